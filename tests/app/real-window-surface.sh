@@ -1,0 +1,78 @@
+#!/bin/bash
+# The game surface in the real window, with a real pointer and keyboard:
+# the program starts straight into a game at a club, each navigation button
+# is clicked and the screen it leads to is read from the program's trace,
+# "start training week" lets time run (answering the training question when
+# it comes), and Escape then Return ends the program through its quit box.
+# Run under a virtual display: real-window-surface.sh <corvanta> <club>
+set -u
+program=$1
+club=$2
+work=$(mktemp -d)
+trace=$work/trace
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
+
+# Waits until the trace's line starts with the given words.
+wait_for() {
+    for _ in $(seq 100); do
+        [ -f "$trace" ] && [[ "$(cat "$trace")" == "$1"* ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The centre of navigation button $1 (0-18) or sub-button ($2 = sub).
+centre() {
+    local kind=${2:-nav}
+    awk -v kind="$kind" -v i="$1" '{ for (f = 1; f <= NF; ++f) if ($f == kind) { print $(f + 1 + i); exit } }' "$trace" | tr , ' '
+}
+
+click() {
+    local at
+    at=$(centre "$@")
+    [ -n "$at" ] && [ "$at" != "-1 -1" ] || fail "no rectangle for $*"
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $at click 1
+}
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
+pid=$!
+wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+sleep 2  # the start picture goes by itself
+window=$(xdotool search --sync --name Corvanta | head -1)
+xdotool windowfocus --sync "$window" 2>/dev/null
+
+# button: screen it leads to (17, the national team, has no target without
+# a national team, so the game menu stays)
+for step in 3:4 6:7 11:12 15:16 13:14 16:17 17:17 0:1; do
+    button=${step%%:*}
+    screen=${step##*:}
+    click "$button"
+    wait_for "screen $screen running 0" || fail "navigation button $button did not lead to screen $screen"
+done
+click 5 sub
+wait_for "screen 2 running 0" || fail "the sub-button did not select the defence tactics"
+
+click 18
+if ! wait_for "screen 19 running 1"; then
+    xdotool key Escape  # the week has no training: play it unplanned
+    wait_for "screen 19 running 1" || fail "time did not run"
+fi
+# A box of the running game (a warning, a report) may stand first: Escape
+# closes it, and the next round asks to quit.
+for _ in 1 2 3 4; do
+    xdotool key Escape
+    sleep 0.5
+    xdotool key Return
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
+kill -0 "$pid" 2>/dev/null && fail "Escape and OK did not end the program"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with $status"
+echo "the game surface answered the real pointer"
