@@ -3,6 +3,7 @@
 #include "screens/DragPicture.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenState.h"
+#include "screens/SpecialLineupDlg.h"
 #include "squad/LineupMoves.h"
 #include "squad/LineupSlots.h"
 #include "world/Team.h"
@@ -39,11 +40,26 @@ bool OnScrollControls(const CTeam& team, Point p, bool* redrawBackground) {
     return hit;
 }
 
+// The assistant coach's lineups repaint the whole screen: he may have
+// chosen another defence system.
+bool OnSpecialLineup(CTeam& team, bool* redrawBackground) {
+    CSpecialLineupDlg dlg;
+    dlg.SetTeam(team);
+    if (!dlg.Open())
+        return false;
+    const int choice = dlg.Choice();
+    ApplySpecialLineup(team, choice);
+    *redrawBackground = choice == kGameSystemChoice || choice == kFreeSystemChoice;
+    return true;
+}
+
 // The automatic lineups and the drag from the list, none while the match
 // is live.
 bool OnLineupButtons(CTeam& team, Point p, bool* redrawBackground) {
     if (g_matchDayStarted)
         return false;
+    if (Button(kSpecialLineupButton).Contains(p))
+        return OnSpecialLineup(team, redrawBackground);
     if (Button(kAutoLineupButton).Contains(p)) {
         team.FillLineupByCriterion(kByStrength);
         *redrawBackground = false;
