@@ -34,14 +34,6 @@ std::vector<fs::path> LaySaveGames(const CWorld& world) {
     return files;
 }
 
-Bitmap OverWindow(const Bitmap& window, const Bitmap& dialog) {
-    Bitmap picture = window;
-    DeviceContext dc(&picture);
-    dc.BitBlt((window.Width() - dialog.Width()) / 2, (window.Height() - dialog.Height()) / 2, dialog.Width(),
-              dialog.Height(), dialog, 0, 0, RasterOp::Copy);
-    return picture;
-}
-
 // The dialog runs on the window system until its first paint, then Escape
 // ends it. It keeps its list and layout, so a click on a row through its
 // handler and a paint show what the user sees after that click.

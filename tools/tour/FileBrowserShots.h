@@ -1,18 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "tools/tour/DialogPicture.h"
 
 class HeadlessGameWindow;
-
-// A dialog as the user meets it: its picture laid over the main window's.
-struct DialogPicture {
-    std::string name;  // what the index calls it
-    std::string file;  // the last part of its file name
-    Bitmap picture;
-};
 
 // The file browser over the main window as it stands: saving the game under
 // the club's name, loading one with a save game selected, and choosing a

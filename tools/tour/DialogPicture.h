@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Bitmap.h"
+
+// A dialog as the user meets it: its picture laid over the main window's.
+struct DialogPicture {
+    std::string name;  // what the index calls it
+    std::string file;  // the last part of its file name
+    Bitmap picture;
+};
+
+// The window's picture with the dialog's centred over it.
+Bitmap OverWindow(const Bitmap& window, const Bitmap& dialog);
