@@ -30,7 +30,7 @@ class CTeam;
 // stand.
 class CSpecialLineupDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{440, 250};
+    static constexpr Size kSizeInDialogUnits{440, 290};
     // Where the name and the strength class start, from the row's start.
     static constexpr int kTabStops[] = {15, 30};
 
