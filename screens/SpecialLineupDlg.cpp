@@ -10,10 +10,11 @@
 
 namespace {
 
+// The buttons' names by choice, from choice 1.
 constexpr const char* kChoiceNames[kSpecialLineupChoiceCount] = {
-    "fitness",    "freshness",        "age",             "experience",       "height",
-    "few matches", "best form",       "worst form",      "best motivation",  "worst motivation",
-    "game system", "free system",     "clear lineup",
+    "fitness", "freshness", "age", "experience", "height",
+    "few matches", "best form", "worst form", "best motivation", "worst motivation",
+    "game system", "free system", "clear lineup",
 };
 
 bool IsCoachsChoice(int choice) { return choice == kGameSystemChoice || choice == kFreeSystemChoice; }

@@ -3,13 +3,12 @@
 #include "platform/HeadlessModalRunner.h"
 #include "screens/LineupScreen.h"
 #include "screens/SpecialLineupDlg.h"
+#include "squad/LineupRules.h"
 #include "squad/SpecialLineup.h"
 #include "tests/screens/CourtScreenFixture.h"
 
 namespace {
 
-constexpr uint8_t kAlways = 0x04;
-constexpr uint8_t kNever = 0x02;
 
 // "spec." opens the special lineup for the club; the runner answers in the
 // user's place.
@@ -93,8 +92,8 @@ TEST_F(SpecialLineupButton, CancelChangesNothing) {
 // and the later "auto" honour them: the marked-always substitute goalkeeper
 // plays, the marked-never right wing does not.
 TEST_F(SpecialLineupButton, TheMarksHoldForTheChoiceAndTheNextAutoLineup) {
-    club.squad[1]->handAndSlot |= kAlways;
-    club.squad[2]->handAndSlot |= kNever;
+    club.squad[1]->handAndSlot |= kAlwaysNominate;
+    club.squad[2]->handAndSlot |= kNeverNominate;
     bool redraw = false;
     EXPECT_TRUE(PressSpecial(ModalAnswer::Choice(0), &redraw));
     const auto check = [&](const char* after) {
@@ -107,8 +106,8 @@ TEST_F(SpecialLineupButton, TheMarksHoldForTheChoiceAndTheNextAutoLineup) {
     Paint(true);
     EXPECT_TRUE(Click(g_screenButtonRects[kAutoLineupButton].Center(), &redraw));
     check("auto");
-    EXPECT_TRUE(club.squad[1]->handAndSlot & kAlways);
-    EXPECT_TRUE(club.squad[2]->handAndSlot & kNever);
+    EXPECT_TRUE(club.squad[1]->handAndSlot & kAlwaysNominate);
+    EXPECT_TRUE(club.squad[2]->handAndSlot & kNeverNominate);
 }
 
 }  // namespace

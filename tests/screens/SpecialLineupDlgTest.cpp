@@ -12,14 +12,13 @@
 #include "platform/Text.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/SpecialLineupDlg.h"
+#include "squad/LineupRules.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr uint8_t kAlways = 0x04;
-constexpr uint8_t kNever = 0x02;
-constexpr uint8_t kMarks = kAlways | kNever;
+constexpr uint8_t kMarks = kAlwaysNominate | kNeverNominate;
 
 // Five players, the fourth marked always to nominate and the fifth never;
 // the dialog runs on a scripted screen or, for the answers, without a window.
@@ -36,7 +35,7 @@ protected:
         };
         const Member members[] = {
             {0, 7, "Karl", "Kalle", "Berg", 0}, {1, 5, "Uwe", "", "Seel", 0},   {3, 11, "Jan", "Jo", "Holm", 0},
-            {6, 9, "Ole", "", "Dahl", kAlways}, {5, 4, "Tim", "", "Ruhr", kNever},
+            {6, 9, "Ole", "", "Dahl", kAlwaysNominate}, {5, 4, "Tim", "", "Ruhr", kNeverNominate},
         };
         for (const Member& m : members) {
             auto p = std::make_unique<CPlayer>();
@@ -150,7 +149,7 @@ TEST_F(SpecialLineupDlgTest, ACriterionButtonSetsTheMarksFromTheLists) {
     PressCriterion(5);
     ASSERT_TRUE(OpenOnScreen());
     EXPECT_EQ(dlg.Choice(), 5);
-    EXPECT_EQ(Marks(), (std::vector<uint8_t>{kAlways, kNever, 0, 0, kNever}));
+    EXPECT_EQ(Marks(), (std::vector<uint8_t>{kAlwaysNominate, kNeverNominate, 0, 0, kNeverNominate}));
     EXPECT_TRUE(club.squad[0]->ThrowsLeft()) << "the byte's other bits stay";
 }
 
