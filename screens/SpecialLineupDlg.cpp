@@ -19,10 +19,14 @@ constexpr const char* kChoiceNames[kSpecialLineupChoiceCount] = {
 
 bool IsCoachsChoice(int choice) { return choice == kGameSystemChoice || choice == kFreeSystemChoice; }
 
-// Position code, strength class and the full name, apart by tabs.
+// Position code, strength class and the full name, apart by tabs; a
+// player without a nickname leaves no gap for it.
 std::string ListRow(const CPlayer& p) {
-    return PositionCode(p.GetPosition()) + "\t" + Format("%d", p.GetStrengthClass()) + "\t" + p.firstName + " " +
-           p.nickname + " " + p.lastName;
+    std::string name = p.firstName;
+    for (const std::string* part : {&p.nickname, &p.lastName})
+        if (!part->empty())
+            name += " " + *part;
+    return PositionCode(p.GetPosition()) + "\t" + Format("%d", p.GetStrengthClass()) + "\t" + name;
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ const char* SpecialLineupChoiceName(int choice) {
 
 CSpecialLineupDlg::CSpecialLineupDlg() {
     for (ListBox* list : {&alwaysList_, &neverList_}) {
-        list->SetSelectionMode(ListBox::Selection::Multiple);
+        list->SetSelectionMode(ListBox::Selection::Toggled);
         list->SetTabStops({std::begin(kTabStops), std::end(kTabStops)});
     }
     controls_.Add({&alwaysList_, &neverList_});

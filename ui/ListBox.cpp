@@ -67,7 +67,7 @@ bool ListBox::IsSelected(int row) const { return row >= 0 && row < Count() && ro
 void ListBox::SetSelected(int row, bool selected) {
     if (row < 0 || row >= Count())
         return;
-    if (mode_ == Selection::Multiple)
+    if (mode_ != Selection::Single)
         rows_[row].selected = selected;
     else if (selected)
         Select(row);
@@ -151,7 +151,11 @@ void ListBox::ScrollIntoSight(int row) {
 bool ListBox::MoveTo(int row, unsigned flags, bool byKey) {
     bool changed = false;
     const bool control = (flags & MK_CONTROL) != 0, shift = (flags & MK_SHIFT) != 0;
-    if (mode_ == Selection::Single || (!control && !shift)) {
+    if (mode_ == Selection::Toggled) {
+        if (!byKey)
+            rows_[row].selected = !rows_[row].selected;
+        changed = !byKey;
+    } else if (mode_ == Selection::Single || (!control && !shift)) {
         changed = SelectOnly(row);
         anchor_ = row;
     } else if (shift) {
@@ -182,10 +186,11 @@ Reaction ListBox::OnLButtonDblClk(unsigned flags, Point p) {
     return RowAt(p) != kNone ? Reaction::DoubleClicked : press;
 }
 
-// A drag over the rows selects as Shift+click does, or moves the one row.
+// A drag over the rows selects as Shift+click does, or moves the one row;
+// toggled rows turn over by clicks alone.
 Reaction ListBox::OnMouseMove(unsigned /*flags*/, Point p) {
     const int row = RowAt(p);
-    if (row == kNone || row == caret_)
+    if (row == kNone || row == caret_ || mode_ == Selection::Toggled)
         return Reaction::Ignored;
     return MoveTo(row, mode_ == Selection::Multiple ? MK_SHIFT : 0, false) ? Reaction::Changed : Reaction::Taken;
 }
@@ -230,8 +235,8 @@ int ListBox::KeyTarget(unsigned key) const {
 }
 
 Reaction ListBox::OnKeyDown(unsigned key, unsigned flags) {
-    if (key == Key::kSpace && mode_ == Selection::Multiple && caret_ != kNone) {
-        if (flags & MK_CONTROL)
+    if (key == Key::kSpace && mode_ != Selection::Single && caret_ != kNone) {
+        if (mode_ == Selection::Toggled || (flags & MK_CONTROL))
             rows_[caret_].selected = !rows_[caret_].selected;
         else
             SelectOnly(caret_);

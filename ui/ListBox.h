@@ -14,12 +14,15 @@
 // multiple selection a plain click or arrow selects one row and makes it the
 // anchor, Ctrl+click adds or removes a row, Shift+click and Shift+arrows
 // select the rows from the anchor to the row; Ctrl+arrows move only the
-// focus row, which Space then selects (Ctrl+Space turns it over). A typed
+// focus row, which Space then selects (Ctrl+Space turns it over). With
+// toggled selection every click turns its row over and the arrows move only
+// the focus row, which Space turns over: for marking players one by one
+// without losing the marks already set. A typed
 // character moves to the next row that begins with it. A double click on a
 // row selects it and reports DoubleClicked.
 class ListBox : public Control {
 public:
-    enum class Selection { Single, Multiple };
+    enum class Selection { Single, Multiple, Toggled };
     static constexpr int kNone = -1;
     static constexpr int kWheelRows = 3;
 
@@ -41,7 +44,7 @@ public:
     // Selects only this row (kNone: none) and scrolls it into sight.
     void Select(int row);
     bool IsSelected(int row) const;
-    // Multiple selection: adds or removes one row.
+    // Multiple or toggled selection: adds or removes one row.
     void SetSelected(int row, bool selected);
     // In ascending order.
     std::vector<int> SelectedRows() const;

@@ -79,9 +79,9 @@ protected:
             screen.Queue(InputEvent::Up(at));
         });
     }
-    // Ctrl+click turns one row's selection over.
+    // A plain click turns one row's selection over.
     void Toggle(ListBox& list, int row) {
-        Press([&list, row] { return list.RowRect(row); }, MK_CONTROL);
+        Press([&list, row] { return list.RowRect(row); });
     }
     void PressCriterion(int choice) {
         Press([this, choice] { return dlg.PaintedLayout().Criterion(choice); });
@@ -117,8 +117,8 @@ bool Shows(const std::vector<std::string>& texts, const std::string& text) {
 // start selected, on the lists' own fill.
 TEST_F(SpecialLineupDlgTest, TheListsShowTheSquadWithItsMarks) {
     dlg.SetTeam(club);
-    const std::vector<std::string> rows = {"GK\t7\tKarl Kalle Berg", "RW\t5\tUwe  Seel", "CB\t11\tJan Jo Holm",
-                                           "LP\t9\tOle  Dahl", "LW\t4\tTim  Ruhr"};
+    const std::vector<std::string> rows = {"GK\t7\tKarl Kalle Berg", "RW\t5\tUwe Seel", "CB\t11\tJan Jo Holm",
+                                           "LP\t9\tOle Dahl", "LW\t4\tTim Ruhr"};
     ASSERT_EQ(dlg.AlwaysList().Count(), 5);
     ASSERT_EQ(dlg.NeverList().Count(), 5);
     for (int i = 0; i < 5; ++i) {

@@ -87,6 +87,37 @@ TEST_F(ListBoxTest, MultipleSelectionTakesCtrlAndShift) {
     EXPECT_EQ(list.SelectedRows(), (std::vector<int>{2}));
 }
 
+// Marks set before stay when more rows are clicked: each click turns its
+// row over, whatever the keys held; the arrows only move the focus row.
+TEST_F(ListBoxTest, ToggledSelectionTurnsEachClickedRowOver) {
+    Fill(10);
+    list.SetSelectionMode(ListBox::Selection::Toggled);
+    list.SetSelected(2, true);
+    struct Step {
+        bool click;
+        int rowOrKey;
+        unsigned flags;
+        std::vector<int> selected;
+    };
+    const Step steps[] = {
+        {true, 5, 0, {2, 5}},
+        {true, 4, MK_SHIFT, {2, 4, 5}},
+        {true, 2, 0, {4, 5}},
+        {false, Key::kDown, 0, {4, 5}},   // focus from row 2 to row 3
+        {false, Key::kSpace, 0, {3, 4, 5}},
+        {false, Key::kSpace, 0, {4, 5}},
+    };
+    for (const Step& s : steps) {
+        if (s.click)
+            list.OnLButtonDown(s.flags, Centre(s.rowOrKey));
+        else
+            list.OnKeyDown(s.rowOrKey, s.flags);
+        EXPECT_EQ(list.SelectedRows(), s.selected) << s.rowOrKey << " " << s.flags;
+    }
+    EXPECT_EQ(list.OnMouseMove(MK_LBUTTON, Centre(0)).kind, Reaction::Ignored);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{4, 5}));
+}
+
 TEST_F(ListBoxTest, ADragSelectsAsShiftDoesAndADoubleClickIsReported) {
     Fill(10);
     list.SetSelectionMode(ListBox::Selection::Multiple);
