@@ -13,6 +13,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/ResponsibilitiesDlg.h"
 #include "squad/LineupSlots.h"
+#include "ui/PaintSettings.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -103,6 +104,16 @@ std::vector<std::string> PaintedTexts(CResponsibilitiesDlg& dlg) {
     return texts;
 }
 
+// The colour the name was written in, black when it was not.
+Colour NameColour(CResponsibilitiesDlg& dlg, const std::string& name) {
+    RecordingDeviceContext dc(&dlg.Surface());
+    dlg.OnPaint(dc);
+    for (const TextRecord& t : dc.Texts())
+        if (t.utf8 == name)
+            return t.colour;
+    return kBlack;
+}
+
 bool Shows(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -121,6 +132,17 @@ TEST_F(Responsibilities, PaintsTheTabsHeadsAndTwelveRowsOfTheList) {
         EXPECT_FALSE(Shows(texts, "13."));
         EXPECT_FALSE(Shows(texts, "free shot"));
     });
+    dlg.RunForTeam(club);
+}
+
+TEST_F(Responsibilities, AFormerCaptainIsGreyOnTheCaptainTabOnly) {
+    club.squad[3]->popularityHealth |= CPlayer::kFormerCaptain;
+    Check([&] {
+        EXPECT_EQ(NameColour(dlg, "First Player3"), g_skinColours[9]);
+        EXPECT_EQ(NameColour(dlg, "First Player4"), g_skinColours[7]);
+    });
+    Tab(kPenaltyTakerRole);
+    Check([&] { EXPECT_EQ(NameColour(dlg, "First Player3"), g_skinColours[7]); });
     dlg.RunForTeam(club);
 }
 
