@@ -98,7 +98,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     for (int screenId = kTourStartScreen; screenId <= kTourStatusPanel; ++screenId)
         all.insert(screenId);
     EXPECT_EQ(screens, all);
-    EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon"}));
+    EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon",
+                                              "responsibilities: team captain", "responsibilities: 7m - takers",
+                                              "responsibilities: 7m - goalkeeper"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     EXPECT_EQ(pages, expected);

@@ -34,14 +34,6 @@ std::vector<fs::path> LaySaveGames(const CWorld& world) {
     return files;
 }
 
-Bitmap OverWindow(const Bitmap& window, const Bitmap& dialog) {
-    Bitmap picture = window;
-    DeviceContext dc(&picture);
-    dc.BitBlt((window.Width() - dialog.Width()) / 2, (window.Height() - dialog.Height()) / 2, dialog.Width(),
-              dialog.Height(), dialog, 0, 0, RasterOp::Copy);
-    return picture;
-}
-
 // The dialog runs on the window system until its first paint, then Escape
 // ends it. It keeps its list and layout, so a click on a row through its
 // handler and a paint show what the user sees after that click.
@@ -53,10 +45,18 @@ Bitmap Show(HeadlessGameWindow& game, CFileBrowserDlg& dlg, FileBrowserMode mode
         dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(row).Center());
     DeviceContext dc(&dlg.Surface());
     dlg.OnPaint(dc);
-    return OverWindow(game.View().Surface(), dlg.Surface());
+    return DialogOverWindow(game.View().Surface(), dlg.Surface());
 }
 
 }  // namespace
+
+Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog) {
+    Bitmap picture = window;
+    DeviceContext dc(&picture);
+    dc.BitBlt((window.Width() - dialog.Width()) / 2, (window.Height() - dialog.Height()) / 2, dialog.Width(),
+              dialog.Height(), dialog, 0, 0, RasterOp::Copy);
+    return picture;
+}
 
 std::vector<DialogPicture> ShowFileBrowser(HeadlessGameWindow& game) {
     WindowModalRunner onScreen(game.System(), game.Boxes());

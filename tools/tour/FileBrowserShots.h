@@ -14,6 +14,10 @@ struct DialogPicture {
     Bitmap picture;
 };
 
+// The dialog's picture laid over the middle of the window's, where a
+// dialog centres itself.
+Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog);
+
 // The file browser over the main window as it stands: saving the game under
 // the club's name, loading one with a save game selected, and choosing a
 // crest with its picture shown. Save games named after the world's first

@@ -9,6 +9,7 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/PictureWriter.h"
+#include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
 #include "tools/tour/WizardPages.h"
 #include "world/GameDate.h"
@@ -259,7 +260,10 @@ void Tour::ShowStatusPanel(Size size) {
 
 // The dialogs over the screen the window shows last.
 void Tour::ShowDialogs(Size size) {
-    for (DialogPicture& dialog : ShowFileBrowser(game_)) {
+    std::vector<DialogPicture> dialogs = ShowFileBrowser(game_);
+    for (DialogPicture& dialog : ShowResponsibilities(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : dialogs) {
         TourShot shot;
         shot.size = size;
         shot.screenId = View().ScreenId();
