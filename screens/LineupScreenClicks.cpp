@@ -2,6 +2,7 @@
 #include "screens/DefenceSystemButtons.h"
 #include "screens/DragPicture.h"
 #include "screens/LineupScreen.h"
+#include "screens/ResponsibilitiesDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SpecialLineupDlg.h"
 #include "squad/LineupMoves.h"
@@ -53,6 +54,16 @@ bool OnSpecialLineup(CTeam& team, bool* redrawBackground) {
     return true;
 }
 
+// The club's dialogs that the navigation's sub-buttons press. A dialog
+// changes the club's data in place and leaves the screen as it is: the
+// click reports no change.
+void OnClubDialogButtons(CTeam& team, Point p) {
+    if (Button(kResponsibilitiesButton).Contains(p)) {
+        CResponsibilitiesDlg dlg;
+        dlg.RunForTeam(team);
+    }
+}
+
 // The automatic lineups and the drag from the list, none while the match
 // is live.
 bool OnLineupButtons(CTeam& team, Point p, bool* redrawBackground) {
@@ -96,6 +107,7 @@ bool OnLineupClick(CTeam& team, Point p, bool* redrawBackground) {
     *redrawBackground = true;
     bool changed = OnDefenceSystemButton(team, p);
     changed |= OnScrollControls(team, p, redrawBackground);
+    OnClubDialogButtons(team, p);
     changed |= OnLineupButtons(team, p, redrawBackground);
     StartDragFromSlot(team, p);
     return changed;

@@ -9,17 +9,16 @@
 
 namespace {
 
-// A player marked "never captain" is still listed, at the bottom.
-constexpr uint8_t kNeverCaptain = 0x20;
-constexpr int kNeverCaptainRating = 1;
+// A former captain is still listed, at the bottom.
+constexpr int kFormerCaptainRating = 1;
 
 // A ranked taker is passed over when a draw below 100 does not beat
 // kTakerDoubt / (rank + 1)^2: about 31, 8 and 4 throws of 100 for ranks 1-3.
 constexpr int kTakerDoubt = 30;
 
 int CaptainRating(const CPlayer& p) {
-    if (p.popularityHealth & kNeverCaptain)
-        return kNeverCaptainRating;
+    if (p.IsFormerCaptain())
+        return kFormerCaptainRating;
     int r = p.GetAge() + 4 * p.GetStrengthClass() + 8 * p.GetTalent() + p.allMatches / 8;
     if (p.HasCharacterTrait(kLeader))
         r += 16;

@@ -8,7 +8,6 @@
 #include "ui/Shading.h"
 #include "ui/TalentColours.h"
 #include "world/Player.h"
-#include "world/Vocabulary.h"
 
 namespace {
 
@@ -16,13 +15,6 @@ constexpr int kTextTenths = 4;  // per pixel of the row's height
 constexpr Colour kAbsenceColour = Rgb(200, 40, 40);
 constexpr int kDaysPerWeek = 7;
 constexpr int kNoSecondNation = 256;  // second nationalities from here on name none
-
-std::string PositionCodes(const CPlayer& p) {
-    std::string codes(g_positionCodes + 2 * p.GetPosition(), 2);
-    if (p.GetAltPosition() >= 0)
-        codes += "/" + std::string(g_positionCodes + 2 * p.GetAltPosition(), 2);
-    return codes;
-}
 
 // Matches he is banned for, else the weeks he is out.
 int AbsenceCount(const CPlayer& p) {
@@ -39,19 +31,6 @@ void DrawAbsence(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
     const Colour text = dc.SetTextColour(kWhite);
     dc.DrawText(Format("%d", AbsenceCount(p)), tag, TextCentred);
     dc.SetTextColour(text);
-}
-
-void DrawSkills(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
-    const int skills = p.IsGoalkeeper() ? kKeeperSkillCount : kSkillCount;
-    const int side = std::min(cell.Height() - 2, cell.Width() / 2);
-    Rect icon{cell.left, cell.top + 1, cell.left + side, cell.top + 1 + side};
-    for (int s = 0; s < skills && icon.right <= cell.right; ++s) {
-        const int level = p.GetSkillLevel(s);
-        if (level == kNormalSkill)
-            continue;
-        DrawSkillIcon(dc, icon, p.IsGoalkeeper(), s, level);
-        icon.Offset(side, 0);
-    }
 }
 
 void DrawNations(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
@@ -90,7 +69,7 @@ void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour
     text(kColumnMotivation, Format("%d", motivation));
     text(kColumnNumber, Format("%d", number));
     text(kColumnStrength, ShownStrength(*this));
-    DrawSkills(*this, dc, cell(kColumnSkills));
+    DrawSpecialSkills(*this, dc, cell(kColumnSkills));
     text(kColumnHeight, Format("%.2fm", height / 100.0));
     const Rect talent = cell(kColumnTalent);
     const int side = std::min(talent.Width(), talent.Height()) - 2;

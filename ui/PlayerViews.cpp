@@ -1,5 +1,7 @@
 #include "ui/PlayerViews.h"
 
+#include <algorithm>
+
 #include "platform/Text.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
@@ -57,6 +59,26 @@ void DrawSkillIcon(DeviceContext& dc, const Rect& r, bool goalkeeper, int skill,
     dc.StretchBlt(r, g_bmpSkills,
                   {column * kSkillCell, row * kSkillCell, (column + 1) * kSkillCell, (row + 1) * kSkillCell},
                   RasterOp::Copy);
+}
+
+std::string PositionCodes(const CPlayer& p) {
+    std::string codes(g_positionCodes + 2 * p.GetPosition(), 2);
+    if (p.GetAltPosition() >= 0)
+        codes += "/" + std::string(g_positionCodes + 2 * p.GetAltPosition(), 2);
+    return codes;
+}
+
+void DrawSpecialSkills(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
+    const int skills = p.IsGoalkeeper() ? kKeeperSkillCount : kSkillCount;
+    const int side = std::min(cell.Height() - 2, cell.Width() / 2);
+    Rect icon{cell.left, cell.top + 1, cell.left + side, cell.top + 1 + side};
+    for (int s = 0; s < skills && icon.right <= cell.right; ++s) {
+        const int level = p.GetSkillLevel(s);
+        if (level == kNormalSkill)
+            continue;
+        DrawSkillIcon(dc, icon, p.IsGoalkeeper(), s, level);
+        icon.Offset(side, 0);
+    }
 }
 
 void DrawNationFlag(DeviceContext& dc, const Rect& r, int nation) {

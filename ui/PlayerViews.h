@@ -36,6 +36,11 @@ Rect DetailColumnRect(int i, int left, int right, int top, int bottom);
 // field players' skills in its first ten columns, goalkeepers' in the next
 // five; rows by level (a deficit in the first). Normal levels have none.
 void DrawSkillIcon(DeviceContext& dc, const Rect& r, bool goalkeeper, int skill, int level);
+// His special skills off the normal level, as icons from the cell's left
+// edge on, as many as the cell takes; nothing when all are normal.
+void DrawSpecialSkills(const CPlayer& p, DeviceContext& dc, const Rect& cell);
+// The code of his position, with the alternative one after a slash: "CB/LB".
+std::string PositionCodes(const CPlayer& p);
 // The nation's flag from the flags picture, stretched into r.
 void DrawNationFlag(DeviceContext& dc, const Rect& r, int nation);
 // The playing strength as the views show it: "1.0" while his strength is

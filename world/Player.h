@@ -161,7 +161,10 @@ public:
     static constexpr uint8_t kPlayerOption = 0x40;
     static constexpr uint8_t kClubOption = 0x20;
     static constexpr uint8_t kClauseMask = 0x1F;
-    // Bits of popularityHealth above the health type.
+    // Bits of popularityHealth above the health type. A former captain
+    // (set in the editor, or on a veteran captain at the season's change)
+    // is not made captain again: he is ranked last for the captaincy and
+    // the user cannot move him up.
     static constexpr uint8_t kFormerCaptain = 0x20;
     static constexpr uint8_t kFormerInternational = 0x40;
     static constexpr uint8_t kInternational = 0x80;
@@ -231,6 +234,7 @@ public:
     int GetSlot() const { return handAndSlot >> kSlotShift; }
     int GetPopularity() const { return popularityHealth & 0x03; }
     int GetHealthType() const { return (popularityHealth >> 2) & 0x07; }
+    bool IsFormerCaptain() const { return popularityHealth & kFormerCaptain; }
 
     uint32_t GetSalary() const { return salaryHundreds * 100u; }
     void SetSalary(uint32_t amount);

@@ -120,6 +120,21 @@ TEST_F(GameSurfaceClicks, SubButtonsSelectScreensOrPressAScreensButtonOffTheScre
     EXPECT_EQ(view->ScreenId(), 9);
 }
 
+// "responsibilities" runs the lineup screen's dialog for the club and leaves
+// the screen on show as it was.
+TEST_F(GameSurfaceClicks, TheResponsibilitiesSubButtonRunsItsDialog) {
+    Start(true);
+    ClickNav(0);
+    runner.ClearRecords();
+    const std::vector<uint32_t> before = PixelsOf(view->Surface());
+    ClickSub(10);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].kind, "responsibilities");
+    EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
+    EXPECT_EQ(view->ScreenId(), 1);
+    EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
+}
+
 // "start training week" asks first when no unit of the week is planned:
 // OK goes to the week planning, cancel lets time run.
 TEST_F(GameSurfaceClicks, StartingTheTrainingWeekAsksAboutAnEmptyWeekAndRunsTheDays) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/MatchOptions.h"
+#include "platform/HeadlessModalRunner.h"
 #include "screens/DefenceSystemLabels.h"
 #include "screens/LineupList.h"
 #include "screens/LineupScreen.h"
@@ -224,6 +225,24 @@ TEST_F(LineupScreen, AutoFillsTheFreePlacesAndIsHiddenWhileTheMatchIsLive) {
     EXPECT_TRUE(g_screenButtonRects[kSpecialLineupButton].IsEmpty());
     EXPECT_FALSE(Click(autoButton, &redraw));
     EXPECT_EQ(club.lineup, BaseLineup());
+}
+
+// The navigation presses the entry where the screen shows nothing; the
+// dialog completes the lists, and the click asks for no repaint.
+TEST_F(LineupScreen, TheResponsibilitiesEntryRunsItsDialogAndReportsNoChange) {
+    HeadlessModalRunner runner;
+    SetModalRunner(&runner);
+    Paint(true);
+    ASSERT_TRUE(g_screenButtonRects[kResponsibilitiesButton].IsEmpty());
+    g_screenButtonRects[kResponsibilitiesButton] = {950, 660, 990, 690};
+    bool redraw = true;
+    EXPECT_FALSE(Click(g_screenButtonRects[kResponsibilitiesButton].Center(), &redraw));
+    EXPECT_TRUE(redraw);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].kind, "responsibilities");
+    EXPECT_EQ(club.penaltyKeepers, (std::vector<uint8_t>{0, 1, 15}));
+    EXPECT_EQ(club.captains.size(), club.squad.size());
+    SetModalRunner(nullptr);
 }
 
 TEST_F(LineupScreen, TheListHeadsAndRowsShowTheSquad) {

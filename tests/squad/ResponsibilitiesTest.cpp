@@ -28,7 +28,7 @@ TEST(ResponsibilityLists, CaptainsRankByAgeClassTalentTraitsAndExperience) {
     CPlayer& twin = AddPlayer(team, kCentreBack, 5);
     twin.styleTraits = CPlayer::TraitBit(kFighter);
     CPlayer& neverCaptain = AddPlayer(team, kCentreBack, 15);
-    neverCaptain.popularityHealth = 0x20;
+    neverCaptain.popularityHealth = CPlayer::kFormerCaptain;
     team.RebuildResponsibilityLists();
     // Leader +16, veteran +9, fighters +8 in squad order, then the plain
     // player; a player marked never captain comes last with rating 1.

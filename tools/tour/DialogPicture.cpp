@@ -2,7 +2,7 @@
 
 #include "platform/DeviceContext.h"
 
-Bitmap OverWindow(const Bitmap& window, const Bitmap& dialog) {
+Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog) {
     Bitmap picture = window;
     DeviceContext dc(&picture);
     dc.BitBlt((window.Width() - dialog.Width()) / 2, (window.Height() - dialog.Height()) / 2, dialog.Width(),

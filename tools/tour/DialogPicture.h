@@ -12,4 +12,4 @@ struct DialogPicture {
 };
 
 // The window's picture with the dialog's centred over it.
-Bitmap OverWindow(const Bitmap& window, const Bitmap& dialog);
+Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog);

@@ -45,7 +45,7 @@ Bitmap Show(HeadlessGameWindow& game, CFileBrowserDlg& dlg, FileBrowserMode mode
         dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(row).Center());
     DeviceContext dc(&dlg.Surface());
     dlg.OnPaint(dc);
-    return OverWindow(game.View().Surface(), dlg.Surface());
+    return DialogOverWindow(game.View().Surface(), dlg.Surface());
 }
 
 }  // namespace

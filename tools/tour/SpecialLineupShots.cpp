@@ -28,7 +28,7 @@ Bitmap Show(HeadlessGameWindow& game, CTeam& club) {
         dlg.NeverList().SetSelected(row, true);
     DeviceContext dc(&dlg.Surface());
     dlg.OnPaint(dc);
-    return OverWindow(game.View().Surface(), dlg.Surface());
+    return DialogOverWindow(game.View().Surface(), dlg.Surface());
 }
 
 // A professional club has its assistant coach while his contract runs;
