@@ -49,8 +49,9 @@ TEST_F(SaveGameFiles, AFileIsWholeBlocksAndReadsBackItsStream) {
         const fs::path file = folder / "Save/game.ksv";
         EXPECT_EQ(fs::file_size(file), c.fileSize) << c.streamSize;
         // Scrambled: the stream is not to be read in the file.
-        if (c.streamSize > kBlock)
+        if (c.streamSize > kBlock) {
             EXPECT_FALSE(std::equal(stream.begin(), stream.end(), FileBytes(file).begin())) << c.streamSize;
+        }
         std::vector<uint8_t> back;
         ASSERT_TRUE(ReadSaveFile("Save\\game.ksv", back, {}));
         ASSERT_EQ(back.size(), c.fileSize);

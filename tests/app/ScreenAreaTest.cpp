@@ -90,9 +90,10 @@ TEST_F(RunningTeamPanel, BarsAndGaugesFillTheirRows) {
         EXPECT_TRUE(Within(Find("fitness"), l.fitness));
         EXPECT_TRUE(Within(Find("team spirit"), l.teamSpirit));
         EXPECT_TRUE(Within(Find("fighting spirit"), l.fightingSpirit));
-        if (live)  // the score line's row is left to the caller
+        if (live) {  // the score line's row is left to the caller
             for (const TextRecord& t : dc.Texts())
                 EXPECT_FALSE(Within(&t, l.scoreLine)) << t.utf8;
+        }
     }
 }
 

@@ -59,8 +59,9 @@ TEST(StatusPanelMarks, StrengthMarksStopAtFiveOfTheHighestKind) {
         SCOPED_TRACE(c.strength);
         const IconGroup g = IconGroupOf(StrengthIconValue(c.strength));
         EXPECT_EQ(g.count, c.count);
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(g.kind, c.kind);
+        }
     }
 }
 

@@ -234,10 +234,11 @@ TEST(CupParticipants, WorldCupOrganiserWhoIsLastWinnerGivesItsContinentAPlace) {
         EXPECT_EQ(cup.participants[0], cup.ranking[0]);
         EXPECT_EQ(std::count(cup.participants.begin(), cup.participants.end(), &g_noClubTeam), c.emptyPlaces);
         for (size_t p = 0; p < cup.participants.size(); ++p) {
-            if (cup.participants[p] == &g_noClubTeam)
+            if (cup.participants[p] == &g_noClubTeam) {
                 EXPECT_EQ(cup.participantNations[p], 1);
-            else
+            } else {
                 EXPECT_EQ(std::count(cup.participants.begin(), cup.participants.end(), cup.participants[p]), 1);
+            }
         }
     }
 }

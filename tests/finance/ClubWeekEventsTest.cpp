@@ -421,11 +421,11 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
         std::vector<std::string> titles;
         for (const ModalRecord& record : w.runner.Records())
             titles.push_back(record.title);
-        if (c.safe)
+        if (c.safe) {
             EXPECT_TRUE(titles.empty());
-        else if (c.dismissal)
+        } else if (c.dismissal) {
             EXPECT_EQ(titles, std::vector<std::string>{"Dismissal"});
-        else {
+        } else {
             ASSERT_EQ(titles, std::vector<std::string>{"unsafe job"});
             const ModalRecord& warning = w.runner.Records()[0];
             EXPECT_EQ(warning.text,

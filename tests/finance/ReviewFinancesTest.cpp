@@ -79,8 +79,9 @@ TEST_F(ReviewFinancesTest, SavesBySellingTheDearestPlayerWhosePositionKeepsAnoth
         // Either sale covers the shortfall by itself.
         valuation.seasonCost[1] = valuation.seasonCost[3] = 100000000;
         CPlayer& partner = *Club().squad[2];
-        if (partnerLent)
+        if (partnerLent) {
             ASSERT_TRUE(nation.AddToTransferList(&partner, 0, true, false, true));
+        }
         SetForecast(League(), Club(), 90, 0);
 
         ReviewFinances(Context(), valuation);

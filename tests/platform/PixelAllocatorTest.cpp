@@ -23,8 +23,9 @@ TEST(PixelAllocator, GivesLargePicturesWholeLargePages) {
     for (const Case& c : cases) {
         void* memory = AllocatePixelMemory(c.bytes);
         ASSERT_NE(memory, nullptr) << c.bytes;
-        if (c.onLargePage)
+        if (c.onLargePage) {
             EXPECT_EQ(reinterpret_cast<uintptr_t>(memory) % kLargePage, 0u) << c.bytes;
+        }
         std::memset(memory, 0xA5, c.bytes);
         EXPECT_EQ(static_cast<unsigned char*>(memory)[c.bytes - 1], 0xA5) << c.bytes;
         FreePixelMemory(memory, c.bytes);

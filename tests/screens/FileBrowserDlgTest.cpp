@@ -264,8 +264,9 @@ TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
             EXPECT_EQ(q.flags, 0x161u);
             EXPECT_EQ(q.extra, 4);
         }
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(browser.GetFullPath(), "Save\\" + browser.chosenName + ".ksv");
+        }
     }
     SetWindowSystem(&screen);
     SetModalRunner(&runner);

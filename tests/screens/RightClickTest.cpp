@@ -133,8 +133,9 @@ TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
         case kManager: expected = g_manager.ownPlayer.get(); break;
         }
         EXPECT_EQ(found.player, expected) << c.what;
-        if (expected)
+        if (expected) {
             EXPECT_EQ(found.cardMode, c.mode) << c.what;
+        }
         EXPECT_FALSE(club.OnScreenRButtonDown(c.p.x, c.p.y, c.screen)) << c.what;
     }
     EXPECT_TRUE(runner.Records().empty());

@@ -29,8 +29,9 @@ TEST(InfoPanelIcons, ValuesMakeGroupsOfUpToFiveOfThreeKinds) {
         SCOPED_TRACE(c.value);
         const IconGroup g = IconGroupOf(c.value);
         EXPECT_EQ(g.count, c.count);
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(g.kind, c.kind);
+        }
     }
 }
 

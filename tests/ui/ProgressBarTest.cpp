@@ -22,10 +22,12 @@ TEST(ProgressBar, FillsFromTheLeftAsFarAsItsPositionWithinTheRange) {
         bar.Paint(dc);
         EXPECT_EQ(bar.FilledRect().Width(), c.filledWidth) << c.position;
         EXPECT_EQ(picture.GetPixel(0, 10), kBlack) << c.position;  // the frame
-        if (c.filledWidth > 0)
+        if (c.filledWidth > 0) {
             EXPECT_EQ(picture.GetPixel(2 + c.filledWidth - 1, 10), kSelectionFill) << c.position;
-        if (c.filledWidth < 100)
+        }
+        if (c.filledWidth < 100) {
             EXPECT_EQ(picture.GetPixel(2 + c.filledWidth, 10), kControlFill) << c.position;
+        }
     }
 }
 

@@ -71,8 +71,9 @@ TEST_F(WeeklyValueChart, AFlatValueLiesBetweenItsMargins) {
     // ten weeks run from x 40 to 40 + 9 * (180 * 16 / 52) / 16.
     const int y = 140 - 16 * 110 / 36;
     for (int x = 41; x < 70; ++x)
-        if (!OnGrid(x, y))
+        if (!OnGrid(x, y)) {
             EXPECT_EQ(picture.GetPixel(x, y), g_skinColours[7]) << x;
+        }
     EXPECT_NE(picture.GetPixel(75, y), g_skinColours[7]);
     EXPECT_EQ(CurvePixels(picture), 29 - 1);  // less the one on the week line at x 62
 }

@@ -88,10 +88,11 @@ TEST(NationFile, FewerThanTwoCupsKeepTheConstructorCups) {
         EXPECT_EQ(f.Position(), f.Bytes().size());
         ASSERT_EQ(copy.cups.size(), 2u);
         EXPECT_EQ(copy.cups[1]->kind, kCupNationalSuper);
-        if (kept)
+        if (kept) {
             EXPECT_EQ(copy.cups[0]->name, "only cup");
-        else
+        } else {
             EXPECT_EQ(copy.cups[0]->kind, kCupNational);
+        }
     }
 }
 
