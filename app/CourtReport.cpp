@@ -1,8 +1,18 @@
 #include "app/CourtReport.h"
 
 #include "engine/MatchReport.h"
+#include "platform/GameOptions.h"
 
-void CourtReport::ShowNextLine() {
+void CourtReport::Clear() {
+    lines_.clear();
+    figures_ = {};
+}
+
+void CourtReport::ShowNext() {
+    if (ShowsMatchDetails()) {
+        figures_ = {};
+        TakeMatchFigures(figures_.players, figures_.moves);
+    }
     Line line;
     if (!TakeMatchLine(line.text, line.colour))
         return;

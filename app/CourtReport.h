@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 
 #include "platform/Colour.h"
 
-// The report lines of the user's live match as the match screen's court
-// panel shows them: the last eight, the newest at the bottom. Each new one
-// is taken off the live report, which keeps the lines still to come.
+// What the match screen's court panel shows of the user's live match: the
+// last eight report lines, the newest at the bottom, and with "show
+// details" the figures of the court picture. Each turn of the panel takes
+// the next of them off the live report, which keeps those still to come.
 class CourtReport {
 public:
     static constexpr size_t kShownLines = 8;
@@ -17,13 +19,22 @@ public:
         std::string text;
         Colour colour = kWhite;
     };
+    // The players on the court picture and how they move, as the short
+    // report records them (engine/MatchReport.h).
+    struct Figures {
+        uint16_t players = 0;
+        uint32_t moves = 0;
+    };
 
-    void Clear() { lines_.clear(); }
-    // The next waiting line of the report joins the shown ones, when one
-    // waits; the oldest moves out.
-    void ShowNextLine();
+    void Clear();
+    // The panel's turn: with "show details" the court shows the next
+    // figures (none when none wait), then the next waiting line joins the
+    // shown lines and the oldest moves out.
+    void ShowNext();
     const std::deque<Line>& Lines() const { return lines_; }
+    const Figures& CurrentFigures() const { return figures_; }
 
 private:
     std::deque<Line> lines_;
+    Figures figures_;
 };

@@ -116,7 +116,7 @@ bool CGameView::IsAnyMatchRunning() const {
 void CGameView::MatchTick() {
     if (g_reportPauseTicks != 0) {
         if (--g_reportPauseTicks == 0 && !g_matchLines.empty()) {
-            court_.ShowNextLine();
+            court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
         }
         ChangeMatchPhase();
@@ -132,11 +132,11 @@ void CGameView::MatchTick() {
     matchClock_.Pass(slice);
     if (userPlaysToday_) {
         if (shownMatch_->PlayTimeSlice(slice)) {
-            court_.ShowNextLine();
+            court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
         } else if (!g_matchLineWords.empty()) {
             // The court picture moves on without a pause.
-            court_.ShowNextLine();
+            court_.ShowNext();
         }
     }
     for (CMatch* m : todaysMatches_)

@@ -40,6 +40,16 @@ bool TakeMatchLine(std::string& text, Colour& colour) {
     return true;
 }
 
+bool TakeMatchFigures(uint16_t& figures, uint32_t& moves) {
+    if (g_matchLineWords.empty())
+        return false;
+    figures = g_matchLineWords.front();
+    moves = g_matchLineValues.front();
+    g_matchLineWords.erase(g_matchLineWords.begin());
+    g_matchLineValues.erase(g_matchLineValues.begin());
+    return true;
+}
+
 void ClearMatchReport() {
     g_matchLines.clear();
     g_matchLineColours.clear();

@@ -19,7 +19,8 @@ constexpr Colour g_matchLineColourOther = 0xC4C4FF;
 
 extern std::vector<std::string> g_matchLines;
 extern std::vector<Colour> g_matchLineColours;
-// Short report only, about one entry per line. The figures on the court:
+// Short report only, about one entry per line, the two lists always of one
+// size. The figures on the court:
 // bit 7s + k for figure k of side s (0 home, 1 away). The moves of the
 // offence: 3 bits per player from the right wing on (the line player 1
 // bit), the away side 16 bits up.
@@ -34,6 +35,9 @@ void AddMatchLine(std::string text, Colour colour);
 // The first waiting line and its colour, taken off the report; false when
 // none waits.
 bool TakeMatchLine(std::string& text, Colour& colour);
+// The first waiting figures and moves of the short report, taken off it;
+// false when none wait.
+bool TakeMatchFigures(uint16_t& figures, uint32_t& moves);
 
 // Empties the report and the time-penalty lists for a new live match.
 void ClearMatchReport();
