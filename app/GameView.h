@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CourtReport.h"
 #include "app/GameMusic.h"
 #include "app/GameSurfaceLayout.h"
 #include "app/MatchDayClock.h"
@@ -151,6 +152,8 @@ public:
     CTeam* UserTeam() const { return userTeam_; }
     // The matches this window's match days have collected and played.
     uint64_t MatchesPlayed() const { return matchesPlayed_; }
+    // The lines of the user's live match the court panel shows.
+    const CourtReport& Court() const { return court_; }
 
     // The status panel shown while game time runs (GameViewStatusPanel.cpp);
     // "full" draws the background first. The calendar's rectangle of the
@@ -256,6 +259,7 @@ private:
     CMatch* shownMatch_ = nullptr;
     MatchDayClock matchClock_;
     bool userPlaysToday_ = false;
+    CourtReport court_;
 
     Rect calendarRect_;  // of the last status panel
 };

@@ -62,6 +62,7 @@ void CGameView::RunMatchDay() {
     userPlaysToday_ = false;
     shownMatch_ = nullptr;
     matchClock_.Start();
+    court_.Clear();
     world_->CollectTodaysMatches(todaysMatches_);
     matchesPlayed_ += todaysMatches_.size();
     if (todaysMatches_.empty()) {
@@ -109,12 +110,15 @@ bool CGameView::IsAnyMatchRunning() const {
     return false;
 }
 
-// One tick of the live day: every match plays the same slice; a new
-// report line of the shown match holds the day for g_textSpeed ticks.
+// One tick of the live day: every match plays the same slice; each report
+// line of the shown match goes to the court and holds the day for
+// g_textSpeed ticks.
 void CGameView::MatchTick() {
     if (g_reportPauseTicks != 0) {
-        if (--g_reportPauseTicks == 0 && !g_matchLines.empty())
+        if (--g_reportPauseTicks == 0 && !g_matchLines.empty()) {
+            court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
+        }
         ChangeMatchPhase();
         return;
     }
@@ -126,8 +130,15 @@ void CGameView::MatchTick() {
     }
     const int slice = g_matchSliceSize[userPlaysToday_ ? 1 : 0];
     matchClock_.Pass(slice);
-    if (userPlaysToday_ && shownMatch_->PlayTimeSlice(slice))
-        g_reportPauseTicks = g_textSpeed;
+    if (userPlaysToday_) {
+        if (shownMatch_->PlayTimeSlice(slice)) {
+            court_.ShowNext();
+            g_reportPauseTicks = g_textSpeed;
+        } else if (!g_matchLineWords.empty()) {
+            // The court picture moves on without a pause.
+            court_.ShowNext();
+        }
+    }
     for (CMatch* m : todaysMatches_)
         if (m != shownMatch_ || !userPlaysToday_)
             m->PlayTimeSlice(slice);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MatchOptions.h"
 #include "engine/SeasonCalendar.h"
 #include "finance/InterestRates.h"
 #include "platform/Date.h"
@@ -33,7 +34,6 @@ struct MusicSettings {
 constexpr uint32_t kDefaultOptions = 0x02840000;
 constexpr uint32_t kOptCareerLists = 0x10000;  // a save game carries the career lists
 constexpr uint32_t kOptSoundEffects = 0x40000;
-constexpr uint32_t kOptMatchDetails = 0x400000;
 constexpr uint32_t kOptToolTips = 0x800000;
 
 // The settings and the game state of the moment, as one block: the whole
@@ -51,9 +51,9 @@ struct StateBlock {
     std::array<uint8_t, kMaxUnitsPerWeek> weekTrainingRow = FilledTrainingRow();
     // The match options.
     uint8_t matchAssistantToggle = 0;
-    uint8_t matchEvents = 100;
+    uint8_t matchEvents = kStartCommentChance;
     std::array<uint8_t, 2> matchTempo = {10, 10};  // days without and with the user's match
-    uint8_t matchShowPenalties = 1;
+    uint8_t matchShowPenalties = kStartReportCards;
     uint8_t matchTextCountdown = 0;
     uint8_t matchTextSpeed = 15;
     uint32_t options = kDefaultOptions;

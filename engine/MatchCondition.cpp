@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "engine/MatchInjuries.h"
-#include "engine/MatchReport.h"
 #include "engine/MatchTeam.h"
 #include "platform/Random.h"
 #include "world/Match.h"
@@ -125,7 +124,7 @@ bool CMatch::CheckInjury(int player, int side, int kind) {
 
     if (!quick) {
         Penalties(side).push_back(static_cast<uint16_t>(player));
-        RecordEvent(MatchEventKind::kInjury, side, player);
+        ReportInjury(player, side);
     }
     return true;
 }

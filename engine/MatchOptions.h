@@ -5,8 +5,14 @@
 // Match options and switches the engine reads; the match-day runner and
 // the options dialog set them.
 
-// Cards are reported while the user's match is shown live.
+// Cards are told in the report of the live match (the match option "show
+// penalties").
+constexpr bool kStartReportCards = true;
 extern bool g_matchReportOn;
+// The chance per mille that an action of the live match is told (the match
+// option "events"); shoot-out kicks always are.
+constexpr uint8_t kStartCommentChance = 100;
+extern uint8_t g_commentChance;
 // The assistant coach also substitutes in the user's team.
 extern uint8_t g_assistantSubstitutes;
 // Ticks the live report stands still for a new line.

@@ -4,39 +4,40 @@
 #include <string>
 #include <vector>
 
-// The report of the live match. The engine records what happened as
-// events; the commentary turns them into lines for the match screen.
+#include "platform/Colour.h"
 
-enum class MatchEventKind : uint8_t {
-    kAction,    // an attack: kind, attacker, defender, passed, scored
-    kCard,      // a card or time penalty of player
-    kInjury,    // player was injured
-    kShootout,  // the 7m shoot-out begins
-};
+// The report of the live match: the lines the match screen shows one by
+// one, each in its colour, and with "show details" the figures of the
+// court picture. The commentary fills it while the user's match is played
+// live (MatchCommentary.cpp, MatchShortReport.cpp, MatchReportLines.cpp);
+// the match screen takes the lines off it as it shows them.
 
-struct MatchEvent {
-    MatchEventKind what = MatchEventKind::kAction;
-    // Actions: the attacking side; cards and injuries: the player's side.
-    uint8_t side = 0;        // 0 home, 1 away
-    uint8_t kind = 0;        // action kind 0-5
-    int16_t attacker = -1;   // squad index, -1 for none
-    int16_t defender = -1;   // squad index of the defending team
-    bool passed = false;     // got past the defence; kind 5: a shoot-out kick
-    bool scored = false;
-    uint8_t homeGoals = 0;   // the score after the event
-    uint8_t awayGoals = 0;
-    uint16_t clock = 0;      // engine clock when it happened
-};
+// Lines about the user's team and about the other; the shoot-out header is
+// white.
+constexpr Colour g_matchLineColourUser = 0xFFC4C4;
+constexpr Colour g_matchLineColourOther = 0xC4C4FF;
 
-extern std::vector<MatchEvent> g_matchEvents;
 extern std::vector<std::string> g_matchLines;
-extern std::vector<uint32_t> g_matchLineColours;
+extern std::vector<Colour> g_matchLineColours;
+// Short report only, about one entry per line, the two lists always of one
+// size. The figures on the court:
+// bit 7s + k for figure k of side s (0 home, 1 away). The moves of the
+// offence: 3 bits per player from the right wing on (the line player 1
+// bit), the away side 16 bits up.
 extern std::vector<uint16_t> g_matchLineWords;
 extern std::vector<uint32_t> g_matchLineValues;
 // Time penalties of the live match, seconds left << 8 | squad index:
 // A for the away side, B for the home side.
 extern std::vector<uint16_t> g_matchSideWordsA;
 extern std::vector<uint16_t> g_matchSideWordsB;
+
+void AddMatchLine(std::string text, Colour colour);
+// The first waiting line and its colour, taken off the report; false when
+// none waits.
+bool TakeMatchLine(std::string& text, Colour& colour);
+// The first waiting figures and moves of the short report, taken off it;
+// false when none wait.
+bool TakeMatchFigures(uint16_t& figures, uint32_t& moves);
 
 // Empties the report and the time-penalty lists for a new live match.
 void ClearMatchReport();

@@ -2,7 +2,6 @@
 #include <cstdlib>
 
 #include "engine/MatchOptions.h"
-#include "engine/MatchReport.h"
 #include "engine/MatchTeam.h"
 #include "platform/Random.h"
 #include "world/Match.h"
@@ -24,7 +23,7 @@ constexpr int kMostRounds = 100;
 void PickTakers(CTeam& team, int sheetSize, int* takers) {
     std::vector<bool> wasOut;
     for (int k = 0; k < kTakers; ++k) {
-            takers[k] = match_team::PickPenaltyTaker(team, sheetSize);
+        takers[k] = match_team::PickPenaltyTaker(team, sheetSize);
         if (takers[k] >= SquadSize(team))
             continue;
         CPlayer& p = PlayerAt(team, takers[k]);
@@ -49,28 +48,27 @@ void CMatch::PlayPenaltyShootout() {
     PickTakers(*away.team, sheetSize, takers[1]);
     if (!quick) {
         g_reportPauseTicks = kShootoutPause;
-        BindSides();
-        RecordEvent(MatchEventKind::kShootout, 1, -1);
+        ReportShootoutStart();
     }
 
-    int goals[2] = {0, 0};
+    shootoutGoals_ = {0, 0};
     for (int round = 0;; ++round) {
         for (int s = 0; s < 2; ++s) {
             sideInPossession = static_cast<uint8_t>(s);
             BindSides();
             const int taker = takers[s][round % kTakers];
             const float a = 4 * GetActionRating(taker, 1, kSevenMetre);
-                    const int keeper = match_team::PickPenaltyGoalkeeper(Team(0), sheetSize);
+            const int keeper = match_team::PickPenaltyGoalkeeper(Team(0), sheetSize);
             const float g = std::max(GetActionRating(keeper, 0, kSevenMetre), kLeastKeeperRating);
             const bool scored = RandomFloat(a + g) < a;
             if (scored) {
-                ++goals[s];
+                ++shootoutGoals_[s];
                 ++legScores[legScores.size() - 2 + s];
             }
             bool reported = false;
             AddCommentary(taker, keeper, true, scored, kSevenMetre, reported);
         }
-        const int difference = std::abs(goals[0] - goals[1]);
+        const int difference = std::abs(shootoutGoals_[0] - shootoutGoals_[1]);
         if (round < kTakers && difference >= kTakers - round)
             break;
         if (round >= kTakers - 1 && difference != 0)

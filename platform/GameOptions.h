@@ -19,9 +19,13 @@ constexpr uint32_t kOptReassignLeagueClubs = 0x20000;
 constexpr uint32_t kOptWomensGame = 0x80000;
 // The new-game wizard lets the user choose the nations that stay active.
 constexpr uint32_t kOptChooseActiveNations = 0x200000;
+// "show details": the live match keeps a short report and shows the
+// players moving on a court picture.
+constexpr uint32_t kOptMatchDetails = 0x400000;
 // Whether the main window lets game time run or shows a match day; null
 // until the window exists. The team screens lay their panels out by it.
 extern bool* g_pRunning;
 inline bool IsGameRunning() { return g_pRunning && *g_pRunning; }
 inline bool IsWomensGame() { return g_pOptions && (*g_pOptions & kOptWomensGame); }
 inline bool ReassignsLeagueClubs() { return g_pOptions && (*g_pOptions & kOptReassignLeagueClubs); }
+inline bool ShowsMatchDetails() { return g_pOptions && (*g_pOptions & kOptMatchDetails); }

@@ -14,12 +14,11 @@ namespace {
 
 constexpr int kCardShade = 48;
 constexpr int kTextTenths = 3;  // per pixel of a line's height
-constexpr int kMinNickname = 2;
 constexpr int kCompactLineTenths = 3;  // of the card's height
 
 // The name the card has room for: the nickname, else the last name.
 std::string CardName(const CPlayer& p) {
-    return p.nickname.size() >= kMinNickname ? p.nickname : p.lastName;
+    return p.HasNickname() ? p.nickname : p.lastName;
 }
 
 // The position he plays in the lineup on an offence card, his own on a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "world/StoredTeamRefs.h"
 
 class BinaryFile;
-enum class MatchEventKind : uint8_t;
 class CPlayer;
 class CTeam;
 class CWorld;
@@ -45,6 +45,10 @@ struct MatchSide {
     std::vector<uint8_t> penaltyGoals;  // seven-metre goals
     std::vector<uint8_t> grades;
     std::vector<uint8_t> goalsPerPlayer;
+
+    int GoalsOf(int player) const {
+        return player >= 0 && player < static_cast<int>(goalsPerPlayer.size()) ? goalsPerPlayer[player] : 0;
+    }
 };
 
 // One pairing of two teams in a league or a cup, for all of its legs: the
@@ -125,6 +129,8 @@ public:
 
 private:
     StoredTeams storedSides_;  // away, home
+    // The goals of a shoot-out under way, home and away.
+    std::array<uint8_t, 2> shootoutGoals_{};
 
     // Live engine.
     bool AdvanceQuick(int slice);
@@ -172,10 +178,17 @@ private:
     void UpdateClubAfterMatch(MatchSide& side, const MatchSide& other, bool league, bool continental,
                               bool nationalCup, bool nationalTeam);
 
-    // The report: events for the commentary.
+    // The report of the live match. An action is told in full, or with
+    // "show details" by its figures on the court and its goal; reported
+    // comes in true when the action was told already (by a card) and goes
+    // out true when it is told.
     void AddCommentary(int attacker, int defender, bool passed, bool scored, int kind, bool& reported);
-    void RecordEvent(MatchEventKind what, int side, int player);
+    void TellAction(int attacker, int defender, bool passed, bool scored, int kind, bool& reported);
+    void RecordFigures(int attacker, bool passed, bool scored, int kind, bool& reported);
+    // A card line; true when cards are told.
     bool ReportCard(int player, int side);
+    void ReportInjury(int player, int side);
+    void ReportShootoutStart();
 
     // Side helpers: side 1 attacking, 0 defending.
     MatchSide& Side(int side);

@@ -46,8 +46,10 @@ bool CPlayer::Write(BinaryFile& f, uint8_t saveGame) const { return PlayerFields
 
 bool CPlayer::Read(BinaryFile& f, uint8_t saveGame) { return PlayerFields(FieldReader(f), *this, saveGame); }
 
+bool CPlayer::HasNickname() const { return nickname.size() >= kMinNicknameLength; }
+
 std::string CPlayer::GetDisplayName(bool withNickname) const {
-    if (withNickname && nickname.size() >= kMinNicknameLength)
+    if (withNickname && HasNickname())
         return firstName + " '" + nickname + "' " + lastName;
     return firstName + " " + lastName;
 }

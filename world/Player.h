@@ -201,8 +201,10 @@ public:
     bool EditInDialog(CEditPlayerDlg& dlg);
     void Normalize();
 
+    // A nickname counts from two characters on.
+    bool HasNickname() const;
     // First and last name, with the nickname between them when asked for
-    // and it has two characters or more.
+    // and he has one.
     std::string GetDisplayName(bool withNickname) const;
     // Age in whole years at the game date.
     int GetAge() const;

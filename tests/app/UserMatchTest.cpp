@@ -149,6 +149,7 @@ TEST_F(UserMatch, TheLiveMatchBreaksAtHalfTimeAndGoesOn) {
     PlayOn();
     EXPECT_TRUE(view->WaitsForUserMatch()) << "a break at half-time";
     EXPECT_TRUE(g_matchDayStarted);
+    EXPECT_FALSE(view->Court().Lines().empty()) << "the first half was told on the court";
     runner.ClearRecords();
     view->StartUserMatch();
     EXPECT_TRUE(runner.Records().empty()) << "nothing is asked after a break";

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "MatchFixture.h"
 #include "engine/MatchReport.h"
@@ -36,10 +38,29 @@ void SetStrength(CTeam& team, int strength) {
         p->strengthTalent = static_cast<uint8_t>(strength << 4 | 2);
 }
 
-int CountKicks() {
-    return static_cast<int>(std::count_if(g_matchEvents.begin(), g_matchEvents.end(), [](const MatchEvent& e) {
-        return e.what == MatchEventKind::kAction && e.kind == kSevenMetre && e.passed;
-    }));
+// One kick of a shoot-out as the report tells it: a line with the
+// shooting team's name starts it, the shoot-out score follows a goal.
+struct ToldKick {
+    int side = 0;
+    bool scored = false;
+    int score[2] = {0, 0};  // as told after a goal
+};
+
+bool ReadScore(const std::string& line, int (&score)[2]) {
+    int used = 0;
+    return std::sscanf(line.c_str(), "%d : %d%n", &score[0], &score[1], &used) == 2 &&
+           used == static_cast<int>(line.size());
+}
+
+std::vector<ToldKick> KicksTold(const MatchUnderTest& m) {
+    std::vector<ToldKick> kicks;
+    for (const std::string& line : g_matchLines) {
+        if (line == m.homeTeam->name + " :" || line == m.awayTeam->name + " :")
+            kicks.push_back({line == m.homeTeam->name + " :" ? 0 : 1});
+        else if (!kicks.empty() && ReadScore(line, kicks.back().score))
+            kicks.back().scored = true;
+    }
+    return kicks;
 }
 
 }  // namespace
@@ -58,7 +79,7 @@ TEST(LiveMatch, LeagueMatchPlaysToFullTime) {
         for (uint8_t g : side->goalsPerPlayer)
             scorers += g;
     EXPECT_EQ(scorers, m.match.home.goals + m.match.away.goals);
-    EXPECT_FALSE(g_matchEvents.empty());
+    EXPECT_FALSE(g_matchLines.empty());
     for (const MatchSide* side : {&m.match.home, &m.match.away})
         for (uint8_t grade : side->grades)
             EXPECT_LT(grade, kGradeLimit);
@@ -94,17 +115,21 @@ TEST(LiveMatch, ShootoutEndsEarlyAtThreeNil) {
         m.match.legScores = {20, 20, 20, 20, 20, 20, 20, 20};
         m.match.PlayPenaltyShootout();
 
-        // Replay the kicks round by round and check where the rule stops.
+        // Replay the kicks the report tells round by round and check where
+        // the rule stops.
+        const std::vector<ToldKick> kicks = KicksTold(m);
         int goals[2] = {0, 0};
-        int kicks = 0;
         bool stopped = false;
-        for (const MatchEvent& e : g_matchEvents) {
-            if (e.what != MatchEventKind::kAction)
-                continue;
+        for (size_t k = 0; k < kicks.size(); ++k) {
             ASSERT_FALSE(stopped) << "kick after the shoot-out was decided";
-            goals[e.side] += e.scored;
-            if (++kicks % 2 == 0) {
-                const int round = kicks / 2 - 1;
+            ASSERT_EQ(kicks[k].side, static_cast<int>(k % 2)) << "home shoots first in every round";
+            goals[kicks[k].side] += kicks[k].scored;
+            if (kicks[k].scored) {
+                EXPECT_EQ(kicks[k].score[0], goals[0]);
+                EXPECT_EQ(kicks[k].score[1], goals[1]);
+            }
+            if (k % 2 == 1) {
+                const int round = static_cast<int>(k / 2);
                 const int difference = std::abs(goals[0] - goals[1]);
                 stopped = (round < 5 && difference >= 5 - round) || (round >= 4 && difference != 0);
             }
@@ -112,7 +137,7 @@ TEST(LiveMatch, ShootoutEndsEarlyAtThreeNil) {
         EXPECT_TRUE(stopped);
         EXPECT_EQ(m.match.legScores[6], 20 + goals[0]);
         EXPECT_EQ(m.match.legScores[7], 20 + goals[1]);
-        if (goals[0] == 3 && goals[1] == 0 && CountKicks() == 6)
+        if (goals[0] == 3 && goals[1] == 0 && kicks.size() == 6)
             sawThreeNil = true;
     }
     EXPECT_TRUE(sawThreeNil);

@@ -50,6 +50,8 @@ struct MatchUnderTest {
     CMatch match;
 
     explicit MatchUnderTest(uint8_t legs = 0) {
+        homeTeam->name = "Home club";
+        awayTeam->name = "Away club";
         match.home.team = homeTeam.get();
         match.away.team = awayTeam.get();
         match.legs = legs;

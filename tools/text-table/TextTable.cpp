@@ -12,8 +12,14 @@ namespace {
 
 // Strings are stored behind a one-byte length in the game's files.
 constexpr size_t kMaxEntryLength = 255;
-// Blank lines are skipped, so an entry that must be empty is written so.
-constexpr const char* kEmptyEntry = "\"\"";
+// An entry may stand between double quotes, which keep the spaces at its
+// ends (editors drop them at a line's end); blank lines are skipped, so an
+// empty entry is written "".
+std::string Unquoted(const std::string& line) {
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        return line.substr(1, line.size() - 2);
+    return line;
+}
 
 struct ListFile {
     std::string path;
@@ -66,8 +72,7 @@ bool ReadList(const ListFile& list, std::vector<std::string>& entries) {
             line.pop_back();
         if (line.empty() || line.front() == '#')
             continue;
-        if (line == kEmptyEntry)
-            line.clear();
+        line = Unquoted(line);
         if (!CheckEntry(line, list.path, number))
             return false;
         entries.push_back(line);

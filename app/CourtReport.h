@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/Colour.h"
+
+// What the match screen's court panel shows of the user's live match: the
+// last eight report lines, the newest at the bottom, and with "show
+// details" the figures of the court picture. Each turn of the panel takes
+// the next of them off the live report, which keeps those still to come.
+class CourtReport {
+public:
+    static constexpr size_t kShownLines = 8;
+
+    struct Line {
+        std::string text;
+        Colour colour = kWhite;
+    };
+    // The players on the court picture and how they move, as the short
+    // report records them (engine/MatchReport.h).
+    struct Figures {
+        uint16_t players = 0;
+        uint32_t moves = 0;
+    };
+
+    void Clear();
+    // The panel's turn: with "show details" the court shows the next
+    // figures (none when none wait), then the next waiting line joins the
+    // shown lines and the oldest moves out.
+    void ShowNext();
+    const std::deque<Line>& Lines() const { return lines_; }
+    const Figures& CurrentFigures() const { return figures_; }
+
+private:
+    std::deque<Line> lines_;
+    Figures figures_;
+};
