@@ -143,8 +143,9 @@ TEST(MatchCommentary, OnlyAToldActionHoldsTheMatch) {
         const PlayedSlices slices = PlayToTheEnd(m.match);
         EXPECT_EQ(slices.heldWithoutLine, 0) << "chance " << int{chance};
         EXPECT_GT(slices.notHeld, 0) << "chance " << int{chance};
-        if (chance != 0)
+        if (chance != 0) {
             EXPECT_GT(slices.held, 0) << "chance " << int{chance};
+        }
     }
 }
 
