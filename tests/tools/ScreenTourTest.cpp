@@ -99,7 +99,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         all.insert(screenId);
     EXPECT_EQ(screens, all);
     EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "special lineup",
-                                              "special lineup without an assistant coach"}));
+                                              "special lineup without an assistant coach", "player card",
+                                              "player card of a goalkeeper",
+                                              "player card of another club's player"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     EXPECT_EQ(pages, expected);

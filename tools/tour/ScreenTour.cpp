@@ -10,6 +10,7 @@
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ScreenContents.h"
+#include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/WizardPages.h"
 #include "world/GameDate.h"
@@ -262,6 +263,8 @@ void Tour::ShowStatusPanel(Size size) {
 void Tour::ShowDialogs(Size size) {
     std::vector<DialogPicture> dialogs = ShowFileBrowser(game_);
     for (DialogPicture& dialog : ShowSpecialLineup(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPlayerCards(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
