@@ -39,7 +39,11 @@ constexpr int kFirstGameDay = 7;
 
 }  // namespace
 
-CGameView::CGameView() : userTeam_(&g_noClubTeam) { StartUp(); }
+CGameView::CGameView() : userTeam_(&g_noClubTeam) {
+    if (trace_)
+        trace_->WatchDialogs([this] { Trace(); });
+    StartUp();
+}
 
 CGameView::~CGameView() {
     g_pOptions = nullptr;

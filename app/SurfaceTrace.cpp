@@ -1,11 +1,44 @@
 #include "app/SurfaceTrace.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <span>
+#include <utility>
 
+#include "platform/ModalRunner.h"
 #include "screens/ScreenState.h"
 #include "world/Team.h"
+
+// Stands in front of the runner it found and names each modal dialog in
+// the trace while it runs.
+class SurfaceTrace::DialogWatch : public ModalRunner {
+public:
+    DialogWatch(SurfaceTrace& trace, std::function<void()> rewrite)
+        : trace_(trace), rewrite_(std::move(rewrite)), inner_(*SetModalRunner(this)) {}
+    ~DialogWatch() override { SetModalRunner(&inner_); }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+
+    bool Run(ModalDialog& dialog) override {
+        std::string kind = dialog.Describe().kind;
+        std::replace(kind.begin(), kind.end(), ' ', '-');
+        const std::string outer = std::exchange(trace_.openDialog_, kind);
+        rewrite_();
+        const bool ok = inner_.Run(dialog);
+        trace_.openDialog_ = outer;
+        rewrite_();
+        return ok;
+    }
+    void ShowModeless(ModalDialog& dialog) override { inner_.ShowModeless(dialog); }
+    void RefreshModeless(ModalDialog& dialog) override { inner_.RefreshModeless(dialog); }
+    void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
+
+private:
+    SurfaceTrace& trace_;
+    std::function<void()> rewrite_;
+    ModalRunner& inner_;
+};
 
 namespace {
 
@@ -22,6 +55,14 @@ void WriteCentres(std::ofstream& out, const char* name, const auto& rects) {
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
     const char* file = std::getenv(kVariable);
     return file && *file ? std::make_unique<SurfaceTrace>(file) : nullptr;
+}
+
+SurfaceTrace::SurfaceTrace(std::string file) : file_(std::move(file)) {}
+
+SurfaceTrace::~SurfaceTrace() = default;
+
+void SurfaceTrace::WatchDialogs(std::function<void()> rewrite) {
+    watch_ = std::make_unique<DialogWatch>(*this, std::move(rewrite));
 }
 
 // Written beside and renamed, so that a reader never sees half a line.
@@ -42,6 +83,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         for (const uint8_t slot : team.lineup)
             out << ' ' << static_cast<int>(slot);
         out << " system " << static_cast<int>(team.defenceSystem);
+        out << " dialog " << openDialog_;
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -25,7 +25,6 @@ constexpr int64_t kKeyDraw = 0x10000;
 // world cup in their honours, the olympic tournament in the character
 // traits' cup-title bits.
 constexpr uint8_t kNibble = 0x0F;
-constexpr uint16_t kCupTitleBits = 0x1F;
 
 template <typename T>
 void CountUp(T& counter, T limit = std::numeric_limits<T>::max()) {
@@ -52,7 +51,7 @@ void CountPlayerTitle(CPlayer& player, uint8_t kind) {
             CountNibble(player.honours[kHonourTournaments], false);
             break;
         case kCupOlympia:
-            if ((player.characterTraits & kCupTitleBits) < kCupTitleBits)
+            if ((player.characterTraits & CPlayer::kOlympicTitles) < CPlayer::kOlympicTitles)
                 ++player.characterTraits;
             break;
         default:

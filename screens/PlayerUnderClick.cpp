@@ -8,11 +8,9 @@
 #include "squad/LineupSlots.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
+#include "world/Player.h"
 
 namespace {
-
-constexpr int kOwnCard = 1;
-constexpr int kOtherCard = 0;
 
 constexpr int kIndividualCards = 9;
 constexpr int kIndividualPageStep = 3;
@@ -49,24 +47,24 @@ int LastSlot() { return SlotsInUse(g_matchSheetSize) - 1; }
 
 PlayerUnderClick OnLineup(const CTeam& team, Point p) {
     if (CPlayer* player = CardPlayer(team, p, LastSlot(), kSlotGoalkeeper))
-        return {player, kOwnCard};
+        return {player, CPlayer::kOwnPlayerCard};
     const int row = g_screenListRect.Contains(p) ? RowAt(g_screenListRect, p.y, kLineupListRows) : -1;
     if (row < 0 || row + g_screenListTop >= static_cast<int>(team.squad.size()))
         return {};
-    return {ListedPlayer(team, row + g_screenListTop), kOwnCard};
+    return {ListedPlayer(team, row + g_screenListTop), CPlayer::kOwnPlayerCard};
 }
 
 // The user's formation on one side, the opponent's on the other.
 PlayerUnderClick OnTactics(const CTeam& team, Point p, int ownFirst, int ownLast, int otherFirst, int otherLast) {
     if (CPlayer* player = CardPlayer(team, p, ownFirst, ownLast))
-        return {player, kOwnCard};
-    return {CardPlayer(*team.nextOpponent, p, otherFirst, otherLast), kOtherCard};
+        return {player, CPlayer::kOwnPlayerCard};
+    return {CardPlayer(*team.nextOpponent, p, otherFirst, otherLast), CPlayer::kOtherPlayerCard};
 }
 
 PlayerUnderClick OnIndividual(const CTeam& team, Point p) {
     for (int k = 0; k < kIndividualCards; ++k)
         if (g_screenButtonRects[k].Contains(p))
-            return {SquadPlayer(team, g_individualPage * kIndividualPageStep + k), kOwnCard};
+            return {SquadPlayer(team, g_individualPage * kIndividualPageStep + k), CPlayer::kOwnPlayerCard};
     return {};
 }
 
@@ -84,13 +82,13 @@ PlayerUnderClick OnContracts(const CTeam& team, Point p) {
             return {};
         const Rect& pool = g_screenListRect;
         const int column = (p.x - pool.left) * kPoolColumns / pool.Width() - 1;
-        return {column >= 0 ? SquadPlayer(team, column + g_screenListTop) : nullptr, kOwnCard};
+        return {column >= 0 ? SquadPlayer(team, column + g_screenListTop) : nullptr, CPlayer::kOwnPlayerCard};
     }
     for (int position = 0; position < kPositionCount; ++position) {
         const Rect& box = g_screenButtonRects[kFirstPlanningBox + position];
         if (box.Contains(p)) {
             const int line = g_planningFirstRows[position] + (p.y - box.top) * kPlanningBoxLines / box.Height();
-            return {PlayerOfPosition(team, position, line), kOwnCard};
+            return {PlayerOfPosition(team, position, line), CPlayer::kOwnPlayerCard};
         }
     }
     return {};
@@ -99,7 +97,7 @@ PlayerUnderClick OnContracts(const CTeam& team, Point p) {
 PlayerUnderClick OnPersonal(Point p) {
     if (!g_screenButtonRects[kManagerCard].Contains(p))
         return {};
-    return {g_manager.ownPlayer.get(), kOwnCard};
+    return {g_manager.ownPlayer.get(), CPlayer::kOwnPlayerCard};
 }
 
 PlayerUnderClick OnStatistics(Point p) {
@@ -110,7 +108,7 @@ PlayerUnderClick OnStatistics(Point p) {
         return {};
     // The heading counts as the row above the first one shown.
     return {ListedPlayer(*g_statisticsTeam, row - 1 + g_statisticsTableTop),
-            IsUserTeam(g_statisticsTeam) ? kOwnCard : kOtherCard};
+            IsUserTeam(g_statisticsTeam) ? CPlayer::kOwnPlayerCard : CPlayer::kOtherPlayerCard};
 }
 
 PlayerUnderClick OnNationalTeam(Point p) {
@@ -118,7 +116,7 @@ PlayerUnderClick OnNationalTeam(Point p) {
     if (!national || national == &g_noClubTeam || !g_screenListRect.Contains(p))
         return {};
     const Rect& list = g_screenListRect;
-    return {SquadPlayer(*national, (p.y - list.top) * kNationalListRows / list.Height()), kOwnCard};
+    return {SquadPlayer(*national, (p.y - list.top) * kNationalListRows / list.Height()), CPlayer::kOwnPlayerCard};
 }
 
 }  // namespace

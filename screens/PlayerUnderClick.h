@@ -5,8 +5,8 @@
 class CPlayer;
 class CTeam;
 
-// The player a right click points at, and how his card shows him: mode 1
-// for the players of the user's teams, 0 for others.
+// The player a right click points at, and how his card shows him: his
+// skill values for the players of the user's teams, not for others.
 struct PlayerUnderClick {
     CPlayer* player = nullptr;
     int cardMode = 0;

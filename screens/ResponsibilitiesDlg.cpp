@@ -47,7 +47,7 @@ int CResponsibilitiesDlg::EntryAt(Point p) const {
     return entry < EntryCount() ? entry : -1;
 }
 
-const CPlayer* CResponsibilitiesDlg::PlayerAt(Point p) const {
+CPlayer* CResponsibilitiesDlg::PlayerAt(Point p) const {
     const int entry = EntryAt(p);
     if (entry < 0)
         return nullptr;
@@ -111,9 +111,12 @@ void CResponsibilitiesDlg::OnLButtonDblClk(unsigned flags, Point p) {
     }
 }
 
-// The player's card is not in this version yet: the click finds him and
-// leaves the dialog as it is.
-void CResponsibilitiesDlg::OnRButtonDown(unsigned, Point p) { [[maybe_unused]] const CPlayer* shown = PlayerAt(p); }
+// The card shows the club's own player with his skill values; the lists
+// stay as they are.
+void CResponsibilitiesDlg::OnRButtonDown(unsigned, Point p) {
+    if (CPlayer* player = PlayerAt(p))
+        player->ShowCard(CPlayer::kOwnPlayerCard);
+}
 
 void CResponsibilitiesDlg::OnMouseWheel(unsigned, int delta, Point) {
     const int row = First() - delta / kWheelDelta;

@@ -48,7 +48,7 @@ public:
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
 
     // The player of the listed row under the point; null elsewhere.
-    const CPlayer* PlayerAt(Point p) const;
+    CPlayer* PlayerAt(Point p) const;
 
     // What the last layout placed, and the state the tests check.
     const ResponsibilitiesLayout& PaintedLayout() const { return layout_; }

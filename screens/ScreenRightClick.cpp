@@ -3,6 +3,7 @@
 #include "screens/ScreenIds.h"
 #include "screens/StatisticsBookmarks.h"
 #include "screens/WeekPlanRename.h"
+#include "world/Player.h"
 #include "world/Team.h"
 
 bool CTeam::OnScreenRButtonDown(int x, int y, int screenId) {
@@ -11,7 +12,8 @@ bool CTeam::OnScreenRButtonDown(int x, int y, int screenId) {
         return OnWeekPlanRightClick(click);
     if (screenId == kScreenStatistics && OnStatisticsListRightClick(click))
         return true;
-    [[maybe_unused]] const PlayerUnderClick shown = FindPlayerUnderClick(*this, click, screenId);
     // A player's card leaves the screen as it is.
+    if (const PlayerUnderClick shown = FindPlayerUnderClick(*this, click, screenId); shown.player)
+        shown.player->ShowCard(shown.cardMode);
     return false;
 }

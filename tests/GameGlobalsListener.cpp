@@ -18,6 +18,7 @@
 #include "platform/Path.h"
 #include "platform/Random.h"
 #include "platform/WindowSystem.h"
+#include "screens/PlayerCardDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/StatisticsSelection.h"
 #include "squad/LineupSlots.h"
@@ -68,6 +69,7 @@ private:
         ResetMainWindowState();
         ResetDayCalendar();
         ResetScreenState();
+        ResetPlayerCardMode();
         ResetStatisticsSelections();
         ResetMatchDayGlobals();
         ResetHighscores();

@@ -126,9 +126,11 @@ constexpr int kAttributeCount = 10;
 constexpr int kKeeperAttributeCount = 5;
 constexpr int kHonoursCount = 7;
 
-// The player's title counters in `honours`, one byte each (0 and 1 hold
-// the season honours' pairs of 4-bit counters).
+// The player's title counters in `honours`, one byte each; the season
+// honours count in pairs of 4-bit counters.
 enum PlayerHonour : int {
+    kHonourLeague = 0,           // high nibble times goal-getter, low nibble times in the all-star team
+    kHonourAwards = 1,           // high nibble player of the year, low nibble continental player of the year
     kHonourOtherClubCups = 2,    // continental club cups but the leading one
     kHonourLeadingClubCup = 3,   // the first cup of the continent's club-cup list
     kHonourNationalCups = 4,
@@ -181,6 +183,8 @@ public:
     static constexpr uint16_t kAbsent = 0x0040;
     static constexpr uint16_t kInjured = 0x0080;
     static constexpr int kDaysOutShift = 8;  // days out of leagues and national cups
+    // The olympic titles below the traits of characterTraits.
+    static constexpr uint16_t kOlympicTitles = 0x001F;
     // Bits of formByte beside the form.
     static constexpr uint8_t kFormWentDown = 0x40;
     static constexpr uint8_t kFormWentUp = 0x80;
@@ -195,6 +199,12 @@ public:
     // The file form; the save-game flag adds the running season's fields.
     bool Write(BinaryFile& f, uint8_t saveGame) const;
     bool Read(BinaryFile& f, uint8_t saveGame);
+
+    // His card (screens/): one modal page of all his data. Only the user's
+    // own players show their skill values; kOtherPlayerCard hides them.
+    static constexpr int kOtherPlayerCard = 0;
+    static constexpr int kOwnPlayerCard = 1;
+    void ShowCard(int mode);
 
     // Fills dlg, runs it and on OK takes the values back; false on cancel.
     bool EditInDialog();
@@ -358,7 +368,7 @@ public:
     uint8_t motivation = 100;  // flagged: 0-120
     float playingStrength = 0;
     uint8_t formByte = 10;  // flagged: bits 0-4 form, 6 went down, 7 went up
-    uint16_t characterTraits = 0;  // bits 0-4 a cup-title counter
+    uint16_t characterTraits = 0;  // bits 0-4 the olympic titles
     uint16_t styleTraits = 0;  // bits 0-5 transfer status
     std::array<uint16_t, 2> skillWords = {kNormalSkillWord, kNormalSkillWord};
     uint8_t positions = 3;  // bits 0-3 regular, 4-7 alternative + 1

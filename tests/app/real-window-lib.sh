@@ -15,12 +15,30 @@ wait_for() {
     return 1
 }
 
+# Waits until the shell condition $1 holds.
+wait_until() {
+    for _ in $(seq 50); do
+        eval "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # A word of the trace by its label: field 0 is the first after it.
 field() { awk -v label="$1" -v i="$2" '{ for (f = 1; f <= NF; ++f) if ($f == label) { print $(f + 1 + i); exit } }' "$trace"; }
 
 # The centre of button $1 of the kind $2: nav (0-18, the default), sub
 # (0-14) or ctl (0-7).
 centre() { field "${2:-nav}" "$1" | tr , ' '; }
+
+# The centre of visible row $1 (0-7) of the lineup screen's squad list.
+row() {
+    local top bottom
+    top=$(field list 1)
+    bottom=$(field list 3)
+    local height=$(((bottom - top) / 8))
+    echo "$(( ($(field list 0) + $(field list 2)) / 2 )) $((top + $1 * height + height / 2))"
+}
 
 click() {
     local at

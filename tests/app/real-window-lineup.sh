@@ -21,14 +21,6 @@ readonly sixNil=5  # the stair's top button
 readonly auto=7
 
 card() { field cards "$1" | tr , ' '; }
-# The centre of visible list row $1 (0-7).
-row() {
-    local top bottom
-    top=$(field list 1)
-    bottom=$(field list 3)
-    local height=$(((bottom - top) / 8))
-    echo "$(( ($(field list 0) + $(field list 2)) / 2 )) $((top + $1 * height + height / 2))"
-}
 # Press at one point, move the pointer in two steps, release at the other.
 drag() {
     local from=($1) to=($2)
@@ -43,13 +35,6 @@ drag() {
     sleep 0.2
     xdotool mouseup 1
     sleep 0.5
-}
-wait_until() {
-    for _ in $(seq 50); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "engine/MatchOptions.h"
 #include "platform/HeadlessModalRunner.h"
@@ -243,6 +244,47 @@ TEST_F(LineupScreen, TheResponsibilitiesEntryRunsItsDialogAndReportsNoChange) {
     EXPECT_EQ(club.penaltyKeepers, (std::vector<uint8_t>{0, 1, 15}));
     EXPECT_EQ(club.captains.size(), club.squad.size());
     SetModalRunner(nullptr);
+}
+
+// A right click on a card or a list row opens that player's card with his
+// skill values; an empty card or a point beside both opens none. The
+// screen stays as it was.
+TEST_F(LineupScreen, ARightClickOpensTheCardOfThePlayerUnderIt) {
+    HeadlessModalRunner runner;
+    ModalRunner* previous = SetModalRunner(&runner);
+    struct Case {
+        const char* what;
+        std::function<Point()> where;
+        int player;  // -1 nobody
+    };
+    const Case cases[] = {
+        {"the goalkeeper's card", [&] { return SlotCentre(kSlotGoalkeeper); }, 0},
+        {"a bench card", [&] { return SlotCentre(14); }, 8},
+        {"a free bench card", [&] { return SlotCentre(16); }, -1},
+        {"the list row of the goalkeeper", [&] { return ListRow(0); }, 0},
+        {"the list row of a bench player", [&] { return ListRow(9); }, 9},
+        {"the list row of the last player", [&] { return ListRow(15); }, 15},
+        {"beside the list and the court", [&] { return OffScreen(); }, -1},
+    };
+    for (const Case& c : cases) {
+        Paint(true);
+        const Point at = c.where();
+        const std::vector<std::string> before = Paint(false);
+        runner.ClearRecords();
+        EXPECT_FALSE(club.OnScreenRButtonDown(at.x, at.y, screenId)) << c.what;
+        EXPECT_EQ(Paint(false), before) << c.what;
+        EXPECT_EQ(club.lineup, BaseLineup()) << c.what;
+        if (c.player < 0) {
+            EXPECT_TRUE(runner.Records().empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(runner.Records().size(), 1u) << c.what;
+        const ModalRecord& card = runner.Records()[0];
+        EXPECT_EQ(card.kind, "player card") << c.what;
+        EXPECT_EQ(card.title, "First Player" + std::to_string(c.player)) << c.what;
+        EXPECT_EQ(card.extra, CPlayer::kOwnPlayerCard) << c.what;
+    }
+    SetModalRunner(previous);
 }
 
 TEST_F(LineupScreen, TheListHeadsAndRowsShowTheSquad) {

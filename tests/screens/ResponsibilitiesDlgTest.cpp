@@ -291,7 +291,7 @@ TEST_F(Responsibilities, ADoubleClickMovesToRankOneButNotAFormerCaptain) {
     dlg.RunForTeam(club);
 }
 
-TEST_F(Responsibilities, ARightClickFindsThePlayerOfTheRow) {
+TEST_F(Responsibilities, ARightClickShowsTheCardOfThePlayerOfTheRow) {
     Press(Down);
     Check([&] {
         const ResponsibilitiesLayout& l = dlg.PaintedLayout();
@@ -299,8 +299,14 @@ TEST_F(Responsibilities, ARightClickFindsThePlayerOfTheRow) {
         EXPECT_EQ(dlg.PlayerAt(l.Row(11).Center()), club.squad[12].get());
         EXPECT_EQ(dlg.PlayerAt(l.ok.Center()), nullptr);
     });
+    // The card opens over the dialog; Escape closes it and the lists stay.
+    const std::vector<uint8_t> captains = club.captains;
     Press([](const ResponsibilitiesLayout& l) { return l.Row(3); }, 1, MouseButton::Right);
-    Check([&] { EXPECT_TRUE(dlg.IsVisible()); });
+    Check([&] { screen.Queue(InputEvent::KeyDown(Key::kEscape)); });
+    Check([&] {
+        EXPECT_TRUE(dlg.IsVisible());
+        EXPECT_EQ(club.captains, captains);
+    });
     Tab(kPenaltyKeeperRole);
     Check([&] { EXPECT_EQ(dlg.PlayerAt(dlg.PaintedLayout().Row(3).Center()), nullptr); });
     dlg.RunForTeam(club);

@@ -19,10 +19,12 @@ namespace {
 
 constexpr int kSquadSize = 8;
 
+// Player i plays position i mod 7; his last name is the team's name and i.
 void FillSquad(CTeam& team, int players) {
     for (int i = 0; i < players; ++i) {
         auto player = std::make_unique<CPlayer>();
         player->positions = static_cast<uint8_t>(i % kPositionCount);
+        player->lastName = team.name + std::to_string(i);
         team.squad.push_back(std::move(player));
     }
 }
@@ -37,6 +39,8 @@ void PutInSlot(CTeam& team, int slot, int squadIndex) { team.lineup[slot] = stat
 class RightClick : public ::testing::Test {
 protected:
     void SetUp() override {
+        club.name = "Club";
+        opponent.name = "Opponent";
         FillSquad(club, kSquadSize);
         FillSquad(opponent, kSquadSize);
         club.nextOpponent = &opponent;
@@ -61,8 +65,11 @@ protected:
 
 using PlayerUnderRightClick = RightClick;
 
+// Where a player is found his card opens, in the mode found with him, and
+// the screen is not repainted.
 TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
     CTeam national;
+    national.name = "National";
     FillSquad(national, 3);
     g_manager.nationalTeam = &national;
     g_matchSheetSize = 12;  // slots 0-17 in use
@@ -133,12 +140,19 @@ TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
         case kManager: expected = g_manager.ownPlayer.get(); break;
         }
         EXPECT_EQ(found.player, expected) << c.what;
-        if (expected) {
-            EXPECT_EQ(found.cardMode, c.mode) << c.what;
-        }
+        runner.ClearRecords();
         EXPECT_FALSE(club.OnScreenRButtonDown(c.p.x, c.p.y, c.screen)) << c.what;
+        if (!expected) {
+            EXPECT_TRUE(runner.Records().empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(found.cardMode, c.mode) << c.what;
+        ASSERT_EQ(runner.Records().size(), 1u) << c.what;
+        const ModalRecord& card = runner.Records()[0];
+        EXPECT_EQ(card.kind, "player card") << c.what;
+        EXPECT_EQ(card.title, expected->GetDisplayName(true)) << c.what;
+        EXPECT_EQ(card.extra, c.mode) << c.what;
     }
-    EXPECT_TRUE(runner.Records().empty());
 }
 
 TEST_F(PlayerUnderRightClick, NationalTeamOnlyForItsCoach) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/MatchOptions.h"
+#include "platform/HeadlessModalRunner.h"
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/OffenceTacticsScreen.h"
 #include "squad/Tactics.h"
@@ -32,6 +33,35 @@ protected:
 
     CTeam opponent;
 };
+
+// A right click on one of the user's cards opens that player's card with
+// his skill values, on one of the opponent's cards his player's without.
+TEST_F(TacticsScreen, ARightClickOnACardOpensThatPlayersCard) {
+    HeadlessModalRunner runner;
+    ModalRunner* previous = SetModalRunner(&runner);
+    struct Case {
+        int screen;
+        int slot;
+        bool own;
+        int player;
+    };
+    const Case cases[] = {
+        {2, kSlotGoalkeeper, true, 0}, {2, 3, true, 4}, {2, 9, false, 3},
+        {3, 9, true, 4},               {3, 14, true, 8}, {3, kSlotGoalkeeper, false, 0},
+    };
+    for (const Case& c : cases) {
+        screenId = c.screen;
+        Paint(true);
+        const Point at = SlotCentre(c.slot);
+        runner.ClearRecords();
+        EXPECT_FALSE(club.OnScreenRButtonDown(at.x, at.y, screenId));
+        ASSERT_EQ(runner.Records().size(), 1u) << c.screen << " " << c.slot;
+        const CTeam& team = c.own ? club : opponent;
+        EXPECT_EQ(runner.Records()[0].title, team.squad[c.player]->GetDisplayName(true)) << c.screen << " " << c.slot;
+        EXPECT_EQ(runner.Records()[0].extra, c.own ? CPlayer::kOwnPlayerCard : CPlayer::kOtherPlayerCard);
+    }
+    SetModalRunner(previous);
+}
 
 class DefenceTacticsScreen : public TacticsScreen {
 protected:

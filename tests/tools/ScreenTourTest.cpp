@@ -101,7 +101,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "special lineup",
                                               "special lineup without an assistant coach",
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
-                                              "responsibilities: 7m - goalkeeper"}));
+                                              "responsibilities: 7m - goalkeeper", "player card",
+                                              "player card of a goalkeeper",
+                                              "player card of another club's player"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     EXPECT_EQ(pages, expected);
