@@ -1,5 +1,6 @@
 #include "app/MessageDlg.h"
 
+#include "ui/DialogFrame.h"
 #include "ui/Buttons.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -9,10 +10,8 @@
 
 namespace {
 
-constexpr int kTitleTenthsOfPoint = 150;
 constexpr int kShadeLimit = 16;
 constexpr int kTextColour = 7;
-constexpr int kTitleBandColour = 1;
 constexpr int kChoiceColour = 3;
 constexpr int kTextBoxColour = 25;
 constexpr int kUnlitHeaderColour = 9;
@@ -50,10 +49,7 @@ void CMessageDlg::OnPaint(DeviceContext& dc) {
     const Rect client = ClientRect();
     const MessageBoxLayout m = LayOutMessageBox(client, flags, ChoiceCount());
     PaintTitle(dc, m);
-    const Rect below{client.left, m.titleBand.bottom, client.right, client.bottom};
-    if (!g_bmpBackDialog.IsEmpty())
-        dc.StretchBlt(below, g_bmpBackDialog, Rect{0, 0, g_bmpBackDialog.Width(), g_bmpBackDialog.Height()},
-                      RasterOp::Copy);
+    DrawDialogBackground(dc, Rect{client.left, m.titleBand.bottom, client.right, client.bottom});
     PaintButtons(dc, m);
     PaintTextBox(dc, m);
     PaintIcons(dc, m);
@@ -64,11 +60,7 @@ void CMessageDlg::OnPaint(DeviceContext& dc) {
 }
 
 void CMessageDlg::PaintTitle(DeviceContext& dc, const MessageBoxLayout& m) const {
-    FillGradientRect(m.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
-    if (title.empty())
-        return;
-    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsOfPoint));
-    dc.DrawText(title, m.titleBand, TextCentred);
+    DrawDialogTitle(dc, m.titleBand, title);
 }
 
 void CMessageDlg::PaintButtons(DeviceContext& dc, const MessageBoxLayout& m) const {

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "screens/FileBrowserDlg.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -13,9 +14,7 @@
 namespace {
 
 constexpr int kShadeLimit = 16;
-constexpr int kTitleTenthsOfPoint = 150;
 constexpr int kTextColour = 7;
-constexpr int kTitleBandColour = 1;
 constexpr int kBandColour = 3;
 constexpr int kListEdgeColour = 6;
 constexpr int kListFillColour = 0;
@@ -28,8 +27,6 @@ constexpr int kKilobyteFrom = 4096;
 constexpr int kKilobyteShift = 10;
 
 Colour Skin(int index) { return g_skinColours[index]; }
-
-Font FontForHeight(int pixels) { return Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * pixels); }
 
 void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
     dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,
@@ -67,13 +64,8 @@ void CFileBrowserDlg::OnPaint(DeviceContext& dc) {
 void CFileBrowserDlg::PaintFrame(DeviceContext& dc) const {
     const FileBrowserLayout& l = layout_;
     const Rect client = ClientRect();
-    FillGradientRect(l.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsOfPoint));
-    dc.DrawText(ShownTitle(), l.titleBand, TextCentred);
-    const Rect below{client.left, l.titleBand.bottom, client.right, client.bottom};
-    if (!g_bmpBackDialog.IsEmpty())
-        dc.StretchBlt(below, g_bmpBackDialog, Rect{0, 0, g_bmpBackDialog.Width(), g_bmpBackDialog.Height()},
-                      RasterOp::Copy);
+    DrawDialogTitle(dc, l.titleBand, ShownTitle());
+    DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
     CopyPicture(dc, l.ok, kOkPicture);
     CopyPicture(dc, l.cancel, kCancelPicture);
     DrawEdgedBox(dc, l.list, Skin(kListEdgeColour), Skin(kListFillColour));

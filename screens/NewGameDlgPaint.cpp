@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "screens/NewGameDlg.h"
+#include "ui/DialogFrame.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -22,7 +23,6 @@ constexpr int kButtonSize = 50;
 constexpr int kButtonMargin = 10;
 constexpr int kPageInset = 5;
 constexpr int kShadeLimit = 16;
-constexpr int kTitleTenthsOfPoint = 150;
 constexpr Colour kLighten = 0x606060;
 constexpr Point kBackPicture{0, 50};
 constexpr Point kNextPicture{0, 0};
@@ -155,16 +155,10 @@ void CNewGameDlg::OnPaint(DeviceContext& dc) {
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetTextColour(Skin(7));
     const Rect client = ClientRect();
-    if (!g_bmpBackDialog.IsEmpty())
-        dc.StretchBlt(client, g_bmpBackDialog, Rect{0, 0, g_bmpBackDialog.Width(), g_bmpBackDialog.Height()},
-                      RasterOp::Copy);
-    else
+    if (!DrawDialogBackground(dc, client))
         dc.FillRect(client, Rgb(150, 170, 195));
     const Rect title{client.left, client.top, client.right, kTitleHeight};
-    FillGradientRect(title, Skin(1), false, kShadeLimit, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsOfPoint));
-    if (page_ >= 0 && page_ < kFinished)
-        dc.DrawText(PageTitle(page_), title, TextCentred);
+    DrawDialogTitle(dc, title, page_ >= 0 && page_ < kFinished ? PageTitle(page_) : "");
     Blit(dc, backRect_, g_bmpDButtons, kBackPicture, kButtonSize, kButtonSize);
     Blit(dc, nextRect_, g_bmpDButtons, kNextPicture, kButtonSize, kButtonSize);
     if (page_ == 0)

@@ -1,5 +1,6 @@
 #include "screens/PlayerCardDlg.h"
 #include "screens/PlayerCardSection.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -44,9 +45,7 @@ void CPlayerCardDlg::OnPaint(DeviceContext& dc) {
 void CPlayerCardDlg::PaintFrame(DeviceContext& dc) const {
     const PlayerCardLayout& l = layout_;
     const Rect client = ClientRect();
-    if (!g_bmpBackDialog.IsEmpty())
-        dc.StretchBlt(client, g_bmpBackDialog, Rect{0, 0, g_bmpBackDialog.Width(), g_bmpBackDialog.Height()},
-                      RasterOp::Copy);
+    DrawDialogBackground(dc, client);
     FillGradientRect(l.titleBand, g_skinColours[kTitleBandColour], false, kShadeLimit, dc);
     if (player_) {
         dc.SelectFont(CardFont(kTitleTenthsOfPoint));

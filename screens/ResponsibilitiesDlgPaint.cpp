@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 #include "screens/ResponsibilitiesDlg.h"
 #include "squad/SquadVocabulary.h"
+#include "ui/DialogFrame.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
@@ -15,9 +16,7 @@
 namespace {
 
 constexpr int kShadeLimit = 16;
-constexpr int kTitleTenthsOfPoint = 150;
 constexpr int kTextColour = 7;
-constexpr int kTitleBandColour = 1;
 constexpr int kTabColour = 1;
 constexpr int kCurrentTabColour = 4;
 constexpr int kHeadColour = 3;
@@ -35,8 +34,6 @@ constexpr const char* kHeadings[ResponsibilitiesLayout::kColumnCount] = {"rank",
                                                                           "strength", "ski.", "age"};
 
 Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
-
-Font FontForHeight(int pixels) { return Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * pixels); }
 
 void StretchCell(DeviceContext& dc, const Rect& target, Point cell) {
     dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
@@ -68,13 +65,8 @@ void CResponsibilitiesDlg::OnPaint(DeviceContext& dc) {
 void CResponsibilitiesDlg::PaintFrame(DeviceContext& dc) const {
     const ResponsibilitiesLayout& l = layout_;
     const Rect client = ClientRect();
-    FillGradientRect(l.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsOfPoint));
-    dc.DrawText("responsibilities", l.titleBand, TextCentred);
-    const Rect below{client.left, l.titleBand.bottom, client.right, client.bottom};
-    if (!g_bmpBackDialog.IsEmpty())
-        dc.StretchBlt(below, g_bmpBackDialog, Rect{0, 0, g_bmpBackDialog.Width(), g_bmpBackDialog.Height()},
-                      RasterOp::Copy);
+    DrawDialogTitle(dc, l.titleBand, "responsibilities");
+    DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
     for (int c = 0; c < ResponsibilitiesLayout::kColumnCount; ++c)
         DrawCushionButton(l.Cell(c, l.heads), kHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
     Rect box = l.list;

@@ -1,5 +1,6 @@
 #include "screens/DefenceSystemButtons.h"
 #include "screens/SpecialLineupDlg.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -10,15 +11,11 @@
 namespace {
 
 constexpr int kShadeLimit = 16;
-constexpr int kTitleTenthsOfPoint = 150;
 constexpr int kTextColour = 7;
-constexpr int kTitleBandColour = 1;
 constexpr int kBandColour = 3;
 constexpr Point kCancelPicture{0, 50};
 
 Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
-
-Font FontForHeight(int pixels) { return Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * pixels); }
 
 void DrawBand(DeviceContext& dc, const Rect& band, const char* text) {
     FillGradientRect(band, Skin(kBandColour), true, kShadeLimit, dc);
@@ -44,13 +41,8 @@ void CSpecialLineupDlg::OnPaint(DeviceContext& dc) {
 void CSpecialLineupDlg::PaintFrame(DeviceContext& dc) const {
     const SpecialLineupLayout& l = layout_;
     const Rect client = ClientRect();
-    FillGradientRect(l.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsOfPoint));
-    dc.DrawText("special lineup", l.titleBand, TextCentred);
-    const Rect below{client.left, l.titleBand.bottom, client.right, client.bottom};
-    if (!g_bmpBackDialog.IsEmpty())
-        dc.StretchBlt(below, g_bmpBackDialog, Rect{0, 0, g_bmpBackDialog.Width(), g_bmpBackDialog.Height()},
-                      RasterOp::Copy);
+    DrawDialogTitle(dc, l.titleBand, "special lineup");
+    DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
     DrawBand(dc, l.alwaysCaption, "always nominate");
     DrawBand(dc, l.neverCaption, "never nominate");
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kCancelPicture.x,

@@ -10,7 +10,7 @@
 namespace {
 
 
-// "spec." opens the special lineup for the club; the runner answers in the
+// The special lineup button opens the dialog for the club; the runner answers in the
 // user's place.
 class SpecialLineupButton : public CourtScreen {
 protected:
