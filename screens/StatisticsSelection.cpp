@@ -9,6 +9,8 @@ std::array<std::vector<std::string>, kStatisticsSelectionLists> g_statisticsEntr
 int g_statisticsPage = 0;
 const CTeam* g_statisticsTeam = nullptr;
 int g_statisticsTableTop = 0;
+int g_statisticsSortColumn = 0;
+int g_statisticsTableRows = 0;
 bool g_statisticsBookmarkMode = false;
 StatisticsSelection g_statisticsBookmarkList;
 
@@ -18,6 +20,8 @@ void ResetStatisticsSelections() {
     g_statisticsPage = 0;
     g_statisticsTeam = nullptr;
     g_statisticsTableTop = 0;
+    g_statisticsSortColumn = 0;
+    g_statisticsTableRows = 0;
     g_statisticsBookmarkMode = false;
     g_statisticsBookmarkList = {};
 }
