@@ -11,6 +11,7 @@
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsBookmarks.h"
 #include "screens/StatisticsSelection.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
@@ -37,6 +38,7 @@ constexpr int kNumberedEvery = 5;
 constexpr int kStripSteps = 16;
 constexpr Point kThumbCell{120, 0};
 constexpr Point kSecondThumbCell{80, 0};
+constexpr const char* kBookmarkMark = "F";
 
 Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
@@ -143,6 +145,18 @@ void DrawListStrip(DeviceContext& dc, int list, int w, bool full) {
 
 bool IsNumbered(int entry) { return entry == 0 || (entry + 1) % kNumberedEvery == 0; }
 
+// An entry of the deepest list whose view the manager keeps as a bookmark.
+bool IsBookmarked(int list, int entry) {
+    const bool deepest = list == kStatisticsSelectionLists - 1 || g_statisticsSelections[list + 1].count == 0;
+    if (!deepest)
+        return false;
+    StatisticsEntries entries;
+    for (int k = 0; k < kStatisticsSelectionLists; ++k)
+        entries[k] = k < list ? g_statisticsSelections[k].selected : k == list ? entry : kNoStatisticsEntry;
+    const std::vector<uint32_t>& keys = g_manager.statisticsBookmarks;
+    return std::find(keys.begin(), keys.end(), StatisticsBookmarkKey(g_statisticsPage, entries)) != keys.end();
+}
+
 // False when the list has no entries, which ends the lists.
 bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, int rowHeight) {
     const Rect& box = ListBox(list);
@@ -172,6 +186,10 @@ bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, in
             dc.SetTextColour(Skin(e.own ? kOwnEntryColour : kTextColour));
             dc.DrawText(e.caption, line, TextCentred);
             captions.push_back(e.caption);
+            if (IsBookmarked(list, entry)) {
+                dc.SetTextColour(Skin(kTextColour));
+                dc.DrawText(kBookmarkMark, line, TextRight | TextVCenter | TextSingleLine);
+            }
         }
     }
     return true;

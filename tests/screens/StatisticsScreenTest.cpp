@@ -8,6 +8,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsBookmarks.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
 #include "world/League.h"
@@ -99,6 +100,24 @@ TEST_F(StatisticsScreen, TheTeamsPageButtonShowsTheLeaguesTheirClubsAndTheTable)
     EXPECT_EQ(g_screenListA.front(), 24);
     EXPECT_EQ(g_statisticsTableRows, 7);  // 25 players in 20 rows, the heading one of them
     EXPECT_EQ(g_statisticsEntryCaptions[1].size(), 7u);
+}
+
+// The deepest list marks the views the manager keeps: here the first
+// league's first club on its second page, and not its first page.
+TEST_F(StatisticsScreen, TheDeepestListMarksTheBookmarkedViews) {
+    g_statisticsPage = kStatisticsTeamsPage;
+    g_manager.statisticsBookmarks = {StatisticsBookmarkKey(kStatisticsTeamsPage, {0, 0, 1}),
+                                     StatisticsBookmarkKey(kStatisticsTeamsPage, {0, 1, kNoStatisticsEntry})};
+    Bitmap surface(900, 600, kBlack);
+    RecordingDeviceContext dc(&surface);
+    User().DrawScreen(kScreen, kScreenStatistics, dc, true);
+    std::vector<Rect> marks;
+    for (const TextRecord& t : dc.Texts())
+        if (t.utf8 == "F")
+            marks.push_back(t.rect);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_GE(marks[0].left, 630);  // in the third list
+    EXPECT_EQ(marks[0].top, 15 + 2 * 13);  // on its second entry's row: the box's rows are 13 high from 15
 }
 
 TEST_F(StatisticsScreen, OtherPagesShowEmptyListsAndNoTable) {
