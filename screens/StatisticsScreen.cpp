@@ -13,6 +13,7 @@
 #include "screens/ScreenState.h"
 #include "screens/StatisticsBookmarks.h"
 #include "screens/StatisticsSelection.h"
+#include "ui/Buttons.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -39,11 +40,18 @@ constexpr int kStripSteps = 16;
 constexpr Point kThumbCell{120, 0};
 constexpr Point kSecondThumbCell{80, 0};
 constexpr const char* kBookmarkMark = "F";
+constexpr int kToggleColour = 1;
 
 Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 Rect& ListBox(int list) { return Button(kFirstSelectionList + list); }
 Rect& ListStrip(int list) { return Button(kFirstSelectionStrip + list); }
+
+// In bookmark mode the first list box shows the bookmarks, and alone.
+int ShownLists() { return g_statisticsBookmarkMode ? 1 : kStatisticsSelectionLists; }
+StatisticsSelection& ListState(int list) {
+    return g_statisticsBookmarkMode ? g_statisticsBookmarkList : g_statisticsSelections[list];
+}
 
 int MarginOf(const Rect& screen) { return screen.Width() / kMarginDivisor; }
 
@@ -64,6 +72,12 @@ void LayOut(const Rect& r, bool full) {
     Button(kContentDownLeft) = {content.left - w, content.bottom, content.left, content.bottom + w};
     Button(kContentUpRight) = {content.right, content.top - w, content.right + w, content.top};
     Button(kContentDownRight) = {content.right, content.bottom, content.right + w, content.bottom + w};
+    if (g_statisticsBookmarkMode)
+        ListBox(0).right = r.right;
+    // Where a step button would stand below the content, moved left.
+    const int centre = (content.left + content.right) / 2;
+    Button(kFavouritesToggle) = {centre - w - content.Width() / 3, content.bottom, centre + w - content.Width() / 6,
+                                 content.bottom + w};
     if (full)
         for (int page = 0; page < kStatisticsPageCount; ++page)
             Button(kFirstStatisticsPageButton + page) = Rect{};
@@ -114,7 +128,24 @@ std::array<ListEntries, kStatisticsSelectionLists> TeamsPageEntries(CTeam& team)
     return entries;
 }
 
+// The chosen bookmark's view becomes the page and its lists' selections.
+void ShowChosenBookmark() {
+    const std::vector<uint32_t>& keys = g_manager.statisticsBookmarks;
+    StatisticsSelection& s = g_statisticsBookmarkList;
+    s.count = static_cast<int>(keys.size());
+    ClampSelection(s);
+    if (s.selected >= s.count)
+        return;
+    const uint32_t key = keys[static_cast<size_t>(s.selected)];
+    g_statisticsPage = StatisticsBookmarkPage(key);
+    const StatisticsEntries entries = StatisticsBookmarkEntries(key);
+    for (int list = 0; list < kStatisticsSelectionLists; ++list)
+        g_statisticsSelections[list].selected = entries[list];
+}
+
 std::array<ListEntries, kStatisticsSelectionLists> PageEntries(CTeam& team) {
+    if (g_statisticsBookmarkMode)
+        ShowChosenBookmark();
     if (g_statisticsPage == kStatisticsTeamsPage)
         return TeamsPageEntries(team);
     for (StatisticsSelection& s : g_statisticsSelections)
@@ -136,7 +167,7 @@ void DrawListStrip(DeviceContext& dc, int list, int w, bool full) {
     }
     const Rect track{strip.left, strip.top + w, strip.right, strip.bottom - w};
     FillGradientRectHorz(track, Skin(kBoxColour), true, kShade, dc);
-    const StatisticsSelection& s = g_statisticsSelections[list];
+    const StatisticsSelection& s = ListState(list);
     if (s.count > kVisibleSelectionEntries) {
         const int y = track.top + (track.Height() - track.Width()) * s.first / (s.count - kVisibleSelectionEntries);
         StretchCell(dc, {track.left, y, track.right, y + track.Width()}, kThumbCell);
@@ -157,13 +188,23 @@ bool IsBookmarked(int list, int entry) {
     return std::find(keys.begin(), keys.end(), StatisticsBookmarkKey(g_statisticsPage, entries)) != keys.end();
 }
 
-// False when the list has no entries, which ends the lists.
+// The bookmarks by their names; the first row asks for some while there
+// are none.
+ListEntries BookmarkEntries() {
+    ListEntries entries;
+    for (const std::string& name : g_manager.statisticsBookmarkNames)
+        entries.push_back({name});
+    return entries;
+}
+
+// False when the list has no entries, which ends the lists; the bookmark
+// list is shown even without any.
 bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, int rowHeight) {
     const Rect& box = ListBox(list);
     const Rect inner{box.left + w / 2, box.top + w / 2, box.right - w / 2, box.bottom - w / 2};
     dc.FillRect(inner, Skin(kBoxColour));
-    const StatisticsSelection& s = g_statisticsSelections[list];
-    if (s.count == 0)
+    const StatisticsSelection& s = ListState(list);
+    if (s.count == 0 && !g_statisticsBookmarkMode)
         return false;
     std::vector<std::string>& captions = g_statisticsEntryCaptions[list];
     captions.clear();
@@ -180,11 +221,18 @@ bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, in
         }
         if (row == 0) {
             dc.SetTextColour(Skin(kTextColour));
-            dc.DrawText(g_statisticsMenuNames[StatisticsCaptionEntry(g_statisticsPage, list)], line, TextCentred);
+            dc.DrawText(g_statisticsBookmarkMode ? "favorites"
+                                                 : g_statisticsMenuNames[StatisticsCaptionEntry(g_statisticsPage, list)],
+                        line, TextCentred);
+        } else if (g_statisticsBookmarkMode && s.count == 0 && row == 1) {
+            dc.SetTextColour(Skin(kTextColour));
+            dc.DrawText("Please select your favorites by a right click.", line, TextCentred);
         } else if (listed) {
             const ListEntry& e = entries[static_cast<size_t>(entry)];
             dc.SetTextColour(Skin(e.own ? kOwnEntryColour : kTextColour));
             dc.DrawText(e.caption, line, TextCentred);
+            if (g_statisticsBookmarkMode)
+                continue;
             captions.push_back(e.caption);
             if (IsBookmarked(list, entry)) {
                 dc.SetTextColour(Skin(kTextColour));
@@ -202,11 +250,18 @@ void DrawLists(DeviceContext& dc, const std::array<ListEntries, kStatisticsSelec
     dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
     for (auto& captions : g_statisticsEntryCaptions)
         captions.clear();
-    for (int list = 0; list < kStatisticsSelectionLists; ++list) {
+    for (int list = 0; list < ShownLists(); ++list) {
         DrawListStrip(dc, list, w, full);
-        if (!DrawList(dc, list, entries[static_cast<size_t>(list)], w, rowHeight))
+        const ListEntries& shown = g_statisticsBookmarkMode ? BookmarkEntries() : entries[static_cast<size_t>(list)];
+        if (!DrawList(dc, list, shown, w, rowHeight))
             break;
     }
+}
+
+void DrawFavouritesToggle(DeviceContext& dc) {
+    dc.SetTextColour(Skin(kTextColour));
+    DrawBevelButton(Button(kFavouritesToggle), g_statisticsBookmarkMode ? "all statistics" : "only favorites",
+                    Skin(kToggleColour), dc, kShade);
 }
 
 void DrawContentThumbs(DeviceContext& dc, int w) {
@@ -244,10 +299,12 @@ std::string DrawTeamsPageContent(DeviceContext& dc) {
 }
 
 // The entry row under y of a list box: inside a margin of a twentieth of
-// its width the heading and seven entries; the heading stands for the
-// entry above the first shown.
+// its width (of the third box's, where the bookmarks span all three) the
+// heading and seven entries; the heading stands for the entry above the
+// first shown.
 int ListRowAt(const Rect& box, int y) {
-    const int m = box.Width() / kListClickMarginDivisor;
+    const int width = g_statisticsBookmarkMode ? ListBox(kStatisticsSelectionLists - 1).Width() : box.Width();
+    const int m = width / kListClickMarginDivisor;
     const int rowHeight = (box.Height() - 2 * m) / kListBoxRows;
     return rowHeight > 0 ? (y - (box.top + m)) / rowHeight : 0;
 }
@@ -266,8 +323,8 @@ void OnListStrip(StatisticsSelection& s, const Rect& strip, int y) {
 }
 
 bool OnLists(Point p) {
-    for (int list = 0; list < kStatisticsSelectionLists; ++list) {
-        StatisticsSelection& s = g_statisticsSelections[list];
+    for (int list = 0; list < ShownLists(); ++list) {
+        StatisticsSelection& s = ListState(list);
         if (ListStrip(list).Contains(p)) {
             OnListStrip(s, ListStrip(list), p.y);
             return true;
@@ -319,7 +376,7 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
     const int w = MarginOf(rect);
     const Rect& content = g_screenListRect;
     if (full) {
-        for (int list = 0; list < kStatisticsSelectionLists; ++list)
+        for (int list = 0; list < ShownLists(); ++list)
             FillSoftEdgedRect(dc, ListBox(list), Skin(kBoxColour), w / 2);
     } else {
         // The table and its caption may be shorter than the last ones.
@@ -337,6 +394,7 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
         StretchCell(dc, Button(arrow), kScrollDownCell);
     DrawContentThumbs(dc, w);
     dc.SetBackMode(BackMode::Transparent);
+    DrawFavouritesToggle(dc);
     DrawCaption(dc, caption, w);
     DrawLists(dc, entries, w, full);
 }
@@ -351,6 +409,15 @@ bool OnStatisticsClick(Point p, bool* redrawBackground) {
         *redrawBackground = true;
         return true;
     }
+    if (Button(kFavouritesToggle).Contains(p)) {
+        g_statisticsBookmarkMode = !g_statisticsBookmarkMode;
+        g_statisticsPage = 0;
+        for (StatisticsSelection& s : g_statisticsSelections)
+            s.selected = 0;
+        g_statisticsBookmarkList.selected = 0;
+        *redrawBackground = true;
+        return true;
+    }
     *redrawBackground = false;
     return OnLists(p) || OnContentControls(p) || OnTableHeader(p);
 }
@@ -362,8 +429,8 @@ bool OnStatisticsWheel(Point p, int rows) {
         g_statisticsTableTop += rows;
         return true;
     }
-    for (int list = 0; list < kStatisticsSelectionLists; ++list) {
-        StatisticsSelection& s = g_statisticsSelections[list];
+    for (int list = 0; list < ShownLists(); ++list) {
+        StatisticsSelection& s = ListState(list);
         const int first = s.first + rows;
         if (ListBox(list).Contains(p) && first >= 0 && first <= s.count - kVisibleSelectionEntries) {
             s.first = first;

@@ -10,7 +10,9 @@ class CTeam;
 // teams page: the leagues of the manager's nation, their clubs and the
 // eleven pages of the players' statistics table (PlayerStatisticsTable.h),
 // whose header buttons choose the column it is ranked by. The other pages
-// show their empty lists.
+// show their empty lists. A toggle below the content switches the lists
+// for the one list of the manager's bookmarks (StatisticsBookmarks.h),
+// where a click on a bookmark shows its view.
 
 // The screen's entries of g_screenButtonRects.
 enum StatisticsButton : int {
@@ -23,6 +25,7 @@ enum StatisticsButton : int {
     kContentDownLeft = 20,
     kContentUpRight = 21,
     kContentDownRight = 22,
+    kFavouritesToggle = 23,
 };
 
 void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full);

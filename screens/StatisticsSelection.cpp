@@ -28,8 +28,9 @@ void ResetStatisticsSelections() {
 
 // Not std::clamp: a list shorter than its window has an upper bound below
 // 0, and the lower bound wins.
-void CTeam::ClampStatisticsSelection(int list) {
-    StatisticsSelection& s = g_statisticsSelections[list];
+void ClampSelection(StatisticsSelection& s) {
     s.selected = std::max(std::min(s.selected, s.count - 1), 0);
     s.first = std::max(std::min(s.first, s.count - kVisibleSelectionEntries), 0);
 }
+
+void CTeam::ClampStatisticsSelection(int list) { ClampSelection(g_statisticsSelections[list]); }

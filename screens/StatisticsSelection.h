@@ -20,6 +20,8 @@ struct StatisticsSelection {
 
 // A list shows this many entries at a time.
 constexpr int kVisibleSelectionEntries = 7;
+// Keeps the selected and the first shown entry within the list's entries.
+void ClampSelection(StatisticsSelection& s);
 
 extern std::array<StatisticsSelection, kStatisticsSelectionLists> g_statisticsSelections;
 // The captions of each list's entries as last shown, from its first shown

@@ -120,11 +120,57 @@ TEST_F(StatisticsScreen, TheDeepestListMarksTheBookmarkedViews) {
     EXPECT_EQ(marks[0].top, 15 + 2 * 13);  // on its second entry's row: the box's rows are 13 high from 15
 }
 
+TEST_F(StatisticsScreen, TheToggleShowsTheBookmarksAloneAndBack) {
+    g_statisticsPage = kStatisticsTeamsPage;
+    g_statisticsSelections[1].selected = 4;
+    std::vector<std::string> texts = Paint();
+    EXPECT_TRUE(Shows(texts, "only favorites"));
+    bool redraw = false;
+    EXPECT_TRUE(User().OnScreenLButtonDown(At(kFavouritesToggle), kScreenStatistics, &redraw));
+    EXPECT_TRUE(redraw);
+    EXPECT_TRUE(g_statisticsBookmarkMode);
+    EXPECT_EQ(g_statisticsPage, 0);
+    EXPECT_EQ(g_statisticsSelections[1].selected, 0);
+
+    texts = Paint();
+    EXPECT_EQ(g_screenButtonRects[kFirstSelectionList].right, 900);  // over all three boxes
+    for (const char* text : {"favorites", "Please select your favorites by a right click.", "all statistics"})
+        EXPECT_TRUE(Shows(texts, text)) << text;
+    EXPECT_FALSE(Shows(texts, "team"));
+
+    redraw = false;
+    EXPECT_TRUE(User().OnScreenLButtonDown(At(kFavouritesToggle), kScreenStatistics, &redraw));
+    EXPECT_FALSE(g_statisticsBookmarkMode);
+    EXPECT_TRUE(Shows(Paint(), "only favorites"));
+}
+
+// A bookmark chosen in the list shows its view: its page and its lists'
+// entries.
+TEST_F(StatisticsScreen, ABookmarkChosenShowsItsView) {
+    g_manager.statisticsBookmarks = {StatisticsBookmarkKey(kStatisticsTeamsPage, {0, 0, 1}),
+                                     StatisticsBookmarkKey(kStatisticsTeamsPage, {0, 5, 9})};
+    g_manager.statisticsBookmarkNames = {"teams - First League - Club0 - total matches",
+                                         "teams - First League - Club5 - goal-getters"};
+    g_statisticsBookmarkMode = true;
+    std::vector<std::string> texts = Paint();
+    EXPECT_TRUE(Shows(texts, "teams - First League - Club5 - goal-getters"));
+    EXPECT_EQ(g_statisticsPage, kStatisticsTeamsPage);
+    EXPECT_EQ(g_statisticsTeam, &User());
+    // Rows of 14 below a margin of 13 (a twentieth of the third box's width): the second bookmark.
+    bool redraw = true;
+    EXPECT_TRUE(User().OnScreenLButtonDown({450, 13 + 2 * 14 + 7}, kScreenStatistics, &redraw));
+    EXPECT_FALSE(redraw);
+    EXPECT_EQ(g_statisticsBookmarkList.selected, 1);
+    texts = Paint(false);
+    EXPECT_EQ(g_statisticsTeam, nation.leagues[0]->clubs[5].get());
+    EXPECT_EQ(g_statisticsSelections[2].selected, 9);
+    EXPECT_TRUE(Shows(texts, "goals"));
+}
+
 TEST_F(StatisticsScreen, OtherPagesShowEmptyListsAndNoTable) {
     bool redraw = false;
     PressPage(0, &redraw);
-    const std::vector<std::string> texts = Paint();
-    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(Paint(), std::vector<std::string>{"only favorites"});
     EXPECT_EQ(g_statisticsTeam, nullptr);
     for (const StatisticsSelection& s : g_statisticsSelections)
         EXPECT_EQ(s.count, 0);
