@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/ScreenWords.h"
 #include "platform/Text.h"
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
@@ -12,7 +13,6 @@
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/TalentColours.h"
-#include "engine/ScreenWords.h"
 #include "world/Player.h"
 #include "world/PlayerNames.h"
 #include "world/Team.h"
@@ -190,13 +190,10 @@ private:
     void Text(const std::string& s, const Rect& cell) const {
         dc_.DrawText(s, cell, TextLeft | TextVCenter | TextSingleLine);
     }
-    void Number(int column, int value, const Rect& row) const {
-        Text(Format("%d", value), CellOf(kPageHeaders[static_cast<size_t>(page_)][static_cast<size_t>(column)], row,
-                                         unit_));
-    }
     Rect Cell(int column, const Rect& row) const {
         return CellOf(kPageHeaders[static_cast<size_t>(page_)][static_cast<size_t>(column)], row, unit_);
     }
+    void Number(int column, int value, const Rect& row) const { Text(Format("%d", value), Cell(column, row)); }
 
     void PageColumns(const CPlayer& p, const Rect& row) const {
         switch (page_) {
