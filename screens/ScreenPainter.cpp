@@ -2,10 +2,12 @@
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/DragPicture.h"
 #include "screens/GameMenuScreen.h"
+#include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/OffenceTacticsScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
+#include "screens/StatisticsScreen.h"
 #include "world/Team.h"
 
 namespace {
@@ -36,6 +38,12 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenOffenceTactics:
         DrawOffenceTacticsScreen(*this, dc, rect, full);
         break;
+    case kScreenIndividual:
+        DrawIndividualSkillsScreen(*this, dc, rect, full);
+        break;
+    case kScreenStatistics:
+        DrawStatisticsScreen(*this, dc, rect, full);
+        break;
     case kScreenGameMenu:
         DrawGameMenu(dc, rect, full);
         break;
@@ -55,6 +63,10 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnDefenceTacticsClick(*this, p, redrawBackground);
     case kScreenOffenceTactics:
         return OnOffenceTacticsClick(*this, p, redrawBackground);
+    case kScreenIndividual:
+        return OnIndividualSkillsClick(*this, p, redrawBackground);
+    case kScreenStatistics:
+        return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
         return OnGameMenuClick(p, redrawBackground);
     default:
@@ -64,7 +76,16 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
 }
 
 bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
-    return screenId == kScreenLineup && OnLineupWheel(*this, p, rows);
+    switch (screenId) {
+    case kScreenLineup:
+        return OnLineupWheel(*this, p, rows);
+    case kScreenIndividual:
+        return OnIndividualSkillsWheel(*this, rows);
+    case kScreenStatistics:
+        return OnStatisticsWheel(p, rows);
+    default:
+        return false;
+    }
 }
 
 void CTeam::OnScreenMouseMove(Point p, DeviceContext& dc, int screenId) {

@@ -193,6 +193,7 @@ public:
     // Skill training byte: a skill in training, else the general level.
     static constexpr uint8_t kSkillInTraining = 0x80;
     static constexpr uint8_t kGeneralTrainingStart = 0x20;
+    static constexpr int kMaxSkillProgress = 200;
 
     CPlayer() = default;
 
@@ -205,6 +206,9 @@ public:
     static constexpr int kOtherPlayerCard = 0;
     static constexpr int kOwnPlayerCard = 1;
     void ShowCard(int mode);
+    // The choice of the special skill he trains (screens/), for a player of
+    // the user's squad.
+    void ShowSkillSelection();
 
     // Fills dlg, runs it and on OK takes the values back; false on cancel.
     bool EditInDialog();
@@ -319,6 +323,8 @@ public:
     // skill -1 goes back to general training.
     void SetSkillTraining(int skill);
     std::string GetSkillInTrainingName() const;
+    // The level 0-3 of the skill in training, else of the general training.
+    int GetSkillTrainingLevel() const;
     // 0-3 icons each.
     void GetAttackDefenceRatings(int& attack, int& defence) const;
     SkillDecline CheckSkillDecline();
@@ -330,6 +336,9 @@ public:
     // the columns of ui/PlayerViews.h. Both work his strength out afresh.
     void DrawCard(const Rect& r, DeviceContext& dc, bool offence, uint32_t colour, bool compact);
     void DrawDetailView(const Rect& r, DeviceContext& dc, uint32_t textColour);
+    // His card in the colour with, beside it, a badge coloured by the level
+    // of his skill training, filled from the bottom as far as he has come.
+    void DrawSkillTrainingPanel(const Rect& r, DeviceContext& dc, uint32_t colour);
 
     static constexpr uint16_t TraitBit(int trait) { return static_cast<uint16_t>(0x8000 >> trait); }
 

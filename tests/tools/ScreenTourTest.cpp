@@ -13,6 +13,7 @@
 #include "screens/NewGameDlg.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
+#include "screens/StatisticsScreen.h"
 #include "tests/TempFolder.h"
 #include "tests/tools/PngReader.h"
 #include "tools/tour/FrameCheck.h"
@@ -106,6 +107,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "player card of another club's player"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
+    expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(wizardPages.size(), static_cast<size_t>(CNewGameDlg::kPageCount));
     EXPECT_NE(index.find("not available"), std::string::npos);
