@@ -6,6 +6,7 @@
 #include "screens/LineupScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
+#include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/PictureWriter.h"
@@ -268,6 +269,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowResponsibilities(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCards(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
