@@ -23,7 +23,7 @@
 // rows still fill in completes them all, the next OK closes the report.
 class CPlayerDevelopmentDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{360, 340};
+    static constexpr Size kSizeInDialogUnits{420, 340};
     static constexpr unsigned kTimerId = 103;
     static constexpr unsigned kTickMs = 500;
     static constexpr int kRows = PlayerDevelopmentLayout::kRows;
