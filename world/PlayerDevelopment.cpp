@@ -13,18 +13,21 @@ constexpr int kTrendScale = 1000;
 constexpr int kRandomRange = 32768;
 constexpr int kSeasonMatchShare = 30;
 constexpr int kLongestShift = 31;
-// The report's kinds by the trend: a strong rise, a rise, a small one, a fall.
+// The report's kinds of development and the trends they begin at.
+constexpr int kStrongRiseKind = 0;
+constexpr int kRiseKind = 1;
+constexpr int kSmallRiseKind = 2;
+constexpr int kFallKind = 3;
 constexpr int kStrongRise = 300;
 constexpr int kRise = 150;
-constexpr int kFallKind = 3;
 constexpr int kMostPicturesWithoutChange = 9;
 
 int KindOf(int trend) {
     if (trend < 0)
         return kFallKind;
     if (trend < kRise)
-        return 2;
-    return trend < kStrongRise ? 1 : 0;
+        return kSmallRiseKind;
+    return trend < kStrongRise ? kRiseKind : kStrongRiseKind;
 }
 
 uint8_t Result(int kind, int pictures) { return static_cast<uint8_t>(kind << 4 | pictures); }
@@ -61,8 +64,10 @@ PlayerDevelopment DevelopUserPlayer(CPlayer& player, int limit, int matchDays) {
     row.oldStrength = player.GetStrengthClass();
     const int trend = player.ReturnsFromTrial() ? 0 : player.GetDevelopmentTrend();
     row.trend = EffectiveTrend(trend, row.oldStrength, limit, player.leagueMatches, matchDays, kUserBenchPenalty);
+    // Without a trend he keeps his class, and the report shows one picture
+    // of the first kind.
     if (row.trend == 0) {
-        row.result = Result(0, 1);
+        row.result = Result(kStrongRiseKind, 1);
         return row;
     }
     const int kind = KindOf(row.trend);

@@ -13,7 +13,8 @@ class CTeam;
 // outcome is kept for the development report.
 
 // What a player short of matches loses of his trend in June: the user's
-// players the whole scale, so that they always fall; the computer's a tenth.
+// players the whole scale, so that they seldom escape a fall; the
+// computer's a tenth.
 constexpr int kUserBenchPenalty = 1000;
 constexpr int kComputerBenchPenalty = 100;
 
@@ -27,8 +28,8 @@ int EffectiveTrend(int trend, int strength, int limit, int matches, int matchDay
 bool DrawsRise(int trend);
 bool DrawsFall(int trend);
 
-// A computer-run club's player: a trend of 0 may fall too, and he never
-// grows past his talent.
+// A computer-run club's player: a trend of 0 may fall too, and no change
+// leaves him above his talent's cap (2 x talent + 4).
 void DevelopComputerPlayer(CPlayer& player, int limit, int matchDays);
 
 // What the half year did to one of the user's players, a row of the report.

@@ -250,8 +250,9 @@ TEST_F(PlayerDevelopmentReport, PaintsTheHeadsAndEachRowsValuesInTheirColours) {
     }
     const TextRecord* falling = Find(texts, "2,5");
     for (const TextRecord& t : texts) {
-        if (t.utf8 == "2,5" && t.rect.top > falling->rect.top)
+        if (t.utf8 == "2,5" && t.rect.top > falling->rect.top) {
             EXPECT_EQ(t.colour, Rgb(255, 128, 128)) << "row 3: -25 per mille";
+        }
     }
     // Only the complete row shows its class now: row 0 rose from 5 to 6.
     const Rect newColumn = dlg.PaintedLayout().Cell(L::kNewColumn, dlg.PaintedLayout().Row(0));
