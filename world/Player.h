@@ -177,6 +177,11 @@ public:
     static constexpr uint16_t kChangedTeam = 0x0008;
     static constexpr uint16_t kNoTransferValue = 0x0010;
     static constexpr uint16_t kListedByUser = 0x0020;
+    // The trial marks share those bits: a player on trial is never on the
+    // transfer list.
+    static constexpr uint16_t kTrialFromYouth = 0x0001;
+    static constexpr uint16_t kTrialFromAmateurs = 0x0002;
+    static constexpr uint16_t kReturnHeldBack = 0x0010;
     // Bits of status.
     static constexpr uint16_t kInternationalBan = 0x001F;  // matches
     static constexpr uint16_t kSuspended = 0x0020;
@@ -265,6 +270,11 @@ public:
     // byUser: listed from the user's screens rather than by his club.
     bool IsOnTransferList(bool byUser) const {
         return styleTraits & (byUser ? kListedByUser : kOnTransferList);
+    }
+    // A youth or amateur player on trial who goes back to his squad when
+    // the trial ends, unless his return is held back.
+    bool ReturnsFromTrial() const {
+        return (styleTraits & (kTrialFromYouth | kTrialFromAmateurs)) && !(styleTraits & kReturnHeldBack);
     }
     void AddStrengthOffset(int delta);
     // An absence of days (at most 255), unless a longer one runs already.

@@ -104,7 +104,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
-                                              "player card of another club's player"}));
+                                              "player card of another club's player",
+                                              "player development, filling in", "player development, complete"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

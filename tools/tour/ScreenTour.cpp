@@ -10,6 +10,7 @@
 #include "screens/ScreenState.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
+#include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/PictureWriter.h"
@@ -297,6 +298,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowResponsibilities(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCards(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
