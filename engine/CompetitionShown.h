@@ -1,0 +1,31 @@
+#pragma once
+
+#include "world/CompetitionMask.h"
+
+class CCup;
+class CLeague;
+class CManager;
+class CWorld;
+
+// The competition of the day whose table the match screen shows: a league
+// or a cup, or neither.
+struct ShownCompetition {
+    CLeague* league = nullptr;
+    CCup* cup = nullptr;
+
+    bool IsCup() const { return cup != nullptr; }
+    bool IsNone() const { return !league && !cup; }
+    bool operator==(const ShownCompetition&) const = default;
+};
+
+// The competition closest to the manager among those the day code names:
+// his league, else a league of his nation that plays today; his nation's
+// national cup of the day, else the first of his continent that is open;
+// the world cup or the olympic tournament while open.
+ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world);
+
+// The next (forward) or previous league of the manager's nation that plays
+// today, wrapping round; the same one when no other plays. Other
+// competitions stay as they are.
+ShownCompetition FindNextCompetition(const ShownCompetition& shown, CompetitionMask mask, const CManager& manager,
+                                     bool forward);
