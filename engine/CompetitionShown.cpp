@@ -1,5 +1,7 @@
 #include "engine/CompetitionShown.h"
 
+#include <vector>
+
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -38,6 +40,86 @@ CCup* FindNationalCup(const CManager& manager, size_t k) {
     return nullptr;
 }
 
+// The first open cup of the list, one that the team takes part in unless
+// the team is null.
+CCup* FirstOpen(const std::vector<CCup*>& cups, const CTeam* team) {
+    for (CCup* cup : cups) {
+        int index = 0;
+        if (IsOpen(*cup) && (!team || cup->FindParticipant(team, index)))
+            return cup;
+    }
+    return nullptr;
+}
+
+// The first open cup the team takes part in, else any open one.
+CCup* FirstOpenFor(const std::vector<CCup*>& cups, const CTeam* team) {
+    CCup* cup = team ? FirstOpen(cups, team) : nullptr;
+    return cup ? cup : FirstOpen(cups, nullptr);
+}
+
+std::vector<CCup*> FurtherNationalCups(CNation& nation) {
+    std::vector<CCup*> cups;
+    for (size_t k = CNation::kFixedCupCount; k < nation.cups.size(); ++k)
+        cups.push_back(nation.cups[k].get());
+    return cups;
+}
+
+std::vector<CCup*> ClubCups(CContinent& continent) {
+    std::vector<CCup*> cups;
+    for (const auto& cup : continent.clubCups)
+        cups.push_back(cup.get());
+    cups.push_back(&continent.clubCup);
+    return cups;
+}
+
+// Of the manager's continent first, then of every continent in order.
+template <typename CupsOf>
+CCup* FindContinentalCup(const CManager& manager, CWorld& world, const CTeam* team, CupsOf cupsOf) {
+    if (manager.continent)
+        if (CCup* cup = FirstOpenFor(cupsOf(*manager.continent), team))
+            return cup;
+    for (const auto& continent : world.continents)
+        if (CCup* cup = FirstOpen(cupsOf(*continent), nullptr))
+            return cup;
+    return nullptr;
+}
+
+CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
+    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
+    if (nationalCups == DayCode::kFirstNationalCup)
+        return FindNationalCup(manager, CNation::kNationalCup);
+    if (nationalCups == DayCode::kSecondNationalCup)
+        return FindNationalCup(manager, CNation::kNationalSuperCup);
+    if (nationalCups == DayCode::kFurtherNationalCups)
+        return FindContinentalCup(manager, world, manager.club, [&](CContinent& continent) {
+            std::vector<CCup*> cups;
+            if (manager.nation && &continent == manager.continent)
+                cups = FurtherNationalCups(*manager.nation);
+            for (const auto& nation : continent.nations)
+                for (CCup* cup : FurtherNationalCups(*nation))
+                    cups.push_back(cup);
+            return cups;
+        });
+    if (mask & DayCode::kContinentalClubCups)
+        return FindContinentalCup(manager, world, manager.club, ClubCups);
+    if (mask & DayCode::kContinentalSuperCup)
+        return FindContinentalCup(manager, world, nullptr,
+                                  [](CContinent& continent) { return std::vector<CCup*>{&continent.superCup}; });
+    const CompetitionMask tournament = mask & DayCode::kTournamentField;
+    if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
+        return FindContinentalCup(manager, world, manager.nationalTeam, [](CContinent& continent) {
+            return std::vector<CCup*>{&continent.extraCups[0], &continent.extraCups[1]};
+        });
+    if (tournament == DayCode::kChampionship)
+        return FindContinentalCup(manager, world, manager.nationalTeam,
+                                  [](CContinent& continent) { return std::vector<CCup*>{&continent.championship}; });
+    if (tournament == DayCode::kWorldCup && IsOpen(world.worldCup))
+        return &world.worldCup;
+    if (tournament == DayCode::kOlympia && IsOpen(world.olympia))
+        return &world.olympia;
+    return nullptr;
+}
+
 }  // namespace
 
 ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world) {
@@ -52,18 +134,8 @@ ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& man
                     break;
                 }
     }
-    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
-    if (nationalCups == DayCode::kFirstNationalCup || nationalCups == DayCode::kSecondNationalCup) {
-        const size_t k =
-            nationalCups == DayCode::kFirstNationalCup ? CNation::kNationalCup : CNation::kNationalSuperCup;
-        if (CCup* cup = FindNationalCup(manager, k))
-            return {nullptr, cup};
-    }
-    const CompetitionMask tournament = mask & DayCode::kTournamentField;
-    if (tournament == DayCode::kWorldCup && IsOpen(world.worldCup))
-        return {nullptr, &world.worldCup};
-    if (tournament == DayCode::kOlympia && IsOpen(world.olympia))
-        return {nullptr, &world.olympia};
+    if (CCup* cup = FindCup(mask, manager, world))
+        return {nullptr, cup};
     return {remembered, nullptr};
 }
 

@@ -19,9 +19,11 @@ struct ShownCompetition {
 };
 
 // The competition closest to the manager among those the day code names:
-// his league, else a league of his nation that plays today; his nation's
-// national cup of the day, else the first of his continent that is open;
-// the world cup or the olympic tournament while open.
+// his league, else a league of his nation that plays today; the day's open
+// cup of his nation, else of his continent, one his club (or for the
+// tournaments his national team) takes part in first, else of any
+// continent; the world cup or the olympic tournament while open. A league
+// that plays comes after every cup of the day.
 ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world);
 
 // The next (forward) or previous league of the manager's nation that plays
