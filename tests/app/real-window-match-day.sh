@@ -51,7 +51,7 @@ for _ in $(seq 400); do
     fi
     if [ "$(value dialog)" != "-" ]; then
         xdotool key Escape
-    elif [ "$(screen)" = 4 ] && [ "$(value speed)" != 60 ]; then
+    elif [ "$(screen)" = 4 ] && [ "$(value speed)" -lt 50 ]; then
         at=($(centre $speed ctl))
         xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1  # near the bar's right end
         hurried=1
