@@ -8,6 +8,8 @@
 #include "app/GameMusic.h"
 #include "app/GameSurfaceLayout.h"
 #include "app/MatchDayClock.h"
+#include "app/MatchScreenLayout.h"
+#include "app/MatchScreenPanels.h"
 #include "app/PaintedMessages.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
@@ -16,6 +18,7 @@
 #include "app/ToolTips.h"
 #include "platform/Window.h"
 #include "screens/ScreenIds.h"
+#include "engine/CompetitionShown.h"
 #include "ui/SkinBitmaps.h"
 #include "world/CompetitionMask.h"
 #include "world/World.h"
@@ -155,6 +158,18 @@ public:
     // The lines of the user's live match the court panel shows.
     const CourtReport& Court() const { return court_; }
 
+    // The live match screen (GameViewMatchScreen.cpp): laid out anew and
+    // all its panels painted; with the background the game's picture first.
+    void DrawMatchScreen(DeviceContext& dc, bool background);
+    const MatchScreenLayout& MatchLayout() const { return matchLayout_; }
+    // The "break" switch holds the live match day.
+    bool MatchPaused() const { return matchPaused_; }
+    const ShownCompetition& CompetitionOnScreen() const { return shownCompetition_; }
+    int ResultsTop() const { return resultsTop_; }
+    int TableTop() const { return tableTop_; }
+    const CMatch* ShownMatch() const { return shownMatch_; }
+    const MatchDayClock& MatchClock() const { return matchClock_; }
+
     // The status panel shown while game time runs (GameViewStatusPanel.cpp);
     // "full" draws the background first. The calendar's rectangle of the
     // last panel is kept.
@@ -182,6 +197,13 @@ private:
     bool AskToPlanTraining();
     void StartTrainingWeek();
     void OnMatchDayClick(Point p);
+    void OnLiveMatchClick(Point p);
+    bool OnMatchOptionClick(Point p);
+    bool OnResultsClick(Point p);
+    bool OnTableClick(Point p);
+    void ToggleMatchPause();
+    MatchOptionValues CurrentMatchOptions() const;
+    std::string MatchTraceWords() const;
     // The game menu's chosen item (GameViewGameMenu.cpp).
     void CarryOutGameMenuChoice();
     void ReturnToStartScreen();
@@ -261,6 +283,12 @@ private:
     MatchDayClock matchClock_;
     bool userPlaysToday_ = false;
     CourtReport court_;
+    MatchScreenLayout matchLayout_;
+    bool matchPaused_ = false;
+    ShownCompetition shownCompetition_;
+    int resultsTop_ = 0;
+    int tableTop_ = 0;
+    int tableLines_ = 0;
 
     Rect calendarRect_;  // of the last status panel
 };

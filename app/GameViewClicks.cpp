@@ -44,6 +44,8 @@ void CGameView::OnLButtonDown(unsigned, Point p) {
             OnManagerScreenClick(p);
     } else if (screenId_ < kMatchScreen) {
         OnMatchDayClick(p);
+    } else if (screenId_ == kMatchScreen) {
+        OnLiveMatchClick(p);
     }
     Trace();
 }

@@ -59,6 +59,10 @@ bool IsUserMatch(const CMatch& m) {
 uint32_t CGameView::OtherDaysMode() const { return (state_.options >> kOtherDaysShift) & kOtherDaysMask; }
 
 void CGameView::RunMatchDay() {
+    shownCompetition_ = FindCompetitionToShow(competitionMask_, g_manager, *world_);
+    resultsTop_ = 0;
+    tableTop_ = 0;
+    matchPaused_ = false;
     userPlaysToday_ = false;
     shownMatch_ = nullptr;
     matchClock_.Start();
@@ -243,6 +247,8 @@ bool CGameView::TakeBreak() {
 
 void CGameView::ShowMatchDayResults() {
     g_matchDayStarted = false;
+    if (userPlaysToday_)
+        shownCompetition_ = FindCompetitionToShow(competitionMask_, g_manager, *world_);
     const uint32_t options = state_.options;
     if (options & kOptSoundEffects) {
         CurrentWindowSystem().Sound().StopWave();

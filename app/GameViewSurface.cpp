@@ -15,8 +15,8 @@ constexpr int kToolTipWidthFactor = 4;
 }  // namespace
 
 // Every paint lays the surface out anew. Outside the running mode the game
-// surface shows; on a match day the team screens with the mode buttons;
-// while time runs, and until the live match and the day's results have
+// surface shows; on a match day the team screens with the mode buttons and
+// the live match; while time runs, and until the day's results have
 // screens of their own, the status panel.
 void CGameView::OnPaint(DeviceContext& dc) {
     layoutRect_ = Rect{};
@@ -25,6 +25,8 @@ void CGameView::OnPaint(DeviceContext& dc) {
         DrawGameScreen(dc, true);
     else if (screenId_ < kMatchScreen)
         DrawScreenArea(dc, true);
+    else if (screenId_ == kMatchScreen)
+        DrawMatchScreen(dc, true);
     else
         DrawStatusPanel(ClientRect(), dc, true);
     Trace();
@@ -40,7 +42,7 @@ void CGameView::RepaintScreen(DeviceContext& dc, bool full) {
 
 void CGameView::Trace() const {
     if (trace_)
-        trace_->Write(screenId_, running_, surface_, controlRects_, *userTeam_, ShownGameDate());
+        trace_->Write(screenId_, running_, surface_, controlRects_, *userTeam_, MatchTraceWords(), ShownGameDate());
 }
 
 void CGameView::DrawGameScreen(DeviceContext& dc, bool full) {

@@ -67,7 +67,7 @@ void SurfaceTrace::WatchDialogs(std::function<void()> rewrite) {
 
 // Written beside and renamed, so that a reader never sees half a line.
 void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
-                         const CTeam& team, const std::string& shownDate) const {
+                         const CTeam& team, const std::string& matchWords, const std::string& shownDate) const {
     const std::string partial = file_ + ".new";
     {
         std::ofstream out(partial, std::ios::trunc);
@@ -83,7 +83,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         for (const uint8_t slot : team.lineup)
             out << ' ' << static_cast<int>(slot);
         out << " system " << static_cast<int>(team.defenceSystem);
-        out << " dialog " << openDialog_;
+        out << ' ' << matchWords << " dialog " << openDialog_;
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

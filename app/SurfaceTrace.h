@@ -37,15 +37,16 @@ public:
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... system Y
-    // dialog K date D club C" with the nineteen navigation buttons, fifteen
+    // match ... dialog K date D club C" with the nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the
     // twenty lineup cards, an empty one as -1,-1; the lineup list's
     // rectangle, first row shown and rows; the team's twenty lineup slots
-    // and defence system; the kind of the dialog that runs, its blanks as
+    // and defence system; the live match's words (CGameView's
+    // MatchTraceWords); the kind of the dialog that runs, its blanks as
     // hyphens ("player-card"), or "-"; then the date and the club the
     // information panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
-               const CTeam& team, const std::string& shownDate) const;
+               const CTeam& team, const std::string& matchWords, const std::string& shownDate) const;
 
 private:
     class DialogWatch;

@@ -20,6 +20,7 @@
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/WizardPages.h"
 #include "world/GameDate.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
@@ -77,6 +78,8 @@ private:
     void ShowAutoLineup(Size size);
     void ShowPlayerValues(Size size);
     void ShowStatusPanel(Size size);
+    bool RunToLiveMatch(bool userPlays);
+    void ShowMatchScreen(int tourId);
     void ShowWizard(Size size);
     void ShowDialogs(Size size);
     TourShot& Shoot(Size size, int screenId, int button = -1);
@@ -140,6 +143,51 @@ void Tour::TakePictures() {
             return Stop("the game did not stop for the user");
         Resize(size);
         ShowStatusPanel(size);
+    }
+    for (const bool userPlays : {true, false}) {
+        if (!RunToLiveMatch(userPlays))
+            return Stop(userPlays ? "the user's match did not come" : "no day of other matches came");
+        ShowMatchScreen(userPlays ? kTourLiveMatch : kTourOtherResults);
+    }
+}
+
+// Days run on until a match day is shown live, the user's own or one of
+// other matches; the user's match is started with the assistant's lineup
+// and played into the first half, the other day a little way.
+bool Tour::RunToLiveMatch(bool userPlays) {
+    constexpr int kLiveMatchUnits = 1200;
+    constexpr int kOtherDayUnits = 300;
+    HeadlessWindowSystem& system = game_.System();
+    CGameView& view = View();
+    const auto startUserMatch = [&] {
+        g_manager.club->AutoLineup(true);
+        view.StartUserMatch();
+    };
+    for (int tick = 0; tick < HeadlessGameWindow::kTickLimit; ++tick) {
+        const bool otherDayLive = view.Running() && view.ScreenId() == CGameView::kMatchScreen && !view.ShownMatch();
+        if (userPlays ? view.WaitsForUserMatch() : otherDayLive)
+            break;
+        if (view.WaitsForUserMatch())
+            startUserMatch();
+        else if (!view.Running())
+            view.LetTimeRun();
+        system.AdvanceTime(CGameView::kDayTickMs);
+    }
+    if (userPlays) {
+        if (!view.WaitsForUserMatch())
+            return false;
+        startUserMatch();
+    }
+    const int units = userPlays ? kLiveMatchUnits : kOtherDayUnits;
+    for (int tick = 0; tick < HeadlessGameWindow::kTickLimit && view.MatchClock().Time() < units; ++tick)
+        system.AdvanceTime(CGameView::kMatchTickMs);
+    return view.ScreenId() == CGameView::kMatchScreen;
+}
+
+void Tour::ShowMatchScreen(int tourId) {
+    for (Size size : settings_.sizes) {
+        Resize(size);
+        Shoot(size, tourId);
     }
 }
 
@@ -360,5 +408,9 @@ std::string TourScreenName(int screenId) {
         return g_navLabels.at(static_cast<size_t>(screenId - 1));
     if (screenId == kTourStatusPanel)
         return g_navTooltips.at(static_cast<size_t>(kTourStatusPanel - 1));
+    if (screenId == kTourLiveMatch)
+        return "live match";
+    if (screenId == kTourOtherResults)
+        return "other matches of the day";
     return {};
 }

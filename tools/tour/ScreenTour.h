@@ -17,9 +17,12 @@
 // The sizes the tour shows by default.
 inline const std::vector<Size> kTourSizes = {{1280, 800}, {1920, 1080}};
 
-// The start screen and the status panel besides the manager screens 1-18.
+// The start screen, the status panel and the match screens besides the
+// manager screens 1-18: the user's live match and a day of other matches.
 constexpr int kTourStartScreen = 0;
 constexpr int kTourStatusPanel = 19;
+constexpr int kTourLiveMatch = 20;
+constexpr int kTourOtherResults = 21;
 
 struct TourSettings {
     HeadlessGameWindow::Settings window;

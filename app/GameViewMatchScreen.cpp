@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <sstream>
+
+#include "app/GameView.h"
+#include "app/MatchOptionBars.h"
+#include "engine/MatchOptions.h"
+#include "platform/GameOptions.h"
+#include "ui/SkinBitmaps.h"
+#include "world/Manager.h"
+#include "world/Match.h"
+#include "world/Team.h"
+
+void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
+    const Rect client = ClientRect();
+    matchLayout_ = LayOutMatchScreen(client, userPlaysToday_);
+    controlRects_ = matchLayout_.controls;
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    if (background) {
+        const Size back = g_layoutPoints[kLayoutBackGame];
+        dc.StretchBlt(client, g_bmpBackGame, Rect{0, 0, back.width, back.height}, RasterOp::Copy);
+    }
+    const MatchScreenLayout& l = matchLayout_;
+    const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
+    DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown);
+    DrawMatchOptions(dc, l, CurrentMatchOptions());
+    const int lastTop = std::max(0, static_cast<int>(todaysMatches_.size()) - VisibleResultLines(l));
+    resultsTop_ = std::clamp(resultsTop_, 0, lastTop);
+    DrawResultsList(dc, l, todaysMatches_, resultsTop_);
+    // A cup shows its name over an empty box: its group tables are not drawn here yet.
+    tableLines_ = DrawMatchDayTable(dc, l, shownCompetition_, tableTop_);
+    if (shown) {
+        DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
+        DrawCourtPanel(dc, l.court, court_, ShowsMatchDetails(), shown);
+    }
+    dc.Restore(saved);
+}
+
+MatchOptionValues CGameView::CurrentMatchOptions() const {
+    MatchOptionValues v;
+    v.userPlays = userPlaysToday_;
+    v.sliceUnits = g_matchSliceSize[userPlaysToday_ ? 1 : 0];
+    v.commentChance = g_commentChance;
+    v.textSpeed = g_textSpeed;
+    v.showPenalties = g_matchReportOn;
+    v.showDetails = (state_.options & kOptMatchDetails) != 0;
+    v.paused = matchPaused_;
+    v.hasAssistant = userTeam_->HasAssistantCoach();
+    v.assistantSubstitutes = g_assistantSubstitutes != 0;
+    return v;
+}
+
+// The lineup button leaves the match for the team screens; the match goes
+// on when the user starts it from there again.
+void CGameView::OnLiveMatchClick(Point p) {
+    if (userPlaysToday_ && matchLayout_.controls[kMatchToLineup].Contains(p)) {
+        matchPaused_ = false;
+        KillTimer(kMatchTimer);
+        screenId_ = kTeamScreen;
+        DeviceContext dc(&Surface());
+        DrawScreenArea(dc, true);
+        return;
+    }
+    const bool option = OnMatchOptionClick(p);
+    const bool results = OnResultsClick(p);
+    const bool table = OnTableClick(p);
+    if (option || results || table)
+        Invalidate();
+}
+
+bool CGameView::OnMatchOptionClick(Point p) {
+    const ControlRects& c = matchLayout_.controls;
+    const auto hit = [&](int control) { return c[static_cast<size_t>(control)].Contains(p); };
+    bool changed = false;
+    if (hit(kMatchSpeed)) {
+        g_matchSliceSize[userPlaysToday_ ? 1 : 0] = SpeedAt(c[kMatchSpeed], p.x);
+        changed = true;
+    }
+    if (userPlaysToday_) {
+        changed |= hit(kMatchAssistant) || hit(kMatchEvents) || hit(kMatchTextSpeed) || hit(kMatchShowPenalties) ||
+                   hit(kMatchShowDetails);
+        if (hit(kMatchAssistant) && userTeam_->HasAssistantCoach())
+            g_assistantSubstitutes = !g_assistantSubstitutes;
+        if (hit(kMatchEvents))
+            g_commentChance = CommentChanceAt(c[kMatchEvents], p.x);
+        if (hit(kMatchTextSpeed))
+            g_textSpeed = TextSpeedAt(c[kMatchTextSpeed], p.x);
+        if (hit(kMatchShowPenalties))
+            g_matchReportOn = !g_matchReportOn;
+        if (hit(kMatchShowDetails))
+            state_.options ^= kOptMatchDetails;
+    }
+    if (hit(userPlaysToday_ ? kMatchBreak : kMatchOtherDaysBreak)) {
+        ToggleMatchPause();
+        changed = true;
+    }
+    return changed;
+}
+
+void CGameView::ToggleMatchPause() {
+    if (matchPaused_)
+        SetTimer(kMatchTimer, kMatchTickMs);
+    else
+        KillTimer(kMatchTimer);
+    matchPaused_ = !matchPaused_;
+}
+
+bool CGameView::OnResultsClick(Point p) {
+    const auto& r = matchLayout_.resultsControls;
+    if (r[kResultsDown].Contains(p)) {
+        ++resultsTop_;
+    } else if (r[kResultsUp].Contains(p)) {
+        resultsTop_ = std::max(0, resultsTop_ - 1);
+    } else if (r[kResultsBar].Contains(p)) {
+        const int hidden = static_cast<int>(todaysMatches_.size()) - VisibleResultLines(matchLayout_);
+        resultsTop_ = (p.y - r[kResultsBar].top) * std::max(0, hidden) / std::max(1, r[kResultsBar].Height());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The table stays between its first and its last line.
+bool CGameView::OnTableClick(Point p) {
+    const auto& t = matchLayout_.tableControls;
+    const auto hit = [&](int control) { return t[static_cast<size_t>(control)].Contains(p); };
+    if (shownCompetition_.IsNone())
+        return false;
+    if (hit(kTableDown))
+        ++tableTop_;
+    else if (hit(kTableUp))
+        --tableTop_;
+    else if (hit(kTablePrevious) || hit(kTableNext))
+        shownCompetition_ = FindNextCompetition(shownCompetition_, competitionMask_, g_manager, hit(kTableNext));
+    else if (hit(kTableBar))
+        tableTop_ = (p.y - t[kTableBar].top) * tableLines_ / std::max(1, t[kTableBar].Height());
+    else
+        return false;
+    tableTop_ = std::clamp(tableTop_, 0, std::max(0, tableLines_ - 1));
+    return true;
+}
+
+// "match H A clock C lines N speed S events E text T pause P details D
+// penalties X": the shown match's score (0 0 without one), the time of the
+// day's phase, the report lines on the court, the options' values and
+// switches.
+std::string CGameView::MatchTraceWords() const {
+    std::ostringstream out;
+    const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
+    const MatchOptionValues v = CurrentMatchOptions();
+    out << "match " << (shown ? shown->home.goals : 0) << ' ' << (shown ? shown->away.goals : 0) << " clock "
+        << matchClock_.Time() << " lines "
+        << court_.Lines().size() << " speed " << v.sliceUnits << " events " << v.commentChance << " text "
+        << v.textSpeed << " pause " << v.paused << " details " << v.showDetails << " penalties "
+        << v.showPenalties;
+    return out.str();
+}

@@ -1,0 +1,83 @@
+#include "app/MatchScreenPanels.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "world/Match.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr Colour kPanelColour = 0x00303030;
+constexpr Colour kFloorColour = 0x002F6FB0;
+constexpr Colour kLineColour = kWhite;
+constexpr Colour kGoalAreaColour = 0x00C08040;
+constexpr int kPanelRings = 6;
+constexpr int kTextMargin = 10;
+constexpr int kFiguresPerSide = 7;
+constexpr int kAwayFiguresShift = 16;
+constexpr int kMoveBits = 3;
+// The court picture keeps the proportions of a court, 3 : 2.
+constexpr int kCourtWidthParts = 3;
+constexpr int kCourtHeightParts = 2;
+
+// Where figure k of the home side stands, in hundredths of the court, on
+// the half it attacks: the wings out, the backs behind, the line player in
+// front of the goal area, the goalkeeper (k = 6) in the other goal.
+constexpr Point kFigureSpots[kFiguresPerSide] = {{88, 10}, {70, 25}, {66, 50}, {70, 75}, {88, 90}, {82, 50}, {4, 50}};
+
+void DrawCourt(DeviceContext& dc, const Rect& r) {
+    dc.FillRect(r, kFloorColour);
+    const int w = r.Width(), h = r.Height();
+    for (const Rect& goalArea : {Rect{r.left - w / 10, r.top + h / 4, r.left + w / 10, r.bottom - h / 4},
+                                 Rect{r.right - w / 10, r.top + h / 4, r.right + w / 10, r.bottom - h / 4}})
+        dc.FillRect(goalArea.Intersect(r), kGoalAreaColour);
+    dc.FrameRect(r, Brush::Solid(kLineColour));
+    dc.FillRect(Rect{r.left + w / 2, r.top, r.left + w / 2 + 1, r.bottom}, kLineColour);
+}
+
+// Bit k of the figures: figure k of the home side for k < 7, of the away
+// side, mirrored, from 7 on. A moving figure stands a little forward.
+void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figures& f, const CMatch& m) {
+    const int size = std::max(4, court.Height() / 8);
+    for (int k = 0; k < 2 * kFiguresPerSide; ++k) {
+        if (!(f.players & (1u << k)))
+            continue;
+        const bool away = k >= kFiguresPerSide;
+        const int i = k % kFiguresPerSide;
+        const uint32_t move = (f.moves >> ((away ? kAwayFiguresShift : 0) + kMoveBits * i)) & ((1u << kMoveBits) - 1);
+        int x = kFigureSpots[i].x - static_cast<int>(move);
+        if (away)
+            x = 100 - x;
+        const int cx = court.left + court.Width() * x / 100;
+        const int cy = court.top + court.Height() * kFigureSpots[i].y / 100;
+        const Colour shirt = away ? m.away.team->awayColour : m.home.team->homeColour;
+        DrawShadedDot(Rect{cx - size / 2, cy - size / 2, cx + size / 2, cy + size / 2}, shirt, dc);
+    }
+}
+
+}  // namespace
+
+void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details, const CMatch* shown) {
+    FillSoftEdgedRect(dc, r, kPanelColour, kPanelRings);
+    Rect text = r;
+    text.Inflate(-kTextMargin, -kTextMargin);
+    if (details && shown) {
+        const int h = text.Height();
+        const int w = h * kCourtWidthParts / kCourtHeightParts;
+        const Rect picture{text.left, text.top, text.left + w, text.bottom};
+        DrawCourt(dc, picture);
+        DrawFigures(dc, picture, court.CurrentFigures(), *shown);
+        text.left = picture.right + kTextMargin;
+    }
+    const int lineH = text.Height() / static_cast<int>(CourtReport::kShownLines);
+    if (lineH <= 0)
+        return;
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SelectFont(Font::Point(g_fontFaceName, 5 * lineH));
+    const auto& lines = court.Lines();
+    int top = text.top + (static_cast<int>(CourtReport::kShownLines) - static_cast<int>(lines.size())) * lineH;
+    for (const CourtReport::Line& line : lines) {
+        dc.SetTextColour(line.colour);
+        dc.DrawText(line.text, Rect{text.left, top, text.right, top + lineH}, TextLeft | TextVCenter | TextSingleLine);
+        top += lineH;
+    }
+}

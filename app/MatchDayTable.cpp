@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "app/MatchScreenPanels.h"
+#include "platform/Text.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
+#include "world/Cup.h"
+#include "world/League.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr Colour kTableColour = 0x00504030;
+constexpr Colour kTitleColour = 0x0080FFFF;
+constexpr Colour kTextColour = kWhite;
+constexpr Colour kUserColour = 0x0040FFFF;
+constexpr int kRingParts = 16;
+constexpr int kTableRings = 6;
+constexpr int kPlaceParts = 8;   // of the line: the place
+constexpr int kPointsParts = 4;  // and the points at the end
+
+void DrawIcon(DeviceContext& dc, const Rect& r, Point cell) {
+    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
+                  RasterOp::Copy);
+}
+
+// The buttons stepping between competitions are the scroll arrows turned
+// on their side: the picture has no arrows of their own.
+void DrawButtons(DeviceContext& dc, const MatchScreenLayout& l) {
+    DrawIcon(dc, l.tableControls[kTablePrevious], kScrollUpCell);
+    DrawIcon(dc, l.tableControls[kTableNext], kScrollDownCell);
+    DrawIcon(dc, l.tableControls[kTableUp], kScrollUpCell);
+    DrawIcon(dc, l.tableControls[kTableDown], kScrollDownCell);
+}
+
+}  // namespace
+
+int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int first) {
+    const Rect& r = l.table;
+    if (shown.IsNone()) {
+        FillSoftEdgedRect(dc, r, kTableColour, r.Width() / kRingParts);
+        return 0;
+    }
+    FillSoftEdgedRect(dc, r, kTableColour, kTableRings);
+    DrawButtons(dc, l);
+    const int a = l.tableControls[kTableNext].Width();
+    const Rect title{r.left + a, r.top, r.right - a, r.top + a};
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SelectFont(Font::Point(g_fontFaceName, 4 * a));
+    dc.SetTextColour(kTitleColour);
+    dc.DrawText(shown.IsCup() ? shown.cup->name : shown.league->name, title, TextCentred);
+    if (!shown.league)
+        return 0;
+    const CLeague* league = shown.league;
+    const int lines = static_cast<int>(league->tableOrder.size());
+    const Rect area{r.left + a, r.top + a, r.right - a, r.bottom - a};
+    const int lineH = a;
+    for (int i = 0; i < area.Height() / lineH; ++i) {
+        const int place = first + i;
+        if (place < 0 || place >= lines)
+            continue;
+        const int club = league->tableOrder[static_cast<size_t>(place)] - 1;
+        if (club < 0 || club >= static_cast<int>(league->clubs.size()))
+            continue;
+        const CTeam& team = *league->clubs[static_cast<size_t>(club)];
+        const int top = area.top + i * lineH;
+        const int w = area.Width();
+        dc.SetTextColour(IsUserTeam(&team) ? kUserColour : kTextColour);
+        dc.DrawText(Format("%d.", place + 1), Rect{area.left, top, area.left + w / kPlaceParts, top + lineH},
+                    TextRight | TextVCenter | TextSingleLine);
+        dc.DrawText(team.name, Rect{area.left + w / kPlaceParts + 4, top, area.right - w / kPointsParts, top + lineH},
+                    TextLeft | TextVCenter | TextSingleLine);
+        dc.DrawText(league->GetPointsText(club), Rect{area.right - w / kPointsParts, top, area.right, top + lineH},
+                    TextCentred);
+    }
+    if (lines > 1) {
+        const Rect& bar = l.tableControls[kTableBar];
+        const int y = r.top + (r.Height() - a) * std::clamp(first, 0, lines - 1) / (lines - 1);
+        DrawIcon(dc, Rect{bar.left, y, bar.right, y + a}, kScrollThumbCell);
+    }
+    return lines;
+}

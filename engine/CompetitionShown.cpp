@@ -1,0 +1,159 @@
+#include "engine/CompetitionShown.h"
+
+#include <vector>
+
+#include "world/Continent.h"
+#include "world/Cup.h"
+#include "world/League.h"
+#include "world/Manager.h"
+#include "world/Nation.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr CompetitionMask kLeagueBits = DayCode::kLowerLeagues | DayCode::kTopLeagues;
+constexpr uint8_t kTopDivision = 1;
+
+bool PlaysToday(const CLeague& league, CompetitionMask mask) {
+    const bool fits = league.division == kTopDivision ? (mask & DayCode::kTopLeagues) != 0
+                                                      : (mask & DayCode::kLowerLeagues) != 0;
+    return fits && !league.IsSeasonOver();
+}
+
+bool IsOpen(const CCup& cup) { return cup.TakesPlace() && !cup.HasFinished(); }
+
+CCup* NationalCup(CNation& nation, size_t k) {
+    return k < nation.cups.size() && IsOpen(*nation.cups[k]) ? nation.cups[k].get() : nullptr;
+}
+
+// Cup k of the manager's nation, else of the first nation of his continent
+// whose cup k is open.
+CCup* FindNationalCup(const CManager& manager, size_t k) {
+    if (manager.nation)
+        if (CCup* cup = NationalCup(*manager.nation, k))
+            return cup;
+    if (!manager.continent)
+        return nullptr;
+    for (const auto& nation : manager.continent->nations)
+        if (CCup* cup = NationalCup(*nation, k))
+            return cup;
+    return nullptr;
+}
+
+// The first open cup of the list, one that the team takes part in unless
+// the team is null.
+CCup* FirstOpen(const std::vector<CCup*>& cups, const CTeam* team) {
+    for (CCup* cup : cups) {
+        int index = 0;
+        if (IsOpen(*cup) && (!team || cup->FindParticipant(team, index)))
+            return cup;
+    }
+    return nullptr;
+}
+
+// The first open cup the team takes part in, else any open one.
+CCup* FirstOpenFor(const std::vector<CCup*>& cups, const CTeam* team) {
+    CCup* cup = team ? FirstOpen(cups, team) : nullptr;
+    return cup ? cup : FirstOpen(cups, nullptr);
+}
+
+std::vector<CCup*> FurtherNationalCups(CNation& nation) {
+    std::vector<CCup*> cups;
+    for (size_t k = CNation::kFixedCupCount; k < nation.cups.size(); ++k)
+        cups.push_back(nation.cups[k].get());
+    return cups;
+}
+
+std::vector<CCup*> ClubCups(CContinent& continent) {
+    std::vector<CCup*> cups;
+    for (const auto& cup : continent.clubCups)
+        cups.push_back(cup.get());
+    cups.push_back(&continent.clubCup);
+    return cups;
+}
+
+// Of the manager's continent first, then of every continent in order.
+template <typename CupsOf>
+CCup* FindContinentalCup(const CManager& manager, CWorld& world, const CTeam* team, CupsOf cupsOf) {
+    if (manager.continent)
+        if (CCup* cup = FirstOpenFor(cupsOf(*manager.continent), team))
+            return cup;
+    for (const auto& continent : world.continents)
+        if (CCup* cup = FirstOpen(cupsOf(*continent), nullptr))
+            return cup;
+    return nullptr;
+}
+
+CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
+    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
+    if (nationalCups == DayCode::kFirstNationalCup)
+        return FindNationalCup(manager, CNation::kNationalCup);
+    if (nationalCups == DayCode::kSecondNationalCup)
+        return FindNationalCup(manager, CNation::kNationalSuperCup);
+    if (nationalCups == DayCode::kFurtherNationalCups)
+        return FindContinentalCup(manager, world, manager.club, [&](CContinent& continent) {
+            std::vector<CCup*> cups;
+            if (manager.nation && &continent == manager.continent)
+                cups = FurtherNationalCups(*manager.nation);
+            for (const auto& nation : continent.nations)
+                for (CCup* cup : FurtherNationalCups(*nation))
+                    cups.push_back(cup);
+            return cups;
+        });
+    if (mask & DayCode::kContinentalClubCups)
+        return FindContinentalCup(manager, world, manager.club, ClubCups);
+    if (mask & DayCode::kContinentalSuperCup)
+        return FindContinentalCup(manager, world, nullptr,
+                                  [](CContinent& continent) { return std::vector<CCup*>{&continent.superCup}; });
+    const CompetitionMask tournament = mask & DayCode::kTournamentField;
+    if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
+        return FindContinentalCup(manager, world, manager.nationalTeam, [](CContinent& continent) {
+            return std::vector<CCup*>{&continent.extraCups[0], &continent.extraCups[1]};
+        });
+    if (tournament == DayCode::kChampionship)
+        return FindContinentalCup(manager, world, manager.nationalTeam,
+                                  [](CContinent& continent) { return std::vector<CCup*>{&continent.championship}; });
+    if (tournament == DayCode::kWorldCup && IsOpen(world.worldCup))
+        return &world.worldCup;
+    if (tournament == DayCode::kOlympia && IsOpen(world.olympia))
+        return &world.olympia;
+    return nullptr;
+}
+
+}  // namespace
+
+ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world) {
+    CLeague* remembered = nullptr;
+    if (mask & kLeagueBits) {
+        if (manager.league && PlaysToday(*manager.league, mask))
+            return {manager.league, nullptr};
+        if (manager.nation)
+            for (const auto& league : manager.nation->leagues)
+                if (PlaysToday(*league, mask)) {
+                    remembered = league.get();
+                    break;
+                }
+    }
+    if (CCup* cup = FindCup(mask, manager, world))
+        return {nullptr, cup};
+    return {remembered, nullptr};
+}
+
+ShownCompetition FindNextCompetition(const ShownCompetition& shown, CompetitionMask mask, const CManager& manager,
+                                     bool forward) {
+    if (!shown.league || !manager.nation || !(mask & kLeagueBits))
+        return shown;
+    const auto& leagues = manager.nation->leagues;
+    const int n = static_cast<int>(leagues.size());
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (leagues[static_cast<size_t>(i)].get() == shown.league)
+            at = i;
+    if (at < 0)
+        return shown;
+    const int step = forward ? 1 : n - 1;
+    for (int i = (at + step) % n; i != at; i = (i + step) % n)
+        if (PlaysToday(*leagues[static_cast<size_t>(i)], mask))
+            return {leagues[static_cast<size_t>(i)].get(), nullptr};
+    return shown;
+}

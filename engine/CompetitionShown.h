@@ -1,0 +1,33 @@
+#pragma once
+
+#include "world/CompetitionMask.h"
+
+class CCup;
+class CLeague;
+class CManager;
+class CWorld;
+
+// The competition of the day whose table the match screen shows: a league
+// or a cup, or neither.
+struct ShownCompetition {
+    CLeague* league = nullptr;
+    CCup* cup = nullptr;
+
+    bool IsCup() const { return cup != nullptr; }
+    bool IsNone() const { return !league && !cup; }
+    bool operator==(const ShownCompetition&) const = default;
+};
+
+// The competition closest to the manager among those the day code names:
+// his league, else a league of his nation that plays today; the day's open
+// cup of his nation, else of his continent, one his club (or for the
+// tournaments his national team) takes part in first, else of any
+// continent; the world cup or the olympic tournament while open. A league
+// that plays comes after every cup of the day.
+ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world);
+
+// The next (forward) or previous league of the manager's nation that plays
+// today, wrapping round; the same one when no other plays. Other
+// competitions stay as they are.
+ShownCompetition FindNextCompetition(const ShownCompetition& shown, CompetitionMask mask, const CManager& manager,
+                                     bool forward);

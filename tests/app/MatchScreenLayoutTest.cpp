@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/MatchScreenLayout.h"
+
+namespace {
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return !inner.IsEmpty() && inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST(MatchScreenLayout, PanelsFollowTheWindowWithAndWithoutTheUsersMatch) {
+    struct Case {
+        bool userPlays;
+        Rect scoreboard, results, court, options, table, lineup;
+    };
+    const Case cases[] = {
+        {true, {200, 0, 1000, 300}, {1000, 0, 1600, 450}, {0, 300, 1000, 525}, {0, 0, 200, 300},
+         {1000, 450, 1600, 900}, {0, 525, 1000, 900}},
+        // The results take the whole right column, the table the left one.
+        {false, {200, 0, 1000, 300}, {1000, 0, 1600, 900}, {}, {0, 0, 200, 300}, {0, 300, 1000, 900}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userPlays);
+        const MatchScreenLayout l = LayOutMatchScreen({0, 0, 1600, 900}, c.userPlays);
+        EXPECT_EQ(l.scoreboard, c.scoreboard);
+        EXPECT_EQ(l.results, c.results);
+        EXPECT_EQ(l.court, c.court);
+        EXPECT_EQ(l.options, c.options);
+        EXPECT_EQ(l.table, c.table);
+        EXPECT_EQ(l.lineup, c.lineup);
+    }
+}
+
+TEST(MatchScreenLayout, ControlsLieInTheirPanelsAndDoNotOverlap) {
+    for (bool userPlays : {true, false}) {
+        SCOPED_TRACE(userPlays);
+        const MatchScreenLayout l = LayOutMatchScreen({0, 0, 1280, 800}, userPlays);
+        int shown = 0;
+        for (size_t i = 0; i < l.controls.size(); ++i) {
+            if (l.controls[i].IsEmpty())
+                continue;
+            ++shown;
+            EXPECT_TRUE(Inside(l.controls[i], l.options)) << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_TRUE(l.controls[i].Intersect(l.controls[j]).IsEmpty()) << i << ' ' << j;
+        }
+        EXPECT_EQ(shown, userPlays ? 8 : 2);
+        EXPECT_FALSE(l.controls[kMatchSpeed].IsEmpty());
+        EXPECT_FALSE(l.controls[userPlays ? kMatchBreak : kMatchOtherDaysBreak].IsEmpty());
+        for (const Rect& r : l.tableControls)
+            EXPECT_TRUE(Inside(r, l.table));
+        for (const Rect& r : l.resultsControls)
+            EXPECT_TRUE(Inside(r, l.results));
+        EXPECT_TRUE(Inside(l.resultsLines, l.results));
+    }
+}
+
+// v = (h - 30) x 22 / w - 1 lines, as the results' scroll bar counts them.
+TEST(MatchScreenLayout, TheResultsListShowsTheLinesItsHeightHolds) {
+    EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 1600, 900}, true)), 14);   // (450 - 30) x 22 / 600 - 1
+    EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 1600, 900}, false)), 30);  // (900 - 30) x 22 / 600 - 1
+    EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 0, 0}, false)), 0);
+}
+
+}  // namespace

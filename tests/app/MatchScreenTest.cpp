@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "app/GameView.h"
+#include "app/MatchOptionBars.h"
+#include "engine/MatchOptions.h"
+#include "platform/BinaryFile.h"
+#include "platform/GameOptions.h"
+#include "platform/Random.h"
+#include "platform/RecordingDeviceContext.h"
+#include "tests/app/HeadlessGame.h"
+#include "tools/sample-world/SampleWorld.h"
+#include "world/League.h"
+#include "world/Manager.h"
+#include "world/Match.h"
+#include "world/Team.h"
+#include "world/WorldWalk.h"
+
+namespace {
+
+constexpr int kDayLimit = 60;
+
+// The user's live match on the headless screen, a few minutes into the
+// first half, its screen painted once so that its rectangles stand.
+class LiveMatchScreen : public ::testing::Test, protected HeadlessGame {
+protected:
+    void SetUp() override {
+        std::unique_ptr<CWorld> world = MakeSampleWorld();
+        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(CGameView::kWorldFileName);
+        ASSERT_TRUE(file && world->Write(*file, 0) && file->Commit());
+        view = std::make_unique<CGameView>();
+        view->MoveWindow(Rect{0, 0, 1280, 800});
+        system.ShowMainWindow(*view);  // so that a refresh paints it
+        SeedRandom(9);
+        ASSERT_TRUE(view->AssignManagerTeams(PackWorldRef(0, 0, 0, 0), 0));
+        view->BeginNewGame();
+        ASSERT_TRUE(RunToUserMatch());
+        g_manager.club->AutoLineup(true);
+        view->StartUserMatch();
+        ASSERT_EQ(view->ScreenId(), CGameView::kMatchScreen);
+        system.AdvanceTime(20 * CGameView::kMatchTickMs);
+        view->UpdateWindow();
+    }
+    void TearDown() override { view.reset(); }
+
+    bool RunToUserMatch() {
+        for (int tick = 0; tick < kDayLimit * 2 * CGameView::kRevealTicks; ++tick) {
+            if (view->WaitsForUserMatch())
+                return true;
+            if (!view->Running())
+                view->LetTimeRun();
+            system.AdvanceTime(CGameView::kDayTickMs);
+        }
+        return false;
+    }
+
+    const Rect& Control(int i) const { return view->MatchLayout().controls[static_cast<size_t>(i)]; }
+    void Click(const Rect& r) { view->OnLButtonDown(0, r.Center()); }
+    // True when the live match's clock moved on over a second of ticks.
+    bool ClockRuns() {
+        const int before = view->MatchClock().Time();
+        system.AdvanceTime(10 * CGameView::kMatchTickMs);
+        return view->MatchClock().Time() != before;
+    }
+
+    std::unique_ptr<CGameView> view;
+};
+
+TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedraw) {
+    struct Case {
+        const char* what;
+        int control;
+        std::function<int()> read;
+        std::function<int(const Rect&)> expected;
+    };
+    const bool assistant = g_manager.club->HasAssistantCoach();
+    const Case cases[] = {
+        {"speed", kMatchSpeed, [] { return g_matchSliceSize[1]; },
+         [](const Rect& r) { return SpeedAt(r, r.Center().x); }},
+        {"events", kMatchEvents, [] { return g_commentChance; },
+         [](const Rect& r) { return CommentChanceAt(r, r.Center().x); }},
+        {"text-speed", kMatchTextSpeed, [] { return g_textSpeed; },
+         [](const Rect& r) { return TextSpeedAt(r, r.Center().x); }},
+        {"show penalties", kMatchShowPenalties, [] { return int{g_matchReportOn}; },
+         [](const Rect&) { return int{!g_matchReportOn}; }},
+        {"show details", kMatchShowDetails, [this] { return int{(view->State().options & kOptMatchDetails) != 0}; },
+         [this](const Rect&) { return int{(view->State().options & kOptMatchDetails) == 0}; }},
+        {"assistant", kMatchAssistant, [] { return int{g_assistantSubstitutes}; },
+         [assistant](const Rect&) { return assistant ? int{!g_assistantSubstitutes} : int{g_assistantSubstitutes}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->UpdateWindow();
+        const int expected = c.expected(Control(c.control));
+        Click(Control(c.control));
+        EXPECT_EQ(c.read(), expected);
+        EXPECT_TRUE(view->IsInvalid());
+        EXPECT_EQ(view->ScreenId(), CGameView::kMatchScreen);
+        EXPECT_FALSE(view->MatchPaused());
+    }
+    EXPECT_EQ(g_matchSliceSize[0], 10) << "the speed of days without the user's match stays";
+}
+
+TEST_F(LiveMatchScreen, TheBreakSwitchHoldsTheMatchAndLetsItGoOn) {
+    EXPECT_TRUE(ClockRuns());
+    for (bool paused : {true, false}) {
+        SCOPED_TRACE(paused);
+        view->UpdateWindow();
+        Click(Control(kMatchBreak));
+        EXPECT_EQ(view->MatchPaused(), paused);
+        EXPECT_TRUE(view->IsInvalid());
+        EXPECT_EQ(ClockRuns(), !paused);
+    }
+}
+
+TEST_F(LiveMatchScreen, TheLineupButtonLeavesTheMatchUntilTheUserStartsItAgain) {
+    Click(Control(kMatchBreak));
+    Click(Control(kMatchToLineup));
+    EXPECT_EQ(view->ScreenId(), CGameView::kTeamScreen);
+    EXPECT_FALSE(view->MatchPaused());
+    EXPECT_FALSE(ClockRuns());
+    EXPECT_TRUE(view->WaitsForUserMatch());
+    view->StartUserMatch();
+    EXPECT_EQ(view->ScreenId(), CGameView::kMatchScreen);
+    EXPECT_TRUE(ClockRuns());
+}
+
+TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
+    Click(Control(kMatchBreak));  // the screen stands still meanwhile
+    const MatchScreenLayout& l = view->MatchLayout();
+    struct Case {
+        const char* what;
+        const Rect* rect;
+        std::function<int()> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"results up at the top", &l.resultsControls[kResultsUp], [this] { return view->ResultsTop(); }, 0},
+        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, 1},
+        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, 2},
+        {"table up", &l.tableControls[kTableUp], [this] { return view->TableTop(); }, 1},
+        {"table bar at its top", &l.tableControls[kTableBar], [this] { return view->TableTop(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->UpdateWindow();
+        view->OnLButtonDown(0, Point{c.rect->left, c.rect->top});
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(view->IsInvalid());
+    }
+}
+
+TEST_F(LiveMatchScreen, TheTablesArrowsStepBetweenTheLeaguesOfTheDay) {
+    const ShownCompetition first = view->CompetitionOnScreen();
+    ASSERT_EQ(first.league, g_manager.league);
+    const MatchScreenLayout& l = view->MatchLayout();
+    Click(l.tableControls[kTableNext]);
+    Click(l.tableControls[kTablePrevious]);
+    EXPECT_EQ(view->CompetitionOnScreen(), first);
+}
+
+// The panels show the live score, the teams and the report's latest line.
+TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
+    for (int i = 0; i < 200 && view->Court().Lines().empty(); ++i)
+        system.AdvanceTime(CGameView::kMatchTickMs);
+    ASSERT_FALSE(view->Court().Lines().empty());
+    const CMatch& m = *view->ShownMatch();
+    RecordingDeviceContext dc(&view->Surface());
+    view->DrawMatchScreen(dc, true);
+    const auto shows = [&](const std::string& text, const Rect& panel) {
+        return std::any_of(dc.Texts().begin(), dc.Texts().end(), [&](const TextRecord& t) {
+            return t.utf8 == text && panel.Intersect(t.rect) == t.rect;
+        });
+    };
+    const MatchScreenLayout& l = view->MatchLayout();
+    EXPECT_TRUE(shows(m.home.team->name, l.scoreboard));
+    EXPECT_TRUE(shows(m.away.team->name, l.scoreboard));
+    EXPECT_TRUE(shows(std::to_string(m.home.goals) + " : " + std::to_string(m.away.goals), l.results));
+    EXPECT_TRUE(shows(view->Court().Lines().back().text, l.court));
+    for (const char* label : {"speed", "events", "text-speed", "show penalties", "show details", "break"})
+        EXPECT_TRUE(shows(label, l.options)) << label;
+    for (const char* heading : {"name", "a.str", "d.str", "a.pos", "power", "penalties", "rat.", "goals"})
+        EXPECT_TRUE(shows(heading, l.lineup)) << heading;
+    EXPECT_TRUE(shows(g_manager.league->name, l.table));
+}
+
+}  // namespace
