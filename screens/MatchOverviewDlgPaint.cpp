@@ -232,29 +232,28 @@ void CMatchOverviewDlg::DrawStrengthHalf(DeviceContext& dc, CTeam& team, int sid
     DrawPictures(dc, l.HalfRows(half, 14, 1), side, condition, halfRow,
                  [](int i) { return PictureOf(kConditionPictures, std::min(i / kPicturesPerKind, 2)); });
 
-    const Rect coach = l.HalfRows(half, 15, 1);
-    DrawLabel(dc, coach, side, 1, 2, "coach");
-    const Rect text = FromOuterEdge(coach, 1 - side, 1, 2);
-    dc.DrawText(CoachLine(team), text, OuterAlign(1 - side));
+    DrawLabel(dc, l.HalfRows(half, 15, 1), side, 1, 2, "coach");
+    dc.SetTextColour(Skin(kTextColour));
+    dc.DrawText(CoachLine(team), l.HalfRows(half, 16, 1), OuterAlign(side));
 }
 
 // Referees, spectators and prize money across the middle.
 void CMatchOverviewDlg::DrawGeneral(DeviceContext& dc) const {
     const MatchOverviewLayout& l = layout_;
     const Rect middle = l.Middle();
-    DrawLabel(dc, l.HalfRows(middle, 16, 1), 0, 1, 1, "general");
+    DrawLabel(dc, l.HalfRows(middle, 17, 1), 0, 1, 1, "general");
     dc.SetTextColour(Skin(kTextColour));
     const CReferee& refs = match_->referees;
     dc.DrawText("referee " + refs.names[0] + " / " + refs.names[1] +
                     Format(" (comp. %d,tough %d)", refs.competence, refs.toughness),
-                l.HalfRows(middle, 17, 1), TextLeft | TextVCenter | TextSingleLine);
+                l.HalfRows(middle, 18, 1), TextLeft | TextVCenter | TextSingleLine);
 
     const int spectators = static_cast<int>(match_->spectators);
     std::string crowd = Format("spectators %d", spectators);
     if (match_->spectators >= match_->home.team->arena.GetCapacity())
         crowd += " (sold out)";
-    dc.DrawText(crowd, l.HalfRows(middle, 18, 1), TextLeft | TextVCenter | TextSingleLine);
-    const Rect band = l.HalfRows(middle, 19, 1);
+    dc.DrawText(crowd, l.HalfRows(middle, 19, 1), TextLeft | TextVCenter | TextSingleLine);
+    const Rect band = l.HalfRows(middle, 20, 1);
     const int counts[] = {spectators / 1000, spectators % 1000 / 100, spectators % 100 / 10};
     std::vector<int> kinds;
     for (int kind = 0; kind < 3; ++kind)
@@ -264,7 +263,7 @@ void CMatchOverviewDlg::DrawGeneral(DeviceContext& dc) const {
                  [&](int i) { return PictureOf(kCrowdPictures, kinds[static_cast<size_t>(i)], true); });
 
     if (match_->prize > 0) {
-        const Rect money = l.HalfRows(middle, 20, 1);
+        const Rect money = l.HalfRows(middle, 21, 1);
         dc.DrawText("additional revenues " + FormatMoney(match_->prize), money,
                     TextLeft | TextVCenter | TextSingleLine);
         DrawMoneyNotes(static_cast<int>(match_->prize),
@@ -306,7 +305,10 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     const MatchOverviewLayout& l = layout_;
     const Rect half = l.halves[static_cast<size_t>(side)];
     const bool national = IsNationalTeamMatch(*match_);
-    const int mapSide = kMapRows * l.row;
+    // The map takes the inner part of the half: half its side when both
+    // clubs share one at the middle.
+    const CNation* home = NationOf(*match_->home.team);
+    const int mapSide = kMapRows * l.row / (home && home == NationOf(*match_->away.team) ? 2 : 1);
     const Rect rows = l.HalfRows(half, 3, 10);
     const Rect panel = side == 0 ? Rect{rows.left, rows.top, rows.right - mapSide - 5, rows.bottom}
                                  : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};

@@ -6,7 +6,8 @@ Rect MatchOverviewLayout::HalfRows(const Rect& column, int first, int count) con
 }
 
 Rect MatchOverviewLayout::Middle() const {
-    return {content.left + content.Width() / 4, content.top, content.right - content.Width() / 4, content.bottom};
+    const int beside = kButtonMargin * 2 + kButtonSize;
+    return {content.left + beside, content.top, content.right - beside, content.bottom};
 }
 
 MatchOverviewLayout LayOutMatchOverview(const Rect& client, bool strengthPage) {

@@ -27,7 +27,7 @@ struct MatchOverviewLayout {
 
     // A band in half rows of the content, from half row `first`, `count` high.
     Rect HalfRows(const Rect& column, int first, int count) const;
-    // The middle of the content, from a quarter to three quarters of its width.
+    // The middle of the content between the buttons' columns.
     Rect Middle() const;
 };
 

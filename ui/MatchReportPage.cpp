@@ -98,7 +98,7 @@ void DrawGoalsCell(DeviceContext& dc, const Rect& cell, const MatchSide& side, i
     if (goals == 0)
         return;
     const int penalties = ValueOf(side.penaltyGoals, index, 0);
-    const int textWidth = cell.Height() * 2;
+    const int textWidth = cell.Height() * 3 / 2;
     const Rect icons{cell.left, cell.top, cell.right - textWidth, cell.bottom};
     DrawIconRun(dc, icons, goals, [penalties](int i) { return i < penalties ? kPenaltyBallIcon : kBallIcon; });
     dc.DrawText(Format("%d", goals), {cell.right - textWidth, cell.top, cell.right, cell.bottom},
@@ -134,7 +134,7 @@ void DrawPenaltiesCell(DeviceContext& dc, const Rect& cell, const CPlayer& p, ui
             next();
         }
     }
-    const int textWidth = side * 2;
+    const int textWidth = side * 3 / 2;
     const Rect stars{icon.left, cell.top, cell.right - textWidth, cell.bottom};
     DrawIconRun(dc, stars, GradeStarCount(grade),
                 [](int i) { return kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]; });
@@ -165,7 +165,7 @@ void DrawSideColumns(DeviceContext& dc, const Rect& area, const MatchSide& side,
             const CPlayer* p = SlotPlayer(team, slots[row], index);
             if (!p)
                 continue;
-            const Rect name{line.left + 2, line.top, line.left + line.Width() / 2, line.bottom};
+            const Rect name{line.left + 2, line.top, line.left + line.Width() * 9 / 20, line.bottom};
             const Rect figures{name.right, line.top + 1, line.right - 2, line.bottom - 1};
             dc.SetTextColour(g_skinColours[kTextColour]);
             dc.DrawText(SheetName(*p), name, TextLeft | TextVCenter | TextSingleLine);
@@ -239,7 +239,7 @@ void CMatch::DrawReport(const Rect& r, DeviceContext& dc) const {
                 TextCentred);
 
     // The players.
-    dc.SelectFont(PageFont(rowHeight * 3 / 5));
+    dc.SelectFont(PageFont(rowHeight * 2 / 5));
     const Rect columns{r.left, r.top + kTopRows * rowHeight, r.right, r.bottom - kBottomRows * rowHeight};
     DrawSideColumns(dc, columns, home, sheetSize, kHomeGoals, rowHeight);
     DrawSideColumns(dc, columns, away, sheetSize, kAwayGoals, rowHeight);

@@ -103,7 +103,11 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
-                                              "player card of another club's player"}));
+                                              "player card of another club's player", "match overview",
+                                              "match overview, club page", "match report", "score line",
+                                              "national cup, round", "national cup, match days",
+                                              "continental cup, round", "continental cup, match days",
+                                              "continental cup, group phase"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     EXPECT_EQ(pages, expected);

@@ -11,6 +11,7 @@
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
+#include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/WizardPages.h"
@@ -268,6 +269,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowResponsibilities(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCards(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowMatchPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
