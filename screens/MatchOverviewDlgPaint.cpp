@@ -35,6 +35,8 @@ constexpr int kTravelPenWidth = 3;
 constexpr int kTownPenWidth = 6;
 constexpr int kMapScale = 150;
 constexpr int kMapRows = 4;
+constexpr int kCardRowsHigh = 9;
+constexpr int kCardRowsWide = 17;
 constexpr Point kOkPicture{0, 0};
 constexpr Point kCancelPicture{0, 50};
 constexpr Point kPagePicture{0, 100};
@@ -309,9 +311,11 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     // clubs share one at the middle.
     const CNation* home = NationOf(*match_->home.team);
     const int mapSide = kMapRows * l.row / (home && home == NationOf(*match_->away.team) ? 2 : 1);
+    // The card needs about seventeen of its nine rows' height in width.
     const Rect rows = l.HalfRows(half, 3, 10);
-    const Rect panel = side == 0 ? Rect{rows.left, rows.top, rows.right - mapSide - 5, rows.bottom}
-                                 : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};
+    Rect panel = side == 0 ? Rect{rows.left, rows.top, rows.right - mapSide - 5, rows.bottom}
+                           : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};
+    panel.bottom = panel.top + std::min(panel.Height(), panel.Width() * kCardRowsHigh / kCardRowsWide);
     team.DrawInfoPanel(panel, Skin(kPanelColour), dc,
                        static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation));
     dc.SelectFont(FontOfTenths(2 * l.row));
