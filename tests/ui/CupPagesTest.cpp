@@ -9,6 +9,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "world/Cup.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
@@ -188,6 +189,41 @@ TEST_F(CupPages, TheGroupPhasePageSetsTheDaysResultsBesideTheTables) {
     ASSERT_TRUE(table && result);
     EXPECT_GT(result->rect.left, table->rect.right - 1) << "the results right of the table";
     EXPECT_LT(Find(texts, "25 : 30")->rect.top, Find(texts, "21 : 21")->rect.top);
+}
+
+// The manager's club stands out in its table row and, darker, in its
+// pairing box; the other rows keep their colours.
+TEST_F(CupPages, TheManagersClubStandsOut) {
+    // The background right in each name's cell.
+    const auto pixelsAt = [&](const std::vector<std::string>& names) {
+        int first = 0, total = 0;
+        std::vector<Colour> pixels;
+        const auto texts = Texts([&](DeviceContext& dc) { cup->DrawGroupTables(kRows, first, total, 1, kPage, dc); });
+        for (const std::string& name : names) {
+            const TextRecord* t = Find(texts, name);
+            pixels.push_back(t ? picture.GetPixel(t->rect.right - 2, t->rect.top + 2) & kColourMask : 0);
+        }
+        return pixels;
+    };
+    CTeam* const savedClub = g_manager.club;
+    for (bool knockOut : {false, true}) {
+        if (knockOut)
+            SetUpNationalCup();
+        else
+            SetUpContinentalCup();
+        g_manager.club = nullptr;
+        const std::vector<Colour> plain = pixelsAt({"Alpha", "Bravo"});
+        g_manager.club = teams[0].get();
+        const std::vector<Colour> marked = pixelsAt({"Alpha", "Bravo"});
+        EXPECT_NE(marked[0], plain[0]) << knockOut;
+        EXPECT_EQ(marked[1], plain[1]) << knockOut;
+        if (knockOut) {
+            EXPECT_LT(RedOf(marked[0]) + GreenOf(marked[0]) + BlueOf(marked[0]),
+                      RedOf(plain[0]) + GreenOf(plain[0]) + BlueOf(plain[0]))
+                << "the box darker";
+        }
+    }
+    g_manager.club = savedClub;
 }
 
 // The first row is held so that the last page is full and not below 0;
