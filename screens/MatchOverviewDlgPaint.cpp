@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <variant>
 
 #include "finance/FormatMoney.h"
@@ -34,6 +35,7 @@ constexpr Colour kDebtColour = Rgb(255, 196, 196);
 constexpr int kTravelPenWidth = 3;
 constexpr int kTownPenWidth = 6;
 constexpr int kMapScale = 150;
+constexpr int kTitleTenths = 150;
 constexpr int kMapRows = 4;
 constexpr int kCardRowsHigh = 9;
 constexpr int kCardRowsWide = 17;
@@ -57,13 +59,16 @@ constexpr PictureRow kCrowdPictures{320, 40, 440};
 // Media attention: unlit slots show the mask only.
 constexpr int kMediaSlots = 7;
 constexpr int kMediaMaskX = 280;
+constexpr int kMediaY = 40;
+// The lit slots: the first two the best picture, the next two the middle one.
+constexpr std::array<int, kMediaSlots> kMediaPictureX = {240, 240, 200, 200, 160, 160, 160};
 
 Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 Font FontOfTenths(int tenths) { return Font::Point(g_fontFaceName, std::max(tenths, 10)); }
 
 IconCells PictureOf(const PictureRow& row, int kind, bool forward = false) {
-    const int x = forward ? row.firstX + 40 * kind : row.firstX - 40 * kind;
+    const int x = forward ? row.firstX + kIconCell * kind : row.firstX - kIconCell * kind;
     return {{row.maskX, row.y}, {x, row.y}};
 }
 
@@ -152,7 +157,7 @@ void CMatchOverviewDlg::Draw(const Rect& area, DeviceContext& dc) {
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetBackMode(BackMode::Transparent);
     FillGradientRect(l.titleBand, Skin(kTitleColour), false, kShade, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, 150));
+    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenths));
     dc.SetTextColour(Skin(kTextColour));
     dc.DrawText("match overview", l.titleBand, TextCentred);
     DrawDialogBackground(dc, {area.left, l.titleBand.bottom, area.right, area.bottom});
@@ -344,11 +349,12 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
         const int offset = i * size;
         const int left = side == 0 ? slots.right - (kMediaSlots - i) * size : slots.left + offset;
         const Rect dst{left, media.top, left + size, media.bottom};
-        const int x = i < 2 ? 240 : i < 4 ? 200 : 160;
+        const int x = kMediaPictureX[static_cast<size_t>(i)];
         if (i < lit)
-            DrawMaskedIcon(dc, dst, {{kMediaMaskX, 40}, {x, 40}});
+            DrawMaskedIcon(dc, dst, {{kMediaMaskX, kMediaY}, {x, kMediaY}});
         else
-            dc.StretchBlt(dst, g_bmpPics, {kMediaMaskX, 40, kMediaMaskX + kIconCell, 40 + kIconCell}, RasterOp::And);
+            dc.StretchBlt(dst, g_bmpPics, {kMediaMaskX, kMediaY, kMediaMaskX + kIconCell, kMediaY + kIconCell},
+                          RasterOp::And);
     }
 }
 

@@ -143,6 +143,8 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
         {kOptNoOverview, ModalAnswer::Cancel(), 0, CGameView::kMatchScreen, false},
     };
     for (const Case& c : cases) {
+        // A fresh game for each case; the old window goes before the new one comes.
+        TearDown();
         SetUp();
         CTeam& club = StartWithFirstClub(c.options);
         ASSERT_TRUE(RunToUserMatch());
@@ -156,7 +158,6 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
         EXPECT_EQ(view->ScreenId(), c.screen) << c.options;
         EXPECT_EQ(view->WaitsForUserMatch(), c.waits) << c.options;
         EXPECT_EQ(g_matchDayStarted, !c.waits) << c.options;
-        TearDown();
         g_matchDayStarted = false;
     }
 }
