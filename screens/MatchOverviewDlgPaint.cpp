@@ -213,7 +213,7 @@ void CMatchOverviewDlg::DrawStrengthHalf(DeviceContext& dc, CTeam& team, int sid
     for (int i = 0; i < 3; ++i) {
         const Rect line = l.HalfRows(half, 6 + i, 1);
         const Rect label = FromOuterEdge(line, side, 1, 4);
-        dc.SetTextColour(kBlack);
+        dc.SetTextColour(Skin(kTextColour));
         dc.DrawText(figures[i].label, label, OuterAlign(side));
         const Rect pictures = side == 0 ? Rect{label.right, line.top, line.right, line.bottom}
                                         : Rect{line.left, line.top, label.left, line.bottom};
@@ -223,6 +223,7 @@ void CMatchOverviewDlg::DrawStrengthHalf(DeviceContext& dc, CTeam& team, int sid
 
     DrawLabel(dc, l.HalfRows(half, 9, 1), side, 3, 4, "team attitude");
     const Rect spirits = l.HalfRows(half, 10, 1);
+    dc.SetTextColour(Skin(kTextColour));
     dc.DrawText("fighting spirit", spirits, OuterAlign(side));
     dc.DrawText("team spirit", spirits, OuterAlign(1 - side));
     const Rect faces = l.HalfRows(half, 11, 2);
