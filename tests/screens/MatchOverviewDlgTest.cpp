@@ -12,7 +12,14 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/MatchOverviewDlg.h"
 #include "screens/MatchOverviewFigures.h"
+#include "platform/Random.h"
 #include "tests/engine/MatchFixture.h"
+#include "tools/sample-world/SampleWorld.h"
+#include "world/Continent.h"
+#include "world/League.h"
+#include "world/Manager.h"
+#include "world/Nation.h"
+#include "world/World.h"
 
 namespace {
 
@@ -146,6 +153,51 @@ TEST_F(MatchOverviewDlgTest, BothPagesShowTheirRows) {
         EXPECT_TRUE(shows(club, text)) << text;
     EXPECT_EQ(dlg.TravelPoint().x, 0);
     EXPECT_EQ(dlg.TravelPoint().y, 0);
+}
+
+// On the club page two clubs of one nation lie on its map; the page button
+// starts the line from the away club's town, one step a tick, until it
+// reaches the home club's; back on the strength page it stops.
+TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
+    std::unique_ptr<CWorld> world = MakeSampleWorld();
+    CWorld* const savedWorld = g_manager.world;
+    g_manager.world = world.get();
+    CLeague& league = *world->continents[0]->nations[0]->leagues[0];
+    m.match.home.team = league.clubs[0].get();
+    m.match.away.team = league.clubs[1].get();
+    m.match.home.team->mapPosition = 30 | 40 << 8;
+    m.match.away.team->mapPosition = 120 | 100 << 8;
+    Point home, away, start, middle, end;
+    int steps = 0;
+    Press([this] { return dlg.PaintedLayout().page; });
+    screen.AddStep([&] {
+        home = dlg.HomeTown();
+        away = dlg.AwayTown();
+        steps = dlg.TravelSteps();
+        start = dlg.TravelPoint();
+        dlg.OnTimer(CMatchOverviewDlg::kTravelTimer);
+        middle = dlg.TravelPoint();
+        for (int tick = 1; tick < steps + 3; ++tick)
+            dlg.OnTimer(CMatchOverviewDlg::kTravelTimer);
+        end = dlg.TravelPoint();
+    });
+    Press([this] { return dlg.PaintedLayout().page; });
+    Press([this] { return dlg.PaintedLayout().ok; });
+    EXPECT_TRUE(OpenOnScreen());
+    g_manager.world = savedWorld;
+
+    ASSERT_NE(home.x, 0);
+    EXPECT_LT(home.x, away.x);
+    EXPECT_LT(home.y, away.y);
+    const int dx = home.x - away.x, dy = home.y - away.y;
+    EXPECT_EQ(steps, std::max(IntRoot(dx * dx + dy * dy, 2), 2));
+    EXPECT_EQ(start.x, 0) << "nothing drawn before the first tick";
+    EXPECT_EQ(middle.x, away.x);
+    EXPECT_EQ(middle.y, away.y);
+    EXPECT_EQ(end.x, home.x);
+    EXPECT_EQ(end.y, home.y);
+    EXPECT_TRUE(dlg.OnStrengthPage());
+    EXPECT_EQ(dlg.TravelPoint().x, 0) << "the strength page stops the line";
 }
 
 // A runner without a window is told the pairing; its answer decides.
