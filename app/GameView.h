@@ -236,6 +236,8 @@ private:
     void ChangeMatchPhase();
     bool TakeBreak();
     bool ConfirmIncompleteLineup();
+    // The overview before the user's match, unless option bit 29 skips it.
+    bool ConfirmOverview();
     void ShowMatchDayResults();
     // Bits 30-31 of the option word: what a day without the user's match shows.
     uint32_t OtherDaysMode() const;

@@ -29,6 +29,7 @@ namespace {
 constexpr uint32_t kOptQuickUserMatch = 1u << 28;
 constexpr uint32_t kOptNoReport = 1u << 27;
 constexpr uint32_t kOptNoFigures = 1u << 26;
+constexpr uint32_t kOptNoOverview = 1u << 29;
 constexpr int kOtherDaysShift = 30;
 constexpr uint32_t kOtherDaysMask = 3;
 constexpr uint32_t kOtherDaysLive = 0;
@@ -187,7 +188,7 @@ void CGameView::StartUserMatch() {
     const uint32_t options = state_.options;
     screenId_ = kMatchScreen;
     if (!g_matchDayStarted) {
-        if (!ConfirmIncompleteLineup()) {
+        if (!ConfirmIncompleteLineup() || !ConfirmOverview()) {
             screenId_ = kTeamScreen;
             Invalidate();
             return;
@@ -235,6 +236,17 @@ bool CGameView::ConfirmIncompleteLineup() {
     }
     box.Open(MSG_TEAM | MSG_BLUE, kInfoIcon);
     return box.choice != kChangeLineup;
+}
+
+// The overview of both teams, over the team screen; cancelled, the day
+// waits for the user.
+bool CGameView::ConfirmOverview() {
+    if (state_.options & kOptNoOverview)
+        return true;
+    screenId_ = kTeamScreen;
+    const bool confirmed = shownMatch_->ShowOverview();
+    screenId_ = kMatchScreen;
+    return confirmed;
 }
 
 // The user may change his lineup; the match screen brings timer 102 back.

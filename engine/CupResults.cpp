@@ -61,8 +61,7 @@ void CountPlayerTitle(CPlayer& player, uint8_t kind) {
 
 }  // namespace
 
-bool CCup::GetMatchDayResult(int day, int participant, int& opponent, bool& won, bool& drawn,
-                             int& goalDifference) const {
+bool CCup::GetMatchDayGoals(int day, int participant, int& opponent, int& goals, int& opponentGoals) const {
     if (day < 1 || day > GetLastMatchDay())
         return false;
     bool away = false;
@@ -80,10 +79,18 @@ bool CCup::GetMatchDayResult(int day, int participant, int& opponent, bool& won,
     const size_t ownAt = own * stride + dayInRound, otherAt = other * stride + dayInRound;
     if (ownAt >= record.size() || otherAt >= record.size())
         return false;
+    goals = record[ownAt];
+    opponentGoals = record[otherAt];
     // 0 : 0 marks a match not played yet.
-    if (record[ownAt] == 0 && record[otherAt] == 0)
+    return goals != 0 || opponentGoals != 0;
+}
+
+bool CCup::GetMatchDayResult(int day, int participant, int& opponent, bool& won, bool& drawn,
+                             int& goalDifference) const {
+    int goals, opponentGoals;
+    if (!GetMatchDayGoals(day, participant, opponent, goals, opponentGoals))
         return false;
-    goalDifference = record[ownAt] - record[otherAt];
+    goalDifference = goals - opponentGoals;
     won = goalDifference > 0;
     drawn = goalDifference == 0;
     return true;

@@ -76,6 +76,10 @@ extern const char* const g_commitmentNames[kCommitmentCount];
 constexpr int kHealthTypeCount = 5;
 extern const char* const g_healthTypeNames[kHealthTypeCount];
 
+// By the coach's attitude (high nibble of the coach code).
+constexpr int kStaffAttitudeCount = 8;
+extern const char* const g_staffAttitudeNames[kStaffAttitudeCount];
+
 // The records and ranking pages: each table holds its list twice.
 constexpr int kRecordScopeNameCount = 10;
 constexpr int kRecordNameCount = 42;

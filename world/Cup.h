@@ -15,6 +15,8 @@ class CCup;
 class CMatch;
 class CTeam;
 class CWorld;
+class DeviceContext;
+struct Rect;
 class CupContinentSource;
 class CupNationSource;
 class CupWorldSource;
@@ -132,6 +134,12 @@ public:
     int GetLosersPassedToCup(int cupIndex, int round) const;
     std::string GetRoundName(int round) const;
     bool HasSecondGroupStage() const;
+    // Match days of the group round's first stage and of its second stage
+    // (0 without one); the second stage's group tables follow the first's
+    // at this slot offset.
+    int FirstStageMatchDays() const;
+    int SecondStageMatchDays() const;
+    int SecondStageSlotOffset() const;
 
     // Participants and drawn rounds.
     bool FindParticipant(const CTeam* team, int& index) const;
@@ -178,6 +186,10 @@ public:
     // Results.
     bool GetMatchDayResult(int day, int participant, int& opponent, bool& won, bool& drawn,
                            int& goalDifference) const;
+    // The goals of both sides on that day as the round's record keeps
+    // them; false when the participant has no match that day or it is not
+    // played yet (0 : 0).
+    bool GetMatchDayGoals(int day, int participant, int& opponent, int& goals, int& opponentGoals) const;
     // Participant indexes of a round's entrants, best achievement first.
     void CollectRoundRanking(int round, std::vector<int>& order) const;
     bool FinishCup();
@@ -186,6 +198,22 @@ public:
     bool GetNationPoints(int nation, int& points) const;
     void RateMatchDayPlayers();
     std::string GetTeamStatusText(const CTeam* team) const;
+
+    // The cup's pages (ui/), each scrolled by rows: visibleRows rows fill
+    // r, firstRow is pulled back so that the last page is full (and not
+    // below 0), and totalRows receives the rows of the whole page. A cup
+    // that does not take place, or has no drawn round, draws only the
+    // background. The round page: the group tables or the knock-out
+    // pairings of a round (clamped to the drawn rounds).
+    void DrawGroupTables(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
+                         DeviceContext& dc) const;
+    // The round's fixtures and results, match day by match day.
+    void DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
+                       DeviceContext& dc) const;
+    // The group tables as they stand after a match day of the group round
+    // (1-based over the whole cup), each with that day's results beside it.
+    void DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int day, const Rect& r,
+                        DeviceContext& dc) const;
 
     // Clearing the season.
     void DeleteRounds() { drawnRounds.clear(); }
@@ -241,8 +269,6 @@ private:
     StoredTeams storedRanking_;
 
     bool HasGroupRound() const { return groupRound != 0; }
-    int FirstStageMatchDays() const;
-    int SecondStageMatchDays() const;
     int CountPlacesEnteringRound(const std::vector<int>& lateEntrants, int round) const;
     size_t CountSlotsFor(const CupOwnerView& owner) const;
     bool SlotArraysFit(const CupOwnerView& owner) const;
@@ -260,7 +286,6 @@ private:
     void CarryResultsIntoSecondStage(int position, const std::vector<int>& goingOn);
     // Group tables of a pairing-list position of the group round; the
     // second stage keeps its tables behind the first stage's.
-    int SecondStageSlotOffset() const;
     int GroupPoints(int position, bool secondStage) const;
     int GroupGoalDifference(int position, bool secondStage) const;
 

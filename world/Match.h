@@ -9,6 +9,8 @@
 
 class BinaryFile;
 class CPlayer;
+class DeviceContext;
+struct Rect;
 class CTeam;
 class CWorld;
 
@@ -113,6 +115,21 @@ public:
     // After the match: statistics, suspensions, condition, club climate
     // and the takings.
     void UpdatePlayersAfterMatch(bool league, bool continental, bool nationalCup, bool nationalTeam);
+
+    // The report page (ui/): both teams, the score, every player of the
+    // match sheets with his goals, cards and grade, the referees and the
+    // spectators. It reads the per-player figures, so it must be drawn
+    // before UpdatePlayersAfterMatch empties them; without figures of the
+    // home side it draws nothing.
+    void DrawReport(const Rect& r, DeviceContext& dc) const;
+    // The compact score of the match (ui/): home team at the top, away team
+    // at the bottom, the goals left and right, the user's side in its own
+    // colour.
+    void DrawScoreLine(const Rect& r, DeviceContext& dc) const;
+
+    // The overview of both teams before the user's match (screens/); true
+    // when the user confirmed the match.
+    bool ShowOverview();
 
     // The ratings and the context they read.
     void BindSides();

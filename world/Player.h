@@ -227,6 +227,10 @@ public:
     std::string GetDisplayName(bool withNickname) const;
     // Age in whole years at the game date.
     int GetAge() const;
+    // A label of three words that says what stands out about him against
+    // his squad (squad/): the reference strength class of the squad and the
+    // match days played so far set the scale.
+    void MakeCharacterisation(std::string& label, int referenceStrength, int matchDays) const;
 
     // Sets a trait (characterList picks the list); with checkOnly it only
     // says whether the trait is still free.

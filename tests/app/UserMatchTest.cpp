@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/GameView.h"
+#include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
 #include "platform/BinaryFile.h"
 #include "platform/Random.h"
@@ -123,6 +124,42 @@ TEST_F(UserMatch, AnIncompleteLineupIsAskedAboutWordForWord) {
     view->StartUserMatch();
     EXPECT_EQ(view->ScreenId(), CGameView::kMatchScreen);
     EXPECT_FALSE(view->WaitsForUserMatch());
+}
+
+// Before the kick-off the overview of both teams is shown unless option
+// bit 29 skips it; cancelled, the day waits on the team screen.
+TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
+    constexpr uint32_t kOptNoOverview = 1u << 29;
+    struct Case {
+        uint32_t options;
+        ModalAnswer answer;
+        size_t overviews;
+        int screen;
+        bool waits;
+    };
+    const Case cases[] = {
+        {0, ModalAnswer::Cancel(), 1, CGameView::kTeamScreen, true},
+        {0, ModalAnswer::Ok(), 1, CGameView::kMatchScreen, false},
+        {kOptNoOverview, ModalAnswer::Cancel(), 0, CGameView::kMatchScreen, false},
+    };
+    for (const Case& c : cases) {
+        // A fresh game for each case; the old window goes before the new one comes.
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(c.options);
+        ASSERT_TRUE(RunToUserMatch());
+        club.AutoLineup(true);
+        runner.ClearRecords();
+        runner.Script(c.answer);
+        view->StartUserMatch();
+        const auto overviews = std::count_if(runner.Records().begin(), runner.Records().end(),
+                                             [](const ModalRecord& r) { return r.kind == "match overview"; });
+        EXPECT_EQ(static_cast<size_t>(overviews), c.overviews) << c.options;
+        EXPECT_EQ(view->ScreenId(), c.screen) << c.options;
+        EXPECT_EQ(view->WaitsForUserMatch(), c.waits) << c.options;
+        EXPECT_EQ(g_matchDayStarted, !c.waits) << c.options;
+        g_matchDayStarted = false;
+    }
 }
 
 TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {

@@ -105,7 +105,12 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
                                               "player card of another club's player",
-                                              "player development, filling in", "player development, complete"}));
+                                              "player development, filling in", "player development, complete",
+                                              "match overview",
+                                              "match overview, club page", "match report", "score line",
+                                              "national cup, round", "national cup, match days",
+                                              "continental cup, round", "continental cup, match days",
+                                              "continental cup, group phase"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

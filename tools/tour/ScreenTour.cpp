@@ -16,6 +16,7 @@
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
+#include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/WizardPages.h"
@@ -348,6 +349,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerCards(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowMatchPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
+#include "tests/engine/MatchFixture.h"
+#include "ui/MatchReportPage.h"
+#include "world/Manager.h"
+#include "world/Vocabulary.h"
+
+namespace {
+
+constexpr Rect kPage{0, 0, 900, 560};
+
+TEST(MatchReportGrades, StarsAndMarkFollowTheGrade) {
+    struct Case {
+        int grade;
+        int stars;
+        const char* mark;
+    };
+    for (const Case& c : {Case{0, 15, "1+"}, Case{7, 14, "1"}, Case{14, 13, "1-"}, Case{21, 12, "2+"},
+                          Case{49, 8, "3"}, Case{50, 0, "-"}, Case{51, 8, "3"}, Case{98, 1, "5-"}, Case{105, 0, "6"},
+                          Case{119, 0, "6"}}) {
+        SCOPED_TRACE(c.grade);
+        EXPECT_EQ(GradeStarCount(c.grade), c.stars);
+        EXPECT_EQ(GradeMarkText(c.grade), c.mark);
+    }
+}
+
+// A match of two generated clubs, 25 : 22 after normal time; the home
+// side's right wing (sheet row 2) scored three, one of them a 7m throw.
+class MatchReportPage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.match.home.goals = 25;
+        m.match.away.goals = 22;
+        m.match.clock = kNormalTimeEnd;
+        for (MatchSide* side : {&m.match.home, &m.match.away}) {
+            side->goalsPerPlayer.assign(14, 0);
+            side->penaltyGoals.assign(14, 0);
+            side->grades.assign(14, kNeutralGrade);
+        }
+        m.match.home.goalsPerPlayer[1] = 3;
+        m.match.home.penaltyGoals[1] = 1;
+        m.match.home.grades[1] = 14;
+        m.match.referees.names = {"Kurz", "Lang"};
+        m.match.referees.competence = 7;
+        m.match.referees.toughness = 4;
+        m.homeTeam->squad[2]->nickname = "Jo";
+        m.homeTeam->squad[3]->nickname = "J";
+    }
+
+    std::vector<TextRecord> Report() {
+        RecordingDeviceContext dc(&picture);
+        m.match.DrawReport(kPage, dc);
+        std::vector<TextRecord> texts = dc.Texts();
+        for (TextRecord& t : texts)
+            t.utf8 = Utf8ToCp1252(t.utf8);
+        return texts;
+    }
+    static const TextRecord* Find(const std::vector<TextRecord>& texts, const std::string& text, int skip = 0) {
+        for (const TextRecord& t : texts)
+            if (t.utf8 == text && skip-- == 0)
+                return &t;
+        return nullptr;
+    }
+    std::string SheetName(const CTeam& team, int squadIndex) {
+        const CPlayer& p = *team.squad[static_cast<size_t>(squadIndex)];
+        return p.GetDisplayName(false) + ", " + PositionCode(p.GetPosition());
+    }
+
+    MatchUnderTest m;
+    Bitmap picture{kPage.Width(), kPage.Height()};
+};
+
+// The teams beside the score, the column heads, and the scorer's row with
+// his goals and his mark in both of the home side's columns.
+TEST_F(MatchReportPage, ShowsTheScoreAndTheScorers) {
+    const auto texts = Report();
+    const TextRecord* home = Find(texts, "Home club");
+    const TextRecord* score = Find(texts, "25 : 22");
+    const TextRecord* away = Find(texts, "Away club (A)");
+    ASSERT_TRUE(home && score && away);
+    EXPECT_LT(home->rect.right, score->rect.left + 1);
+    EXPECT_LT(score->rect.right, away->rect.left + 1);
+
+    const TextRecord* goalsHead = Find(texts, "goals");
+    const TextRecord* awayGoalsHead = Find(texts, "goals", 1);
+    ASSERT_TRUE(goalsHead && awayGoalsHead && Find(texts, "penalties and grades", 1));
+    EXPECT_EQ(goalsHead->colour, kWhite);
+    EXPECT_GT(goalsHead->rect.top, home->rect.bottom - 1);
+
+    // Sheet rows: the goalkeeper, then the offence from slot 7.
+    const std::string scorer = SheetName(*m.homeTeam, 1);
+    const TextRecord* scorerRow = Find(texts, scorer);
+    const TextRecord* goals = Find(texts, "3");
+    ASSERT_TRUE(scorerRow && goals) << scorer;
+    EXPECT_EQ(goals->rect.Center().y, scorerRow->rect.Center().y) << "his goals on his row";
+    EXPECT_LT(goals->rect.left, awayGoalsHead->rect.left) << "in the home side's goals column";
+    EXPECT_LT(Find(texts, SheetName(*m.homeTeam, 0))->rect.top, scorerRow->rect.top) << "the goalkeeper first";
+    const TextRecord* mark = Find(texts, "1-");
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->rect.Center().y, scorerRow->rect.Center().y);
+    EXPECT_GT(mark->rect.left, goals->rect.left);
+
+    EXPECT_TRUE(Find(texts, "Jo, " + PositionCode(m.homeTeam->squad[2]->GetPosition()))) << "a nickname of two";
+    EXPECT_TRUE(Find(texts, SheetName(*m.homeTeam, 3))) << "a nickname of one letter is not used";
+    EXPECT_TRUE(Find(texts, "-")) << "who did not play has no mark";
+    EXPECT_TRUE(Find(texts, "referees: Kurz / Lang ( comp. 7, tough. 4 )"));
+}
+
+// " ot" only after more than 100 seconds of extra time; " (sold out)" from
+// the arena's capacity on.
+TEST_F(MatchReportPage, OvertimeAndSoldOutMarks) {
+    struct Case {
+        uint16_t clock;
+        int spectatorsOverCapacity;
+        const char* score;
+        const char* crowd;
+    };
+    const int capacity = static_cast<int>(m.homeTeam->arena.GetCapacity());
+    for (const Case& c : {Case{kNormalTimeEnd, -1, "25 : 22", "spectators: %d"},
+                          Case{3700, 0, "25 : 22", "spectators: %d (sold out)"},
+                          Case{3701, 1, "25 : 22 ot", "spectators: %d (sold out)"}}) {
+        m.match.clock = c.clock;
+        m.match.spectators = static_cast<uint32_t>(capacity + c.spectatorsOverCapacity);
+        const auto texts = Report();
+        EXPECT_TRUE(Find(texts, c.score)) << c.clock;
+        EXPECT_TRUE(Find(texts, Format(c.crowd, capacity + c.spectatorsOverCapacity))) << c.crowd;
+    }
+}
+
+TEST_F(MatchReportPage, NoFiguresNoPage) {
+    m.match.home.goalsPerPlayer.clear();
+    EXPECT_TRUE(Report().empty());
+}
+
+// Home name on top, away name at the bottom, the goals left and right; the
+// user's side in its own colour.
+TEST_F(MatchReportPage, TheScoreLineSetsTheUsersSideApart) {
+    CTeam* const savedClub = g_manager.club;
+    g_manager.club = m.awayTeam.get();
+    RecordingDeviceContext dc(&picture);
+    m.match.DrawScoreLine({10, 10, 310, 190}, dc);
+    g_manager.club = savedClub;
+    const auto& texts = dc.Texts();
+    ASSERT_EQ(texts.size(), 5u);
+    const TextRecord *home = &texts[0], *away = &texts[1], *homeGoals = &texts[2], *awayGoals = &texts[3];
+    EXPECT_EQ(home->utf8, "Home club");
+    EXPECT_EQ(away->utf8, "Away club");
+    EXPECT_EQ(homeGoals->utf8, "25");
+    EXPECT_EQ(awayGoals->utf8, "22");
+    EXPECT_EQ(texts[4].utf8, ":");
+    EXPECT_LT(home->rect.bottom, away->rect.top + 1);
+    EXPECT_LT(homeGoals->rect.right, awayGoals->rect.left + 1);
+    EXPECT_EQ(home->colour, 0x4040FFu);
+    EXPECT_EQ(away->colour, 0xFF4040u);
+    EXPECT_EQ(awayGoals->colour, 0xFF4040u);
+    EXPECT_EQ(texts[4].colour, kWhite);
+    EXPECT_EQ(home->font.tenthsOfPoint, 300 / 6 * 5);
+    EXPECT_EQ(homeGoals->font.tenthsOfPoint, 300 / 6 * 14);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/DeviceContext.h"
+
+class CCup;
+class CTeam;
+
+// What the cup's pages are built from: blocks of whole rows that a page
+// stacks and scrolls, and the cells they share (badge and name, a heading).
+
+// Skin colours of the cup pages.
+constexpr int kCupHeadingColour = 1;
+constexpr int kCupOddRowColour = 3;
+constexpr int kCupEvenRowColour = 4;
+constexpr int kCupTextColour = 7;
+constexpr int kCupNeutralColour = 10;
+constexpr int kCupWinnerColour = 11;
+constexpr int kCupHighlightColour = 12;
+constexpr int kCupLoserColour = 13;
+
+// A block of rows; it draws itself into its rectangle, rowHeight a row.
+struct CupPageBlock {
+    int rows = 1;
+    std::function<void(DeviceContext&, const Rect&, int rowHeight)> draw;
+};
+
+// Draws the blocks that show from firstRow on, visibleRows rows in r;
+// firstRow is pulled back so that the last page is full, and not below 0,
+// and totalRows set to the rows of all blocks. Only the background
+// without blocks.
+void DrawCupPage(const std::vector<CupPageBlock>& blocks, int visibleRows, int& firstRow, int& totalRows,
+                 const Rect& r, DeviceContext& dc);
+
+// The team's badge: its nation's flag in an international cup, the cup
+// badge with its league level (or "A" for an amateur side) in a national
+// one.
+void DrawCupBadge(const CCup& cup, int participant, const Rect& r, DeviceContext& dc);
+// Badge and name of a participant in the cell, the name in the text
+// colour already chosen.
+void DrawCupTeamCell(const CCup& cup, int participant, const Rect& r, DeviceContext& dc);
+// A heading row in the heading colour, the text centred.
+CupPageBlock CupHeading(const std::string& text);
+// A row of column heads over the cells that `cells` cuts out of the row.
+CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells);
+// "group 1", or "group A" for a second-stage group.
+std::string CupGroupName(int group, bool secondStage);
+bool IsUserParticipant(const CCup& cup, int participant);
+const CTeam* CupParticipant(const CCup& cup, int participant);
+// The text font for a row of that height.
+Font CupRowFont(int rowHeight);

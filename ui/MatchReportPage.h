@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// What the match report shows of a player's grade (0-119, lower is better,
+// 50 for a player who did not play): a number of stars and a school mark
+// with its tendency.
+
+// 0 to 15 stars; none for a player who did not play.
+int GradeStarCount(int grade);
+// "1+" to "6"; "-" for a player who did not play.
+std::string GradeMarkText(int grade);
