@@ -62,25 +62,29 @@ int CPlayer::GetAge() const { return AgeFromPackedDate(birthday); }
 // packed; any other goes through UnpackDate, which also reads one that is
 // no date.
 int AgeFromPackedDate(uint32_t packedBirthday) {
-    constexpr int kFirstYear = 100;
-    constexpr int kLastYear = 9999;
-    constexpr int kDaysOfEveryMonth = 28;
-    int year = static_cast<int>(packedBirthday >> 16);
-    int month = static_cast<int>(packedBirthday >> 8 & 0xFF);
-    int day = static_cast<int>(packedBirthday & 0xFF);
-    const bool surelyADate = year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 &&
-                             day <= kDaysOfEveryMonth;
-    if (!surelyADate) {
-        const Date born = UnpackDate(packedBirthday);
-        year = born.Year();
-        month = born.Month();
-        day = born.Day();
-    }
+    constexpr uint32_t kFirstYear = 100;
+    constexpr uint32_t kLastYear = 9999;
+    constexpr uint32_t kDaysOfEveryMonth = 28;
+    constexpr uint32_t kMonthsAndDays = 0xFFFF;
+    const uint32_t packedYear = packedBirthday >> 16;
+    const uint32_t packedMonth = packedBirthday >> 8 & 0xFF;
+    const uint32_t packedDay = packedBirthday & 0xFF;
     const Date& today = g_gameDate;
+    // Unsigned, a value below the range's first wraps above its last.
+    const bool surelyADate = packedYear - kFirstYear <= kLastYear - kFirstYear && packedMonth - 1 < 12 &&
+                             packedDay - 1 < kDaysOfEveryMonth;
+    if (surelyADate) {
+        // Month above day, as they are packed, compare as the pair (month,
+        // day) does.
+        const uint32_t todayMonthDay = static_cast<uint32_t>(today.Month()) << 8 | static_cast<uint32_t>(today.Day());
+        const bool birthdayToCome = (packedBirthday & kMonthsAndDays) > todayMonthDay;
+        return today.Year() - static_cast<int>(packedYear) - (birthdayToCome ? 1 : 0);
+    }
+    const Date born = UnpackDate(packedBirthday);
     // Comparing month and day keeps a 29 February birthday and a game date
     // of 29 February both right, whatever the years.
-    const bool birthdayToCome = std::pair(today.Month(), today.Day()) < std::pair(month, day);
-    return today.Year() - year - (birthdayToCome ? 1 : 0);
+    const bool birthdayToCome = std::pair(today.Month(), today.Day()) < std::pair(born.Month(), born.Day());
+    return today.Year() - born.Year() - (birthdayToCome ? 1 : 0);
 }
 
 bool CPlayer::SetTrait(bool characterList, int trait, bool checkOnly) {
