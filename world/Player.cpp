@@ -54,32 +54,10 @@ std::string CPlayer::GetDisplayName(bool withNickname) const {
     return firstName + " " + lastName;
 }
 
-int CPlayer::GetAge() const { return AgeFromPackedDate(birthday); }
-
-// The searches, ratings and wage demands ask every player's age many times
-// a week. A birthday on the 1st to 28th of a month of the years Date takes
-// is a date whatever the month, and its fields are read as they are
-// packed; any other goes through UnpackDate, which also reads one that is
-// no date.
-int AgeFromPackedDate(uint32_t packedBirthday) {
-    constexpr uint32_t kFirstYear = 100;
-    constexpr uint32_t kLastYear = 9999;
-    constexpr uint32_t kDaysOfEveryMonth = 28;
-    constexpr uint32_t kMonthsAndDays = 0xFFFF;
-    const uint32_t packedYear = packedBirthday >> 16;
-    const uint32_t packedMonth = packedBirthday >> 8 & 0xFF;
-    const uint32_t packedDay = packedBirthday & 0xFF;
+// A birthday that is not surely a date goes through UnpackDate, which
+// also reads one that is no date.
+int AgeFromUncommonPackedDate(uint32_t packedBirthday) {
     const Date& today = g_gameDate;
-    // Unsigned, a value below the range's first wraps above its last.
-    const bool surelyADate = packedYear - kFirstYear <= kLastYear - kFirstYear && packedMonth - 1 < 12 &&
-                             packedDay - 1 < kDaysOfEveryMonth;
-    if (surelyADate) {
-        // Month above day, as they are packed, compare as the pair (month,
-        // day) does.
-        const uint32_t todayMonthDay = static_cast<uint32_t>(today.Month()) << 8 | static_cast<uint32_t>(today.Day());
-        const bool birthdayToCome = (packedBirthday & kMonthsAndDays) > todayMonthDay;
-        return today.Year() - static_cast<int>(packedYear) - (birthdayToCome ? 1 : 0);
-    }
     const Date born = UnpackDate(packedBirthday);
     // Comparing month and day keeps a 29 February birthday and a game date
     // of 29 February both right, whatever the years.
