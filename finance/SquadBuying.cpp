@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "finance/PositionMarket.h"
@@ -54,6 +55,26 @@ bool OpenTalks(const ComputerClub& club, CPlayer& player) {
     return club.nation.OpenTransferTalks(&player, &club.team, 1 + RandBelow(TransferEntry::kMaxTalksOffset), false);
 }
 
+// The club's own players, sorted, for the many "is he ours?" tests of the
+// searches: a binary search instead of a walk of the squad. Opening talks
+// moves no one, so the squad stays as it was taken.
+class OwnPlayers {
+public:
+    explicit OwnPlayers(const CTeam& team) {
+        players_.reserve(team.squad.size());
+        for (const auto& player : team.squad)
+            players_.push_back(player.get());
+        std::sort(players_.begin(), players_.end(), std::less<const CPlayer*>());
+    }
+
+    bool Contains(const CPlayer* player) const {
+        return std::binary_search(players_.begin(), players_.end(), player, std::less<const CPlayer*>());
+    }
+
+private:
+    std::vector<const CPlayer*> players_;
+};
+
 // A search's round: the less urgent the position, the more it looks at
 // players whose contracts end; rounds take turns between listed players
 // and all players.
@@ -80,8 +101,9 @@ uint32_t AskingPrice(const ComputerClub& club, const CPlayer& player, const Buyi
 
 class PositionSearch {
 public:
-    PositionSearch(const ComputerClub& club, const PositionMarket& market, SquadPlan& plan, int position)
-        : club_(club), market_(market), plan_(plan), position_(position), filter_(NationFilter(club)) {
+    PositionSearch(const ComputerClub& club, const PositionMarket& market, const OwnPlayers& own, SquadPlan& plan,
+                   int position)
+        : club_(club), market_(market), own_(own), plan_(plan), position_(position), filter_(NationFilter(club)) {
         filter_.positionMask = static_cast<uint8_t>(1u << position);
         filter_.strengthMask = StrengthBitsFrom(plan.teamStrength / 10);
         filter_.talentMask = TalentBitsFrom(plan.teamTalent / 10);
@@ -106,8 +128,7 @@ private:
         std::erase_if(found, [&](CPlayer* player) {
             if (std::find(putAside_.begin(), putAside_.end(), player) != putAside_.end())
                 return true;
-            size_t index = 0;
-            if (!club_.team.FindPlayer(player, index))
+            if (!own_.Contains(player))
                 return false;
             putAside_.push_back(player);
             return true;
@@ -143,6 +164,7 @@ private:
 
     const ComputerClub& club_;
     const PositionMarket& market_;
+    const OwnPlayers& own_;
     SquadPlan& plan_;
     int position_;
     PlayerSearchFilter filter_;
@@ -153,10 +175,11 @@ private:
 
 void BuyPlayers(const ComputerClub& club, SquadPlan& plan) {
     const PositionMarket market(club);
+    const OwnPlayers own(club.team);
     for (int urgency = SquadPlan::kUrgent; urgency >= 0; --urgency)
         for (int p = 0; p < kPositionCount; ++p)
             if (plan.urgency[p] == urgency)
-                PositionSearch(club, market, plan, p).Run(urgency);
+                PositionSearch(club, market, own, plan, p).Run(urgency);
 }
 
 void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {
@@ -171,10 +194,10 @@ void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {
     filter.ageMask = kYoungAgeMask;
     std::vector<CPlayer*> found;
     g_manager.SearchPlayers(found, filter);
+    const OwnPlayers own(club.team);
     for (CPlayer* player : found) {
-        size_t index = 0;
         const int p = SquadPosition(*player);
-        if (plan.budget <= 0 || plan.urgency[p] <= 1 || club.team.FindPlayer(player, index))
+        if (plan.budget <= 0 || plan.urgency[p] <= 1 || own.Contains(player))
             continue;
         const bool valued = player->contractYears > 1 || (player->contractYears == 1 && player->IsProfessional());
         const int64_t cost =

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "world/GameDate.h"
 #include "world/Vocabulary.h"
 #include "world/WorldRef.h"
 
@@ -460,8 +461,37 @@ inline int CPlayer::GetSkillLevel(int skill) const {
     return static_cast<int>(SkillValue(skillWords) >> SkillShift(skill)) & 7;
 }
 
+// Age in whole years at the game date of someone born on a packed date
+// that is not surely one (see AgeFromPackedDate).
+int AgeFromUncommonPackedDate(uint32_t packedBirthday);
+
 // Age in whole years at the game date of someone born on the packed date.
-int AgeFromPackedDate(uint32_t packedBirthday);
+// The searches, ratings, wage demands and training ask every player's age
+// many times a week, so the common case is inline: a birthday on the 1st to
+// 28th of a month of the years Date takes is a date whatever the month,
+// and its fields are read as they are packed.
+inline int AgeFromPackedDate(uint32_t packedBirthday) {
+    constexpr uint32_t kFirstYear = 100;
+    constexpr uint32_t kLastYear = 9999;
+    constexpr uint32_t kDaysOfEveryMonth = 28;
+    constexpr uint32_t kMonthsAndDays = 0xFFFF;
+    const uint32_t packedYear = packedBirthday >> 16;
+    const uint32_t packedMonth = packedBirthday >> 8 & 0xFF;
+    const uint32_t packedDay = packedBirthday & 0xFF;
+    // Unsigned, a value below the range's first wraps above its last.
+    const bool surelyADate = packedYear - kFirstYear <= kLastYear - kFirstYear && packedMonth - 1 < 12 &&
+                             packedDay - 1 < kDaysOfEveryMonth;
+    if (!surelyADate)
+        return AgeFromUncommonPackedDate(packedBirthday);
+    // Month above day, as they are packed, compare as the pair (month, day)
+    // does.
+    const Date& today = g_gameDate;
+    const uint32_t todayMonthDay = static_cast<uint32_t>(today.Month()) << 8 | static_cast<uint32_t>(today.Day());
+    const bool birthdayToCome = (packedBirthday & kMonthsAndDays) > todayMonthDay;
+    return today.Year() - static_cast<int>(packedYear) - (birthdayToCome ? 1 : 0);
+}
+
+inline int CPlayer::GetAge() const { return AgeFromPackedDate(birthday); }
 
 // The months of contract left as the transfer value counts them: beyond 36
 // a month counts a quarter, beyond 16 a half.

@@ -64,6 +64,7 @@ PlayerSearchCriteria::PlayerSearchCriteria(const PlayerSearchFilter& f)
         firstName_ = f.name.substr(0, blank);
         lastName_ = f.name.substr(blank + 1);
     }
+    byName_ = !firstName_.empty() || !lastName_.empty();
 }
 
 
@@ -73,7 +74,7 @@ bool PlayerSearchCriteria::RestPasses(const CPlayer& p) const {
         return false;
     if (contractEndsOnly_ && p.contractYears > 1 && p.IsProfessional())
         return false;
-    if (!StartsWith(p.lastName, lastName_) || !StartsWith(p.firstName, firstName_))
+    if (byName_ && (!StartsWith(p.lastName, lastName_) || !StartsWith(p.firstName, firstName_)))
         return false;
     const int bit = std::clamp(p.GetAge() - kYoungestAgeBit, 0, kAgeBits - 1);
     return age_ & (1u << bit);

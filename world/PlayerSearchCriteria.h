@@ -69,4 +69,6 @@ private:
     uint16_t character_;
     std::string firstName_;
     std::string lastName_;
+    // Most searches name no one; they skip the two name tests.
+    bool byName_ = false;
 };
