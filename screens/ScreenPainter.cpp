@@ -4,6 +4,7 @@
 #include "screens/GameMenuScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/OffenceTacticsScreen.h"
+#include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "world/Team.h"
@@ -55,6 +56,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnDefenceTacticsClick(*this, p, redrawBackground);
     case kScreenOffenceTactics:
         return OnOffenceTacticsClick(*this, p, redrawBackground);
+    case kScreenContracts:
+        return OnPlayerPoolClick(*this, p);
     case kScreenGameMenu:
         return OnGameMenuClick(p, redrawBackground);
     default:

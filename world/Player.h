@@ -177,6 +177,8 @@ public:
     static constexpr uint16_t kChangedTeam = 0x0008;
     static constexpr uint16_t kNoTransferValue = 0x0010;
     static constexpr uint16_t kListedByUser = 0x0020;
+    // A youth or amateur player on trial carries the first two marks.
+    static constexpr uint16_t kOnTrial = kTransferMarked | kStrengthHidden;
     // Bits of status.
     static constexpr uint16_t kInternationalBan = 0x001F;  // matches
     static constexpr uint16_t kSuspended = 0x0020;
@@ -205,6 +207,9 @@ public:
     static constexpr int kOtherPlayerCard = 0;
     static constexpr int kOwnPlayerCard = 1;
     void ShowCard(int mode);
+    // The skill selection (screens/): the user chooses what his individual
+    // training works on.
+    void ShowSkillSelection();
 
     // Fills dlg, runs it and on OK takes the values back; false on cancel.
     bool EditInDialog();
@@ -258,6 +263,7 @@ public:
     bool HasExtensionOption(bool playerOption) const;
     void ClearExtensionOption(bool playerOption);
     bool HasChangedTeam() const { return styleTraits & kChangedTeam; }
+    bool IsOnTrial() const { return styleTraits & kOnTrial; }
     // byUser: listed from the user's screens rather than by his club.
     bool IsOnTransferList(bool byUser) const {
         return styleTraits & (byUser ? kListedByUser : kOnTransferList);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <array>
+
+#include "platform/Colour.h"
+#include "squad/SkillChoice.h"
+
+// The colour of a training level's badge and progress bar, by level 0-3.
+extern const std::array<Colour, kShownSkillLevels> g_skillLevelColours;
