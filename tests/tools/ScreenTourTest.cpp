@@ -103,7 +103,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
-                                              "player card of another club's player"}));
+                                              "player card of another club's player", "skill selection",
+                                              "skill selection of a goalkeeper", "players evaluation"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     EXPECT_EQ(pages, expected);
