@@ -12,7 +12,8 @@ class CTeam;
 // The players evaluation: the club's squad cheapest per point first, seven
 // rows at a time, with each player's points, benefit, cost per point and
 // contract mood; a click selects a player and shows under the table how
-// his points and his benefit come about. It changes nothing; a right click
+// his points and his benefit come about, with a label of three words on
+// what stands out about him. It changes nothing; a right click
 // on a row shows the player's card, the close picture ends it.
 //
 //     CSquadEvaluationDlg dlg;

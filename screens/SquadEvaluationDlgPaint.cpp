@@ -127,7 +127,8 @@ void CSquadEvaluationDlg::PaintScrollBar(DeviceContext& dc) const {
                   RasterOp::Copy);
 }
 
-// Both panels: a title row, then label left and value right on alternating
+// The player's label in the strip above, in the panels' font; then both
+// panels: a title row, then label left and value right on alternating
 // grounds; a value of 0 leaves its cell empty.
 void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     const CPlayer* p = ListedPlayer(selected_);
@@ -137,6 +138,9 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     const PointsBreakdown points = BreakDownPoints(*p, index, evaluation_);
     const auto benefit = BreakDownBenefit(*p, evaluation_);
     dc.SelectFont(FontForHeight(layout_.DetailRowHeight()));
+    std::string label;
+    p->MakeCharacterisation(label, evaluation_.AverageStrength(), evaluation_.matchDaysPlayed);
+    dc.DrawText(label, layout_.strip, TextCentred);
     for (const bool right : {false, true}) {
         const Rect title = layout_.PanelRow(right, 0);
         FillGradientRect(title, Skin(kPanelTitleColour), false, kShadeLimit, dc);

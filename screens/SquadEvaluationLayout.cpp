@@ -46,6 +46,8 @@ SquadEvaluationLayout LayOutSquadEvaluation(const Rect& client) {
     const Rect area{upper.left + inset, upper.top + inset, upper.right - inset, upper.bottom - inset};
     l.scrollBar = {area.left, area.top, area.left + upper.Height() / 16, area.bottom};
     l.table = {l.scrollBar.right, area.top, area.right, area.bottom};
+    const int side = upper.Width() / 8;
+    l.strip = {upper.left + side, area.bottom, upper.right - side, middle};
     l.detail = {content.left, middle, content.right, content.bottom};
     return l;
 }

@@ -6,7 +6,8 @@
 // rectangle alone: the title band and the close picture; the upper half of
 // the content holds the scroll bar and the table of a header row and seven
 // players, the lower half the breakdown of the selected player (points
-// panel left, benefit panel right).
+// panel left, benefit panel right), and the strip between them his
+// characterisation.
 struct SquadEvaluationLayout {
     static constexpr int kTitleHeight = 30;
     static constexpr int kButtonSize = 50;
@@ -22,6 +23,7 @@ struct SquadEvaluationLayout {
     Rect close;
     Rect scrollBar;
     Rect table;
+    Rect strip;
     Rect detail;
 
     int RowHeight() const { return table.Height() / kTableRows; }

@@ -327,6 +327,9 @@ public:
     std::string GetSkillInTrainingName() const;
     // 0-3 icons each.
     void GetAttackDefenceRatings(int& attack, int& defence) const;
+    // Three words on what stands out about him, against the squad's
+    // average strength class and the league's match days played (squad/).
+    void MakeCharacterisation(std::string& label, int referenceStrength, int matchDays) const;
     SkillDecline CheckSkillDecline();
 
     // His views (ui/). The card of a formation board in the colour, with

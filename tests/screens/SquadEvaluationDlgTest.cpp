@@ -168,6 +168,9 @@ TEST_F(SquadEvaluationDlgTest, PaintsTheTableAndTheSelectedPlayersBreakdown) {
     screen.AddStep([&] {
         const std::vector<std::string> texts = PaintedTexts(dlg);
         const CPlayer& first = *club->squad[dlg.Evaluation().order[0]];
+        std::string label;
+        first.MakeCharacterisation(label, dlg.Evaluation().AverageStrength(), dlg.Evaluation().matchDaysPlayed);
+        EXPECT_TRUE(Shows(texts, label)) << label;
         for (const std::string& text :
              {std::string("players evaluation"), std::string("pos."), std::string("cost per point"),
               std::string("contract"), std::string("1."), std::string("7."), first.GetDisplayName(true),
