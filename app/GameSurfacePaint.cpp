@@ -4,6 +4,8 @@
 #include "screens/GameMenuScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsScreen.h"
+#include "screens/StatisticsSelection.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -25,7 +27,6 @@ constexpr char kEuroSign = '\x80';
 constexpr int kMaskCellX = 3 * kIconCell;
 // The pages of screens 9 and 16 that their action buttons select.
 constexpr int kSquadPoolFirstPageButton = 9;
-constexpr int kStatisticsFirstPageButton = 3;
 
 bool GroupHasAvailableTarget(int group, const NavAvailability& available) {
     for (int target = 1; target <= kNavTargetCount; ++target)
@@ -100,7 +101,7 @@ SubButtonState StateOfSubButton(const SubButton& button, int screenId, const Nav
     if (screenId == kScreenContracts)
         page = g_squadPoolPage + kSquadPoolFirstPageButton;
     else if (screenId == kScreenStatistics)
-        page = g_statPage + kStatisticsFirstPageButton;
+        page = g_statisticsPage + kFirstStatisticsPageButton;
     else if (screenId == kScreenGameMenu)
         page = g_gameMenuPage + kOptionsPageButton;
     return page == button.button ? SubButtonState::kCurrent : SubButtonState::kNormal;

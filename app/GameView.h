@@ -200,6 +200,7 @@ private:
     void DayTick();
     void RunDatedSteps();
     void RunWeeklyReport();
+    void RunHalfYearStep();
     void WarnTransferListClosing();
     void WarnUnhappyPlayers();
     void ChangeSeason();

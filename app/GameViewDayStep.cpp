@@ -6,6 +6,7 @@
 #include "app/UnhappyPlayers.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/GameOptions.h"
+#include "screens/PlayerDevelopmentDlg.h"
 #include "squad/Training.h"
 #include "world/GameDate.h"
 #include "world/League.h"
@@ -61,7 +62,7 @@ void CGameView::RunDatedSteps() {
     if (steps & DayStep::kSeasonChange)
         Paused([this] { ChangeSeason(); });
     if (steps & DayStep::kHalfYear)
-        Paused([this] { world_->DoHalfYearLeagueStep(); });
+        Paused([this] { RunHalfYearStep(); });
     if (steps & DayStep::kTransferListWarning)
         Paused([this] { WarnTransferListClosing(); });
     if (steps & DayStep::kUnhappyPlayers)
@@ -108,6 +109,15 @@ void CGameView::StartMatchDay() {
         SetTimer(kMatchTimer, kMatchTickMs);
     }
     Invalidate();
+}
+
+// The user's players develop with the league's; the report then tells
+// what became of each of them.
+void CGameView::RunHalfYearStep() {
+    if (std::optional<SquadDevelopment> squad = world_->DoHalfYearLeagueStep()) {
+        CPlayerDevelopmentDlg report;
+        report.CollectPlayers(*squad);
+    }
 }
 
 void CGameView::WarnTransferListClosing() {

@@ -24,8 +24,13 @@ void CWorld::UpdateTransferLists() {
     VisitNations(*this, [](CNation& nation) { nation.UpdateTransferList(); });
 }
 
-void CWorld::DoHalfYearLeagueStep() {
-    VisitLeagues(*this, [](CNation&, CLeague& league) { league.DoHalfYearStep(); });
+std::optional<SquadDevelopment> CWorld::DoHalfYearLeagueStep() {
+    std::optional<SquadDevelopment> user;
+    VisitLeagues(*this, [&user](CNation&, CLeague& league) {
+        if (std::optional<SquadDevelopment> squad = league.DoHalfYearStep())
+            user = std::move(squad);
+    });
+    return user;
 }
 
 void CWorld::AwardContinentalTitles() {

@@ -1,5 +1,6 @@
 #include "screens/PlayerUnderClick.h"
 
+#include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
@@ -12,13 +13,10 @@
 
 namespace {
 
-constexpr int kIndividualCards = 9;
-constexpr int kIndividualPageStep = 3;
 constexpr int kPoolColumns = 7;  // a column of labels, then six players
 constexpr int kFirstPlanningBox = 12;
 constexpr int kPlanningBoxLines = 3;
 constexpr int kManagerCard = 6;
-constexpr int kStatisticsTableRows = 20;  // the first is the heading
 constexpr int kNationalListRows = 16;
 
 CPlayer* ListedPlayer(const CTeam& team, int row) {
@@ -62,9 +60,9 @@ PlayerUnderClick OnTactics(const CTeam& team, Point p, int ownFirst, int ownLast
 }
 
 PlayerUnderClick OnIndividual(const CTeam& team, Point p) {
-    for (int k = 0; k < kIndividualCards; ++k)
-        if (g_screenButtonRects[k].Contains(p))
-            return {SquadPlayer(team, g_individualPage * kIndividualPageStep + k), CPlayer::kOwnPlayerCard};
+    for (int k = 0; k < kSkillPanelCount; ++k)
+        if (g_screenButtonRects[kFirstSkillPanel + k].Contains(p))
+            return {SquadPlayer(team, g_skillListTopRow * kSkillPanelsPerRow + k), CPlayer::kOwnPlayerCard};
     return {};
 }
 

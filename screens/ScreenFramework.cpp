@@ -92,3 +92,13 @@ void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId) {
         DrawTitles(dc, rect, titles);
     dc.Restore(saved);
 }
+
+// An empty clip would let the whole frame through.
+void RestoreScreenFrame(DeviceContext& dc, const Rect& rect, int screenId, const Rect& area) {
+    if (area.IsEmpty())
+        return;
+    const int saved = dc.Save();
+    dc.SetClipRect(area);
+    DrawScreenFrame(dc, rect, screenId);
+    dc.Restore(saved);
+}

@@ -15,3 +15,6 @@ constexpr int kScreenUnitsPerHeight = 12;
 // number outside 1-18. The calendar names the season and month of the game
 // date, the game menu its page.
 void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId);
+// The frame again inside area alone: a repaint of a screen's changing parts
+// clears there what the last paint left.
+void RestoreScreenFrame(DeviceContext& dc, const Rect& rect, int screenId, const Rect& area);

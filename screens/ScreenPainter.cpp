@@ -2,11 +2,13 @@
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/DragPicture.h"
 #include "screens/GameMenuScreen.h"
+#include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/OffenceTacticsScreen.h"
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
+#include "screens/StatisticsScreen.h"
 #include "world/Team.h"
 
 namespace {
@@ -37,6 +39,12 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenOffenceTactics:
         DrawOffenceTacticsScreen(*this, dc, rect, full);
         break;
+    case kScreenIndividual:
+        DrawIndividualSkillsScreen(*this, dc, rect, full);
+        break;
+    case kScreenStatistics:
+        DrawStatisticsScreen(*this, dc, rect, full);
+        break;
     case kScreenGameMenu:
         DrawGameMenu(dc, rect, full);
         break;
@@ -56,8 +64,12 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnDefenceTacticsClick(*this, p, redrawBackground);
     case kScreenOffenceTactics:
         return OnOffenceTacticsClick(*this, p, redrawBackground);
+    case kScreenIndividual:
+        return OnIndividualSkillsClick(*this, p, redrawBackground);
     case kScreenContracts:
         return OnPlayerPoolClick(*this, p);
+    case kScreenStatistics:
+        return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
         return OnGameMenuClick(p, redrawBackground);
     default:
@@ -67,7 +79,16 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
 }
 
 bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
-    return screenId == kScreenLineup && OnLineupWheel(*this, p, rows);
+    switch (screenId) {
+    case kScreenLineup:
+        return OnLineupWheel(*this, p, rows);
+    case kScreenIndividual:
+        return OnIndividualSkillsWheel(*this, rows);
+    case kScreenStatistics:
+        return OnStatisticsWheel(p, rows);
+    default:
+        return false;
+    }
 }
 
 void CTeam::OnScreenMouseMove(Point p, DeviceContext& dc, int screenId) {

@@ -10,10 +10,10 @@ bool g_showMarkingGuide = false;
 Rect g_assistantButtonRect;
 Rect g_screenListRect;
 int g_screenListTop = 0;
-int g_individualPage = 0;
+int g_skillListTopRow = 0;
+int g_skillListRows = 1;
 int g_squadPoolPage = 0;
 std::array<int, kPositionCount> g_planningFirstRows{};
-int g_statPage = 0;
 int g_gameMenuPage = kOptionsPage;
 int g_gameMenuChoice = kNoMenuChoice;
 
@@ -27,10 +27,10 @@ void ResetScreenState() {
     ResetPlayerDrag();
     g_screenListRect = {};
     g_screenListTop = 0;
-    g_individualPage = 0;
+    g_skillListTopRow = 0;
+    g_skillListRows = 1;
     g_squadPoolPage = 0;
     g_planningFirstRows = {};
-    g_statPage = 0;
     g_gameMenuPage = kOptionsPage;
     g_gameMenuChoice = kNoMenuChoice;
 }

@@ -43,8 +43,11 @@ extern Rect g_assistantButtonRect;
 extern Rect g_screenListRect;
 extern int g_screenListTop;
 
-// The individual screen shows squad players from its page × 3 on.
-extern int g_individualPage;
+// The individual skills screen shows its grid of squad players, three in a
+// row, from this row on; the grid's rows as it was last painted (one for an
+// empty squad).
+extern int g_skillListTopRow;
+extern int g_skillListRows;
 
 // The contracts screen shows the pool of players side by side (page 0) or
 // the planning table, a box of three lines for each position (page 1),
@@ -53,9 +56,8 @@ enum SquadPoolPage : int { kPoolPage = 0, kPlanningPage = 1 };
 extern int g_squadPoolPage;
 extern std::array<int, kPositionCount> g_planningFirstRows;
 
-// The pages shown on the statistics (16) and the game menu (17); the
-// sub-buttons that select a page read them, as they read the pool's.
-extern int g_statPage;
+// The page shown on the game menu (17); the sub-buttons that select a page
+// read it, as they read the pool's and the statistics' (StatisticsSelection.h).
 enum GameMenuPage : int { kOptionsPage = 0, kHighscorePage = 1 };
 extern int g_gameMenuPage;
 

@@ -92,6 +92,15 @@ uint32_t StatisticsBookmarkKey(int page, const StatisticsEntries& entries) {
     return key;
 }
 
+int StatisticsBookmarkPage(uint32_t key) { return static_cast<int>(key >> kPageShift); }
+
+StatisticsEntries StatisticsBookmarkEntries(uint32_t key) {
+    StatisticsEntries entries;
+    for (int list = 0; list < kStatisticsSelectionLists; ++list)
+        entries[list] = EntryOf(key, list);
+    return entries;
+}
+
 bool OnStatisticsListRightClick(Point p) {
     if (g_statisticsBookmarkMode)
         return OnBookmarkList(p);

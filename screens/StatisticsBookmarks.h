@@ -14,6 +14,8 @@ constexpr int kNoStatisticsEntry = 255;
 using StatisticsEntries = std::array<int, kStatisticsSelectionLists>;
 
 uint32_t StatisticsBookmarkKey(int page, const StatisticsEntries& entries);
+int StatisticsBookmarkPage(uint32_t key);
+StatisticsEntries StatisticsBookmarkEntries(uint32_t key);
 
 // A right click on the screen's selection lists. In bookmark mode a click
 // on a row of the bookmark list removes that bookmark; otherwise a click on

@@ -9,6 +9,8 @@ std::array<std::vector<std::string>, kStatisticsSelectionLists> g_statisticsEntr
 int g_statisticsPage = 0;
 const CTeam* g_statisticsTeam = nullptr;
 int g_statisticsTableTop = 0;
+int g_statisticsSortColumn = 0;
+int g_statisticsTableRows = 0;
 bool g_statisticsBookmarkMode = false;
 StatisticsSelection g_statisticsBookmarkList;
 
@@ -18,14 +20,17 @@ void ResetStatisticsSelections() {
     g_statisticsPage = 0;
     g_statisticsTeam = nullptr;
     g_statisticsTableTop = 0;
+    g_statisticsSortColumn = 0;
+    g_statisticsTableRows = 0;
     g_statisticsBookmarkMode = false;
     g_statisticsBookmarkList = {};
 }
 
 // Not std::clamp: a list shorter than its window has an upper bound below
 // 0, and the lower bound wins.
-void CTeam::ClampStatisticsSelection(int list) {
-    StatisticsSelection& s = g_statisticsSelections[list];
+void ClampSelection(StatisticsSelection& s) {
     s.selected = std::max(std::min(s.selected, s.count - 1), 0);
     s.first = std::max(std::min(s.first, s.count - kVisibleSelectionEntries), 0);
 }
+
+void CTeam::ClampStatisticsSelection(int list) { ClampSelection(g_statisticsSelections[list]); }

@@ -20,6 +20,8 @@ struct StatisticsSelection {
 
 // A list shows this many entries at a time.
 constexpr int kVisibleSelectionEntries = 7;
+// Keeps the selected and the first shown entry within the list's entries.
+void ClampSelection(StatisticsSelection& s);
 
 extern std::array<StatisticsSelection, kStatisticsSelectionLists> g_statisticsSelections;
 // The captions of each list's entries as last shown, from its first shown
@@ -30,9 +32,14 @@ extern std::array<std::vector<std::string>, kStatisticsSelectionLists> g_statist
 constexpr int kStatisticsTeamsPage = 2;
 extern int g_statisticsPage;
 // The teams page lists this team's players in the screen's list area
-// (screens/ScreenState.h), through g_screenListA, from this row on.
+// (screens/ScreenState.h), through g_screenListA, from this row on, in rows
+// of a twentieth of the area (the first the heading), ranked by a column of
+// the page chosen in list 2; the last paint leaves how far the table scrolls.
+constexpr int kStatisticsTableRows = 20;
 extern const CTeam* g_statisticsTeam;
 extern int g_statisticsTableTop;
+extern int g_statisticsSortColumn;
+extern int g_statisticsTableRows;
 
 // In bookmark mode the screen lists the manager's bookmarks in the box of
 // list 0 instead of the three lists; the list's count is theirs.

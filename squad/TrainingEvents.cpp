@@ -46,11 +46,6 @@ constexpr uint16_t kAbsenceMarks = 0x00E0;  // bits 5-7 end with the absence
 constexpr int kDaysShift = CPlayer::kDaysOutShift;
 constexpr uint16_t kInjuryIndexMask = 0x00FF;
 
-// The trial marks share the low bits of the playing-style word with the
-// transfer marks: a player on trial is never on the transfer list.
-constexpr uint16_t kTrialFromYouth = 0x0001;
-constexpr uint16_t kTrialFromAmateurs = 0x0002;
-constexpr uint16_t kReturnHeldBack = 0x0010;
 constexpr int kDaysOfLastWeek = 7;
 constexpr int kFebruaryDays = 28;
 
@@ -136,15 +131,14 @@ void CountDownAbsence(CTeam& team, size_t index, const TrainingRun& run) {
 
 bool SendBackFromTrialWhenDue(CTeam& team, size_t index) {
     CPlayer& p = *team.squad[index];
-    const uint16_t trial = p.styleTraits & (kTrialFromYouth | kTrialFromAmateurs);
-    if (trial == 0 || (p.styleTraits & kReturnHeldBack))
+    if (!p.ReturnsFromTrial())
         return false;
     if (g_gameDate.Day() <= DaysInMonthForTrials(g_gameDate) - kDaysOfLastWeek)
         return false;
-    const bool toYouth = trial & kTrialFromYouth;
+    const bool toYouth = p.styleTraits & CPlayer::kTrialFromYouth;
     if (IsUserTeam(&team))
         Announce(DescribeReturn(p, toYouth));
-    p.styleTraits &= static_cast<uint16_t>(~(kTrialFromYouth | kTrialFromAmateurs));
+    p.styleTraits &= static_cast<uint16_t>(~(CPlayer::kTrialFromYouth | CPlayer::kTrialFromAmateurs));
     // He joins the club's own amateur pool: the team of the nation that
     // may carry the amateur team's name is not looked up here.
     (toYouth ? team.youth : team.amateurs).push_back(team.RemovePlayer(&p));

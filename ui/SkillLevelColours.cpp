@@ -1,5 +1,5 @@
 #include "ui/SkillLevelColours.h"
 
 const std::array<Colour, kShownSkillLevels> g_skillLevelColours = {
-    Rgb(150, 150, 150), Rgb(90, 200, 90), Rgb(80, 140, 255), Rgb(255, 200, 60),
+    Rgb(170, 170, 170), Rgb(120, 200, 120), Rgb(255, 255, 64), Rgb(128, 128, 255),
 };

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "world/PlayerDevelopment.h"
 #include "world/Vocabulary.h"
 
 class BinaryFile;
@@ -101,7 +103,11 @@ public:
     void EndSeason();
     // The computer-run clubs' training week and every club's building works.
     void DoWeekStep();
-    void DoHalfYearStep();
+    // 15 June and 15 December: every club's players develop; the user's
+    // squad comes back for its report when his club plays here.
+    std::optional<SquadDevelopment> DoHalfYearStep();
+    // The strength class above which a player of this league grows only slowly.
+    int GetStrengthLimit() const;
 
     // Fixtures and table.
     int GetOpponentIndex(int day, int club, bool& away) const;

@@ -177,8 +177,12 @@ public:
     static constexpr uint16_t kChangedTeam = 0x0008;
     static constexpr uint16_t kNoTransferValue = 0x0010;
     static constexpr uint16_t kListedByUser = 0x0020;
-    // A youth or amateur player on trial carries the first two marks.
-    static constexpr uint16_t kOnTrial = kTransferMarked | kStrengthHidden;
+    // The trial marks share those bits: a player on trial is never on the
+    // transfer list.
+    static constexpr uint16_t kTrialFromYouth = 0x0001;
+    static constexpr uint16_t kTrialFromAmateurs = 0x0002;
+    static constexpr uint16_t kOnTrial = kTrialFromYouth | kTrialFromAmateurs;
+    static constexpr uint16_t kReturnHeldBack = 0x0010;
     // Bits of status.
     static constexpr uint16_t kInternationalBan = 0x001F;  // matches
     static constexpr uint16_t kSuspended = 0x0020;
@@ -195,6 +199,7 @@ public:
     // Skill training byte: a skill in training, else the general level.
     static constexpr uint8_t kSkillInTraining = 0x80;
     static constexpr uint8_t kGeneralTrainingStart = 0x20;
+    static constexpr int kMaxSkillProgress = 200;
 
     CPlayer() = default;
 
@@ -207,8 +212,8 @@ public:
     static constexpr int kOtherPlayerCard = 0;
     static constexpr int kOwnPlayerCard = 1;
     void ShowCard(int mode);
-    // The skill selection (screens/): the user chooses what his individual
-    // training works on.
+    // The choice of the special skill he trains (screens/), for a player of
+    // the user's squad.
     void ShowSkillSelection();
 
     // Fills dlg, runs it and on OK takes the values back; false on cancel.
@@ -268,6 +273,11 @@ public:
     bool IsOnTransferList(bool byUser) const {
         return styleTraits & (byUser ? kListedByUser : kOnTransferList);
     }
+    // A youth or amateur player on trial who goes back to his squad when
+    // the trial ends, unless his return is held back.
+    bool ReturnsFromTrial() const {
+        return IsOnTrial() && !(styleTraits & kReturnHeldBack);
+    }
     void AddStrengthOffset(int delta);
     // An absence of days (at most 255), unless a longer one runs already.
     void SetAbsence(int days);
@@ -325,6 +335,8 @@ public:
     // skill -1 goes back to general training.
     void SetSkillTraining(int skill);
     std::string GetSkillInTrainingName() const;
+    // The level 0-3 of the skill in training, else of the general training.
+    int GetSkillTrainingLevel() const;
     // 0-3 icons each.
     void GetAttackDefenceRatings(int& attack, int& defence) const;
     // Three words on what stands out about him, against the squad's
@@ -339,6 +351,9 @@ public:
     // the columns of ui/PlayerViews.h. Both work his strength out afresh.
     void DrawCard(const Rect& r, DeviceContext& dc, bool offence, uint32_t colour, bool compact);
     void DrawDetailView(const Rect& r, DeviceContext& dc, uint32_t textColour);
+    // His card in the colour with, beside it, a badge coloured by the level
+    // of his skill training, filled from the bottom as far as he has come.
+    void DrawSkillTrainingPanel(const Rect& r, DeviceContext& dc, uint32_t colour);
 
     static constexpr uint16_t TraitBit(int trait) { return static_cast<uint16_t>(0x8000 >> trait); }
 

@@ -12,12 +12,18 @@
 
 namespace {
 
-constexpr int kMaxProgress = 200;
+constexpr int kMaxProgress = CPlayer::kMaxSkillProgress;
 constexpr int kTrainingLevelShift = 5;
 constexpr uint8_t kTrainingLevelMask = 0x60;
 constexpr uint8_t kTrainedSkillMask = 0x1F;
 
 int TrainingLevel(uint8_t trainingByte) { return (trainingByte & kTrainingLevelMask) >> kTrainingLevelShift; }
+
+}  // namespace
+
+int CPlayer::GetSkillTrainingLevel() const { return TrainingLevel(skillTraining); }
+
+namespace {
 
 struct OffLevelSkill {
     int skill;

@@ -340,6 +340,13 @@ public:
     static void DrawTrainingUnitIcon(int kind, const Rect& r, DeviceContext& dc);
     static void FillTubeBand(uint32_t colour, const Rect& r, DeviceContext& dc);
 
+    // The players' statistics (screens/): page 0-10 of the table, the squad
+    // ranked by the page's *sortColumn (pulled into the page's range) below
+    // a row of header buttons, *visibleRows rows in all from *scrollPos on,
+    // which is pulled back into 0..*maxScrollOut - 1. The ranked squad
+    // indices go to g_screenListA; a page outside 0-10 draws nothing.
+    void DrawPlayerStatistics(const int* page, const int* visibleRows, int* scrollPos, int* sortColumn,
+                              int* maxScrollOut, const Rect& r, DeviceContext& dc) const;
     // Screens (screens/). Keeps the selected and the first shown entry of
     // the statistics screen's selection list 0-2 within its entries.
     void ClampStatisticsSelection(int list);

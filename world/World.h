@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "world/CompetitionMask.h"
 #include "world/Cup.h"
+#include "world/PlayerDevelopment.h"
 #include "world/PlayerSearch.h"
 #include "world/WorldRef.h"
 
@@ -90,7 +92,8 @@ public:
     // week's transfer talks.
     void DoWeeklyClubStep();
     void UpdateTransferLists();   // 15 January
-    void DoHalfYearLeagueStep();  // 15 June and 15 December
+    // 15 June and 15 December; the user's squad comes back for its report.
+    std::optional<SquadDevelopment> DoHalfYearLeagueStep();
     // The 16th of every third month rebuilds every national squad but the
     // user's; includeUser adds his, onlyUser rebuilds his alone.
     void NominateNationalSquads(bool includeUser, bool onlyUser);

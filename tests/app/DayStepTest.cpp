@@ -8,8 +8,12 @@
 #include "tests/app/HeadlessGame.h"
 #include "tests/finance/FinanceSamples.h"
 #include "world/GameDate.h"
+#include "world/Continent.h"
 #include "world/League.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
+#include "world/NoClubTeam.h"
+#include "world/Player.h"
 #include "world/Team.h"
 
 namespace {
@@ -176,6 +180,56 @@ TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
     g_manager.club = nullptr;
     g_manager.league = nullptr;
     g_manager.seasonTicketsSold = 0;
+}
+
+// 15 June and 15 December the players develop; the user's club alone gets
+// the report, and the day goes on after it.
+TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {
+    CGameView view;
+    auto continent = std::make_unique<CContinent>();
+    auto nation = std::make_unique<CNation>();
+    auto league = std::make_unique<CLeague>();
+    for (int c = 0; c < 2; ++c) {
+        auto club = std::make_unique<CTeam>();
+        club->name = c == 0 ? "SC Kelwell" : "FC Other";
+        for (int i = 0; i < 3; ++i)
+            club->squad.push_back(std::make_unique<CPlayer>());
+        league->clubs.push_back(std::move(club));
+    }
+    CTeam* user = league->clubs[0].get();
+    nation->leagues.push_back(std::move(league));
+    continent->nations.push_back(std::move(nation));
+    view.World().continents.push_back(std::move(continent));
+
+    struct Case {
+        Date date;
+        CTeam* club;
+        bool reported;
+    };
+    const Case cases[] = {
+        {Date(2012, 6, 15), user, true},
+        {Date(2012, 12, 15), user, true},
+        {Date(2012, 12, 15), &g_noClubTeam, false},
+        {Date(2012, 12, 14), user, false},
+    };
+    for (const Case& c : cases) {
+        g_manager.club = c.club;
+        g_gameDate = c.date;
+        runner.ClearRecords();
+        view.LetTimeRun();
+        Ticks(1);
+        const std::vector<ModalRecord> boxes = Messages();
+        const bool reported = !boxes.empty() && boxes[0].kind == "player development";
+        EXPECT_EQ(reported, c.reported) << c.date.Month() << "/" << c.date.Day();
+        if (reported) {
+            EXPECT_EQ(boxes[0].text, "SC Kelwell");
+            EXPECT_EQ(boxes[0].extra, 3);
+        }
+        EXPECT_EQ(g_gameDate, c.date.AddDays(1));
+        EXPECT_TRUE(view.Running());
+        Ticks(2 * CGameView::kRevealTicks - 1);
+    }
+    g_manager.club = &g_noClubTeam;
 }
 
 }  // namespace

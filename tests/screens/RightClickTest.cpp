@@ -82,7 +82,7 @@ TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
     PutInSlot(opponent, 9, 2);
     g_screenListA = {4, 2, 0, 7, 1, 3, 5, 6};
     g_screenListTop = 1;
-    g_individualPage = 1;
+    g_skillListTopRow = 1;
     g_planningFirstRows[0] = 1;
     g_statisticsPage = kStatisticsTeamsPage;
 

@@ -151,7 +151,7 @@ TEST_F(SquadEvaluationDlgTest, ClicksScrollAndSelect) {
 // With no more players than rows the bar has nowhere to go.
 TEST_F(SquadEvaluationDlgTest, AShortListStaysAtItsTop) {
     for (size_t i = kShown - 1; i < club->squad.size(); ++i)
-        club->squad[i]->styleTraits |= CPlayer::kTransferMarked;
+        club->squad[i]->styleTraits |= CPlayer::kTrialFromYouth;
     screen.AddStep([&] {
         BarBottom()(dlg, dlg.PaintedLayout());
         EXPECT_EQ(dlg.ScrollPos(), 0);

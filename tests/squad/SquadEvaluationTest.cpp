@@ -47,8 +47,8 @@ uint32_t PointsOf(const CPlayer& p, int level) {
 // Cheapest first with ties in squad order, players on trial left out, and
 // the played match days within the season.
 TEST_F(SquadEvaluationTest, TheSquadIsListedCheapestPerPointFirst) {
-    club->squad[2]->styleTraits |= CPlayer::kTransferMarked;
-    club->squad[5]->styleTraits |= CPlayer::kStrengthHidden;
+    club->squad[2]->styleTraits |= CPlayer::kTrialFromYouth;
+    club->squad[5]->styleTraits |= CPlayer::kTrialFromAmateurs;
     league->currentMatchDay = 200;
     const SquadEvaluation e = EvaluateSquad(*club, *league, kInflation);
 

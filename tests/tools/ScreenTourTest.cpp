@@ -13,6 +13,7 @@
 #include "screens/NewGameDlg.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
+#include "screens/StatisticsScreen.h"
 #include "tests/TempFolder.h"
 #include "tests/tools/PngReader.h"
 #include "tools/tour/FrameCheck.h"
@@ -104,9 +105,11 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
                                               "player card of another club's player", "skill selection",
-                                              "skill selection of a goalkeeper", "players evaluation"}));
+                                              "skill selection of a goalkeeper", "players evaluation",
+                                              "player development, filling in", "player development, complete"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
+    expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(wizardPages.size(), static_cast<size_t>(CNewGameDlg::kPageCount));
     EXPECT_NE(index.find("not available"), std::string::npos);

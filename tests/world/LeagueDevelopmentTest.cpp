@@ -41,16 +41,21 @@ protected:
 
 }  // namespace
 
-TEST_F(LeagueDevelopment, ComputerClubsDevelopTheUsersClubIsLeftToHim) {
+TEST_F(LeagueDevelopment, EveryClubDevelopsAndOnlyTheUsersComesBackForItsReport) {
     SeedRandom(5);
     const int before = StrengthSum(1);
-    for (int step = 0; step < 10; ++step)
-        league.DoHalfYearStep();
+    for (int step = 0; step < 10; ++step) {
+        const std::optional<SquadDevelopment> user = league.DoHalfYearStep();
+        ASSERT_TRUE(user.has_value());
+        EXPECT_EQ(user->team, league.clubs[0].get());
+    }
     EXPECT_NE(StrengthSum(1), before);
-    EXPECT_EQ(StrengthSum(0), 14 * 3);
+    EXPECT_NE(StrengthSum(0), 14 * 3);
+    g_manager.club = &g_noClubTeam;
+    EXPECT_FALSE(league.DoHalfYearStep().has_value());
 }
 
-TEST_F(LeagueDevelopment, NobodyGrowsPastHisTalent) {
+TEST_F(LeagueDevelopment, NoComputerPlayerGrowsPastHisTalent) {
     SeedRandom(7);
     for (int step = 0; step < 40; ++step)
         league.DoHalfYearStep();

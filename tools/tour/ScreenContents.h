@@ -14,7 +14,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 3 offence tactics
     false,  // 4 year planning
     false,  // 5 week planning
-    false,  // 6 individual skills
+    true,   // 6 individual skills
     false,  // 7 year overview
     false,  // 8 finances
     false,  // 9 pool of players
@@ -24,7 +24,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     false,  // 13 personal
     false,  // 14 calendar
     false,  // 15 week overview
-    false,  // 16 statistics
+    true,   // 16 statistics
     true,   // 17 options, the game menu
     false,  // 18 national team
 };

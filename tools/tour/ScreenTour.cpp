@@ -1,11 +1,16 @@
 #include "tools/tour/ScreenTour.h"
 
+#include <algorithm>
+
 #include "app/GameView.h"
 #include "app/Navigation.h"
 #include "platform/Text.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsScreen.h"
+#include "screens/StatisticsSelection.h"
+#include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/PictureWriter.h"
@@ -72,6 +77,7 @@ private:
     bool Reach(int screenId);
     void ShowScreen(Size size, int screenId);
     void ShowAutoLineup(Size size);
+    void ShowPlayerValues(Size size);
     void ShowStatusPanel(Size size);
     void ShowWizard(Size size);
     void ShowDialogs(Size size);
@@ -211,6 +217,8 @@ void Tour::ShowScreen(Size size, int screenId) {
     }
     if (screenId == kScreenLineup)
         ShowAutoLineup(size);
+    if (screenId == kScreenStatistics)
+        ShowPlayerValues(size);
 }
 
 // A new game's lineup may be empty: "auto" fills it, so that the lineup
@@ -223,6 +231,28 @@ void Tour::ShowAutoLineup(Size size) {
         return;
     Click(autoButton.Center());
     Shoot(size, kScreenLineup, kAutoLineupButton).label = "auto";
+}
+
+// A new game's players have no matches yet: the teams page's table is shown
+// once more on its page of the players' values, the fourth entry of the
+// third list, clicked in the middle of its row.
+void Tour::ShowPlayerValues(Size size) {
+    constexpr int kValuesPage = 3;
+    constexpr int kListRows = 8;  // the heading and seven entries
+    constexpr int kMarginDivisor = 20;
+    const auto& row = SubButtonRowOf(kScreenStatistics);
+    const auto teams = std::find_if(row.begin(), row.end(), [](uint32_t entry) {
+        return entry != 0 && DecodeSubButton(entry).button == kFirstStatisticsPageButton + kStatisticsTeamsPage;
+    });
+    if (teams == row.end() || !Reach(kScreenStatistics))
+        return;
+    ClickSub(static_cast<int>(teams - row.begin()));
+    const Rect box = g_screenButtonRects.at(kFirstSelectionList + 2);
+    const int margin = box.Width() / kMarginDivisor;
+    const int rowHeight = (box.Height() - 2 * margin) / kListRows;
+    const int shownRow = kValuesPage - g_statisticsSelections.at(2).first + 1;
+    Click({box.Center().x, box.top + margin + shownRow * rowHeight + rowHeight / 2});
+    Shoot(size, kScreenStatistics, kFirstSelectionList + 2).label = g_playerStatPageNames[kValuesPage];
 }
 
 // The new-game wizard's pages over the start screen, before the tour's own
@@ -274,6 +304,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowSkillSelections(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
