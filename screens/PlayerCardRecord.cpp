@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kNibble = 0x0F;
 constexpr int kHighNibble = 4;
-// A youth or an amateur player on trial has no contract of his own yet.
-constexpr uint16_t kOnTrial = CPlayer::kTransferMarked | CPlayer::kStrengthHidden;
 
 int High(uint8_t pair) { return pair >> kHighNibble; }
 int Low(uint8_t pair) { return pair & kNibble; }
@@ -83,7 +81,8 @@ std::vector<CardLine> InternationalRecordLines(const CPlayer& p) {
 const char* AgreementTitle(const CPlayer& p) { return p.IsProfessional() ? "contract" : "agreement"; }
 
 std::vector<CardLine> AgreementLines(const CPlayer& p) {
-    const bool onTrial = p.styleTraits & kOnTrial;
+    // A youth or an amateur player on trial has no contract of his own yet.
+    const bool onTrial = p.IsOnTrial();
     const auto shown = [onTrial](std::string value) { return onTrial ? std::string("-") : value; };
     std::vector<CardLine> lines;
     lines.push_back({"basic sum", shown(Euros(p.GetSalary()))});

@@ -5,6 +5,7 @@
 #include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/OffenceTacticsScreen.h"
+#include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "screens/StatisticsScreen.h"
@@ -65,6 +66,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnOffenceTacticsClick(*this, p, redrawBackground);
     case kScreenIndividual:
         return OnIndividualSkillsClick(*this, p, redrawBackground);
+    case kScreenContracts:
+        return OnPlayerPoolClick(*this, p);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:

@@ -20,7 +20,7 @@ struct IconRowCells {
 IconRowCells CellsOf(InfoIcons icons) {
     switch (icons) {
     case InfoIcons::kStrength: return {{120, 0}, {80, 0}};
-    case InfoIcons::kSatisfaction: return {{480, 0}, {400, 0}};
+    case InfoIcons::kSatisfaction: return {kSatisfactionMask, kGlummestFace};
     case InfoIcons::kLiquidity: return {{120, 80}, {80, 80}};
     case InfoIcons::kProspects: return {{440, 80}, {400, 80}};
     case InfoIcons::kNone: break;

@@ -7,6 +7,11 @@
 // the destination.
 constexpr int kIconCell = 40;
 
+// The satisfaction faces: their mask, and the glummest face with each
+// happier one a cell to its left.
+constexpr Point kSatisfactionMask{480, 0};
+constexpr Point kGlummestFace{400, 0};
+
 struct IconCells {
     Point mask;
     Point picture;

@@ -1,17 +1,14 @@
 #include <algorithm>
-#include <array>
 
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
+#include "ui/SkillLevelColours.h"
 #include "world/Player.h"
 
 namespace {
 
-// The badge's colour by the training level 0-3.
-constexpr std::array<Colour, 4> kTrainingLevelColours = {
-    Rgb(170, 170, 170), Rgb(120, 200, 120), Rgb(255, 255, 64), Rgb(128, 128, 255)};
 constexpr Colour kProgressColour = Rgb(240, 240, 240);
 constexpr int kProgressShade = 48;
 constexpr int kMarginDivisor = 20;  // of the panel's width
@@ -20,8 +17,8 @@ constexpr int kTextColour = 7;
 // The badge is a square beside the card, as high as the card allows; the
 // progress fills its inner part, a sixth in from every side, from below.
 void DrawTrainingBadge(const CPlayer& p, DeviceContext& dc, const Rect& badge) {
-    const int level = std::clamp(p.GetSkillTrainingLevel(), 0, static_cast<int>(kTrainingLevelColours.size()) - 1);
-    DrawShadedOctagon(kTrainingLevelColours[static_cast<size_t>(level)], badge, dc);
+    const int level = std::clamp(p.GetSkillTrainingLevel(), 0, kShownSkillLevels - 1);
+    DrawShadedOctagon(g_skillLevelColours[static_cast<size_t>(level)], badge, dc);
     const int inset = badge.Width() / 6;
     const Rect inner{badge.left + inset, badge.top + inset, badge.right - inset, badge.bottom - inset};
     if (inner.IsEmpty())

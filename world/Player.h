@@ -182,6 +182,7 @@ public:
     // transfer list.
     static constexpr uint16_t kTrialFromYouth = 0x0001;
     static constexpr uint16_t kTrialFromAmateurs = 0x0002;
+    static constexpr uint16_t kOnTrial = kTrialFromYouth | kTrialFromAmateurs;
     static constexpr uint16_t kReturnHeldBack = 0x0010;
     // Bits of status.
     static constexpr uint16_t kInternationalBan = 0x001F;  // matches
@@ -272,6 +273,7 @@ public:
     bool HasExtensionOption(bool playerOption) const;
     void ClearExtensionOption(bool playerOption);
     bool HasChangedTeam() const { return styleTraits & kChangedTeam; }
+    bool IsOnTrial() const { return styleTraits & kOnTrial; }
     // byUser: listed from the user's screens rather than by his club.
     bool IsOnTransferList(bool byUser) const {
         return styleTraits & (byUser ? kListedByUser : kOnTransferList);
@@ -279,7 +281,7 @@ public:
     // A youth or amateur player on trial who goes back to his squad when
     // the trial ends, unless his return is held back.
     bool ReturnsFromTrial() const {
-        return (styleTraits & (kTrialFromYouth | kTrialFromAmateurs)) && !(styleTraits & kReturnHeldBack);
+        return IsOnTrial() && !(styleTraits & kReturnHeldBack);
     }
     void AddStrengthOffset(int delta);
     // An absence of days (at most 255), unless a longer one runs already.

@@ -7,19 +7,15 @@
 #include "world/GameDate.h"
 #include "world/Player.h"
 #include "world/PlayerMath.h"
+#include "world/PlayerWages.h"
 #include "world/PriceRise.h"
 
 namespace {
 
-constexpr uint32_t g_playerWageByStrength[16] = {
-    1000,   3500,   7000,   12000,  20000,  30000,  50000,   70000,
-    120000, 200000, 380000, 540000, 710000, 800000, 1000000, 1200000,
-};
 // Per mille; strength classes above 10 use entry 10.
 constexpr int g_developmentByStrength[11] = {1400, 1500, 1300, 1200, 1100, 1000, 950, 900, 850, 700, 650};
 constexpr int g_developmentByTalent[4] = {700, 850, 1000, 1200};
 
-constexpr int kMaxStrengthClass = 15;
 constexpr int kMaxTalent = 3;
 constexpr uint32_t kMinWageDemand = 200;
 constexpr int kUnhappyGreedPenalty = 10;

@@ -104,10 +104,10 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
-                                              "player card of another club's player",
+                                              "player card of another club's player", "skill selection",
+                                              "skill selection of a goalkeeper", "players evaluation",
                                               "player development, filling in", "player development, complete",
-                                              "match overview",
-                                              "match overview, club page", "match report", "score line",
+                                              "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
                                               "continental cup, group phase"}));

@@ -18,7 +18,9 @@
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
 #include "tools/tour/PlayerCardShots.h"
+#include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SpecialLineupShots.h"
+#include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/WizardPages.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -347,6 +349,10 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowResponsibilities(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCards(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowSkillSelections(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowSquadEvaluation(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
