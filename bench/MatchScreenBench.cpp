@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "app/GameView.h"
-#include "tools/headless-game/HeadlessGameWindow.h"
+#include "bench/ShippedGame.h"
 #include "world/Manager.h"
 #include "world/Team.h"
 
@@ -12,25 +9,18 @@
 // a few minutes into a match of the shipped world with its skin. A tick
 // lasts 100 ms.
 static void BM_PaintLiveMatchFrame(benchmark::State& state) {
-    HeadlessGameWindow::Settings settings;
-    settings.worldFile = std::string(CORVANTA_PROGRAM_DIR) + "/Welt.kwl";
-    settings.pictureFolder = CORVANTA_PROGRAM_DIR;
-    HeadlessGameWindow game(settings);
-    if (!game.Error().empty() ||
-        !game.StartNewGame(HeadlessGameWindow::ClubToManage(game.View().World(), ""), 1)) {
-        state.SkipWithError(game.Error().c_str());
+    const auto game = StartShippedGame(state);
+    if (!game)
         return;
-    }
-    CGameView& view = game.View();
-    view.MoveWindow(Rect{0, 0, 1920, 1080});
+    CGameView& view = game->View();
     for (int tick = 0; tick < HeadlessGameWindow::kTickLimit && !view.WaitsForUserMatch(); ++tick) {
         if (!view.Running())
             view.LetTimeRun();
-        game.System().AdvanceTime(CGameView::kDayTickMs);
+        game->System().AdvanceTime(CGameView::kDayTickMs);
     }
     g_manager.club->AutoLineup(true);
     view.StartUserMatch();
-    game.System().AdvanceTime(100 * CGameView::kMatchTickMs);
+    game->System().AdvanceTime(100 * CGameView::kMatchTickMs);
     if (view.ScreenId() != CGameView::kMatchScreen) {
         state.SkipWithError("the live match cannot be reached");
         return;
