@@ -11,11 +11,12 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Path.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/ScriptedWindowSystem.h"
 #include "platform/Text.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/FileBrowserDlg.h"
 #include "tests/TempFolder.h"
-#include "platform/ScriptedWindowSystem.h"
+#include "tests/screens/PaintedTexts.h"
 
 namespace fs = std::filesystem;
 
@@ -87,15 +88,6 @@ private:
     WindowSystem* previousSystem_ = nullptr;
     ModalRunner* previousRunner_ = nullptr;
 };
-
-std::vector<std::string> PaintedTexts(CFileBrowserDlg& dlg) {
-    RecordingDeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    std::vector<std::string> texts;
-    for (const TextRecord& t : dc.Texts())
-        texts.push_back(Utf8ToCp1252(t.utf8));
-    return texts;
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/ResponsibilitiesDlg.h"
 #include "squad/LineupSlots.h"
+#include "tests/screens/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -95,15 +96,6 @@ private:
     ModalRunner* previousRunner_ = nullptr;
 };
 
-std::vector<std::string> PaintedTexts(CResponsibilitiesDlg& dlg) {
-    RecordingDeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    std::vector<std::string> texts;
-    for (const TextRecord& t : dc.Texts())
-        texts.push_back(Utf8ToCp1252(t.utf8));
-    return texts;
-}
-
 // The colour the name was written in, black when it was not.
 Colour NameColour(CResponsibilitiesDlg& dlg, const std::string& name) {
     RecordingDeviceContext dc(&dlg.Surface());
@@ -112,10 +104,6 @@ Colour NameColour(CResponsibilitiesDlg& dlg, const std::string& name) {
         if (t.utf8 == name)
             return t.colour;
     return kBlack;
-}
-
-bool Shows(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 }  // namespace

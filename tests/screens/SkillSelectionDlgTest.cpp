@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/SkillSelectionDlg.h"
+#include "tests/screens/PaintedTexts.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
@@ -93,19 +94,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-std::vector<std::string> PaintedTexts(CSkillSelectionDlg& dlg) {
-    RecordingDeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    std::vector<std::string> texts;
-    for (const TextRecord& t : dc.Texts())
-        texts.push_back(Utf8ToCp1252(t.utf8));
-    return texts;
-}
-
-bool Shows(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 }  // namespace
 

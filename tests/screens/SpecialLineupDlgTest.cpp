@@ -13,6 +13,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/SpecialLineupDlg.h"
 #include "squad/LineupRules.h"
+#include "tests/screens/PaintedTexts.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -99,19 +100,6 @@ protected:
     ScriptedWindowSystem screen;
     HeadlessModalRunner windowless;
 };
-
-std::vector<std::string> PaintedTexts(CSpecialLineupDlg& dlg) {
-    RecordingDeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    std::vector<std::string> texts;
-    for (const TextRecord& t : dc.Texts())
-        texts.push_back(Utf8ToCp1252(t.utf8));
-    return texts;
-}
-
-bool Shows(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // One row a player in squad order, in both lists alike; the marked players
 // start selected, on the lists' own fill.

@@ -16,6 +16,7 @@
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "screens/SquadEvaluationDlg.h"
+#include "tests/screens/PaintedTexts.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/Continent.h"
 #include "world/League.h"
@@ -86,19 +87,6 @@ Action Wheel(int delta) {
     return [delta](CSquadEvaluationDlg& d, const L& l) {
         d.OnMouseWheel(0, delta, d.ClientToScreen(l.table.Center()));
     };
-}
-
-std::vector<std::string> PaintedTexts(CSquadEvaluationDlg& dlg) {
-    RecordingDeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    std::vector<std::string> texts;
-    for (const TextRecord& t : dc.Texts())
-        texts.push_back(Utf8ToCp1252(t.utf8));
-    return texts;
-}
-
-bool Shows(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
+
+// The texts a painted dialog draws on a full paint, in code page 1252 as
+// the game writes them, in the order drawn.
+template <class Dialog>
+std::vector<std::string> PaintedTexts(Dialog& dlg) {
+    RecordingDeviceContext dc(&dlg.Surface());
+    dlg.OnPaint(dc);
+    std::vector<std::string> texts;
+    for (const TextRecord& t : dc.Texts())
+        texts.push_back(Utf8ToCp1252(t.utf8));
+    return texts;
+}
+
+inline bool Shows(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
