@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/HeadlessModalRunner.h"
+#include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/Text.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/MatchOverviewDlg.h"
 #include "screens/MatchOverviewFigures.h"
-#include "platform/Random.h"
 #include "tests/engine/MatchFixture.h"
+#include "tests/screens/PaintedTexts.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/Continent.h"
 #include "world/League.h"
@@ -65,14 +66,6 @@ protected:
             screen.Queue(InputEvent::Down(at));
             screen.Queue(InputEvent::Up(at));
         });
-    }
-    std::vector<std::string> PaintedTexts() {
-        RecordingDeviceContext dc(&dlg.Surface());
-        dlg.OnPaint(dc);
-        std::vector<std::string> texts;
-        for (const TextRecord& t : dc.Texts())
-            texts.push_back(Utf8ToCp1252(t.utf8));
-        return texts;
     }
 
     MatchUnderTest m;
@@ -135,9 +128,9 @@ TEST_F(MatchOverviewDlgTest, TheClubPageHasNoCancelButton) {
 // starts no travel line.
 TEST_F(MatchOverviewDlgTest, BothPagesShowTheirRows) {
     std::vector<std::string> strength, club;
-    screen.AddStep([&] { strength = PaintedTexts(); });
+    screen.AddStep([&] { strength = PaintedTexts(dlg); });
     Press([this] { return dlg.PaintedLayout().page; });
-    screen.AddStep([&] { club = PaintedTexts(); });
+    screen.AddStep([&] { club = PaintedTexts(dlg); });
     Press([this] { return dlg.PaintedLayout().ok; });
     EXPECT_TRUE(OpenOnScreen());
     const auto shows = [](const std::vector<std::string>& texts, const std::string& text) {
