@@ -138,7 +138,7 @@ void CGameView::DrawScreenArea(DeviceContext& dc, bool full) {
     PaintModeButtons(dc, layout, skin_.modeButtons, screenId_);
     if (full && (state_.options & kOptToolTips))
         PlaceMatchDayToolTips();
-    PaintRunningTeamPanel(dc, layout, *userTeam_);
+    PaintRunningTeamPanel(dc, layout, *userTeam_, userPlaysToday_ ? shownMatch_ : nullptr);
     userTeam_->DrawScreen(layout.screenArea, screenId_, dc, full);
     dc.Restore(saved);
 }
