@@ -131,7 +131,8 @@ bool CGameView::OnTableClick(Point p) {
     else if (hit(kTableUp))
         --tableTop_;
     else if (hit(kTablePrevious) || hit(kTableNext))
-        shownCompetition_ = FindNextCompetition(shownCompetition_, competitionMask_, g_manager, hit(kTableNext));
+        shownCompetition_ =
+            FindNextCompetition(shownCompetition_, competitionMask_, g_manager, *world_, hit(kTableNext));
     else if (hit(kTableBar))
         tableTop_ = (p.y - t[kTableBar].top) * tableLines_ / std::max(1, t[kTableBar].Height());
     else
