@@ -154,5 +154,14 @@ std::string CGameView::MatchTraceWords() const {
         << court_.Lines().size() << " speed " << v.sliceUnits << " events " << v.commentChance << " text "
         << v.textSpeed << " pause " << v.paused << " details " << v.showDetails << " penalties "
         << v.showPenalties;
+    // The report page's score and how many players it shows with goals.
+    const CMatch* report = reportMatch_.get();
+    int scorers = 0;
+    if (report)
+        for (const MatchSide* side : {&report->home, &report->away})
+            scorers += static_cast<int>(std::count_if(side->goalsPerPlayer.begin(), side->goalsPerPlayer.end(),
+                                                      [](uint8_t goals) { return goals > 0; }));
+    out << " report " << (report ? report->home.goals : 0) << ' ' << (report ? report->away.goals : 0)
+        << " scorers " << scorers;
     return out.str();
 }
