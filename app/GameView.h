@@ -214,7 +214,7 @@ private:
     void ReturnToStartScreen();
     void SaveOrLoadFromGameMenu(int choice);
     // After the day's results: time runs on, or the day's figures are shown.
-    void GoOnAfterMatchDay();
+    void GoOnAfterMatchDay(bool userPlayed);
     void ShowMatchDayFigures();
     void OnMatchReportClick();
     void LayOutSurface(DeviceContext& dc);

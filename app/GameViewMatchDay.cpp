@@ -282,17 +282,19 @@ void CGameView::ShowMatchDayResults() {
     const bool goOn = userPlaysToday_ ? (options & kOptNoReport) && (options & kOptNoFigures)
                                       : OtherDaysMode() == kOtherDaysGoOn;
     if (goOn)
-        GoOnAfterMatchDay();
+        GoOnAfterMatchDay(userPlaysToday_);
     else if (!userPlaysToday_ || (options & kOptNoReport))
         ShowMatchDayFigures();
     Invalidate();
 }
 
 // Time runs on; after the user's watched match with the folder's music.
-void CGameView::GoOnAfterMatchDay() {
+// The report page is left after the user's match only, by which time a
+// day ended by a shoot-out has cleared the user-plays flag.
+void CGameView::GoOnAfterMatchDay(bool userPlayed) {
     screenId_ = kStatusScreen;
     SetTimer(kDayTimer, kDayTickMs);
-    if (userPlaysToday_ && !(state_.options & kOptQuickUserMatch))
+    if (userPlayed && !(state_.options & kOptQuickUserMatch))
         music_.Play(GameMusic::kFolderList, false, false);
 }
 
@@ -307,7 +309,7 @@ void CGameView::ShowMatchDayFigures() {
 void CGameView::OnMatchReportClick() {
     reportMatch_.reset();
     if (state_.options & kOptNoFigures)
-        GoOnAfterMatchDay();
+        GoOnAfterMatchDay(true);
     else
         ShowMatchDayFigures();
     Invalidate();
