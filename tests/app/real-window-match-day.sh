@@ -102,7 +102,13 @@ sleep 1
 [ "$(match 3)" = "$held" ] || fail "the clock ran on during the break"
 click $pause ctl
 wait_until '[ "$(value pause)" = 0 ]' || fail "\"break\" did not let the match go on"
-wait_until '[ "$(match 3)" != "$held" ]' || fail "the clock stood still after the break"
+# A line held on the court stops the clock for the text-speed's ticks, and
+# several may be waiting.
+for _ in $(seq 200); do
+    [ "$(match 3)" != "$held" ] && break
+    sleep 0.1
+done
+[ "$(match 3)" != "$held" ] || fail "the clock stood still after the break"
 
 # Lines come onto the court and goals onto the scoreboard.
 for _ in $(seq 200); do
