@@ -21,6 +21,7 @@
 #include "engine/CompetitionShown.h"
 #include "ui/SkinBitmaps.h"
 #include "world/CompetitionMask.h"
+#include "world/Match.h"
 #include "world/World.h"
 
 class CMatch;
@@ -116,6 +117,8 @@ public:
     void StartUserMatch();
     // The user's match of the day waits on the team screen for his start.
     bool WaitsForUserMatch() const;
+    // After the day the report of the user's match waits for a click.
+    bool ShowsMatchReport() const { return running_ && screenId_ == kMatchReportScreen; }
 
     // The options file: read at start (a file that cannot be read is
     // written anew from the values in memory), written when options change.
@@ -168,6 +171,8 @@ public:
     int ResultsTop() const { return resultsTop_; }
     int TableTop() const { return tableTop_; }
     const CMatch* ShownMatch() const { return shownMatch_; }
+    // The user's match of the day as its report page shows it.
+    const CMatch* ReportMatch() const { return reportMatch_.get(); }
     const MatchDayClock& MatchClock() const { return matchClock_; }
 
     // The status panel shown while game time runs (GameViewStatusPanel.cpp);
@@ -208,7 +213,10 @@ private:
     void CarryOutGameMenuChoice();
     void ReturnToStartScreen();
     void SaveOrLoadFromGameMenu(int choice);
-    void GoOnAfterMatchDay();
+    // After the day's results: time runs on, or the day's figures are shown.
+    void GoOnAfterMatchDay(bool userPlayed);
+    void ShowMatchDayFigures();
+    void OnMatchReportClick();
     void LayOutSurface(DeviceContext& dc);
     void PlaceToolTips();
     void PlaceMatchDayToolTips();
@@ -282,6 +290,10 @@ private:
     std::vector<CMatch*> todaysMatches_;
     uint64_t matchesPlayed_ = 0;
     CMatch* shownMatch_ = nullptr;
+    // A copy of the user's match taken before the day is completed, which
+    // empties the per-player figures of the match and may retire it; the
+    // report page reads them until the user goes on.
+    std::unique_ptr<CMatch> reportMatch_;
     MatchDayClock matchClock_;
     bool userPlaysToday_ = false;
     CourtReport court_;

@@ -46,6 +46,8 @@ void CGameView::OnLButtonDown(unsigned, Point p) {
         OnMatchDayClick(p);
     } else if (screenId_ == kMatchScreen) {
         OnLiveMatchClick(p);
+    } else if (screenId_ == kMatchReportScreen) {
+        OnMatchReportClick();
     }
     Trace();
 }

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "app/EffectSounds.h"
 #include "app/GameView.h"
 #include "app/MatchDayClock.h"
@@ -267,8 +269,10 @@ void CGameView::ShowMatchDayResults() {
         if (userPlaysToday_ && !(options & kOptQuickUserMatch))
             PlayEffect(kEffectFinalWhistle, false);
     }
-    if (userPlaysToday_ && !(options & kOptNoReport))
+    if (userPlaysToday_ && !(options & kOptNoReport)) {
         screenId_ = kMatchReportScreen;
+        reportMatch_ = std::make_unique<CMatch>(*shownMatch_);
+    }
     world_->CompleteMatchDay(competitionMask_);
     todaysMatches_.clear();
     shownMatch_ = nullptr;
@@ -277,15 +281,36 @@ void CGameView::ShowMatchDayResults() {
     userTeam_ = world_->FindNextUserMatch();
     const bool goOn = userPlaysToday_ ? (options & kOptNoReport) && (options & kOptNoFigures)
                                       : OtherDaysMode() == kOtherDaysGoOn;
-    if (goOn) {
-        screenId_ = kStatusScreen;
-        SetTimer(kDayTimer, kDayTickMs);
-        if (userPlaysToday_ && !(options & kOptQuickUserMatch))
-            music_.Play(GameMusic::kFolderList, false, false);
-    } else {
-        if (!userPlaysToday_ || (options & kOptNoReport))
-            screenId_ = kMatchFiguresScreen;
-        running_ = false;
-    }
+    if (goOn)
+        GoOnAfterMatchDay(userPlaysToday_);
+    else if (!userPlaysToday_ || (options & kOptNoReport))
+        ShowMatchDayFigures();
+    Invalidate();
+}
+
+// Time runs on; after the user's watched match with the folder's music.
+// The report page is left after the user's match only, by which time a
+// day ended by a shoot-out has cleared the user-plays flag.
+void CGameView::GoOnAfterMatchDay(bool userPlayed) {
+    screenId_ = kStatusScreen;
+    SetTimer(kDayTimer, kDayTickMs);
+    if (userPlayed && !(state_.options & kOptQuickUserMatch))
+        music_.Play(GameMusic::kFolderList, false, false);
+}
+
+// The day's figures are shown on the manager screen of that number.
+void CGameView::ShowMatchDayFigures() {
+    screenId_ = kMatchFiguresScreen;
+    running_ = false;
+}
+
+// Any click on the report page goes on: to the running time with option
+// bit 26, else to the day's figures.
+void CGameView::OnMatchReportClick() {
+    reportMatch_.reset();
+    if (state_.options & kOptNoFigures)
+        GoOnAfterMatchDay(true);
+    else
+        ShowMatchDayFigures();
     Invalidate();
 }

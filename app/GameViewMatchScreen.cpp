@@ -131,7 +131,8 @@ bool CGameView::OnTableClick(Point p) {
     else if (hit(kTableUp))
         --tableTop_;
     else if (hit(kTablePrevious) || hit(kTableNext))
-        shownCompetition_ = FindNextCompetition(shownCompetition_, competitionMask_, g_manager, hit(kTableNext));
+        shownCompetition_ =
+            FindNextCompetition(shownCompetition_, competitionMask_, g_manager, *world_, hit(kTableNext));
     else if (hit(kTableBar))
         tableTop_ = (p.y - t[kTableBar].top) * tableLines_ / std::max(1, t[kTableBar].Height());
     else
@@ -153,5 +154,14 @@ std::string CGameView::MatchTraceWords() const {
         << court_.Lines().size() << " speed " << v.sliceUnits << " events " << v.commentChance << " text "
         << v.textSpeed << " pause " << v.paused << " details " << v.showDetails << " penalties "
         << v.showPenalties;
+    // The report page's score and how many players it shows with goals.
+    const CMatch* report = reportMatch_.get();
+    int scorers = 0;
+    if (report)
+        for (const MatchSide* side : {&report->home, &report->away})
+            scorers += static_cast<int>(std::count_if(side->goalsPerPlayer.begin(), side->goalsPerPlayer.end(),
+                                                      [](uint8_t goals) { return goals > 0; }));
+    out << " report " << (report ? report->home.goals : 0) << ' ' << (report ? report->away.goals : 0)
+        << " scorers " << scorers;
     return out.str();
 }

@@ -124,6 +124,7 @@ void CGameView::TakeOverGame(LoadedGame& game) {
     // A saved game stands between days: no match day has begun.
     todaysMatches_.clear();
     shownMatch_ = nullptr;
+    reportMatch_.reset();
     userPlaysToday_ = false;
     g_matchDayStarted = false;
     running_ = false;

@@ -15,9 +15,9 @@ constexpr int kToolTipWidthFactor = 4;
 }  // namespace
 
 // Every paint lays the surface out anew. Outside the running mode the game
-// surface shows; on a match day the team screens with the mode buttons and
-// the live match; while time runs, and until the day's results have
-// screens of their own, the status panel.
+// surface shows; on a match day the team screens with the mode buttons, the
+// live match and the report of the user's match; while time runs the
+// status panel.
 void CGameView::OnPaint(DeviceContext& dc) {
     layoutRect_ = Rect{};
     toolTips_.Forget();
@@ -27,6 +27,8 @@ void CGameView::OnPaint(DeviceContext& dc) {
         DrawScreenArea(dc, true);
     else if (screenId_ == kMatchScreen)
         DrawMatchScreen(dc, true);
+    else if (screenId_ == kMatchReportScreen && reportMatch_)
+        reportMatch_->DrawReport(ClientRect(), dc);
     else
         DrawStatusPanel(ClientRect(), dc, true);
     Trace();
@@ -138,7 +140,7 @@ void CGameView::DrawScreenArea(DeviceContext& dc, bool full) {
     PaintModeButtons(dc, layout, skin_.modeButtons, screenId_);
     if (full && (state_.options & kOptToolTips))
         PlaceMatchDayToolTips();
-    PaintRunningTeamPanel(dc, layout, *userTeam_);
+    PaintRunningTeamPanel(dc, layout, *userTeam_, userPlaysToday_ ? shownMatch_ : nullptr);
     userTeam_->DrawScreen(layout.screenArea, screenId_, dc, full);
     dc.Restore(saved);
 }

@@ -34,6 +34,44 @@ void DrawButtons(DeviceContext& dc, const MatchScreenLayout& l) {
     DrawIcon(dc, l.tableControls[kTableDown], kScrollDownCell);
 }
 
+// The league's table from the line first on, one line of height a each.
+int DrawLeagueTable(DeviceContext& dc, const CLeague& league, const Rect& area, int a, int first) {
+    const int lines = static_cast<int>(league.tableOrder.size());
+    for (int i = 0; i < area.Height() / a; ++i) {
+        const int place = first + i;
+        if (place < 0 || place >= lines)
+            continue;
+        const int club = league.tableOrder[static_cast<size_t>(place)] - 1;
+        if (club < 0 || club >= static_cast<int>(league.clubs.size()))
+            continue;
+        const CTeam& team = *league.clubs[static_cast<size_t>(club)];
+        const int top = area.top + i * a;
+        const int w = area.Width();
+        dc.SetTextColour(IsUserTeam(&team) ? kUserColour : kTextColour);
+        dc.DrawText(Format("%d.", place + 1), Rect{area.left, top, area.left + w / kPlaceParts, top + a},
+                    TextRight | TextVCenter | TextSingleLine);
+        dc.DrawText(team.name, Rect{area.left + w / kPlaceParts + 4, top, area.right - w / kPointsParts, top + a},
+                    TextLeft | TextVCenter | TextSingleLine);
+        dc.DrawText(league.GetPointsText(club), Rect{area.right - w / kPointsParts, top, area.right, top + a},
+                    TextCentred);
+    }
+    return lines;
+}
+
+// A cup playing its group round shows the groups as they stand with the
+// day's results; any other round its pairings, the latest drawn round.
+int DrawCupTable(DeviceContext& dc, const CCup& cup, const Rect& area, int a, int first) {
+    const int day = cup.currentMatchDay;
+    const bool groupDay = cup.groupRound != 0 && day > cup.GetMatchDaysUpToRound(cup.groupRound - 1) &&
+                          day <= cup.GetMatchDaysUpToRound(cup.groupRound);
+    int lines = 0;
+    if (groupDay)
+        cup.DrawGroupPhase(area.Height() / a, first, lines, day, area, dc);
+    else
+        cup.DrawGroupTables(area.Height() / a, first, lines, static_cast<int>(cup.drawnRounds.size()), area, dc);
+    return lines;
+}
+
 }  // namespace
 
 int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int first) {
@@ -50,30 +88,9 @@ int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const Shown
     dc.SelectFont(Font::Point(g_fontFaceName, 4 * a));
     dc.SetTextColour(kTitleColour);
     dc.DrawText(shown.IsCup() ? shown.cup->name : shown.league->name, title, TextCentred);
-    if (!shown.league)
-        return 0;
-    const CLeague* league = shown.league;
-    const int lines = static_cast<int>(league->tableOrder.size());
     const Rect area{r.left + a, r.top + a, r.right - a, r.bottom - a};
-    const int lineH = a;
-    for (int i = 0; i < area.Height() / lineH; ++i) {
-        const int place = first + i;
-        if (place < 0 || place >= lines)
-            continue;
-        const int club = league->tableOrder[static_cast<size_t>(place)] - 1;
-        if (club < 0 || club >= static_cast<int>(league->clubs.size()))
-            continue;
-        const CTeam& team = *league->clubs[static_cast<size_t>(club)];
-        const int top = area.top + i * lineH;
-        const int w = area.Width();
-        dc.SetTextColour(IsUserTeam(&team) ? kUserColour : kTextColour);
-        dc.DrawText(Format("%d.", place + 1), Rect{area.left, top, area.left + w / kPlaceParts, top + lineH},
-                    TextRight | TextVCenter | TextSingleLine);
-        dc.DrawText(team.name, Rect{area.left + w / kPlaceParts + 4, top, area.right - w / kPointsParts, top + lineH},
-                    TextLeft | TextVCenter | TextSingleLine);
-        dc.DrawText(league->GetPointsText(club), Rect{area.right - w / kPointsParts, top, area.right, top + lineH},
-                    TextCentred);
-    }
+    const int lines = shown.IsCup() ? DrawCupTable(dc, *shown.cup, area, a, first)
+                                    : DrawLeagueTable(dc, *shown.league, area, a, first);
     if (lines > 1) {
         const Rect& bar = l.tableControls[kTableBar];
         const int y = r.top + (r.Height() - a) * std::clamp(first, 0, lines - 1) / (lines - 1);

@@ -48,7 +48,8 @@ void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const Match
 void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, const CTeam& team,
                      uint16_t competitionMask);
 
-// The league's table from the first line shown between the four buttons,
-// a cup's name over its box; without either an empty box. The number of
-// the table's lines comes back.
+// Between the four buttons the competition's name and, from the first line
+// shown, a league's table or a cup's groups as they stand today (its
+// pairings outside the group round); without either an empty box. The
+// number of the table's lines comes back.
 int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int first);

@@ -1,5 +1,6 @@
 #include "app/ScreenArea.h"
 
+#include "world/Match.h"
 #include "world/Team.h"
 
 void PaintModeButtons(DeviceContext& dc, const ScreenAreaLayout& layout, const Bitmap& modeButtons, int screenId) {
@@ -15,7 +16,8 @@ void PaintModeButtons(DeviceContext& dc, const ScreenAreaLayout& layout, const B
     dc.SetStretchMode(old);
 }
 
-void PaintRunningTeamPanel(DeviceContext& dc, const ScreenAreaLayout& layout, CTeam& userTeam) {
+void PaintRunningTeamPanel(DeviceContext& dc, const ScreenAreaLayout& layout, CTeam& userTeam,
+                           const CMatch* shownMatch) {
     constexpr bool kLineup = false;  // the gauges count the lineup, not the whole squad
     userTeam.DrawAttackDefenceBar(layout.offenceBar, dc, true);
     userTeam.DrawAttackDefenceBar(layout.defenceBar, dc, false);
@@ -23,4 +25,6 @@ void PaintRunningTeamPanel(DeviceContext& dc, const ScreenAreaLayout& layout, CT
     userTeam.DrawConditionGauge(kGaugeFitness, kLineup, dc, layout.fitness);
     userTeam.DrawConditionGauge(kGaugeFightingSpirit, kLineup, dc, layout.fightingSpirit);
     userTeam.DrawConditionGauge(kGaugeTeamSpirit, kLineup, dc, layout.teamSpirit);
+    if (shownMatch)
+        shownMatch->DrawScoreLine(layout.scoreLine, dc);
 }

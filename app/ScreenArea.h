@@ -3,6 +3,7 @@
 #include "app/ScreenAreaLayout.h"
 #include "platform/DeviceContext.h"
 
+class CMatch;
 class CTeam;
 
 // The painted parts of the screen area while a match day is on screen, in
@@ -15,6 +16,8 @@ class CTeam;
 void PaintModeButtons(DeviceContext& dc, const ScreenAreaLayout& layout, const Bitmap& modeButtons, int screenId);
 
 // The team panel: the bars of the user's offence and defence strength and
-// the four condition gauges of his lineup, each against the next opponent.
-// The score line's row is not painted here.
-void PaintRunningTeamPanel(DeviceContext& dc, const ScreenAreaLayout& layout, CTeam& userTeam);
+// the four condition gauges of his lineup, each against the next opponent;
+// with a shown match its score line in the layout's score-line row (empty
+// until the user's match has started).
+void PaintRunningTeamPanel(DeviceContext& dc, const ScreenAreaLayout& layout, CTeam& userTeam,
+                           const CMatch* shownMatch);

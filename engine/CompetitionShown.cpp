@@ -1,5 +1,6 @@
 #include "engine/CompetitionShown.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "world/Continent.h"
@@ -120,6 +121,75 @@ CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
     return nullptr;
 }
 
+// From x to the next (or previous) entry of the ring that qualifies,
+// wrapping round; x itself when it is not in the ring or none other does.
+template <typename T, typename Qualifies>
+T* StepInRing(const std::vector<T*>& ring, T* x, bool forward, Qualifies qualifies) {
+    const int n = static_cast<int>(ring.size());
+    const int at = static_cast<int>(std::find(ring.begin(), ring.end(), x) - ring.begin());
+    if (at == n)
+        return x;
+    const int step = forward ? 1 : n - 1;
+    for (int i = (at + step) % n; i != at; i = (i + step) % n)
+        if (qualifies(*ring[static_cast<size_t>(i)]))
+            return ring[static_cast<size_t>(i)];
+    return x;
+}
+
+// One cup per continent, in the world's order.
+template <typename CupOf>
+std::vector<CCup*> PerContinent(CWorld& world, CupOf cupOf) {
+    std::vector<CCup*> cups;
+    for (const auto& continent : world.continents)
+        cups.push_back(cupOf(*continent));
+    return cups;
+}
+
+// The cups the arrows step through from x, of the same kind as x: the
+// nations' cups of the manager's continent, the club cups of x's
+// continent, or one cup of each continent.
+std::vector<CCup*> CupRing(CCup& x, CompetitionMask mask, const CManager& manager, CWorld& world) {
+    std::vector<CCup*> cups;
+    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
+    if (nationalCups != 0) {
+        if (!manager.continent)
+            return cups;
+        for (const auto& nation : manager.continent->nations) {
+            if (nationalCups != DayCode::kFurtherNationalCups) {
+                const size_t k = nationalCups == DayCode::kFirstNationalCup ? CNation::kNationalCup
+                                                                            : CNation::kNationalSuperCup;
+                if (k < nation->cups.size())
+                    cups.push_back(nation->cups[k].get());
+            } else {
+                for (CCup* cup : FurtherNationalCups(*nation))
+                    cups.push_back(cup);
+            }
+        }
+        return cups;
+    }
+    if (mask & DayCode::kContinentalClubCups) {
+        for (const auto& continent : world.continents) {
+            cups = ClubCups(*continent);
+            if (std::find(cups.begin(), cups.end(), &x) != cups.end())
+                return cups;
+        }
+        return {};
+    }
+    if (mask & DayCode::kContinentalSuperCup)
+        return PerContinent(world, [](CContinent& c) { return &c.superCup; });
+    const CompetitionMask tournament = mask & DayCode::kTournamentField;
+    if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
+        return PerContinent(world, [&x](CContinent& c) {
+            for (CCup& cup : c.extraCups)
+                if (&cup == &x || IsOpen(cup))
+                    return &cup;
+            return &c.extraCups[0];
+        });
+    if (tournament == DayCode::kChampionship)
+        return PerContinent(world, [](CContinent& c) { return &c.championship; });
+    return cups;
+}
+
 }  // namespace
 
 ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world) {
@@ -140,20 +210,17 @@ ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& man
 }
 
 ShownCompetition FindNextCompetition(const ShownCompetition& shown, CompetitionMask mask, const CManager& manager,
-                                     bool forward) {
-    if (!shown.league || !manager.nation || !(mask & kLeagueBits))
+                                     CWorld& world, bool forward) {
+    if (shown.league) {
+        if (!manager.nation || !(mask & kLeagueBits))
+            return shown;
+        std::vector<CLeague*> leagues;
+        for (const auto& league : manager.nation->leagues)
+            leagues.push_back(league.get());
+        return {StepInRing(leagues, shown.league, forward, [mask](const CLeague& l) { return PlaysToday(l, mask); }),
+                nullptr};
+    }
+    if (!shown.cup)
         return shown;
-    const auto& leagues = manager.nation->leagues;
-    const int n = static_cast<int>(leagues.size());
-    int at = -1;
-    for (int i = 0; i < n; ++i)
-        if (leagues[static_cast<size_t>(i)].get() == shown.league)
-            at = i;
-    if (at < 0)
-        return shown;
-    const int step = forward ? 1 : n - 1;
-    for (int i = (at + step) % n; i != at; i = (i + step) % n)
-        if (PlaysToday(*leagues[static_cast<size_t>(i)], mask))
-            return {leagues[static_cast<size_t>(i)].get(), nullptr};
-    return shown;
+    return {nullptr, StepInRing(CupRing(*shown.cup, mask, manager, world), shown.cup, forward, IsOpen)};
 }

@@ -26,8 +26,10 @@ struct ShownCompetition {
 // that plays comes after every cup of the day.
 ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world);
 
-// The next (forward) or previous league of the manager's nation that plays
-// today, wrapping round; the same one when no other plays. Other
-// competitions stay as they are.
+// The next (forward) or previous competition of the same kind as the one
+// shown, wrapping round, the same one when no other plays today: a league
+// of the manager's nation that plays today; an open cup among the nations'
+// cups of his continent, among the club cups of the shown cup's continent,
+// or among the same cups of the other continents.
 ShownCompetition FindNextCompetition(const ShownCompetition& shown, CompetitionMask mask, const CManager& manager,
-                                     bool forward);
+                                     CWorld& world, bool forward);

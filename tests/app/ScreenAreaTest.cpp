@@ -7,6 +7,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
+#include "world/Match.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -80,7 +81,7 @@ TEST_F(RunningTeamPanel, BarsAndGaugesFillTheirRows) {
         SCOPED_TRACE(live);
         dc.ClearTexts();
         const ScreenAreaLayout l = LayOutScreenArea({0, 0, 1200, 900}, {800, 160}, {400, 600}, {200, 150}, live);
-        PaintRunningTeamPanel(dc, l, team);
+        PaintRunningTeamPanel(dc, l, team, nullptr);
         EXPECT_TRUE(Within(Find("Away Club - defence"), l.offenceBar));
         EXPECT_TRUE(Within(Find("Home Club - offence"), l.offenceBar));
         EXPECT_TRUE(Within(Find("Away Club - offence"), l.defenceBar));
@@ -90,10 +91,36 @@ TEST_F(RunningTeamPanel, BarsAndGaugesFillTheirRows) {
         EXPECT_TRUE(Within(Find("fitness"), l.fitness));
         EXPECT_TRUE(Within(Find("team spirit"), l.teamSpirit));
         EXPECT_TRUE(Within(Find("fighting spirit"), l.fightingSpirit));
-        if (live) {  // the score line's row is left to the caller
-            for (const TextRecord& t : dc.Texts())
-                EXPECT_FALSE(Within(&t, l.scoreLine)) << t.utf8;
+        for (const TextRecord& t : dc.Texts())  // no match shown, an empty score line
+            EXPECT_FALSE(live && Within(&t, l.scoreLine)) << t.utf8;
+    }
+}
+
+// The shown match's score line fills its row once the user's match runs;
+// before the kick-off the layout has no row for it and nothing is drawn.
+TEST_F(RunningTeamPanel, ShownMatchScoreLineInItsRow) {
+    CMatch match;
+    match.home.team = &team;
+    match.away.team = &opponent;
+    match.home.goals = 17;
+    match.away.goals = 23;
+    struct Case {
+        bool live;
+        bool scoreShown;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.live);
+        dc.ClearTexts();
+        const ScreenAreaLayout l =
+            LayOutScreenArea({0, 0, 1200, 900}, {800, 160}, {400, 600}, {200, 150}, c.live);
+        PaintRunningTeamPanel(dc, l, team, &match);
+        for (const char* text : {"Home Club", "17", "23", "Away Club"}) {
+            if (c.scoreShown) {
+                EXPECT_TRUE(Within(Find(text), l.scoreLine)) << text;
+            }
         }
+        EXPECT_EQ(Find("Home Club") != nullptr, c.scoreShown);
+        EXPECT_TRUE(Within(Find("Away Club - defence"), l.offenceBar));
     }
 }
 

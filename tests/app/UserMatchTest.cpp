@@ -7,6 +7,8 @@
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
 #include "platform/BinaryFile.h"
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "platform/Random.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenState.h"
@@ -168,11 +170,59 @@ TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
     const Date day = g_gameDate;
     view->StartUserMatch();
     EXPECT_EQ(view->ScreenId(), CGameView::kMatchReportScreen);
-    EXPECT_FALSE(view->Running());
+    EXPECT_TRUE(view->Running()) << "the report page waits for a click";
     EXPECT_FALSE(view->WaitsForUserMatch());
+    view->OnLButtonDown(0, {1, 1});
+    EXPECT_EQ(view->ScreenId(), CGameView::kMatchFiguresScreen);
     view->LetTimeRun();
     system.AdvanceTime(2 * CGameView::kRevealTicks * CGameView::kDayTickMs);
     EXPECT_EQ(g_gameDate, day.AddDays(1));
+}
+
+// The report page keeps the user's match as it ended, with the figures of
+// every player, although completing the day has emptied them in the
+// competition's own record; a click anywhere goes on as option bit 26 says.
+TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
+    constexpr uint32_t kOptNoFigures = 1u << 26;
+    struct Case {
+        uint32_t options;
+        int screenAfterClick;
+        bool runningAfterClick;
+    };
+    const Case cases[] = {
+        {kOptQuickUserMatch, CGameView::kMatchFiguresScreen, false},
+        {kOptQuickUserMatch | kOptNoFigures, CGameView::kStatusScreen, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(c.options);
+        ASSERT_TRUE(RunToUserMatch());
+        view->StartUserMatch();
+        ASSERT_EQ(view->ScreenId(), CGameView::kMatchReportScreen);
+        const CMatch* report = view->ReportMatch();
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->home.team == &club || report->away.team == &club);
+        EXPECT_TRUE(report->HasPlayerFigures()) << "the page's copy keeps the players' figures";
+
+        view->MoveWindow(Rect{0, 0, 1280, 800});
+        Bitmap picture(1280, 800);
+        RecordingDeviceContext dc(&picture);
+        view->OnPaint(dc);
+        const std::string score = Format("%d : %d", report->home.goals, report->away.goals);
+        const auto shown = [&](const std::string& text) {
+            return std::any_of(dc.Texts().begin(), dc.Texts().end(),
+                               [&](const TextRecord& t) { return t.utf8.rfind(text, 0) == 0; });
+        };
+        EXPECT_TRUE(shown(score)) << score;
+        EXPECT_TRUE(shown(report->home.team->name));
+        EXPECT_TRUE(shown("spectators: "));
+
+        view->OnLButtonDown(0, {640, 400});
+        EXPECT_EQ(view->ScreenId(), c.screenAfterClick) << c.options;
+        EXPECT_EQ(view->Running(), c.runningAfterClick) << c.options;
+        EXPECT_EQ(view->ReportMatch(), nullptr) << c.options;
+    }
 }
 
 // The live day stops at half-time for the user; his start goes on with

@@ -1,18 +1,27 @@
 #!/bin/bash
-# The live match day in the real window, with a real pointer: from a new
-# game at a club time runs to the club's first match day (days of other
-# matches are shown live too, and hurried by the speed bar), "auto" sets
-# the lineup and the match starts; the match screen's bars and switches are
-# clicked at their centres, "break" holds the clock and lets it go on, and
-# the score and the report lines on the court are read back from the
-# program's trace as the match is played. Run under a virtual display:
-# real-window-match-day.sh <corvanta> <club>
+# The live match day in the real window, with a real pointer: a save game
+# standing just before the club's first match day (written by the
+# match-day-save tool) is loaded from the start screen and time runs into
+# the day; "auto" sets the lineup, the match overview is confirmed and the
+# match starts; the match screen's bars and switches are clicked at their
+# centres, "break" holds the clock and lets it go on, and the score and the
+# report lines on the court are read back from the program's trace as the
+# match is played. Hurried to its end, the match leaves the report page
+# with its score and scorers. Run under a virtual display:
+# real-window-match-day.sh <corvanta> <club> <corvanta_match_day_save>
 set -u
 program=$1
 club=$2
+saver=$3
 work=$(mktemp -d)
 trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+name=000-real-window-$$  # sorts first in the file browser
+save="$(dirname "$program")/Save/$name.ksv"
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
+
+# The file browser's first row, where its layout puts it on a 1280 x 800
+# screen, where the save game of this test sorts first.
+readonly first_listed_file="560 300"
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
@@ -20,56 +29,56 @@ source "$(dirname "$0")/real-window-lib.sh"
 readonly auto=7
 readonly start_match=3
 readonly speed=2 events=3 text_speed=4 penalties=5 details=6 pause=7
+readonly report_screen=5
 
 match() { field match "$1"; }  # 0 home goals, 1 away goals, 3 clock, 5 lines, ...
 value() { awk -v label="$1" '{ for (f = 1; f <= NF; ++f) if ($f == label) { print $(f + 1); exit } }' "$trace"; }
 screen() { field screen 0; }
+waits_for_user() { [ "$(field running 0)" = 1 ] && [ "$(screen)" = 1 ]; }
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
+mkdir -p "$(dirname "$save")"
+"$saver" --club "$club" --out "$save" || fail "no save game before the club's match day"
+
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" &
 pid=$!
-wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+wait_for "screen 0 running 0" || fail "the start screen did not come up"
 sleep 7  # the start picture in the middle goes by itself
 window=$(xdotool search --sync --name Corvanta | head -1)
 xdotool windowfocus --sync "$window" 2>/dev/null
+click 1 ctl  # "load game"
+sleep 1
+# shellcheck disable=SC2086
+xdotool mousemove --sync $first_listed_file click 1
+sleep 0.5
+xdotool key Return
+wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
 
+# Time runs into the match day; the question about an empty training week
+# is closed, so that time runs unplanned.
 click 18
-if ! wait_for "screen 19 running 1"; then
-    xdotool key Escape  # the week has no training: play it unplanned
-    wait_for "screen 19 running 1" || fail "time did not run"
-fi
-
-# Boxes of the running game are closed (the question about an empty
-# training week too, so that time runs unplanned); a day of other matches
-# is hurried along at the speed bar's right end.
-hurried=0
-for _ in $(seq 400); do
-    # The match day holds the lineup screen with time stopped; a passing
-    # picture of it is not yet the day.
-    if [ "$(field running 0)" = 1 ] && [ "$(screen)" = 1 ]; then
-        sleep 0.5
-        [ "$(field running 0)" = 1 ] && [ "$(screen)" = 1 ] && break
-    fi
-    if [ "$(value dialog)" != "-" ]; then
-        xdotool key Escape
-    elif [ "$(screen)" = 4 ] && [ "$(value speed)" -lt 50 ]; then
-        at=($(centre $speed ctl))
-        xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1  # near the bar's right end
-        hurried=1
-    elif [ "$(field running 0)" = 0 ]; then
-        click 18  # after a day's results time runs on
-    fi
+for _ in $(seq 100); do
+    waits_for_user && break
+    [ "$(value dialog)" != "-" ] && xdotool key Escape
     sleep 0.1
 done
-[ "$(screen)" = 1 ] && [ "$(field running 0)" = 1 ] || fail "the club's match day did not come"
+waits_for_user || fail "the club's match day did not come"
 echo "the club's match day: $(value date)"
 
 click $auto btn
 sleep 0.3
 click $start_match ctl
-if ! wait_until '[ "$(screen)" = 4 ]'; then
-    xdotool key Return  # an incomplete lineup: start the game all the same
-    wait_until '[ "$(screen)" = 4 ]' || fail "the match did not start"
-fi
+# The match overview is confirmed (and an incomplete lineup played all the same).
+overview=0
+for _ in $(seq 100); do
+    [ "$(screen)" = 4 ] && break
+    if [ "$(value dialog)" != "-" ]; then
+        [ "$(value dialog)" = "match-overview" ] && overview=1
+        xdotool key Return
+    fi
+    sleep 0.1
+done
+[ "$(screen)" = 4 ] || fail "the match did not start"
+[ "$overview" = 1 ] || fail "no match overview came before the kick-off"
 
 # The bars set what the click's place along them says: at the centre
 # half of their range (the pause for a line falls from 30 to the right).
@@ -93,7 +102,13 @@ sleep 1
 [ "$(match 3)" = "$held" ] || fail "the clock ran on during the break"
 click $pause ctl
 wait_until '[ "$(value pause)" = 0 ]' || fail "\"break\" did not let the match go on"
-wait_until '[ "$(match 3)" != "$held" ]' || fail "the clock stood still after the break"
+# A line held on the court stops the clock for the text-speed's ticks, and
+# several may be waiting.
+for _ in $(seq 200); do
+    [ "$(match 3)" != "$held" ] && break
+    sleep 0.1
+done
+[ "$(match 3)" != "$held" ] || fail "the clock stood still after the break"
 
 # Lines come onto the court and goals onto the scoreboard.
 for _ in $(seq 200); do
@@ -102,5 +117,27 @@ for _ in $(seq 200); do
 done
 [ "$(match 5)" -gt 0 ] || fail "no report line came onto the court"
 [ $(($(match 0) + $(match 1))) -gt 0 ] || fail "the score did not change"
+
+# Hurried to the final whistle (fastest play, no pause for a line), with
+# the match started again after each break.
+# The clicks stand apart, so that the second is not taken for a double click.
+at=($(centre $speed ctl))
+xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1  # near the speed bar's right end
+wait_until '[ "$(value speed)" -ge 55 ]' || fail "the speed bar set $(value speed)"
+sleep 0.5
+at=($(centre $text_speed ctl))
+xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1  # near the text-speed bar's right end
+wait_until '[ "$(value text)" = 0 ]' || fail "the text-speed bar set $(value text)"
+for _ in $(seq 600); do
+    [ "$(screen)" = $report_screen ] && break
+    waits_for_user && click $start_match ctl
+    sleep 0.1
+done
+[ "$(screen)" = $report_screen ] || fail "the report page did not follow the final whistle"
+score="$(field report 0) : $(field report 1)"
+scorers=$(field scorers 0)
+goals=$(($(field report 0) + $(field report 1)))
+[ "$goals" -gt 0 ] || fail "the report page shows $score"
+[ "$scorers" -gt 0 ] || fail "the report page shows no scorer for $score"
 quit_program
-echo "the live match played in the real window (days of other matches hurried: $hurried)"
+echo "the live match played in the real window; its report: $score with $scorers scorers"

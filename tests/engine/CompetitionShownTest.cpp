@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/CompetitionShown.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/Continent.h"
+#include "world/Cup.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -66,7 +68,7 @@ TEST_F(CompetitionShownTest, TheArrowsStepThroughTheLeaguesThatPlayAndWrapRound)
     manager.league = League(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mask << ' ' << c.from << ' ' << c.forward);
-        const ShownCompetition next = FindNextCompetition({League(c.from), nullptr}, c.mask, manager, c.forward);
+        const ShownCompetition next = FindNextCompetition({League(c.from), nullptr}, c.mask, manager, *world, c.forward);
         EXPECT_EQ(next.league, League(c.to));
     }
 }
@@ -75,7 +77,47 @@ TEST_F(CompetitionShownTest, ALeagueWhoseSeasonIsOverIsPassedBy) {
     League(1)->currentMatchDay = kPastTheSeason;
     manager.league = League(1);
     EXPECT_EQ(FindCompetitionToShow(kLower, manager, *world).league, League(2));
-    EXPECT_EQ(FindNextCompetition({League(0), nullptr}, kTop | kLower, manager, true).league, League(2));
+    EXPECT_EQ(FindNextCompetition({League(0), nullptr}, kTop | kLower, manager, *world, true).league, League(2));
+}
+
+// The arrows step among the open cups of the shown cup's kind: the same
+// national cup of the nations of the manager's continent, or the same
+// tournament of the other continents; a cup that is not open is passed by.
+TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
+    const auto open = [](CCup& cup, bool isOpen) {
+        cup.takesPlace = isOpen ? 1 : 0;
+        cup.currentMatchDay = 1;
+        cup.roundCount = std::max<uint8_t>(cup.roundCount, 1);
+        cup.legs = std::max<uint8_t>(cup.legs, 1);
+    };
+    CContinent& home = *world->continents[0];
+    CContinent& other = *world->continents[1];
+    CCup* nationalA = home.nations[0]->cups[CNation::kNationalCup].get();
+    CCup* nationalB = home.nations[1]->cups[CNation::kNationalCup].get();
+    struct Case {
+        CompetitionMask mask;
+        CCup* from;
+        bool othersOpen;
+        bool forward;
+        CCup* to;
+    };
+    const Case cases[] = {
+        {DayCode::kFirstNationalCup, nationalA, true, true, nationalB},
+        {DayCode::kFirstNationalCup, nationalB, true, true, nationalA},
+        {DayCode::kFirstNationalCup, nationalA, true, false, nationalB},
+        {DayCode::kFirstNationalCup, nationalA, false, true, nationalA},
+        {DayCode::kChampionship, &home.championship, true, true, &other.championship},
+        {DayCode::kChampionship, &other.championship, true, false, &home.championship},
+        {DayCode::kChampionship, &home.championship, false, true, &home.championship},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mask << ' ' << c.othersOpen << ' ' << c.forward);
+        for (CCup* cup : {nationalA, nationalB, &home.championship, &other.championship})
+            open(*cup, cup == c.from || c.othersOpen);
+        const ShownCompetition next = FindNextCompetition({nullptr, c.from}, c.mask, manager, *world, c.forward);
+        EXPECT_EQ(next.cup, c.to);
+        EXPECT_EQ(next.league, nullptr);
+    }
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool HeadlessGameWindow::RunDay() {
 
 bool HeadlessGameWindow::RunUntilStopped() {
     for (int tick = 0; tick < kTickLimit; ++tick) {
-        if (!view_->Running() && !view_->WaitsForUserMatch())
+        if ((!view_->Running() || view_->ShowsMatchReport()) && !view_->WaitsForUserMatch())
             return true;
         Tick(false);
     }
@@ -104,10 +104,12 @@ bool HeadlessGameWindow::RunUntilStopped() {
 }
 
 // Where the game waits for the user, he starts his match or, when asked
-// to, lets time run on.
+// to, goes on from its report and lets time run on.
 void HeadlessGameWindow::Tick(bool letTimeRun) {
     if (view_->WaitsForUserMatch())
         StartUserMatch();
+    else if (letTimeRun && view_->ShowsMatchReport())
+        view_->OnLButtonDown(0, {});
     else if (letTimeRun && !view_->Running())
         view_->LetTimeRun();
     system_.AdvanceTime(CGameView::kDayTickMs);

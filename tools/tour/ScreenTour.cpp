@@ -82,6 +82,7 @@ private:
     void ShowPlayerValues(Size size);
     void ShowStatusPanel(Size size);
     bool RunToLiveMatch(bool userPlays);
+    bool RunToMatchReport();
     void ShowMatchScreen(int tourId);
     void ShowWizard(Size size);
     void ShowDialogs(Size size);
@@ -151,7 +152,25 @@ void Tour::TakePictures() {
         if (!RunToLiveMatch(userPlays))
             return Stop(userPlays ? "the user's match did not come" : "no day of other matches came");
         ShowMatchScreen(userPlays ? kTourLiveMatch : kTourOtherResults);
+        if (userPlays && !RunToMatchReport())
+            return Stop("the user's match left no report");
+        if (userPlays) {
+            ShowMatchScreen(kTourMatchReport);
+            View().OnLButtonDown(0, {});
+        }
     }
+}
+
+// The user's live match is played to its end, started again after each
+// break, until its report page waits for a click.
+bool Tour::RunToMatchReport() {
+    CGameView& view = View();
+    for (int tick = 0; tick < HeadlessGameWindow::kTickLimit && !view.ShowsMatchReport(); ++tick) {
+        if (view.WaitsForUserMatch())
+            view.StartUserMatch();
+        game_.System().AdvanceTime(CGameView::kMatchTickMs);
+    }
+    return view.ShowsMatchReport();
 }
 
 // Days run on until a match day is shown live, the user's own or one of
@@ -172,6 +191,8 @@ bool Tour::RunToLiveMatch(bool userPlays) {
             break;
         if (view.WaitsForUserMatch())
             startUserMatch();
+        else if (view.ShowsMatchReport())
+            view.OnLButtonDown(0, {});
         else if (!view.Running())
             view.LetTimeRun();
         system.AdvanceTime(CGameView::kDayTickMs);
@@ -421,5 +442,7 @@ std::string TourScreenName(int screenId) {
         return "live match";
     if (screenId == kTourOtherResults)
         return "other matches of the day";
+    if (screenId == kTourMatchReport)
+        return "report of the user's match";
     return {};
 }

@@ -1,0 +1,118 @@
+// corvanta_match_day_save: a new game at a club, played through the main
+// window on the headless window system up to the club's first match day,
+// and written as a save game that stands just before that day, so that a
+// test of the match day in the real window need not play the weeks before
+// it.
+//
+//   corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]
+//
+// Exit status: 0 with the file written; 1 when the match day did not come
+// or the file could not be written; 2 on bad arguments or an unreadable
+// world.
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/GameView.h"
+#include "app/SaveGameFile.h"
+#include "app/StateBlock.h"
+#include "platform/BinaryFile.h"
+#include "platform/Text.h"
+#include "tools/headless-game/HeadlessGameWindow.h"
+#include "world/GameDate.h"
+#include "world/Manager.h"
+
+namespace {
+
+// A club plays within its first weeks; a game that has not come to a match
+// day of the club by then never will.
+constexpr int kDayLimit = 120;
+
+struct Arguments {
+    HeadlessGameWindow::Settings settings;
+    std::string club;
+    std::string out;
+    uint32_t seed = 1;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& args) {
+    args.settings.worldFile = std::string(CORVANTA_PROGRAM_DIR) + "/Welt.kwl";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i];
+        if (arg == "--club")
+            args.club = Utf8ToCp1252(argv[i + 1]);
+        else if (arg == "--out")
+            args.out = argv[i + 1];
+        else if (arg == "--seed")
+            args.seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (arg == "--world")
+            args.settings.worldFile = argv[i + 1];
+        else
+            return false;
+    }
+    return argc % 2 == 1 && !args.club.empty() && !args.out.empty();
+}
+
+const SaveProgress kSilent = [](int) {};
+
+// The game as "save game" writes it.
+bool GameStream(CGameView& view, std::vector<uint8_t>& bytes) {
+    CollectGlobalState(view.State());
+    MemoryFile stream;
+    if (!WriteGameStream(stream, view.World(), g_manager, view.State(), kSilent))
+        return false;
+    bytes = stream.Bytes();
+    return true;
+}
+
+// Lets the day run; true when it stops for the user's match, false when
+// the next day is about to begin.
+bool DayBringsUserMatch(HeadlessGameWindow& game) {
+    CGameView& view = game.View();
+    const Date day = g_gameDate;
+    for (int tick = 0; tick < HeadlessGameWindow::kTickLimit; ++tick) {
+        if (view.WaitsForUserMatch())
+            return true;
+        if (!view.Running())
+            view.LetTimeRun();
+        game.System().AdvanceTime(CGameView::kDayTickMs);
+        if (g_gameDate != day && view.TicksIntoDay() == 0)
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!ParseArguments(argc, argv, args)) {
+        std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]\n";
+        return 2;
+    }
+    HeadlessGameWindow game(args.settings);
+    if (!game.Error().empty() || !game.StartNewGame(args.club, args.seed)) {
+        std::cerr << game.Error() << '\n';
+        return 2;
+    }
+    // Each day's steps run in its first tick, so the game taken before a
+    // day begins brings that day first when it is loaded.
+    for (int day = 0; day < kDayLimit; ++day) {
+        std::vector<uint8_t> eve;
+        if (!GameStream(game.View(), eve)) {
+            std::cerr << "cannot write the game into a save game\n";
+            return 1;
+        }
+        if (!DayBringsUserMatch(game))
+            continue;
+        if (!WriteSaveFile(args.out, eve, kSilent)) {
+            std::cerr << "cannot write '" << args.out << "'\n";
+            return 1;
+        }
+        return 0;
+    }
+    std::cerr << "the club's first match day did not come within " << kDayLimit << " days\n";
+    return 1;
+}
