@@ -21,12 +21,16 @@ constexpr int kFrameBand = 6;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kPenaltySecondsShift = 8;
 constexpr int kPenaltiesShown = 3;
+constexpr int kDigitGapDivisor = 8;
 
-// Two digits side by side in the rectangle's left and right halves.
+// Two digits side by side in the rectangle's left and right halves, each
+// a little narrower than its half: a matrix fills its rectangle to the edge,
+// and touching digits read as one ("07" looked like "00").
 void DrawTwoDigits(DeviceContext& dc, const Rect& r, int value, Colour lit) {
     const int half = r.Width() / 2;
-    DrawDotMatrixDigit(Rect{r.left, r.top, r.left + half, r.bottom}, lit, kUnlit, value / 10 % 10, dc);
-    DrawDotMatrixDigit(Rect{r.left + half, r.top, r.right, r.bottom}, lit, kUnlit, value % 10, dc);
+    const int gap = half / kDigitGapDivisor;
+    DrawDotMatrixDigit(Rect{r.left, r.top, r.left + half - gap, r.bottom}, lit, kUnlit, value / 10 % 10, dc);
+    DrawDotMatrixDigit(Rect{r.left + half + gap, r.top, r.right, r.bottom}, lit, kUnlit, value % 10, dc);
 }
 
 // Five cells: minutes, a separator, seconds.
