@@ -9,6 +9,7 @@
 #include "screens/ScreenState.h"
 #include "screens/YearPlanScreen.h"
 #include "squad/Training.h"
+#include "ui/PaintSettings.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Team.h"
@@ -91,6 +92,26 @@ TEST_F(YearPlan, TheRowsShowWeeksPlansAndRecords) {
     // Week 13 has not been trained yet, whatever its record says.
     EXPECT_FALSE(Shows(texts, "80/80"));
     EXPECT_FALSE(Shows(texts, "27"));
+}
+
+// Rows of weeks trained already stand in another colour than the weeks to
+// come, their shading lowering red and green alone; the selected week's row
+// is inverted on its own page alone. The colours are read beside the texts.
+TEST_F(YearPlan, TheRowsColourThePastAndTheSelectedWeek) {
+    g_skinColours[42] = Rgb(200, 100, 50);
+    g_skinColours[41] = Rgb(50, 120, 220);
+    const auto blueOf = [this](int week) {
+        return BlueOf(surface.GetPixel(g_screenListRect.right - g_screenListRect.Width() / 4, AtWeek(week).y));
+    };
+    g_planWeek = 12;
+    Paint();
+    EXPECT_EQ(blueOf(9), 50);
+    EXPECT_EQ(blueOf(10), 220);
+    EXPECT_EQ(blueOf(12), 255 - 220);
+    // Week 38 has row 12 of the second page, where week 12 is not shown.
+    Click(AtButton(kPlanPageButton));
+    Paint(false);
+    EXPECT_EQ(blueOf(38), 220);
 }
 
 TEST_F(YearPlan, ThePageButtonShowsTheSecondHalf) {
