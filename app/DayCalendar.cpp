@@ -5,11 +5,9 @@
 #include "platform/Random.h"
 #include "world/GameDate.h"
 
-int g_seasonWeek = 0;
 int g_lastReportMonth = kSeasonStartMonth;
 
 void ResetDayCalendar() {
-    g_seasonWeek = 0;
     g_lastReportMonth = kSeasonStartMonth;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/SeasonCalendar.h"
 #include "platform/GameOptions.h"
 #include "screens/PlayerDevelopmentDlg.h"
+#include "screens/ScreenState.h"
 #include "squad/Training.h"
 #include "world/GameDate.h"
 #include "world/League.h"
@@ -179,18 +180,19 @@ void CGameView::SellSeasonTickets() {
 // stops until the user lets time run again.
 void CGameView::RunWeeklyReport() {
     KillTimer(kDayTimer);
-    g_seasonWeek = GetCurrentSeasonWeek();
+    const int week = GetCurrentSeasonWeek();
+    g_planWeek = week;
     g_lastReportMonth = g_gameDate.Month();
     if (HasClub(userTeam_)) {
         userTeam_->LoadCurrentWeekTraining();
         userTeam_->ValidateLineup();
     }
-    g_manager.RecordWeek(g_seasonWeek);
+    g_manager.RecordWeek(week);
     world_->DoWeeklyClubStep();
     g_manager.LoadClubLogo();
     screenId_ = HasClub(userTeam_) ? kTeamScreen : kNoClubScreen;
     running_ = false;
     Invalidate();
-    if (AutosaveDue(state_.options, static_cast<uint32_t>(g_seasonWeek)))
+    if (AutosaveDue(state_.options, static_cast<uint32_t>(week)))
         SaveGame(true);
 }

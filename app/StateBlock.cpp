@@ -1,9 +1,9 @@
 #include "app/StateBlock.h"
 
-#include "app/DayCalendar.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileFields.h"
 #include "platform/GameOptions.h"
+#include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
 #include "ui/PaintSettings.h"
 #include "world/GameDate.h"
@@ -35,7 +35,7 @@ bool ReadStateBlock(BinaryFile& f, StateBlock& b) {
 
 void CollectGlobalState(StateBlock& b) {
     b.gameDate = g_gameDate;
-    b.planWeek = static_cast<uint32_t>(g_seasonWeek);
+    b.planWeek = static_cast<uint32_t>(g_planWeek);
     b.leagueLevel = g_trainingUnitsPerWeek;
     b.dayCodes = g_dayCodes;
     b.matchSheetSize = static_cast<uint32_t>(g_matchSheetSize);
@@ -47,7 +47,7 @@ void CollectGlobalState(StateBlock& b) {
 
 void ApplyGlobalState(const StateBlock& b) {
     g_gameDate = b.gameDate;
-    g_seasonWeek = static_cast<int>(b.planWeek);
+    g_planWeek = static_cast<int>(b.planWeek);
     g_trainingUnitsPerWeek = b.leagueLevel;
     g_dayCodes = b.dayCodes;
     g_matchSheetSize = static_cast<int>(b.matchSheetSize);

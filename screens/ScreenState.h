@@ -49,6 +49,15 @@ extern int g_screenListTop;
 extern int g_skillListTopRow;
 extern int g_skillListRows;
 
+// The yearly training plan: the week selected for the next plan button
+// (1-52, 0 for none; the weekly report selects the new week and the game
+// saves it), the half season shown (page 0 weeks 1-26, page 1 the rest) and
+// its two single buttons.
+extern int g_planWeek;
+extern int g_planPage;
+extern Rect g_resetTrainingButtonRect;
+extern Rect g_planAssistantButtonRect;
+
 // The contracts screen shows the pool of players side by side (page 0) or
 // the planning table, a box of three lines for each position (page 1),
 // with the first line each box shows.

@@ -101,6 +101,20 @@ void CTeam::LoadCurrentWeekTraining() {
     std::copy_n(units.begin(), UnitsPerWeekInRow(), g_weekTrainingRow.begin());
 }
 
+void CTeam::SetWeekPlan(int week, int plan) {
+    if (week < 1 || week > kTrainingWeeks || plan < 0 || plan > kWeekPlanCount)
+        return;
+    trainingPlan[static_cast<size_t>(week - 1)] = static_cast<uint8_t>(plan);
+    if (week == GetCurrentSeasonWeek())
+        LoadCurrentWeekTraining();
+}
+
+void CTeam::ClearPlansFromCurrentWeek() {
+    for (int week = std::max(GetCurrentSeasonWeek(), 1); week <= kTrainingWeeks; ++week)
+        trainingPlan[static_cast<size_t>(week - 1)] = 0;
+    std::fill_n(g_weekTrainingRow.begin(), UnitsPerWeekInRow(), kFreeUnit);
+}
+
 int CTeam::GetAverageFitness() const {
     return SquadMean(squad, [](const CPlayer& p) { return p.fitness; });
 }

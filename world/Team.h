@@ -264,6 +264,11 @@ public:
     void ChooseTrainingSkills();
     // Fills the empty weeks from week 1 or from the current week on.
     void MakeYearlyTrainingPlan(bool fromFirstWeek);
+    // The user's choices: week 1-52 gets plan 0-18 (the current week's
+    // units follow at once); a reset clears every plan from the current week
+    // on and leaves the week's units free.
+    void SetWeekPlan(int week, int plan);
+    void ClearPlansFromCurrentWeek();
 
     // New game (editor/). Normalize brings an edited or generated club into
     // the ranges the game expects and fills missing names from the squad;

@@ -5,6 +5,9 @@
 #include "app/MessageDlg.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/Random.h"
+#include "screens/ScreenIds.h"
+#include "screens/ScreenState.h"
+#include "squad/Training.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/finance/FinanceSamples.h"
 #include "world/GameDate.h"
@@ -229,6 +232,34 @@ TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {
         EXPECT_TRUE(view.Running());
         Ticks(2 * CGameView::kRevealTicks - 1);
     }
+    g_manager.club = &g_noClubTeam;
+}
+
+// A plan given to next week on the yearly plan screen is what the week's
+// report loads for the training of that week.
+TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
+    constexpr int kDefencePlan = 8;
+    CGameView view;
+    CTeam club;
+    club.squad.push_back(std::make_unique<CPlayer>());
+    g_manager.club = &club;
+    view.BeginNewGame();
+    ASSERT_EQ(view.UserTeam(), &club);
+    g_gameDate = Date(2012, 1, 1);  // a Sunday
+    const int nextWeek = GetCurrentSeasonWeek() + 1;
+    Bitmap surface(800, 600);
+    DeviceContext dc(&surface);
+    club.DrawScreen({0, 0, 800, 600}, kScreenYearPlanning, dc, true);
+    g_planWeek = nextWeek;
+    bool redraw = true;
+    ASSERT_TRUE(club.OnScreenLButtonDown(g_screenButtonRects[kDefencePlan].Center(), kScreenYearPlanning, &redraw));
+    EXPECT_NE(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan)) << "this week keeps its units";
+    view.LetTimeRun();
+    Ticks(CGameView::kRevealTicks);
+    EXPECT_FALSE(view.Running());
+    EXPECT_EQ(GetCurrentSeasonWeek(), nextWeek);
+    EXPECT_EQ(g_planWeek, nextWeek);
+    EXPECT_EQ(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan));
     g_manager.club = &g_noClubTeam;
 }
 

@@ -10,6 +10,7 @@
 #include "screens/ScreenState.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
+#include "screens/YearPlanScreen.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
@@ -22,6 +23,8 @@
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/WizardPages.h"
+#include "squad/Training.h"
+#include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Team.h"
@@ -80,6 +83,7 @@ private:
     void ShowScreen(Size size, int screenId);
     void ShowAutoLineup(Size size);
     void ShowPlayerValues(Size size);
+    void ShowYearPlan(Size size);
     void ShowStatusPanel(Size size);
     bool RunToLiveMatch(bool userPlays);
     bool RunToMatchReport();
@@ -289,6 +293,8 @@ void Tour::ShowScreen(Size size, int screenId) {
         ShowAutoLineup(size);
     if (screenId == kScreenStatistics)
         ShowPlayerValues(size);
+    if (screenId == kScreenYearPlanning)
+        ShowYearPlan(size);
 }
 
 // A new game's lineup may be empty: "auto" fills it, so that the lineup
@@ -323,6 +329,25 @@ void Tour::ShowPlayerValues(Size size) {
     const int shownRow = kValuesPage - g_statisticsSelections.at(2).first + 1;
     Click({box.Center().x, box.top + margin + shownRow * rowHeight + rowHeight / 2});
     Shoot(size, kScreenStatistics, kFirstSelectionList + 2).label = g_playerStatPageNames[kValuesPage];
+}
+
+// A new game's plan is empty: the current week is selected and given the
+// first plan, and the assistant coach, when the club has one, fills the
+// rest of the season.
+void Tour::ShowYearPlan(Size size) {
+    constexpr int kFirstPlan = 1;
+    if (!Reach(kScreenYearPlanning))
+        return;
+    const Rect& table = g_screenListRect;
+    const int row = (std::max(GetCurrentSeasonWeek(), 1) - 1) % kWeeksPerPlanPage;
+    Click({table.Center().x, table.top + table.Height() * (2 * row + 1) / (2 * kWeeksPerPlanPage)});
+    Click(g_screenButtonRects.at(kFirstPlan).Center());
+    std::string label = WeekPlanName(kFirstPlan);
+    if (!g_planAssistantButtonRect.IsEmpty()) {
+        Click(g_planAssistantButtonRect.Center());
+        label += ", assistant coach";
+    }
+    Shoot(size, kScreenYearPlanning, kFirstPlan).label = label;
 }
 
 // The new-game wizard's pages over the start screen, before the tour's own
