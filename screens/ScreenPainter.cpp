@@ -9,6 +9,7 @@
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "screens/StatisticsScreen.h"
+#include "screens/WeekPlanningScreen.h"
 #include "world/Team.h"
 
 namespace {
@@ -39,6 +40,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenOffenceTactics:
         DrawOffenceTacticsScreen(*this, dc, rect, full);
         break;
+    case kScreenWeekPlanning:
+        DrawWeekPlanningScreen(*this, dc, rect, full);
+        break;
     case kScreenIndividual:
         DrawIndividualSkillsScreen(*this, dc, rect, full);
         break;
@@ -64,6 +68,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnDefenceTacticsClick(*this, p, redrawBackground);
     case kScreenOffenceTactics:
         return OnOffenceTacticsClick(*this, p, redrawBackground);
+    case kScreenWeekPlanning:
+        return OnWeekPlanningClick(*this, p, redrawBackground);
     case kScreenIndividual:
         return OnIndividualSkillsClick(*this, p, redrawBackground);
     case kScreenContracts:
