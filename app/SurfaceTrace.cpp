@@ -8,6 +8,7 @@
 
 #include "platform/ModalRunner.h"
 #include "screens/ScreenState.h"
+#include "squad/Training.h"
 #include "world/Team.h"
 
 // Stands in front of the runner it found and names each modal dialog in
@@ -82,7 +83,9 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << g_screenListTop << " rows " << g_screenListA.size() << " lineup";
         for (const uint8_t slot : team.lineup)
             out << ' ' << static_cast<int>(slot);
-        out << " system " << static_cast<int>(team.defenceSystem);
+        out << " system " << static_cast<int>(team.defenceSystem) << " week";
+        for (const uint8_t unit : g_weekTrainingRow)
+            out << ' ' << static_cast<int>(unit);
         out << ' ' << matchWords << " dialog " << openDialog_;
         out << " date " << shownDate << " club " << team.name << '\n';
     }

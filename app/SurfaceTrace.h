@@ -15,8 +15,8 @@ class CTeam;
 // whether time runs, the centres of the navigation buttons, the
 // sub-buttons, the window's controls (the start screen's menu, the match
 // day's mode buttons) and the screen's buttons, where the lineup screens
-// last drew their cards and list with the user's lineup, the dialog that
-// is open, and the game's date and club, one line that replaces the last.
+// last drew their cards and list with the user's lineup, the week's
+// training units, the dialog that is open, and the game's date and club, one line that replaces the last.
 // The player never sets it.
 class SurfaceTrace {
 public:

@@ -9,6 +9,7 @@
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "screens/StatisticsScreen.h"
+#include "screens/WeekPlanningScreen.h"
 #include "screens/YearPlanScreen.h"
 #include "world/Team.h"
 
@@ -43,6 +44,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenYearPlanning:
         DrawYearPlanScreen(*this, dc, rect, full);
         break;
+    case kScreenWeekPlanning:
+        DrawWeekPlanningScreen(*this, dc, rect, full);
+        break;
     case kScreenIndividual:
         DrawIndividualSkillsScreen(*this, dc, rect, full);
         break;
@@ -70,6 +74,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnOffenceTacticsClick(*this, p, redrawBackground);
     case kScreenYearPlanning:
         return OnYearPlanClick(*this, p, redrawBackground);
+    case kScreenWeekPlanning:
+        return OnWeekPlanningClick(*this, p, redrawBackground);
     case kScreenIndividual:
         return OnIndividualSkillsClick(*this, p, redrawBackground);
     case kScreenContracts:

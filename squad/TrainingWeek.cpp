@@ -93,11 +93,15 @@ int GetCurrentSeasonWeek() {
     return last->second;
 }
 
-void CTeam::LoadCurrentWeekTraining() {
-    // A season has one week more than the plan when 1 July is a Monday; the
-    // last days of June then keep the plan of week 52.
+// A season has one week more than the plan when 1 July is a Monday; the
+// last days of June then keep the plan of week 52.
+uint8_t& CTeam::CurrentWeekPlan() {
     const int week = std::clamp(GetCurrentSeasonWeek(), 1, kTrainingWeeks);
-    const auto& units = GetWeekPlanUnits(trainingPlan[week - 1]);
+    return trainingPlan[static_cast<size_t>(week - 1)];
+}
+
+void CTeam::LoadCurrentWeekTraining() {
+    const auto& units = GetWeekPlanUnits(CurrentWeekPlan());
     std::copy_n(units.begin(), UnitsPerWeekInRow(), g_weekTrainingRow.begin());
 }
 
@@ -113,6 +117,12 @@ void CTeam::ClearPlansFromCurrentWeek() {
     for (int week = std::max(GetCurrentSeasonWeek(), 1); week <= kTrainingWeeks; ++week)
         trainingPlan[static_cast<size_t>(week - 1)] = 0;
     std::fill_n(g_weekTrainingRow.begin(), UnitsPerWeekInRow(), kFreeUnit);
+}
+
+void CTeam::KeepWeekInFreePlan() {
+    const int plan = CurrentWeekPlan();
+    if (plan >= kFirstFreeWeekPlan && plan <= kWeekPlanCount)
+        g_freeWeekPlanUnits[static_cast<size_t>(plan - kFirstFreeWeekPlan)] = g_weekTrainingRow;
 }
 
 int CTeam::GetAverageFitness() const {

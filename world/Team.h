@@ -257,6 +257,11 @@ public:
     // the season's plans. RunTrainingUnits runs units from..to-1 of the
     // week loaded by LoadCurrentWeekTraining.
     void LoadCurrentWeekTraining();
+    // The plan number (0 none, 1-18) of the current week of the season.
+    uint8_t& CurrentWeekPlan();
+    // A week edited unit by unit while a free plan is the week's plan
+    // becomes that plan; a fixed plan stays as it is.
+    void KeepWeekInFreePlan();
     void RunTrainingUnits(int from, int to);
     int GetAverageFitness() const;
     int GetAverageFreshness() const;

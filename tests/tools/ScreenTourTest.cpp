@@ -105,7 +105,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "responsibilities: 7m - goalkeeper", "player card",
                                               "player card of a goalkeeper",
                                               "player card of another club's player", "skill selection",
-                                              "skill selection of a goalkeeper", "players evaluation",
+                                              "skill selection of a goalkeeper", "training unit", "players evaluation",
                                               "player development, filling in", "player development, complete",
                                               "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",

@@ -13,7 +13,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 2 defence tactics
     true,   // 3 offence tactics
     true,   // 4 year planning
-    false,  // 5 week planning
+    true,   // 5 week planning
     true,   // 6 individual skills
     false,  // 7 year overview
     false,  // 8 finances

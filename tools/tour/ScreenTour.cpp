@@ -22,6 +22,7 @@
 #include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
+#include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
@@ -397,6 +398,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerCards(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSkillSelections(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTrainingPlan(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
         dialogs.push_back(std::move(dialog));
