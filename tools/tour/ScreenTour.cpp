@@ -191,7 +191,7 @@ bool Tour::RunToLiveMatch(bool userPlays) {
             break;
         if (view.WaitsForUserMatch())
             startUserMatch();
-        else if (view.ShowsMatchReport())
+        else if (view.ShowsMatchReport() || view.ShowsMatchDayFigures())
             view.OnLButtonDown(0, {});
         else if (!view.Running())
             view.LetTimeRun();
