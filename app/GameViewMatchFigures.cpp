@@ -3,6 +3,7 @@
 
 #include "app/GameView.h"
 #include "platform/Text.h"
+#include "ui/PaintSettings.h"
 #include "ui/CupPageRows.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -61,6 +62,10 @@ void DrawFiguresBox(const ShownCompetition& shown, const Rect& box, DeviceContex
 
 void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
     const Rect client = ClientRect();
+    const int saved = dc.Save();
+    dc.SetBackMode(BackMode::Transparent);
+    // The rows leave a strip below them that the previous screen must not show through.
+    dc.FillRect(client, g_skinColours[kCupOddRowColour]);
     const int h = client.Height() / (2 * kTableRows + 1);
     const Rect left{client.left + kMargin, client.top, client.left + client.Width() * 2 / 3, client.bottom};
     const Rect heading = RowRect(left, 0, h);
@@ -75,4 +80,5 @@ void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
     else
         DrawLeagueTables(*shownCompetition_.league, table, days, dc);
     DrawFiguresBox(shownCompetition_, {left.right + kMargin, client.top, client.right - kMargin, client.bottom}, dc);
+    dc.Restore(saved);
 }

@@ -157,6 +157,10 @@ void Tour::TakePictures() {
         if (userPlays) {
             ShowMatchScreen(kTourMatchReport);
             View().OnLButtonDown(0, {});
+            if (!View().ShowsMatchDayFigures())
+                return Stop("the match day's figures did not show");
+            ShowMatchScreen(kTourMatchFigures);
+            View().OnLButtonDown(0, {});
         }
     }
 }
@@ -444,5 +448,7 @@ std::string TourScreenName(int screenId) {
         return "other matches of the day";
     if (screenId == kTourMatchReport)
         return "report of the user's match";
+    if (screenId == kTourMatchFigures)
+        return "match day figures";
     return {};
 }
