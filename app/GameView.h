@@ -119,6 +119,8 @@ public:
     bool WaitsForUserMatch() const;
     // After the day the report of the user's match waits for a click.
     bool ShowsMatchReport() const { return running_ && screenId_ == kMatchReportScreen; }
+    // After the day its figures wait for a click.
+    bool ShowsMatchDayFigures() const { return running_ && screenId_ == kMatchFiguresScreen; }
 
     // The options file: read at start (a file that cannot be read is
     // written anew from the values in memory), written when options change.
@@ -164,6 +166,8 @@ public:
     // The live match screen (GameViewMatchScreen.cpp): laid out anew and
     // all its panels painted; with the background the game's picture first.
     void DrawMatchScreen(DeviceContext& dc, bool background);
+    // The shown competition's tables and the day's figures beside them.
+    void DrawMatchDayFigures(DeviceContext& dc);
     const MatchScreenLayout& MatchLayout() const { return matchLayout_; }
     // The "break" switch holds the live match day.
     bool MatchPaused() const { return matchPaused_; }
@@ -215,8 +219,9 @@ private:
     void SaveOrLoadFromGameMenu(int choice);
     // After the day's results: time runs on, or the day's figures are shown.
     void GoOnAfterMatchDay(bool userPlayed);
-    void ShowMatchDayFigures();
+    void ShowMatchDayFigures(bool userPlayed);
     void OnMatchReportClick();
+    void OnMatchDayFiguresClick();
     void LayOutSurface(DeviceContext& dc);
     void PlaceToolTips();
     void PlaceMatchDayToolTips();

@@ -48,6 +48,8 @@ void CGameView::OnLButtonDown(unsigned, Point p) {
         OnLiveMatchClick(p);
     } else if (screenId_ == kMatchReportScreen) {
         OnMatchReportClick();
+    } else if (screenId_ == kMatchFiguresScreen) {
+        OnMatchDayFiguresClick();
     }
     Trace();
 }

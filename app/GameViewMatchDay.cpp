@@ -284,7 +284,7 @@ void CGameView::ShowMatchDayResults() {
     if (goOn)
         GoOnAfterMatchDay(userPlaysToday_);
     else if (!userPlaysToday_ || (options & kOptNoReport))
-        ShowMatchDayFigures();
+        ShowMatchDayFigures(userPlaysToday_);
     Invalidate();
 }
 
@@ -298,10 +298,13 @@ void CGameView::GoOnAfterMatchDay(bool userPlayed) {
         music_.Play(GameMusic::kFolderList, false, false);
 }
 
-// The day's figures are shown on the manager screen of that number.
-void CGameView::ShowMatchDayFigures() {
-    screenId_ = kMatchFiguresScreen;
-    running_ = false;
+// The day's figures wait for a click while time stands still; with no
+// competition to show time runs on at once.
+void CGameView::ShowMatchDayFigures(bool userPlayed) {
+    if (shownCompetition_.IsNone())
+        GoOnAfterMatchDay(userPlayed);
+    else
+        screenId_ = kMatchFiguresScreen;
 }
 
 // Any click on the report page goes on: to the running time with option
@@ -311,6 +314,13 @@ void CGameView::OnMatchReportClick() {
     if (state_.options & kOptNoFigures)
         GoOnAfterMatchDay(true);
     else
-        ShowMatchDayFigures();
+        ShowMatchDayFigures(true);
+    Invalidate();
+}
+
+// Any click on the figures goes on; with nothing to show there is no click
+// to wait for.
+void CGameView::OnMatchDayFiguresClick() {
+    GoOnAfterMatchDay(userPlaysToday_);
     Invalidate();
 }

@@ -29,6 +29,8 @@ void CGameView::OnPaint(DeviceContext& dc) {
         DrawMatchScreen(dc, true);
     else if (screenId_ == kMatchReportScreen && reportMatch_)
         reportMatch_->DrawReport(ClientRect(), dc);
+    else if (screenId_ == kMatchFiguresScreen)
+        DrawMatchDayFigures(dc);
     else
         DrawStatusPanel(ClientRect(), dc, true);
     Trace();

@@ -126,3 +126,20 @@ CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(i
 std::string CupGroupName(int group, bool secondStage) {
     return secondStage ? "group " + std::string(1, static_cast<char>('A' + group - 1)) : Format("group %d", group);
 }
+
+void BeginCupRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user) {
+    const int colour = user ? kCupHighlightColour : even ? kCupEvenRowColour : kCupOddRowColour;
+    FillGradientRect(row, g_skinColours[static_cast<size_t>(colour)], true, kShade, dc);
+    dc.SelectFont(CupRowFont(rowHeight));
+    dc.SetTextColour(user ? kBlack : g_skinColours[kCupTextColour]);
+}
+
+void DrawCupCell(DeviceContext& dc, const std::string& text, const Rect& cell) {
+    dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
+}
+
+std::string CupSignedText(int value) { return value > 0 ? Format("+%d", value) : Format("%d", value); }
+
+CupPageBlock CupGap(int rows) {
+    return {rows, [](DeviceContext&, const Rect&, int) {}};
+}

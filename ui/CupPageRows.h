@@ -50,5 +50,14 @@ CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(i
 std::string CupGroupName(int group, bool secondStage);
 bool IsUserParticipant(const CCup& cup, int participant);
 const CTeam* CupParticipant(const CCup& cup, int participant);
+// Fills a table row in the colour of an even or odd row, or of the user's
+// team, and chooses its font and text colour.
+void BeginCupRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user);
+// A cell's text, left-aligned and vertically centred.
+void DrawCupCell(DeviceContext& dc, const std::string& text, const Rect& cell);
+// A goal difference with its sign; none for an even one.
+std::string CupSignedText(int value);
+// Empty rows between blocks.
+CupPageBlock CupGap(int rows);
 // The text font for a row of that height.
 Font CupRowFont(int rowHeight);

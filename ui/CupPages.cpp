@@ -35,24 +35,6 @@ Rect GridCell(const std::array<int, N>& grid, int column, const Rect& row) {
             row.left + row.Width() * grid[static_cast<size_t>(column) + 1] / units, row.bottom};
 }
 
-void BeginRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user) {
-    const int colour = user ? kCupHighlightColour : even ? kCupEvenRowColour : kCupOddRowColour;
-    FillGradientRect(row, Skin(colour), true, kShade, dc);
-    dc.SelectFont(CupRowFont(rowHeight));
-    dc.SetTextColour(user ? kBlack : Skin(kCupTextColour));
-}
-
-void DrawCell(DeviceContext& dc, const std::string& text, const Rect& cell) {
-    dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
-}
-
-// A goal difference with its sign; none for an even one.
-std::string SignedText(int value) { return value > 0 ? Format("+%d", value) : Format("%d", value); }
-
-CupPageBlock Gap(int rows) {
-    return {rows, [](DeviceContext&, const Rect&, int) {}};
-}
-
 // One group's table rows: where its tables are kept and who stands where.
 struct GroupStanding {
     int participant = -1;
@@ -98,20 +80,20 @@ void AddGroupTable(const CCup& cup, int round, int group, bool secondStage, std:
         const GroupStanding s = StandingOf(cup, round, order[i], secondStage);
         const int place = static_cast<int>(i) + 1;
         blocks.push_back({1, [&cup, s, place](DeviceContext& dc, const Rect& r, int rowHeight) {
-                              BeginRow(dc, r, rowHeight, place % 2 == 0, IsUserParticipant(cup, s.participant));
+                              BeginCupRow(dc, r, rowHeight, place % 2 == 0, IsUserParticipant(cup, s.participant));
                               const auto cell = [&r](int c) { return GridCell(kTableGrid, c, r); };
-                              DrawCell(dc, Format("%d.", place), cell(kPos));
+                              DrawCupCell(dc, Format("%d.", place), cell(kPos));
                               DrawCupTeamCell(cup, s.participant, cell(kTeam), dc);
-                              DrawCell(dc, Format("%d", s.Matches()), cell(kMatches));
-                              DrawCell(dc, Format("%d", s.wins), cell(kWins));
-                              DrawCell(dc, Format("%d", s.draws), cell(kDraws));
-                              DrawCell(dc, Format("%d", s.losses), cell(kLosses));
-                              DrawCell(dc, SignedText(s.goalDifference), cell(kGoals));
-                              DrawCell(dc, Format("%d : %d", s.PointsFor(), s.PointsAgainst()), cell(kPoints));
+                              DrawCupCell(dc, Format("%d", s.Matches()), cell(kMatches));
+                              DrawCupCell(dc, Format("%d", s.wins), cell(kWins));
+                              DrawCupCell(dc, Format("%d", s.draws), cell(kDraws));
+                              DrawCupCell(dc, Format("%d", s.losses), cell(kLosses));
+                              DrawCupCell(dc, CupSignedText(s.goalDifference), cell(kGoals));
+                              DrawCupCell(dc, Format("%d : %d", s.PointsFor(), s.PointsAgainst()), cell(kPoints));
                           }});
     }
     const int rows = StageTeamsPerGroup(cup, secondStage) + 3;
-    blocks.push_back(Gap(std::max(kGapRows, rows - 2 - static_cast<int>(order.size()))));
+    blocks.push_back(CupGap(std::max(kGapRows, rows - 2 - static_cast<int>(order.size()))));
 }
 
 // The pairing's outcome: the side that went on, or none while it is open.
@@ -213,7 +195,7 @@ int FixtureRows(const CCup& cup, int round, int dayInRound) {
 CupPageBlock FixtureRow(const CCup& cup, int day, std::pair<int, int> fixture, bool even) {
     return {1, [&cup, day, fixture, even](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const bool user = IsUserParticipant(cup, fixture.first) || IsUserParticipant(cup, fixture.second);
-                BeginRow(dc, r, rowHeight, even, user);
+                BeginCupRow(dc, r, rowHeight, even, user);
                 const int scoreWidth = r.Width() / 8;
                 const int mid = r.left + r.Width() / 2;
                 const Rect score{mid - scoreWidth / 2, r.top, mid + scoreWidth / 2, r.bottom};
@@ -239,12 +221,12 @@ void DrawPhaseGroup(const CCup& cup, int group, bool second, const std::vector<G
     for (size_t i = 0; i < table.size(); ++i) {
         const GroupStanding& s = table[i];
         const Rect line = row(left, static_cast<int>(i) + 2);
-        BeginRow(dc, line, h, i % 2 == 1, IsUserParticipant(cup, s.participant));
+        BeginCupRow(dc, line, h, i % 2 == 1, IsUserParticipant(cup, s.participant));
         const auto cell = [&line](int c) { return GridCell(kPhaseGrid, c, line); };
-        DrawCell(dc, Format("%d.", static_cast<int>(i) + 1), cell(kPhasePos));
+        DrawCupCell(dc, Format("%d.", static_cast<int>(i) + 1), cell(kPhasePos));
         DrawCupTeamCell(cup, s.participant, cell(kPhaseTeam), dc);
-        DrawCell(dc, SignedText(s.goalDifference), cell(kPhaseGoals));
-        DrawCell(dc, Format("%d", s.PointsFor()), cell(kPhasePoints));
+        DrawCupCell(dc, CupSignedText(s.goalDifference), cell(kPhaseGoals));
+        DrawCupCell(dc, Format("%d", s.PointsFor()), cell(kPhasePoints));
     }
     for (size_t i = 0; i < results.size(); ++i)
         FixtureRow(cup, day, results[i], i % 2 == 1).draw(dc, row(right, static_cast<int>(i) + 2), h);
@@ -289,7 +271,7 @@ void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int rou
             for (size_t i = 0; i < fixtures.size(); ++i)
                 blocks.push_back(FixtureRow(*this, day, fixtures[i], i % 2 == 1));
             const int rows = FixtureRows(*this, round, day - before);
-            blocks.push_back(Gap(std::max(kGapRows, rows + 2 - static_cast<int>(fixtures.size()))));
+            blocks.push_back(CupGap(std::max(kGapRows, rows + 2 - static_cast<int>(fixtures.size()))));
         }
     }
     DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
@@ -332,7 +314,7 @@ void CCup::DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int da
             blocks.push_back({rows, [this, g, second, table, results, day](DeviceContext& d, const Rect& box, int h) {
                                   DrawPhaseGroup(*this, g, second, table, results, day, box, h, d);
                               }});
-            blocks.push_back(Gap(kGapRows));
+            blocks.push_back(CupGap(kGapRows));
         }
     }
     DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);

@@ -15,6 +15,8 @@ class CCup;
 class CMatch;
 class CPlayer;
 class CTeam;
+class DeviceContext;
+struct Rect;
 
 enum LeagueFlag : uint8_t {
     kLeagueRelegation = 0x01,
@@ -120,6 +122,20 @@ public:
     // "points for : points against", two for a win and one for a draw.
     std::string GetPointsText(int club) const;
     bool FindTeam(const CTeam* club, int& number) const;
+
+    // The league's pages (ui/), scrolled by rows like the cup's: visibleRows
+    // rows fill r, firstRow is pulled back so that the last page is full
+    // (and not below 0), totalRows receives the rows of the whole page.
+    // Page 0 is the league's own; the pages after it are the rounds of the
+    // play-off cups in list order, titled with the cup's name. A page that
+    // names no round becomes 0. The latest table lists the clubs in the
+    // order of the last ComputeStandings.
+    void DrawLatestTable(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title,
+                         const Rect& r, DeviceContext& dc) const;
+    // Every regular match day's pairings and results; a passive league's
+    // page is empty.
+    void DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title, const Rect& r,
+                       DeviceContext& dc) const;
 
     // Queries.
     float GetAverageStrength() const;

@@ -181,17 +181,18 @@ TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
 
 // The report page keeps the user's match as it ended, with the figures of
 // every player, although completing the day has emptied them in the
-// competition's own record; a click anywhere goes on as option bit 26 says.
+// competition's own record; a click anywhere goes on as option bit 26 says,
+// and from the day's figures a further click lets time run on.
 TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
     constexpr uint32_t kOptNoFigures = 1u << 26;
     struct Case {
         uint32_t options;
         int screenAfterClick;
-        bool runningAfterClick;
+        bool figuresAfterClick;
     };
     const Case cases[] = {
-        {kOptQuickUserMatch, CGameView::kMatchFiguresScreen, false},
-        {kOptQuickUserMatch | kOptNoFigures, CGameView::kStatusScreen, true},
+        {kOptQuickUserMatch, CGameView::kMatchFiguresScreen, true},
+        {kOptQuickUserMatch | kOptNoFigures, CGameView::kStatusScreen, false},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -220,8 +221,17 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
 
         view->OnLButtonDown(0, {640, 400});
         EXPECT_EQ(view->ScreenId(), c.screenAfterClick) << c.options;
-        EXPECT_EQ(view->Running(), c.runningAfterClick) << c.options;
+        EXPECT_TRUE(view->Running()) << c.options;
+        EXPECT_EQ(view->ShowsMatchDayFigures(), c.figuresAfterClick) << c.options;
         EXPECT_EQ(view->ReportMatch(), nullptr) << c.options;
+        if (c.figuresAfterClick) {
+            view->OnPaint(dc);
+            EXPECT_TRUE(shown("match day figures"));
+            EXPECT_TRUE(shown("best players"));
+            view->OnLButtonDown(0, {640, 400});
+            EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen) << "the figures' click goes on";
+            EXPECT_TRUE(view->Running());
+        }
     }
 }
 
@@ -245,9 +255,8 @@ TEST_F(UserMatch, TheLiveMatchBreaksAtHalfTimeAndGoesOn) {
         view->StartUserMatch();
         PlayOn();
     }
-    EXPECT_EQ(view->ScreenId(), CGameView::kMatchFiguresScreen);
+    EXPECT_TRUE(view->ShowsMatchDayFigures());
     EXPECT_FALSE(g_matchDayStarted);
-    EXPECT_FALSE(view->Running());
 }
 
 // On the match day the user makes room on the full bench by dragging its

@@ -96,7 +96,8 @@ bool HeadlessGameWindow::RunDay() {
 
 bool HeadlessGameWindow::RunUntilStopped() {
     for (int tick = 0; tick < kTickLimit; ++tick) {
-        if ((!view_->Running() || view_->ShowsMatchReport()) && !view_->WaitsForUserMatch())
+        if ((!view_->Running() || view_->ShowsMatchReport() || view_->ShowsMatchDayFigures()) &&
+            !view_->WaitsForUserMatch())
             return true;
         Tick(false);
     }
@@ -104,11 +105,11 @@ bool HeadlessGameWindow::RunUntilStopped() {
 }
 
 // Where the game waits for the user, he starts his match or, when asked
-// to, goes on from its report and lets time run on.
+// to, goes on from its report or the day's figures and lets time run on.
 void HeadlessGameWindow::Tick(bool letTimeRun) {
     if (view_->WaitsForUserMatch())
         StartUserMatch();
-    else if (letTimeRun && view_->ShowsMatchReport())
+    else if (letTimeRun && (view_->ShowsMatchReport() || view_->ShowsMatchDayFigures()))
         view_->OnLButtonDown(0, {});
     else if (letTimeRun && !view_->Running())
         view_->LetTimeRun();

@@ -75,7 +75,9 @@ bool DayBringsUserMatch(HeadlessGameWindow& game) {
     for (int tick = 0; tick < HeadlessGameWindow::kTickLimit; ++tick) {
         if (view.WaitsForUserMatch())
             return true;
-        if (!view.Running())
+        if (view.ShowsMatchDayFigures())
+            view.OnLButtonDown(0, {});
+        else if (!view.Running())
             view.LetTimeRun();
         game.System().AdvanceTime(CGameView::kDayTickMs);
         if (g_gameDate != day && view.TicksIntoDay() == 0)

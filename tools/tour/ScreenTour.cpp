@@ -162,6 +162,10 @@ void Tour::TakePictures() {
         if (userPlays) {
             ShowMatchScreen(kTourMatchReport);
             View().OnLButtonDown(0, {});
+            if (!View().ShowsMatchDayFigures())
+                return Stop("the match day's figures did not show");
+            ShowMatchScreen(kTourMatchFigures);
+            View().OnLButtonDown(0, {});
         }
     }
 }
@@ -196,7 +200,7 @@ bool Tour::RunToLiveMatch(bool userPlays) {
             break;
         if (view.WaitsForUserMatch())
             startUserMatch();
-        else if (view.ShowsMatchReport())
+        else if (view.ShowsMatchReport() || view.ShowsMatchDayFigures())
             view.OnLButtonDown(0, {});
         else if (!view.Running())
             view.LetTimeRun();
@@ -472,5 +476,7 @@ std::string TourScreenName(int screenId) {
         return "other matches of the day";
     if (screenId == kTourMatchReport)
         return "report of the user's match";
+    if (screenId == kTourMatchFigures)
+        return "match day figures";
     return {};
 }

@@ -19,12 +19,13 @@ inline const std::vector<Size> kTourSizes = {{1280, 800}, {1920, 1080}};
 
 // The start screen, the status panel and the match screens besides the
 // manager screens 1-18: the user's live match, a day of other matches and
-// the report page after the user's match.
+// the report page after the user's match and the day's figures after it.
 constexpr int kTourStartScreen = 0;
 constexpr int kTourStatusPanel = 19;
 constexpr int kTourLiveMatch = 20;
 constexpr int kTourOtherResults = 21;
 constexpr int kTourMatchReport = 22;
+constexpr int kTourMatchFigures = 23;
 
 struct TourSettings {
     HeadlessGameWindow::Settings window;

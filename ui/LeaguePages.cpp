@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <array>
+
+#include "platform/Text.h"
+#include "ui/CupPageRows.h"
+#include "world/Cup.h"
+#include "world/League.h"
+#include "world/Team.h"
+
+// The league's two pages, built of the cup pages' rows (ui/CupPageRows.h).
+
+namespace {
+
+// The latest table's columns: start and end in units of a 32nd of the width.
+enum TableColumn : int { kPos, kClub, kMatches, kWins, kDraws, kLosses, kGoals, kDifference, kPoints, kColumnCount };
+constexpr std::array<std::pair<int, int>, kColumnCount> kColumns = {
+    {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {26, 28}, {29, 32}}};
+constexpr int kUnits = 32;
+const std::vector<std::string> kHeads = {"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points"};
+
+Rect Column(int column, const Rect& row) {
+    const auto [start, end] = kColumns[static_cast<size_t>(column)];
+    return {row.left + row.Width() * start / kUnits + 2, row.top, row.left + row.Width() * end / kUnits, row.bottom};
+}
+
+int Counter(const std::vector<uint8_t>& values, int club) {
+    return club < static_cast<int>(values.size()) ? values[static_cast<size_t>(club)] : 0;
+}
+
+// The goals of the club on the match days played so far.
+int GoalsScored(const CLeague& league, int club) {
+    if (club >= static_cast<int>(league.matchDayResults.size()))
+        return 0;
+    const std::vector<uint8_t>& days = league.matchDayResults[static_cast<size_t>(club)];
+    const size_t played = std::min(days.size(), static_cast<size_t>(league.currentMatchDay));
+    int goals = 0;
+    for (size_t d = 0; d < played; ++d)
+        goals += days[d];
+    return goals;
+}
+
+CupPageBlock TableRow(const CLeague& league, int place, int club) {
+    return {1, [&league, place, club](DeviceContext& dc, const Rect& r, int rowHeight) {
+                const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
+                BeginCupRow(dc, r, rowHeight, place % 2 == 0, IsUserTeam(team));
+                const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
+                const int losses = Counter(league.losses, club);
+                const int goals = GoalsScored(league, club);
+                const int difference = club < static_cast<int>(league.goalDifference.size())
+                                           ? league.goalDifference[static_cast<size_t>(club)]
+                                           : 0;
+                const auto cell = [&](int column, const std::string& text) { DrawCupCell(dc, text, Column(column, r)); };
+                cell(kPos, Format("%d.", place));
+                cell(kClub, team->name);
+                cell(kMatches, Format("%d", wins + draws + losses));
+                cell(kWins, Format("%d", wins));
+                cell(kDraws, Format("%d", draws));
+                cell(kLosses, Format("%d", losses));
+                cell(kGoals, goals == 0 ? std::string() : Format("%d", goals));
+                cell(kDifference, CupSignedText(difference));
+                cell(kPoints, Format("%d : %d", 2 * wins + draws, 2 * losses + draws));
+            }};
+}
+
+// The row that stands for the clubs a passive league does not hold.
+CupPageBlock MoreClubsRow(bool even) {
+    return {1, [even](DeviceContext& dc, const Rect& r, int rowHeight) {
+                BeginCupRow(dc, r, rowHeight, even, false);
+                dc.DrawText("...", r, TextCentred);
+            }};
+}
+
+std::string ResultText(const CLeague& league, int day, int home, int away) {
+    const auto goals = [&league, day](int club) {
+        const std::vector<uint8_t>& days = league.matchDayResults[static_cast<size_t>(club)];
+        return day - 1 < static_cast<int>(days.size()) ? days[static_cast<size_t>(day - 1)] : 0;
+    };
+    if (home >= static_cast<int>(league.matchDayResults.size()) ||
+        away >= static_cast<int>(league.matchDayResults.size()))
+        return "-";
+    const int homeGoals = goals(home), awayGoals = goals(away);
+    // A day not yet played reads 0 : 0.
+    return homeGoals == 0 && awayGoals == 0 ? "-" : Format("%d : %d", homeGoals, awayGoals);
+}
+
+// A pairing of the day, the home side on the left; a club without
+// opponent has "no match".
+CupPageBlock PairingRow(const CLeague& league, int day, int home, int away, bool even) {
+    return {1, [&league, day, home, away, even](DeviceContext& dc, const Rect& r, int rowHeight) {
+                const CTeam* homeTeam = league.clubs[static_cast<size_t>(home)].get();
+                const CTeam* awayTeam = away >= 0 ? league.clubs[static_cast<size_t>(away)].get() : nullptr;
+                BeginCupRow(dc, r, rowHeight, even, IsUserTeam(homeTeam) || IsUserTeam(awayTeam));
+                Rect text = r;
+                text.Inflate(-4, 0);
+                dc.DrawText(homeTeam->name, text, TextLeft | TextVCenter | TextSingleLine);
+                dc.DrawText(awayTeam ? ResultText(league, day, home, away) : std::string("no match"), text,
+                            TextCentred);
+                if (awayTeam)
+                    dc.DrawText(awayTeam->name, text, TextRight | TextVCenter | TextSingleLine);
+            }};
+}
+
+void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& blocks) {
+    const int clubs = static_cast<int>(league.clubs.size());
+    blocks.push_back(CupHeading(Format("%d. match day", day)));
+    blocks.push_back(CupGap(1));
+    int rows = 0;
+    for (int club = 0; club < clubs; ++club) {
+        bool away = false;
+        const int opponent = league.GetOpponentIndex(day, club, away);
+        if (opponent >= 0 && away)
+            continue;
+        blocks.push_back(PairingRow(league, day, club, opponent >= 0 && opponent < clubs ? opponent : -1,
+                                    rows % 2 == 1));
+        ++rows;
+    }
+    blocks.push_back(CupGap((clubs + 1) / 2 - rows + 1));
+}
+
+// Draws the play-off cup's round that the page names and appends the cup's
+// name to the title; false when the page names none.
+template <typename Draw>
+bool DrawPlayoffPage(const CLeague& league, int page, std::string& title, Draw draw) {
+    int before = 0;
+    for (const auto& cup : league.playoffCups) {
+        if (page > before && page <= before + cup->roundCount) {
+            draw(*cup, page - before);
+            title += " - " + cup->name;
+            return true;
+        }
+        before += cup->roundCount;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title,
+                              const Rect& r, DeviceContext& dc) const {
+    if (page > 0 && DrawPlayoffPage(*this, page, title, [&](const CCup& cup, int round) {
+            cup.DrawGroupTables(visibleRows, firstRow, totalRows, round, r, dc);
+        }))
+        return;
+    page = 0;
+    title = "latest table";
+    std::vector<CupPageBlock> blocks;
+    blocks.push_back(CupColumnHeads(kHeads, Column));
+    int place = 0;
+    for (uint8_t club : g_standingsOrder)
+        if (club < clubs.size())
+            blocks.push_back(TableRow(*this, ++place, club));
+    if (IsPassive() && storedClubCount > clubs.size())
+        blocks.push_back(MoreClubsRow(place % 2 == 1));
+    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+}
+
+void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title,
+                            const Rect& r, DeviceContext& dc) const {
+    std::vector<CupPageBlock> blocks;
+    if (IsPassive()) {
+        DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+        return;
+    }
+    if (page > 0 && DrawPlayoffPage(*this, page, title, [&](const CCup& cup, int round) {
+            cup.DrawMatchDays(visibleRows, firstRow, totalRows, round, r, dc);
+        }))
+        return;
+    page = 0;
+    title = "match days";
+    for (int day = 1; day <= GetRegularMatchDayCount(); ++day)
+        AddMatchDay(*this, day, blocks);
+    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+}
