@@ -1,7 +1,7 @@
 # What the tests of the program on a virtual display share: the program
 # writes its screen and the centres of its buttons to $trace (CORVANTA_TRACE),
 # and the tests click them with a real pointer. Sourced, with $trace and
-# $pid set by the test.
+# $pid set by the test (or by start_at_club, with $program and $club).
 
 # With SHOT naming a file, a failure leaves a picture of the screen there.
 fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
@@ -46,6 +46,17 @@ click() {
     [ -n "$at" ] && [ "$at" != "-1 -1" ] || fail "no rectangle for $*"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $at click 1
+}
+
+# Starts the program with a new game at $club and waits on its lineup
+# screen until the start picture has gone; sets $pid and $window.
+start_at_club() {
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
+    pid=$!
+    wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+    sleep 7  # the start picture in the middle goes by itself
+    window=$(xdotool search --sync --name Corvanta | head -1)
+    xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
 # Escape asks to quit and Return confirms; a box of the running game (a

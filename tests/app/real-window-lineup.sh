@@ -37,12 +37,7 @@ drag() {
     sleep 0.5
 }
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
-pid=$!
-wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
-sleep 7  # the start picture in the middle goes by itself
-window=$(xdotool search --sync --name Corvanta | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
+start_at_club
 click 0  # paints the lineup screen afresh, so the trace holds its cards
 wait_until '[ "$(card $slot)" != "-1 -1" ]' || fail "the lineup screen drew no card for slot $slot"
 click $auto btn  # fills whatever places the new game left free

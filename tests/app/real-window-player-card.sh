@@ -18,12 +18,7 @@ readonly card_ok="1055 706"
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
-pid=$!
-wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
-sleep 7  # the start picture in the middle goes by itself
-window=$(xdotool search --sync --name Corvanta | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
+start_at_club
 click 0  # paints the lineup screen afresh, so the trace holds its list
 wait_until '[ "$(field list 3)" -gt 0 ]' || fail "the lineup screen drew no squad list"
 [ "$(field dialog 0)" = - ] || fail "a dialog stood open before the right click"

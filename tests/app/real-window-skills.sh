@@ -20,12 +20,7 @@ readonly training=3 individual=6 statistics=15 teams=6
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
-pid=$!
-wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
-sleep 7  # the start picture in the middle goes by itself
-window=$(xdotool search --sync --name Corvanta | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
+start_at_club
 
 click $training
 wait_for "screen 4 running 0" || fail "the training button did not lead to the year planning"
