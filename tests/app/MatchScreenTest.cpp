@@ -7,12 +7,10 @@
 #include "app/GameView.h"
 #include "app/MatchOptionBars.h"
 #include "engine/MatchOptions.h"
-#include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/app/HeadlessGame.h"
-#include "tools/sample-world/SampleWorld.h"
+#include "tests/app/SampleGame.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Match.h"
@@ -21,22 +19,16 @@
 
 namespace {
 
-constexpr int kDayLimit = 60;
-
 // The user's live match on the headless screen, a few minutes into the
 // first half, its screen painted once so that its rectangles stand.
-class LiveMatchScreen : public ::testing::Test, protected HeadlessGame {
+class LiveMatchScreen : public ::testing::Test, protected SampleGame {
 protected:
     void SetUp() override {
-        std::unique_ptr<CWorld> world = MakeSampleWorld();
-        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(CGameView::kWorldFileName);
-        ASSERT_TRUE(file && world->Write(*file, 0) && file->Commit());
-        view = std::make_unique<CGameView>();
+        ASSERT_TRUE(OpenSampleGame());
         view->MoveWindow(Rect{0, 0, 1280, 800});
         system.ShowMainWindow(*view);  // so that a refresh paints it
         SeedRandom(9);
-        ASSERT_TRUE(view->AssignManagerTeams(PackWorldRef(0, 0, 0, 0), 0));
-        view->BeginNewGame();
+        ASSERT_TRUE(StartAtFirstClub());
         ASSERT_TRUE(RunToUserMatch());
         g_manager.club->AutoLineup(true);
         view->StartUserMatch();
@@ -45,17 +37,6 @@ protected:
         view->UpdateWindow();
     }
     void TearDown() override { view.reset(); }
-
-    bool RunToUserMatch() {
-        for (int tick = 0; tick < kDayLimit * 2 * CGameView::kRevealTicks; ++tick) {
-            if (view->WaitsForUserMatch())
-                return true;
-            if (!view->Running())
-                view->LetTimeRun();
-            system.AdvanceTime(CGameView::kDayTickMs);
-        }
-        return false;
-    }
 
     const Rect& Control(int i) const { return view->MatchLayout().controls[static_cast<size_t>(i)]; }
     void Click(const Rect& r) { view->OnLButtonDown(0, r.Center()); }
@@ -66,7 +47,6 @@ protected:
         return view->MatchClock().Time() != before;
     }
 
-    std::unique_ptr<CGameView> view;
 };
 
 TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedraw) {
