@@ -127,8 +127,12 @@ bool EnterPoolValue(const std::string& caption, uint32_t& value, uint32_t most) 
 
 }  // namespace
 
+// An account without contracts (a club that is not professional) could not
+// keep what the user agreed on, so nobody offers it one.
 void CFinanceDetailDlg::PrepareSponsorsPage() {
     const CFinance& account = team_->account;
+    if (account.FigureCount() < kProfessionalFigureCount)
+        return;
     if (account.GetContract(kContractMainSponsor).term < 1) {
         for (const SponsorOffer& offer :
              MakeMainSponsorOffers(*team_, *league_, *nation_, g_manager.averageHomeSpectators))

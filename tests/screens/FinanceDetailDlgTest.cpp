@@ -198,6 +198,19 @@ TEST_F(FinanceDetailDlgTest, AClubWithBothSponsorsGetsNoOffers) {
     EXPECT_EQ(Negotiations(), 0);
 }
 
+// Only a professional account keeps contracts: the others are offered none.
+TEST_F(FinanceDetailDlgTest, AClubWithoutContractsGetsNoOffers) {
+    Account().SetProfessional(0);
+    Account().ApplyProfessionalSize();
+    Run(Dlg::kSponsorsPage, {[&] {
+            EXPECT_TRUE(dlg.MainSponsorOffers().empty());
+            EXPECT_TRUE(dlg.ArenaSponsorOffers().empty());
+            const std::vector<std::string> texts = Texts();
+            EXPECT_TRUE(Shows(texts, "no sponsor contract"));
+            EXPECT_TRUE(Shows(texts, "no contract"));
+        }});
+}
+
 // The pool's yearly amount is kept in whole hundreds; the supposed
 // participants can be set only from the forecast, and its total follows them.
 TEST_F(FinanceDetailDlgTest, ThePoolOfSponsorsTakesTheEnteredValues) {
