@@ -84,13 +84,19 @@ void DrawLogo(const Rect& r, const Bitmap& logo, DeviceContext& dc) {
     dc.StretchBlt(r, logo, Rect{0, 0, logo.Width(), logo.Height()}, RasterOp::Copy);
 }
 
-Bitmap LoadSponsorLogo(const CNation& nation, int index) {
+// The sponsor at a pool index; none for an index out of the pool, or
+// without a nation.
+const CSponsor* SponsorAt(const CNation* nation, int index) {
+    if (!nation || index < 0 || static_cast<size_t>(index) >= nation->sponsors.size())
+        return nullptr;
+    return nation->sponsors[static_cast<size_t>(index)].get();
+}
+
+Bitmap LoadSponsorLogo(const CNation* nation, int index) {
     Bitmap logo;
-    if (index < 0 || static_cast<size_t>(index) >= nation.sponsors.size())
-        return logo;
-    const std::string& file = nation.sponsors[static_cast<size_t>(index)]->logoFile;
-    if (!file.empty())
-        LoadBitmapFromFile(kSponsorLogoFolder + file, logo);
+    const CSponsor* sponsor = SponsorAt(nation, index);
+    if (sponsor && !sponsor->logoFile.empty())
+        LoadBitmapFromFile(kSponsorLogoFolder + sponsor->logoFile, logo);
     return logo;
 }
 
@@ -133,13 +139,13 @@ void CFinanceDetailDlg::PrepareSponsorsPage() {
     const CFinance& account = team_->account;
     if (account.FigureCount() < kProfessionalFigureCount)
         return;
-    if (account.GetContract(kContractMainSponsor).term < 1) {
+    if (account.GetContract(kContractMainSponsor).term > 0) {
+        mainSponsorLogo_ = LoadSponsorLogo(nation_, account.GetMainSponsorIndex());
+    } else if (nation_) {
         for (const SponsorOffer& offer :
              MakeMainSponsorOffers(*team_, *league_, *nation_, g_manager.averageHomeSpectators))
             mainSponsorOffers_.push_back({Negotiation(offer), offer.sponsorIndex,
-                                          LoadSponsorLogo(*nation_, offer.sponsorIndex)});
-    } else {
-        mainSponsorLogo_ = LoadSponsorLogo(*nation_, account.GetMainSponsorIndex());
+                                          LoadSponsorLogo(nation_, offer.sponsorIndex)});
     }
     if (account.GetContract(kContractArenaSponsor).term == 0)
         for (const SponsorOffer& offer : MakeArenaSponsorOffers(*team_, *league_))
@@ -167,8 +173,8 @@ void CFinanceDetailDlg::DrawMainSponsor(const Rect& column, int unit, DeviceCont
     const ContractRecord c = account.GetContract(kContractMainSponsor);
     const int index = account.GetMainSponsorIndex();
     std::string heading = "main sponsor is ";
-    if (index >= 0 && static_cast<size_t>(index) < nation_->sponsors.size())
-        heading += nation_->sponsors[static_cast<size_t>(index)]->name;
+    if (const CSponsor* sponsor = SponsorAt(nation_, index))
+        heading += sponsor->name;
     Bands bands(column, column.top);
     DrawHeading(bands.Next(3 * unit / 2), heading, dc);
     if (!mainSponsorLogo_.IsEmpty())

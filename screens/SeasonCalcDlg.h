@@ -45,15 +45,15 @@ public:
     std::string RevenueText(int row) const;
     std::string ExpenseText(int row) const;
     std::string LabelText(int row) const;
-    // The page word of the club finances dialog that a row's label opens;
-    // 0 for none.
-    static int PageOfRow(int row);
 
     // What the last paint placed: the label cell of row r at index r.
     const std::array<Rect, 16>& LabelRects() const { return labelRects_; }
     const Rect& CloseRect() const { return closeRect_; }
 
 private:
+    // The page word of the club finances dialog that a row's label opens;
+    // 0 for none.
+    static int PageOfRow(int row);
     std::string Caption() const;
     int64_t ForecastBalance() const;
     Rect Cell(const Rect& table, int row, int column) const;

@@ -75,12 +75,28 @@ private:
 
 }  // namespace
 
-// The rows open the pages in the year overview's order, with the
-// forecast's flag.
-TEST(SeasonCalcRows, EachRowOpensItsPage) {
-    const int pages[Dlg::kRows] = {0, 129, 130, 138, 131, 136, 132, 133, 139, 134, 135, 137, 0};
-    for (int row = 0; row < Dlg::kRows; ++row)
-        EXPECT_EQ(Dlg::PageOfRow(row), pages[row]) << row;
+// A click on a row's label opens the club finances dialog on the row's
+// page with the forecast's flag; at the season end the labels open nothing.
+TEST_F(SeasonCalcDlgTest, TheRowsLabelsOpenTheirPages) {
+    const int pages[] = {129, 130, 138, 131, 136, 132, 133, 139, 134, 135, 137};
+    for (bool forecast : {true, false}) {
+        HeadlessModalRunner opened;
+        Run(forecast, [&] {
+            ModalRunner* onScreen = SetModalRunner(&opened);
+            for (int row = 0; row < Dlg::kRows; ++row)
+                dlg.OnLButtonDown(0, dlg.LabelRects()[static_cast<size_t>(row)].Center());
+            SetModalRunner(onScreen);
+        });
+        if (!forecast) {
+            EXPECT_TRUE(opened.Records().empty());
+            continue;
+        }
+        ASSERT_EQ(opened.Records().size(), std::size(pages));
+        for (size_t i = 0; i < std::size(pages); ++i) {
+            EXPECT_EQ(opened.Records()[i].kind, "club finances");
+            EXPECT_EQ(opened.Records()[i].extra, pages[i]) << i;
+        }
+    }
 }
 
 // The forecast's gain stands under the revenues, a loss with its sign
