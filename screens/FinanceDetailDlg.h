@@ -85,7 +85,6 @@ public:
 
     // What the last paint placed and what the page holds, for the clicks
     // and the tests.
-    int PageWord() const { return page_; }
     const Rect& CloseRect() const { return closeRect_; }
     const std::array<Rect, kClickRectCount>& ClickRects() const { return clickRects_; }
     const std::vector<MainSponsorOffer>& MainSponsorOffers() const { return mainSponsorOffers_; }
