@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/ContractOfferDlg.h"
 #include "screens/FinanceDetailDlg.h"
+#include "screens/FinanceDialogs.h"
 #include "tests/finance/BigArena.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Finance.h"
@@ -146,10 +148,13 @@ TEST_F(FinanceDetailDlgTest, LeftTalksGoOnAndFailedOnesStayClosed) {
                                     Click(Dlg::kFirstMainOfferRect);
                                     dlg.MainSponsorOffers()[0].negotiation->terms[0] = 77700;
                                     dlg.MainSponsorOffers()[1].negotiation->running = 0;
+                                    dlg.ArenaSponsorOffers()[0]->running = 0;
                                 },
                                 [&] {
-                                    EXPECT_TRUE(Shows(Texts(), "negotiation failed"));
+                                    const std::vector<std::string> texts = Texts();
+                                    EXPECT_EQ(std::count(texts.begin(), texts.end(), "negotiation failed"), 2);
                                     Click(Dlg::kFirstMainOfferRect + 1);
+                                    Click(Dlg::kFirstArenaOfferRect);
                                     EXPECT_EQ(Negotiations(), 1);
                                     windowless.Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));
                                     Click(Dlg::kFirstMainOfferRect);
@@ -180,22 +185,47 @@ TEST_F(FinanceDetailDlgTest, AnAcceptedArenaSponsorOfferIsBookedAndShown) {
     EXPECT_EQ(windowless.Records()[0].extra, kArenaSponsorOffer);
 }
 
-// A club with both sponsors gets no offers and no offer areas.
+// A club with both sponsors gets no offers and no offer areas; its main
+// sponsor is named when the pool knows him.
 TEST_F(FinanceDetailDlgTest, AClubWithBothSponsorsGetsNoOffers) {
-    ContractRecord c;
-    c.amount = 200000;
-    c.term = 2;
-    Account().SetContract(kContractMainSponsor, c);
-    Account().SetContract(kContractArenaSponsor, c);
-    Account().SetMainSponsorIndex(3);
-    Run(Dlg::kSponsorsPage, {[&] {
-            EXPECT_TRUE(dlg.MainSponsorOffers().empty());
-            EXPECT_TRUE(dlg.ArenaSponsorOffers().empty());
-            for (int area : {0, 1, 2, Dlg::kFirstArenaOfferRect, Dlg::kFirstArenaOfferRect + 1})
-                EXPECT_TRUE(dlg.ClickRects()[static_cast<size_t>(area)].IsEmpty()) << area;
-            EXPECT_TRUE(Shows(Texts(), "main sponsor is Sponsor 3"));
-        }});
+    struct Case {
+        int index;
+        const char* heading;
+    };
+    for (const Case c : {Case{3, "main sponsor is Sponsor 3"}, Case{-1, "main sponsor is "},
+                         Case{40, "main sponsor is "}}) {
+        ContractRecord contract;
+        contract.amount = 200000;
+        contract.term = 2;
+        Account().SetContract(kContractMainSponsor, contract);
+        Account().SetContract(kContractArenaSponsor, contract);
+        Account().SetMainSponsorIndex(c.index);
+        Run(Dlg::kSponsorsPage, {[&] {
+                EXPECT_TRUE(dlg.MainSponsorOffers().empty());
+                EXPECT_TRUE(dlg.ArenaSponsorOffers().empty());
+                for (int area : {0, 1, 2, Dlg::kFirstArenaOfferRect, Dlg::kFirstArenaOfferRect + 1})
+                    EXPECT_TRUE(dlg.ClickRects()[static_cast<size_t>(area)].IsEmpty()) << area;
+                EXPECT_TRUE(Shows(Texts(), c.heading)) << c.index;
+            }});
+    }
     EXPECT_EQ(Negotiations(), 0);
+}
+
+// The manager screens open the page for the user's club in his league and
+// nation; a runner without a window is told the page.
+TEST_F(FinanceDetailDlgTest, TheScreensOpenAPageOfTheUsersClub) {
+    g_manager.league = &league;
+    g_manager.nation = &nation;
+    ModalRunner* previous = SetModalRunner(&windowless);
+    ShowClubFinancesPage(Club(), Dlg::kMediaPage);
+    ShowSeasonCalculation(Club());
+    SetModalRunner(previous);
+    ASSERT_EQ(windowless.Records().size(), 2u);
+    EXPECT_EQ(windowless.Records()[0].kind, "club finances");
+    EXPECT_EQ(windowless.Records()[0].title, "media");
+    EXPECT_EQ(windowless.Records()[0].extra, Dlg::kMediaPage);
+    EXPECT_EQ(windowless.Records()[1].kind, "season calculation");
+    EXPECT_EQ(windowless.Records()[1].title, "calculation for the season HC Sponsored");
 }
 
 // Only a professional account keeps contracts: the others are offered none.
