@@ -150,7 +150,10 @@ std::vector<SponsorOffer> MakeMainSponsorOffers(const CTeam& club, const CLeague
         const int index = nation.PickSponsor(sum);
         if (index == first || index == second)
             break;
-        (i == 0 ? first : second) = index;
+        if (i == 0)
+            first = index;
+        else
+            second = index;
         offers.push_back(MainSponsorOffer(nation, index, sum, at, club, homeAverage));
     }
     return offers;

@@ -47,7 +47,7 @@ public:
     std::string LabelText(int row) const;
 
     // What the last paint placed: the label cell of row r at index r.
-    const std::array<Rect, 16>& LabelRects() const { return labelRects_; }
+    const std::array<Rect, kRows>& LabelRects() const { return labelRects_; }
     const Rect& CloseRect() const { return closeRect_; }
 
 private:
@@ -65,6 +65,6 @@ private:
     CTeam* team_ = nullptr;
     CLeague* league_ = nullptr;
     uint8_t forecastMode_ = 1;
-    std::array<Rect, 16> labelRects_{};
+    std::array<Rect, kRows> labelRects_{};
     Rect closeRect_;
 };
