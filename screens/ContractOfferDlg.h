@@ -35,6 +35,7 @@ public:
     std::string title;
     std::array<int32_t, kContractTermCount> terms{};
     std::array<int32_t, kContractTermCount> interest{};  // per term, 0 = none
+    uint8_t running = 1;
 
 private:
     int32_t kind_ = kSponsorOffer;

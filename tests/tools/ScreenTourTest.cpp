@@ -110,7 +110,16 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
-                                              "continental cup, group phase"}));
+                                              "continental cup, group phase",
+                                              "club finances: sponsors' offers", "club finances: main sponsor",
+                                              "club finances: sponsors from the forecast",
+                                              "club finances: spectators", "club finances: merchandise",
+                                              "club finances: players salaries", "club finances: employees",
+                                              "club finances: youth division", "club finances: amateur division",
+                                              "club finances: transfer balance",
+                                              "club finances: balance mis. income - mis. costs",
+                                              "club finances: media", "club finances: stadium",
+                                              "season calculation", "season figures and calculation"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

@@ -13,6 +13,7 @@
 #include "screens/YearPlanScreen.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
+#include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
@@ -410,6 +411,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowMatchPages(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowFinanceDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
