@@ -35,8 +35,8 @@ constexpr Point kClosePicture{50, 0};
 // Skin colours of the rows by their mark.
 constexpr int kOwnPlayerColour = 14;
 constexpr int kFreeTransferColour = 15;
-constexpr int kLoanColour = 50;
-constexpr int kPricedColour = 48;
+constexpr int kLoanColour = 51;
+constexpr int kPricedColour = 57;
 constexpr int kFreePlayerColour = 73;
 
 constexpr const char* kHeadings[L::kColumns] = {"name", "pos", "st",        "tal",  "age",
@@ -45,6 +45,9 @@ constexpr const char* kHeadings[L::kColumns] = {"name", "pos", "st",        "tal
 constexpr const char* kTalkDays[] = {"--", "Mo", "Tu", "We", "Th", "Fr"};
 
 Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
+
+// The narrow columns take their texts in two thirds of a row's height.
+Font ListFont(const TransferListLayout& l) { return FontForHeight(l.RowHeight() * 2 / 3); }
 
 Colour ColourOf(Mark mark) {
     switch (mark) {
@@ -114,17 +117,18 @@ void CTransferListDlg::DrawStrip(DeviceContext& dc) const {
 }
 
 void CTransferListDlg::DrawHeader(DeviceContext& dc) const {
-    dc.SelectFont(FontForHeight(layout_.RowHeight()));
+    dc.SelectFont(ListFont(layout_));
     for (int c = 0; c < L::kColumns; ++c) {
         const Rect& head = layout_.headers[static_cast<size_t>(c)];
-        DrawCushionButton(head, kHeadings[c], Skin(kHeaderColour), dc, kShadeLimit);
+        DrawCushionButton(head, "", Skin(kHeaderColour), dc, kShadeLimit);
+        DrawCentred(dc, kHeadings[c], head);
         if (c == sortColumn)
             dc.InvertRect(head);
     }
 }
 
 void CTransferListDlg::DrawList(DeviceContext& dc) const {
-    dc.SelectFont(FontForHeight(layout_.RowHeight()));
+    dc.SelectFont(ListFont(layout_));
     for (int line = 0; line < kShownRows; ++line) {
         const Rect r = layout_.Row(line);
         FillGradientRect(r, Skin(line % 2 == 0 ? kEvenRowColour : kOddRowColour), true, kShadeLimit, dc);
