@@ -193,3 +193,14 @@ TEST_F(ManagerDiary, TransferTalksBetweenOtherClubsLeaveTheDiary) {
     ASSERT_TRUE(nation->OpenTransferTalks(other->squad[5].get(), third, 2, true));
     EXPECT_EQ(g_manager.diary, Words{kDiaryMarker});
 }
+
+// The talks stand though the user's day is taken; his diary keeps what it had.
+TEST_F(ManagerDiary, TalksStandWhenTheUsersDayIsTaken) {
+    g_gameDate = Date(2004, 10, 4);
+    const int day = GetSeasonDayIndex(g_gameDate) + 1;
+    BookDiaryEntry(day, DiaryHeadWord(5, 0, 0), {});
+    const Words before = g_manager.diary;
+    ASSERT_TRUE(nation->OpenTransferTalks(other->squad[5].get(), own, 2, true));
+    EXPECT_TRUE(nation->HasTransferTalks(other->squad[5].get()));
+    EXPECT_EQ(g_manager.diary, before);
+}
