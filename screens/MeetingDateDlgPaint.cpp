@@ -29,7 +29,8 @@ void CMeetingDateDlg::OnPaint(DeviceContext& dc) {
     for (int card = 0; card < MeetingDateLayout::kDays; ++card) {
         CalendarDayEntry entry;
         const bool found = GetCalendarDayEntry(entry.label, MeetingDayIndex(card + 1), entry.colour, g_skinColours);
-        DrawCalendarDay(dc, layout_.days[static_cast<size_t>(card)], g_gameDate.AddDays(card), found ? &entry : nullptr);
+        const Rect& r = layout_.days[static_cast<size_t>(card)];
+        DrawCalendarDay(dc, r, g_gameDate.AddDays(card), found ? &entry : nullptr);
     }
     const Rect& close = layout_.close;
     dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCancelPicture.x, kCancelPicture.y,

@@ -146,7 +146,7 @@ void CTransferListDlg::ActOnSelection() {
     const TransferListRow row = rows_[order_[static_cast<size_t>(selectedRow)]];
     if (IsUserClubPlayer(row.player))
         OfferWithdrawal(row);
-    else
+    else if (team_)
         StartTalks(row);
 }
 
@@ -193,7 +193,7 @@ void CTransferListDlg::StartTalks(const TransferListRow& row) {
         TellPlayer({"negotiations started", "The meeting set, " + name + " looks forward to your offer.", kTalksFlags,
                     kStartedIcon});
     } else {
-        TellPlayer({"refusal", name + " doesn't want to change to " + (team_ ? team_->name : std::string()) + " .",
-                    kTalksFlags, kTurnedDownIcon});
+        TellPlayer({"refusal", name + " doesn't want to change to " + team_->name + " .", kTalksFlags,
+                    kTurnedDownIcon});
     }
 }

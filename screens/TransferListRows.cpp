@@ -1,5 +1,7 @@
 #include "screens/TransferListRows.h"
 
+#include <utility>
+
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"

@@ -78,7 +78,8 @@ void CManager::CancelAppointment(int day) {
     slot = 0;
     if (first == 0 || first >= diary.size())
         return;
-    const size_t words = std::min<size_t>(1 + static_cast<size_t>(DiaryDataWordsOf(diary[first])), diary.size() - first);
+    const size_t words =
+        std::min<size_t>(1 + static_cast<size_t>(DiaryDataWordsOf(diary[first])), diary.size() - first);
     diary.erase(diary.begin() + static_cast<std::ptrdiff_t>(first),
                 diary.begin() + static_cast<std::ptrdiff_t>(first + words));
     for (uint16_t& other : daySlots)
