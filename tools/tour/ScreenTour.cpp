@@ -23,6 +23,7 @@
 #include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
+#include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
 #include "squad/Training.h"
@@ -407,6 +408,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowTrainingPlan(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTransferMarket(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
