@@ -383,6 +383,40 @@ TEST_F(PlayerEvents, TheClubsMoney) {
     EXPECT_EQ(team.account.GetFigure(kCostMiscellaneous), cut);
 }
 
+// The largest salary and bonus a player can have do not wrap what he is
+// paid or gives round to a trifle: the draws are replayed to know the sums.
+TEST_F(PlayerEvents, TheLargestContractsDoNotWrapTheSums) {
+    player->SetSalary(UINT32_MAX);
+    player->bonusTens = UINT16_MAX;
+    const int64_t bonus = player->GetBonus();
+    const int64_t salaryShare = player->GetSalary() / 50;
+    struct Case {
+        int event;
+        int drawsBefore;  // the player's pick, and his motivation's step
+        int64_t base;
+        std::function<int64_t(int64_t draw)> product;  // of the draw, before its shift
+    };
+    const Case cases[] = {
+        {81, 2, bonus, [&](int64_t draw) { return salaryShare * draw; }},
+        {96, 1, 0, [&](int64_t draw) { return bonus * 3 * draw; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        SeedRandom(12345);
+        for (int i = 0; i < c.drawsBefore; ++i)
+            Rand();
+        const int64_t product = c.product(Rand());
+        ASSERT_GT(product, INT32_MAX);
+        const int64_t expected = c.base + (product >> 15);
+        SeedRandom(12345);
+        const uint32_t before = team.account.GetTotalCosts();
+
+        ASSERT_TRUE(RunPlayerEvent(team, c.event));
+
+        EXPECT_EQ(team.account.GetTotalCosts() - before, expected);
+    }
+}
+
 // In a women's game the titles and texts take her wording.
 TEST_F(PlayerEvents, TheWomensWording) {
     const uint32_t options = kOptWomensGame;
