@@ -3,7 +3,6 @@
 
 #include "career/PlayerEvents.h"
 #include "platform/GameOptions.h"
-#include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -48,6 +47,11 @@ std::string PlayerEventText(const EventReport& report, bool womensGame) {
     return name + Numbers(report, text);
 }
 
+PlayerMessage DescribePlayerEvent(const EventReport& report, bool womensGame) {
+    return {PlayerEventTitle(report, womensGame), PlayerEventText(report, womensGame), kEventBox,
+            PlayerEventPicture(report.event)};
+}
+
 std::string PlayerEventNews(const EventReport& report, bool womensGame) {
     const std::string title = PlayerEventTitle(report, womensGame);
     if (report.event >= kFirstTeamEvent || !report.player)
@@ -57,7 +61,6 @@ std::string PlayerEventNews(const EventReport& report, bool womensGame) {
 
 void TellPlayerEvent(const EventReport& report) {
     const bool womensGame = IsWomensGame();
-    TellPlayer({PlayerEventTitle(report, womensGame), PlayerEventText(report, womensGame), kEventBox,
-                PlayerEventPicture(report.event)});
+    TellPlayer(DescribePlayerEvent(report, womensGame));
     g_manager.AddNews(PlayerEventNews(report, womensGame), kEventNewsColour);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/PlayerMessages.h"
+
 class CPlayer;
 
 // The numbers an event's text shows: A, and B when it shows two.
@@ -20,6 +22,9 @@ struct EventReport {
 
 std::string PlayerEventTitle(const EventReport& report, bool womensGame);
 std::string PlayerEventText(const EventReport& report, bool womensGame);
+// The event's box: its title and text in the event box's style with the
+// event's picture.
+PlayerMessage DescribePlayerEvent(const EventReport& report, bool womensGame);
 // The news line: "event (" name ") : " title for a player's event.
 std::string PlayerEventNews(const EventReport& report, bool womensGame);
 // Shows the event's box, then adds its news line, in the wording of the

@@ -3,10 +3,8 @@
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
 #include "career/PlayerEventReport.h"
-#include "career/PlayerEvents.h"
 #include "platform/DeviceContext.h"
 #include "platform/GameOptions.h"
-#include "platform/PlayerMessages.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "world/Team.h"
 
@@ -14,15 +12,15 @@ namespace {
 
 constexpr int kLongestPlayerText = 51;  // the seminar
 constexpr int kLongestTeamText = 136;   // the forgotten mobile phone
-constexpr uint32_t kEventBox = MSG_EVENT | MSG_OK | MSG_BLUE;
 
 // Painted as its window paints it, without running it.
 Bitmap Show(HeadlessGameWindow& game, const EventReport& report) {
+    const PlayerMessage message = DescribePlayerEvent(report, IsWomensGame());
     CMessageDlg box;
-    box.title = PlayerEventTitle(report, IsWomensGame());
-    box.text = PlayerEventText(report, IsWomensGame());
-    box.flags = kEventBox;
-    box.icon = PlayerEventPicture(report.event);
+    box.title = message.title;
+    box.text = message.text;
+    box.flags = message.flags;
+    box.icon = message.icon;
     box.OnInitDialog();
     box.OnShowWindow(true);
     DeviceContext dc(&box.Surface());
