@@ -114,6 +114,10 @@ public:
     void StartClubSeason(bool newClub);
     void DoWeeklyStep();
     void EndSeason();
+    // Draws one random event of a player or of the whole team and applies
+    // it; the user hears of the events of his own team. Nothing happens to
+    // g_noClubTeam.
+    void RunPlayerEvents(CTeam* team);
     // The history's season update over his world, on 30 June before the
     // agreed transfers.
     void UpdateHistoryRecords();

@@ -10,6 +10,7 @@
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "tests/app/SampleGame.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -40,10 +41,12 @@ protected:
 
     const Rect& Control(int i) const { return view->MatchLayout().controls[static_cast<size_t>(i)]; }
     void Click(const Rect& r) { view->OnLButtonDown(0, r.Center()); }
-    // True when the live match's clock moved on over a second of ticks.
+    // True when the live match's clock moved on within twenty seconds of
+    // ticks: the court holds it while it shows the lines a slice told.
     bool ClockRuns() {
         const int before = view->MatchClock().Time();
-        system.AdvanceTime(10 * CGameView::kMatchTickMs);
+        for (int tick = 0; tick < 200 && view->MatchClock().Time() == before; ++tick)
+            system.AdvanceTime(CGameView::kMatchTickMs);
         return view->MatchClock().Time() != before;
     }
 
@@ -159,7 +162,8 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
     EXPECT_TRUE(shows(m.home.team->name, l.scoreboard));
     EXPECT_TRUE(shows(m.away.team->name, l.scoreboard));
     EXPECT_TRUE(shows(std::to_string(m.home.goals) + " : " + std::to_string(m.away.goals), l.results));
-    EXPECT_TRUE(shows(view->Court().Lines().back().text, l.court));
+    // The lines are the game's code page 1252 text, the recorded ones UTF-8.
+    EXPECT_TRUE(shows(Cp1252ToUtf8(view->Court().Lines().back().text), l.court));
     for (const char* label : {"speed", "events", "text-speed", "show penalties", "show details", "break"})
         EXPECT_TRUE(shows(label, l.options)) << label;
     for (const char* heading : {"name", "a.str", "d.str", "a.pos", "power", "penalties", "rat.", "goals"})

@@ -119,7 +119,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: transfer balance",
                                               "club finances: balance mis. income - mis. costs",
                                               "club finances: media", "club finances: stadium",
-                                              "season calculation", "season figures and calculation", "fix meeting", "transfer list"}));
+                                              "season calculation", "season figures and calculation", "fix meeting", "transfer list",
+                                              "event of a player", "event of the team"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

@@ -12,6 +12,7 @@
 #include "screens/StatisticsSelection.h"
 #include "screens/YearPlanScreen.h"
 #include "tools/tour/DevelopmentShots.h"
+#include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
@@ -416,6 +417,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowMatchPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
