@@ -14,6 +14,7 @@
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/LoanShots.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
@@ -139,6 +140,7 @@ void Tour::TakePictures() {
             return Stop("a day did not end");
     if (!game_.RunUntilStopped())
         return Stop("the game did not stop for the user");
+    TakeLoanAndInvestment(game_);
     for (Size size : settings_.sizes) {
         Resize(size);
         for (int screenId = kFirstScreenId; screenId <= kLastScreenId; ++screenId)
@@ -410,6 +412,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowMatchPages(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowLoans(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
