@@ -21,7 +21,7 @@ constexpr int kDigitTenthsPerPixel = 5;
 constexpr int kLastWholeColumn = 8;
 constexpr int kWheelCells = 10;
 constexpr int kReferenceCell = 4;
-constexpr int kNumberLines = 5;
+constexpr int kNumberLines = 4;
 constexpr Point kOkPicture{0, 0};
 constexpr Point kCancelPicture{0, 50};
 

@@ -27,7 +27,7 @@ class CLoanDlg : public ModalDialog, public Window {
 public:
     static constexpr uint8_t kInvestment = 0;
     static constexpr uint8_t kLoan = 1;
-    static constexpr Size kSizeInDialogUnits{360, 260};
+    static constexpr Size kSizeInDialogUnits{440, 300};
     static constexpr uint32_t kFirstTerm = 12;
     static constexpr uint32_t kLongestTerm = 96;
     // The most one transaction may bring.

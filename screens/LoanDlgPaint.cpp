@@ -22,7 +22,7 @@ constexpr int kHeadingColour = 1;
 constexpr int kLabelColour = 3;
 constexpr int kValueColour = 4;
 constexpr int kButtonColour = 1;
-constexpr int kSelectedRowColour = 6;
+constexpr int kSelectedRowColour = 0;
 constexpr Colour kDebtColour = Rgb(224, 128, 128);
 constexpr Colour kCreditColour = Rgb(128, 224, 128);
 constexpr Point kClosePicture{0, 50};
@@ -108,10 +108,10 @@ void CLoanDlg::PaintContent(DeviceContext& dc) const {
 void CLoanDlg::PaintList(DeviceContext& dc) const {
     const LoanLayout& l = layout_;
     const Rect head = l.ListRow(0);
-    SelectFontFor(dc, head);
+    dc.SelectFont(FontForHeight(head.Height() / 2));
     static constexpr const char* kHeadings[] = {"amount", "int. rate", "rep. period"};
     for (int column = 0; column < 3; ++column)
-        DrawCushionButton(l.ListCell(head, column), kHeadings[column], Skin(kLabelColour), dc, kShadeLimit);
+        DrawBand(dc, l.ListCell(head, column), Skin(kLabelColour), kHeadings[column]);
     const CFinance& account = team_->account;
     for (int row = 1; row < LoanLayout::kListRows; ++row) {
         const int entry = firstRow_ + row - 1;

@@ -7,6 +7,8 @@ constexpr int kPictureGap = 15;
 constexpr int kColumnGap = 8;
 // A band leaves this share of its row free below it.
 constexpr int kRowGapParts = 8;
+// A button is this share of its band lower at the top and at the bottom.
+constexpr int kButtonTrimParts = 6;
 // The list's columns end at these units: amount, rate, term.
 constexpr int kColumnEnds[] = {4, 6, 8};
 
@@ -23,6 +25,12 @@ struct Half {
         const Rect r = Rows(row, 1);
         const int middle = (r.left + r.right) / 2;
         return {{r.left, r.top, middle - 2, r.bottom}, {middle + 2, r.top, r.right, r.bottom}};
+    }
+    // A button across the half, lower than its row, so its label fits.
+    Rect ButtonAt(int row) const {
+        const Rect r = Rows(row, 1);
+        const int trim = r.Height() / kButtonTrimParts;
+        return {r.left, r.top + trim, r.right, r.bottom - trim};
     }
 };
 
@@ -57,7 +65,7 @@ LoanLayout LayOutLoans(const Rect& client) {
     l.balance = left.LineAt(1);
     l.notes = left.Rows(2, 2);
     l.amount = left.LineAt(4);
-    l.buttons[LoanLayout::kChangeAmount] = left.LineAt(5).value;
+    l.buttons[LoanLayout::kChangeAmount] = left.ButtonAt(5);
     l.term = left.LineAt(6);
     // The arrows stand at the end of the term's value, a square each.
     const int side = l.term.value.Height();
@@ -66,7 +74,7 @@ LoanLayout LayOutLoans(const Rect& client) {
     l.buttons[LoanLayout::kLonger] = l.buttons[LoanLayout::kShorter];
     l.buttons[LoanLayout::kLonger].Offset(-side - 2, 0);
     l.term.value.right = l.buttons[LoanLayout::kLonger].left - 2;
-    l.buttons[LoanLayout::kChangeTerm] = left.LineAt(7).value;
+    l.buttons[LoanLayout::kChangeTerm] = left.ButtonAt(7);
     l.interest = left.LineAt(8);
     l.buttons[LoanLayout::kTake] = left.Rows(10, 1);
 
@@ -75,6 +83,6 @@ LoanLayout LayOutLoans(const Rect& client) {
     const int half = l.list.Width() / LoanLayout::kListColumnUnits / 2;
     l.scrollStrip = {l.list.left, l.list.top, l.list.left + half, l.list.bottom};
     l.saleCosts = right.LineAt(1 + LoanLayout::kListRows);
-    l.buttons[LoanLayout::kStartTransaction] = right.LineAt(2 + LoanLayout::kListRows).value;
+    l.buttons[LoanLayout::kStartTransaction] = right.ButtonAt(2 + LoanLayout::kListRows);
     return l;
 }

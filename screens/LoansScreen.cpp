@@ -32,6 +32,7 @@ constexpr int kTitleTenthsPerUnit = 6;
 // one each, the amount the rest.
 constexpr int kListColumnUnits = 8;
 constexpr int kRateCells = 3;
+constexpr int kRowTenthsPerPixel = 4;
 constexpr Point kThumbCell{80, 40};
 
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
@@ -130,7 +131,7 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect) {
     const ListShape s = ShapeOf(list, u / 3, static_cast<int>(account.TransactionCount()));
     g_financeListTop = ClampTop(g_financeListTop, s);
     const int rh = s.rowHeight;
-    dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * rh * 2 / 3));
+    dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * rh));
     dc.DrawText("loans and investments", {list.left, list.top - rh - rh / 2, list.right, list.top},
                 TextLeft | TextVCenter | TextSingleLine);
     static constexpr const char* kHeadings[] = {"loan or investments", "rep. period", "int. rate", "amount"};
@@ -140,6 +141,7 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect) {
 
     const Rect bar{list.left, list.top + rh, list.left + list.Width() / kListColumnUnits / 4, list.bottom - rh};
     Button(kFinanceScrollBar) = bar;
+    dc.SelectFont(Font::Point(g_fontFaceName, kRowTenthsPerPixel * rh));
     int y = list.top + rh;
     for (int i = g_financeListTop; i <= g_financeListTop + s.visible - 3; ++i, y += rh) {
         const bool exists = i < static_cast<int>(account.TransactionCount());

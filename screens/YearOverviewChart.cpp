@@ -23,9 +23,16 @@ constexpr int kTicks = 10;
 constexpr int kWeeksShown = 52;
 constexpr int64_t kLeastScale = 10;
 
-int LastWeekShown(int currentWeek) { return std::clamp(currentWeek, 0, kWeeksShown); }
+struct Balances {
+    int currentWeek;
+    int32_t now;
 
-int64_t Balance(int week) { return g_manager.weeklyBalance[static_cast<size_t>(week)]; }
+    int Last() const { return std::clamp(currentWeek, 0, kWeeksShown); }
+    // Week w's record stands at index w, the season's start at index 0.
+    int64_t At(int week) const {
+        return week == currentWeek ? now : g_manager.weeklyBalance[static_cast<size_t>(week)];
+    }
+};
 
 void Line(DeviceContext& dc, int x1, int y1, int x2, int y2) {
     dc.MoveTo(x1, y1);
@@ -58,13 +65,12 @@ void DrawWeekAxis(DeviceContext& dc, const Rect& axis, int u) {
     }
 }
 
-// Week w's record stands at index w, the season's start at index 0.
-void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle, int64_t scale, int currentWeek) {
+void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle, int64_t scale,
+               const Balances& balances) {
     dc.SelectPen(Pen::Solid(kCurvePen, g_skinColours[kLineColour]));
-    const int last = LastWeekShown(currentWeek);
-    for (int w = 0; w <= last; ++w) {
+    for (int w = 0; w <= balances.Last(); ++w) {
         const int x = axis.left + w * axis.Width() / kWeeksShown;
-        const int y = middle - static_cast<int>(Balance(w) * band.Height() / (2 * scale));
+        const int y = middle - static_cast<int>(balances.At(w) * band.Height() / (2 * scale));
         if (w == 0)
             dc.MoveTo(x, y);
         else
@@ -74,14 +80,15 @@ void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle
 
 }  // namespace
 
-int64_t BalanceScale(int currentWeek) {
+int64_t BalanceScale(int currentWeek, int32_t balanceNow) {
+    const Balances balances{currentWeek, balanceNow};
     int64_t scale = kLeastScale;
-    for (int w = 0; w <= LastWeekShown(currentWeek); ++w)
-        scale = std::max(scale, Balance(w) < 0 ? -Balance(w) : Balance(w));
+    for (int w = 0; w <= balances.Last(); ++w)
+        scale = std::max(scale, balances.At(w) < 0 ? -balances.At(w) : balances.At(w));
     return scale;
 }
 
-void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek) {
+void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int32_t balanceNow) {
     const int u = rect.Height() / kScreenUnitsPerHeight;
     const Rect band{rect.left + u / 4, rect.top + u, rect.left + u / 2, rect.bottom - u / 4};
     g_screenListRect = band;
@@ -89,10 +96,10 @@ void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek) {
     dc.SetTextColour(g_skinColours[kTextColour]);
     FillGradientRectHorz(band, g_skinColours[kBandColour], true, kShadeLimit, dc);
     const int middle = (band.top + band.bottom) / 2;
-    const int64_t scale = BalanceScale(currentWeek);
+    const int64_t scale = BalanceScale(currentWeek, balanceNow);
     DrawMoneyLines(dc, band, rect.right - u / 4, middle, scale, u);
     const Rect axis{rect.left + u / 4, middle - u / 8, rect.right - u / 4, middle + u / 8};
     DrawWeekAxis(dc, axis, u);
-    DrawCurve(dc, axis, band, middle, scale, currentWeek);
+    DrawCurve(dc, axis, band, middle, scale, {currentWeek, balanceNow});
     dc.Restore(saved);
 }

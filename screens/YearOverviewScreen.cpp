@@ -123,7 +123,7 @@ void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
 void DrawYearOverviewScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
-    DrawBalanceChart(dc, rect, GetCurrentSeasonWeek());
+    DrawBalanceChart(dc, rect, GetCurrentSeasonWeek(), team.account.GetBalance());
     DrawTable(team, dc, rect);
     if (full)
         g_screenButtonRects[kYearOverviewResultRow] = {};

@@ -86,27 +86,32 @@ TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
     }
 }
 
-// The scale is the largest balance of the weeks so far, at least 10 euros;
-// the lines name a fifth of it each, the lower ones negative.
+// The scale is the largest balance of the weeks so far, today's standing for
+// the current week's, at least 10 euros; the lines name a fifth of it
+// each, the lower ones negative.
 TEST_F(YearOverview, TheChartIsScaledByTheBalancesSoFar) {
     const struct {
         const char* what;
         int week;
-        std::vector<int32_t> balances;  // from the season's start on
+        std::vector<int32_t> balances;  // records from the season's start on
+        uint32_t cost;                  // booked, which makes today's balance
         int64_t scale;
     } cases[] = {
-        {"small balances in week 1", 1, {3, -7}, 10},
-        {"week 1's debt", 1, {3, -250}, 250},
-        {"later weeks do not count yet", 2, {100, 200, 300, 5000000}, 300},
-        {"a debt larger than any credit", 3, {100, -2000000, 300, 1500000}, 2000000},
+        {"small balances in week 1", 1, {3, 9999}, 7, 10},
+        {"week 1's debt", 1, {3}, 250, 250},
+        {"the season's start", 1, {-4000}, 250, 4000},
+        {"later weeks do not count yet", 2, {100, 200, 300, 5000000}, 0, 200},
+        {"a debt larger than any credit", 3, {100, -2000000, 300, 1500000}, 0, 2000000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         g_manager.weeklyBalance = {};
         for (size_t w = 0; w < c.balances.size(); ++w)
             g_manager.weeklyBalance[w] = c.balances[w];
+        club.account = ProfessionalAccount();
+        club.account.Book(kCostMiscellaneous, c.cost);
         SetWeek(c.week);
-        EXPECT_EQ(BalanceScale(c.week), c.scale);
+        EXPECT_EQ(BalanceScale(c.week, club.account.GetBalance()), c.scale);
         const std::vector<std::string> texts = Paint();
         EXPECT_TRUE(Shows(texts, FormatMoney(c.scale)));
         EXPECT_TRUE(Shows(texts, FormatMoney(-c.scale)));
