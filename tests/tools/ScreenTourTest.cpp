@@ -110,7 +110,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
-                                              "continental cup, group phase"}));
+                                              "continental cup, group phase", "loans", "investments",
+                                              "value entry of an amount", "value entry in hundredths"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
