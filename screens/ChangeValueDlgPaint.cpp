@@ -153,8 +153,8 @@ void CChangeValueDlg::PaintGrid(DeviceContext& dc) const {
         const int place = WholePlaceValue(j);
         DrawAmount(Kind(), place, middle, dc);
         dc.SelectFont(FontForHeight(middle.Height() / kNumberLines));
-        dc.DrawText(place == 0 ? "0,10" : Format("%d", place), {middle.left, middle.top, middle.right - 2, middle.bottom},
-                    TextRight | TextBottom | TextSingleLine);
+        const Rect number{middle.left, middle.top, middle.right - 2, middle.bottom};
+        dc.DrawText(place == 0 ? "0,10" : Format("%d", place), number, TextRight | TextBottom | TextSingleLine);
         DrawShadowFrame(cell, layout_.cellRings, Skin(kPanelColour), kShadeLimit, dc);
     }
 }

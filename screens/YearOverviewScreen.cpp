@@ -73,7 +73,9 @@ std::array<Cell, kColumns> CellsOfRow(const CFinance& account, int row) {
         return {{{"Loss", kLabelColour}, {}, {figure, kExpenseColour}}};
     }
     const Row& r = kRows[static_cast<size_t>(row)];
-    return {{{r.label, kLabelColour}, {FigureText(account, r.revenue)}, {FigureText(account, r.expense), kExpenseColour}}};
+    return {{{r.label, kLabelColour},
+             {FigureText(account, r.revenue)},
+             {FigureText(account, r.expense), kExpenseColour}}};
 }
 
 Rect CellRect(const Rect& block, int row, int column) {

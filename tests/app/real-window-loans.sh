@@ -52,7 +52,8 @@ sleep 0.3
 # shellcheck disable=SC2086
 xdotool mousemove --sync $take click 1
 wait_until '[ "$(field dialog 0)" = - ]' || fail "\"to get\" did not take the loan and close the dialog"
-[ "$(field transactions 0)" = $((transactions + 1)) ] || fail "the club has $(field transactions 0) transactions, not $((transactions + 1))"
+[ "$(field transactions 0)" = $((transactions + 1)) ] ||
+    fail "the club has $(field transactions 0) transactions, not $((transactions + 1))"
 [ "$(field money 0)" = $((money + amount)) ] || fail "the club's money is $(field money 0), not $((money + amount))"
 [ "$(field screen 0)" = 8 ] || fail "the finance screen did not stay"
 quit_program

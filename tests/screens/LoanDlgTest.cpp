@@ -94,7 +94,9 @@ TEST_F(LoanDlgTest, OpensOnTwelveMonthsAtTheBaseRateOfItsKind) {
         uint32_t rate;
         std::vector<std::string> texts;
     } cases[] = {
-        {CLoanDlg::kLoan, 75, {"credits", "loan money", "12 mon.", "7.5 %", "to get", "repay loan", "start transaction"}},
+        {CLoanDlg::kLoan,
+         75,
+         {"credits", "loan money", "12 mon.", "7.5 %", "to get", "repay loan", "start transaction"}},
         {CLoanDlg::kInvestment, 25, {"investments", "invest money", "12 mon.", "2.5 %", "invest", "sale"}},
     };
     for (const auto& c : cases) {

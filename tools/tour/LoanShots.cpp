@@ -69,9 +69,10 @@ std::vector<DialogPicture> ShowLoans(HeadlessGameWindow& game) {
     std::vector<DialogPicture> pictures;
     pictures.push_back({"loans", "loans", ShowLoanDlg(game, *club, CLoanDlg::kLoan)});
     pictures.push_back({"investments", "investments", ShowLoanDlg(game, *club, CLoanDlg::kInvestment)});
-    pictures.push_back({"value entry of an amount", "value-entry", ShowValueEntry(game, "change amount", 1250000, 0, 7, 3, 4)});
     pictures.push_back(
-        {"value entry in hundredths", "value-entry-hundredths", ShowValueEntry(game, "change value", 1250, -2, 3, -2, 9)});
+        {"value entry of an amount", "value-entry", ShowValueEntry(game, "change amount", 1250000, 0, 7, 3, 4)});
+    pictures.push_back({"value entry in hundredths", "value-entry-hundredths",
+                        ShowValueEntry(game, "change value", 1250, -2, 3, -2, 9)});
     SetModalRunner(previous);
     return pictures;
 }
