@@ -75,7 +75,7 @@ void CChangeValueDlg::OnPaint(DeviceContext& dc) {
 
 void CChangeValueDlg::PaintBody(DeviceContext& dc, bool grid) const {
     const Rect& panel = layout_.panel;
-    const int u = layout_.body.Height() / 14;
+    const int u = layout_.Unit();
     FillGradientRect(panel, Skin(kPanelColour), false, kShadeLimit, dc);
     DrawShadowFrame(panel, u >> 1, Skin(kPanelColour), kShadeLimit, dc);
     PaintDigits(dc);

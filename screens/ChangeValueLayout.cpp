@@ -8,7 +8,6 @@ constexpr int kBodyMargin = 5;
 constexpr int kPictureGap = 15;
 // Cancel stands this far above OK.
 constexpr int kCancelRise = 60;
-constexpr int kBodyUnits = 14;
 constexpr int kPanelColumnUnits = 17;
 constexpr int kPanelRowUnits = 15;
 constexpr int kGridColumnRows = 3;
@@ -78,7 +77,7 @@ ChangeValueLayout LayOutChangeValue(const Rect& client, ValueKind kind, int scal
     l.cancel.Offset(0, -kCancelRise);
     l.body = {client.left + kBodyMargin, l.titleBand.bottom, client.right - kBodyMargin,
               client.bottom - kBodyMargin};
-    const int u = l.body.Height() / kBodyUnits;
+    const int u = l.Unit();
     l.panel.left = l.body.left + u;
     l.panel.top = l.body.top + u;
     l.panel.bottom = l.body.bottom - u;

@@ -20,6 +20,8 @@ struct ChangeValueLayout {
     static constexpr int kButtonSize = 50;
     static constexpr int kDigitColumns = 11;
     static constexpr int kUnitColumn = 11;
+    // The body's height in units: the panel keeps one free about it.
+    static constexpr int kBodyUnits = 14;
 
     Rect titleBand;
     Rect ok;
@@ -36,6 +38,7 @@ struct ChangeValueLayout {
 
     // A digit's height: the wheel turns by half as much again per digit.
     int DigitHeight() const { return columns[0].Height(); }
+    int Unit() const { return body.Height() / kBodyUnits; }
     // The wheel of a column spans its width and the panel's height.
     Rect Wheel(int column) const;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "screens/FinanceDialogs.h"
+#include "screens/ScreenFramework.h"
 #include "screens/ScreenState.h"
 #include "screens/YearOverviewChart.h"
 #include "squad/Training.h"
@@ -102,7 +103,7 @@ void DrawCell(DeviceContext& dc, const Rect& r, const Cell& cell) {
 }
 
 void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
-    const int u = rect.Height() / 12;
+    const int u = rect.Height() / kScreenUnitsPerHeight;
     const Rect block{rect.left + u, rect.top + u, rect.right - u, rect.bottom - u};
     dc.SelectFont(Font::Point(g_fontFaceName, 3 * (block.Height() / kYearOverviewRows)));
     for (int row = 0; row < kYearOverviewRows; ++row) {
