@@ -11,6 +11,7 @@
 #include "screens/YearOverviewScreen.h"
 #include "tests/finance/FinanceSamples.h"
 #include "tests/screens/PaintedTexts.h"
+#include "ui/PaintSettings.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Team.h"
@@ -49,16 +50,36 @@ protected:
 
 }  // namespace
 
-TEST_F(YearOverview, TheTableShowsEachCategorysFigures) {
+// Each text stands in its cell: u = 50, the table the screen inset by a
+// unit, three columns of 233 pixels and fourteen rows of 35.
+TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
     club.account.Book(kIncomeSponsors, 1500000);
     club.account.Book(kIncomeMerchandise, 42000);
     club.account.Book(kCostMerchandise, 17000);
     club.account.Book(kCostPlayer, 900000);
-    const std::vector<std::string> texts = Paint();
-    for (const char* text : {"revenues", "expenses", "sponsors", "spectators", "media", "merchandise", "transfer",
-                             "players salaries", "employees", "arena construction", "youth team", "amateur team",
-                             "miscellaneous", "1500000 ", "42000 ", "17000 ", "900000 "})
-        EXPECT_TRUE(Shows(texts, text)) << text;
+    club.account.Book(kIncomeMiscellaneous, 1000);
+    club.account.Book(kCostMiscellaneous, 3000);
+    const struct {
+        const char* text;
+        int row;
+        int column;
+    } cases[] = {
+        {"revenues", 0, 1},   {"expenses", 0, 2},        {"sponsors", 1, 0},  {"1500000 ", 1, 1},
+        {"spectators", 2, 0}, {"media", 3, 0},           {"42000 ", 4, 1},    {"17000 ", 4, 2},
+        {"transfer", 5, 0},   {"players salaries", 6, 0}, {"900000 ", 6, 2},  {"employees", 8, 0},
+        {"arena construction", 9, 0}, {"youth team", 10, 0}, {"amateur team", 11, 0}, {"1000 ", 12, 1},
+        {"3000 ", 12, 2},     {"Gain", 13, 0},           {"623000 ", 13, 1},
+    };
+    RecordingDeviceContext dc(&surface);
+    club.DrawScreen(kScreen, kScreenYearOverview, dc, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1), 100 + 35 * (c.row + 1)};
+        bool found = false;
+        for (const TextRecord& t : dc.Texts())
+            found = found || (t.utf8 == c.text && t.rect == cell && t.colour == g_skinColours[7]);
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
