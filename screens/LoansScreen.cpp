@@ -124,7 +124,8 @@ std::array<std::string, 4> RowTexts(const FinanceTransaction& t) {
     return {t.loan ? "loan" : "investment", Format("%u mon.", t.months), FormatRate(t.rate), FormatMoney(t.amount)};
 }
 
-void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect) {
+// The heading stands on the background, which only a full paint renews.
+void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int u = Unit(rect);
     const Rect& list = g_screenListRect;
     const CFinance& account = team.account;
@@ -132,8 +133,9 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect) {
     g_financeListTop = ClampTop(g_financeListTop, s);
     const int rh = s.rowHeight;
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * rh));
-    dc.DrawText("loans and investments", {list.left, list.top - rh - rh / 2, list.right, list.top},
-                TextLeft | TextVCenter | TextSingleLine);
+    if (full)
+        dc.DrawText("loans and investments", {list.left, list.top - rh - rh / 2, list.right, list.top},
+                    TextLeft | TextVCenter | TextSingleLine);
     static constexpr const char* kHeadings[] = {"loan or investments", "rep. period", "int. rate", "amount"};
     const Columns head = ColumnsOf(list, list.top, list.top + rh);
     for (size_t c = 0; c < head.cells.size(); ++c)
@@ -184,7 +186,7 @@ bool OpenLoans(CTeam& team, uint8_t kind) {
 
 }  // namespace
 
-void DrawLoansScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool) {
+void DrawLoansScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int u = Unit(rect);
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
@@ -205,7 +207,7 @@ void DrawLoansScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, boo
                   int64_t{account.GetBalance()} + team.capital);
     DrawRates(dc, {rect.right - 4 * u, rect.top + u / 4, right, rect.top + 7 * u / 4});
     g_screenListRect = {x, rect.top + 9 * u / 2, right, rect.bottom - 3 * u};
-    DrawList(team, dc, rect);
+    DrawList(team, dc, rect, full);
     dc.Restore(saved);
 }
 

@@ -87,6 +87,16 @@ TEST_F(LoansScreen, ShowsThePanelsAndTheBanksRates) {
     }
 }
 
+// A repaint over the screen, as scrolling makes, renews all but the
+// heading on the background, which would grow bold.
+TEST_F(LoansScreen, ARepaintOverTheScreenLeavesTheHeading) {
+    EXPECT_TRUE(Shows(Paint(true), "loans and investments"));
+    const std::vector<std::string> over = Paint(false);
+    EXPECT_FALSE(Shows(over, "loans and investments"));
+    EXPECT_TRUE(Shows(over, "get loan / payback loan"));
+    EXPECT_TRUE(Shows(over, "7.5 %"));
+}
+
 // A club in debt shows its fortune and balance with "- " before the
 // magnitude, never a wrapped number.
 TEST_F(LoansScreen, AmountsKeepTheirSign) {
