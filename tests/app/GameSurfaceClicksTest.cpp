@@ -254,6 +254,11 @@ TEST_F(GameSurfaceClicks, ALoanTakenOnTheFinanceScreenShowsOnTheFinanceScreens) 
     EXPECT_EQ(int64_t{club.account.GetBalance()} + club.capital - before, 800000);
     ASSERT_EQ(club.account.TransactionCount(), 1u);
     EXPECT_NE(PixelsOf(view->Surface()), screen) << "the screen shows the loan";
+    // "Calculation" and "employees" press the year overview's entries from here.
+    for (const int sub : {8, 9}) {
+        ClickSub(sub);
+        EXPECT_EQ(view->ScreenId(), 8) << sub;
+    }
 
     club.account.BookInterest(club);
     const uint32_t interest = club.account.GetFigure(kCostMiscellaneous);
