@@ -87,6 +87,8 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
         out << ' ' << matchWords << " dialog " << openDialog_;
+        out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
+            << team.account.TransactionCount();
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -25,3 +25,9 @@ std::string FormatMoney(int64_t euros) {
         return "-" + FormatMagnitude(0 - static_cast<uint64_t>(euros));
     return FormatMagnitude(static_cast<uint64_t>(euros));
 }
+
+std::string FormatSignedMoney(int64_t euros) {
+    if (euros < 0)
+        return "- " + FormatMagnitude(0 - static_cast<uint64_t>(euros));
+    return FormatMagnitude(static_cast<uint64_t>(euros));
+}

@@ -7,3 +7,6 @@
 // "1.23 m €" from a million (digits cut, not rounded), "45 th. €" from ten
 // thousand, else "9999 €". A negative amount gets a leading "-".
 std::string FormatMoney(int64_t euros);
+// A balance as the finance screens show it: a negative one as "- " and
+// its magnitude.
+std::string FormatSignedMoney(int64_t euros);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Random.h"
+#include "platform/Text.h"
 #include "world/GameDate.h"
 
 InterestRates g_interestRates;
@@ -67,3 +68,5 @@ uint8_t CalcInterestRate(InterestKind kind, uint32_t months, uint32_t amount) {
     rate = std::clamp(rate, base - kMostFromBase, base + kMostFromBase);
     return static_cast<uint8_t>(std::clamp(rate, 0, int{UINT8_MAX}));
 }
+
+std::string FormatRate(uint32_t tenths) { return Format("%u.%u %%", tenths / 10, tenths % 10); }

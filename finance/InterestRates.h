@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // The market's interest rates, tenths of a percent a year: what money placed
 // with a bank earns and what a loan costs at the base of the market, and
@@ -33,3 +34,6 @@ enum class InterestKind : uint8_t { kInvestment = 0, kLoan = 1 };
 // investment earns more, a shorter loan costs more, and large sums get
 // better terms; never more than 2.5 % away from the base.
 uint8_t CalcInterestRate(InterestKind kind, uint32_t months, uint32_t amount);
+
+// A rate in tenths of a percent as the screens show it: "7.5 %".
+std::string FormatRate(uint32_t tenths);

@@ -2,11 +2,11 @@
 // of small sponsors and the arena's agency, and while a contract is empty
 // the offers of those who would take it.
 #include <algorithm>
-#include <cstdlib>
 
 #include "finance/SponsorOffers.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Random.h"
+#include "screens/ChangeValueDlg.h"
 #include "screens/ContractOfferDlg.h"
 #include "screens/FinanceDetailDlg.h"
 #include "ui/Buttons.h"
@@ -119,16 +119,17 @@ std::string MainOfferText(const CContractOfferDlg& offer) {
 
 // The number the user enters for a value of the pool, at most `most`;
 // false when he cancels or enters no number.
-bool EnterPoolValue(const std::string& caption, uint32_t& value, uint32_t most) {
-    std::string entry = std::to_string(value);
-    if (!AskPlayer({caption, "", MSG_OK | MSG_CANCEL | MSG_INPUT, -1}, entry))
-        return false;
-    char* end = nullptr;
-    const long long entered = std::strtoll(entry.c_str(), &end, 10);
-    if (end == entry.c_str())
-        return false;
-    value = static_cast<uint32_t>(std::clamp<long long>(entered, 0, most));
-    return true;
+// The pool's yearly amount is entered in money down to its hundreds, the
+// participants as a plain count.
+bool EnterPoolValue(const std::string& caption, uint32_t& value, uint32_t most, bool money) {
+    CChangeValueDlg dlg;
+    dlg.caption = caption;
+    dlg.value = std::min(value, most);
+    dlg.maximum = most;
+    const bool entered = money ? dlg.Open(0, 5, 2, true, false) : dlg.Open(0, 3, 0, false, false);
+    if (entered)
+        value = dlg.value;
+    return entered;
 }
 
 }  // namespace
@@ -273,7 +274,7 @@ void CFinanceDetailDlg::OnSponsorsPageClick(Point p) {
     if (clickRects_[kPoolAmountRect].Contains(p)) {
         const SponsorPool pool = account.GetSponsorPool();
         uint32_t amount = pool.yearlyAmount;
-        if (EnterPoolValue("change pool of sponsors", amount, SponsorPool::kMostYearlyAmount)) {
+        if (EnterPoolValue("change pool of sponsors", amount, SponsorPool::kMostYearlyAmount, true)) {
             account.SetSponsorPool(pool.participants, amount);
             Invalidate();
         }
@@ -281,7 +282,7 @@ void CFinanceDetailDlg::OnSponsorsPageClick(Point p) {
     }
     if (ForecastMode() && clickRects_[kPoolParticipantsRect].Contains(p)) {
         auto participants = static_cast<uint32_t>(std::max(g_manager.forecastPoolParticipants, 0));
-        if (EnterPoolValue("change supposed participants", participants, kMostPoolParticipants)) {
+        if (EnterPoolValue("change supposed participants", participants, kMostPoolParticipants, false)) {
             g_manager.forecastPoolParticipants = static_cast<int32_t>(participants);
             Invalidate();
         }

@@ -4,12 +4,14 @@
 #include "screens/GameMenuScreen.h"
 #include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
+#include "screens/LoansScreen.h"
 #include "screens/OffenceTacticsScreen.h"
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/WeekPlanningScreen.h"
+#include "screens/YearOverviewScreen.h"
 #include "screens/YearPlanScreen.h"
 #include "world/Team.h"
 
@@ -50,6 +52,12 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenIndividual:
         DrawIndividualSkillsScreen(*this, dc, rect, full);
         break;
+    case kScreenYearOverview:
+        DrawYearOverviewScreen(*this, dc, rect, full);
+        break;
+    case kScreenSituation:
+        DrawLoansScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -78,6 +86,10 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnWeekPlanningClick(*this, p, redrawBackground);
     case kScreenIndividual:
         return OnIndividualSkillsClick(*this, p, redrawBackground);
+    case kScreenYearOverview:
+        return OnYearOverviewClick(*this, p, redrawBackground);
+    case kScreenSituation:
+        return OnLoansScreenClick(*this, p, redrawBackground);
     case kScreenContracts:
         return OnPlayerPoolClick(*this, p);
     case kScreenStatistics:
@@ -96,6 +108,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnLineupWheel(*this, p, rows);
     case kScreenIndividual:
         return OnIndividualSkillsWheel(*this, rows);
+    case kScreenSituation:
+        return OnLoansScreenWheel(*this, p, rows);
     case kScreenStatistics:
         return OnStatisticsWheel(p, rows);
     default:

@@ -65,6 +65,9 @@ enum SquadPoolPage : int { kPoolPage = 0, kPlanningPage = 1 };
 extern int g_squadPoolPage;
 extern std::array<int, kPositionCount> g_planningFirstRows;
 
+// The first transaction the finance screen's list shows.
+extern int g_financeListTop;
+
 // The page shown on the game menu (17); the sub-buttons that select a page
 // read it, as they read the pool's and the statistics' (StatisticsSelection.h).
 enum GameMenuPage : int { kOptionsPage = 0, kHighscorePage = 1 };

@@ -7,6 +7,7 @@
 #include "app/GameView.h"
 #include "app/MainWindowState.h"
 #include "platform/BinaryFile.h"
+#include "platform/RecordingDeviceContext.h"
 #include "screens/GameMenuScreen.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
@@ -14,6 +15,7 @@
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/SkinBitmaps.h"
 #include "world/GameDate.h"
+#include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
@@ -233,4 +235,40 @@ TEST_F(GameSurfaceClicks, TheGameMenuCarriesOutTheChosenItem) {
         EXPECT_EQ(runner.Records().back().title, c.box ? c.box : g_gameMenuButtons[c.button]);
         EXPECT_EQ(g_gameMenuChoice, kNoMenuChoice) << "the choice is carried out once";
     }
+}
+
+// The finance screen's loan button opens the loans dialog; the loan taken
+// there moves the club's money by its amount, stands in the screen's list,
+// and its month's interest shows on the year overview.
+TEST_F(GameSurfaceClicks, ALoanTakenOnTheFinanceScreenShowsOnTheFinanceScreens) {
+    Start(true);
+    ClickNav(6);
+    ClickSub(5);  // "situation"
+    ASSERT_EQ(view->ScreenId(), 8);
+    CTeam& club = *view->UserTeam();
+    const int64_t before = int64_t{club.account.GetBalance()} + club.capital;
+    runner.Script(ModalAnswer::Input("800000"));
+    const std::vector<uint32_t> screen = PixelsOf(view->Surface());
+    view->OnLButtonDown(0, g_screenButtonRects[2].Center());
+    EXPECT_EQ(runner.Records().back().title, "credits");
+    EXPECT_EQ(int64_t{club.account.GetBalance()} + club.capital - before, 800000);
+    ASSERT_EQ(club.account.TransactionCount(), 1u);
+    EXPECT_NE(PixelsOf(view->Surface()), screen) << "the screen shows the loan";
+    // "Calculation" and "employees" press the year overview's entries from here.
+    for (const int sub : {8, 9}) {
+        ClickSub(sub);
+        EXPECT_EQ(view->ScreenId(), 8) << sub;
+    }
+
+    club.account.BookInterest(club);
+    const uint32_t interest = club.account.GetFigure(kCostMiscellaneous);
+    EXPECT_GT(interest, 0u);
+    ClickSub(4);  // "year overview"
+    ASSERT_EQ(view->ScreenId(), 7);
+    RecordingDeviceContext dc(&view->Surface());
+    view->OnPaint(dc);
+    bool shown = false;
+    for (const TextRecord& t : dc.Texts())
+        shown = shown || t.utf8 == std::to_string(interest) + " ";
+    EXPECT_TRUE(shown) << "the interest stands among the year's expenses";
 }

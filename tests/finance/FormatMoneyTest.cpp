@@ -31,3 +31,20 @@ TEST(FormatMoney, SignedBalanceIsNotReadAsAHugeAmount) {
     const int32_t debt = -12000;
     EXPECT_EQ(FormatMoney(debt), "-12 th. \x80");
 }
+
+// The finance screens set a debt's sign apart from its magnitude.
+TEST(FormatMoney, ASignedBalanceShowsItsSignApart) {
+    const struct {
+        int64_t euros;
+        const char* text;
+    } cases[] = {
+        {0, "0 \x80"},
+        {150000, "150 th. \x80"},
+        {-1, "- 1 \x80"},
+        {-150000, "- 150 th. \x80"},
+        {-2500000, "- 2.50 m \x80"},
+        {INT64_MIN, "- 9223372036854.77 m \x80"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatSignedMoney(c.euros), c.text) << c.euros;
+}

@@ -67,3 +67,12 @@ TEST(InterestRates, OfferedRateByKindTermAndAmount) {
         EXPECT_EQ(CalcInterestRate(c.kind, c.months, c.amount), c.rate);
     }
 }
+
+TEST(InterestRates, RatesShowInPercentWithOneDecimal) {
+    const struct {
+        uint32_t tenths;
+        const char* text;
+    } cases[] = {{25, "2.5 %"}, {75, "7.5 %"}, {110, "11.0 %"}, {0, "0.0 %"}, {5, "0.5 %"}, {255, "25.5 %"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatRate(c.tenths), c.text) << c.tenths;
+}

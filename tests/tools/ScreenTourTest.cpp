@@ -120,7 +120,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: balance mis. income - mis. costs",
                                               "club finances: media", "club finances: stadium",
                                               "season calculation", "season figures and calculation", "fix meeting", "transfer list",
-                                              "event of a player", "event of the team"}));
+                                              "event of a player", "event of the team", "loans", "investments",
+                                              "value entry of an amount", "value entry in hundredths"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

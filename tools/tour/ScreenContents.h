@@ -15,8 +15,8 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 4 year planning
     true,   // 5 week planning
     true,   // 6 individual skills
-    false,  // 7 year overview
-    false,  // 8 finances
+    true,   // 7 year overview
+    true,   // 8 finances
     false,  // 9 pool of players
     false,  // 10 stadium
     false,  // 11 skills

@@ -16,6 +16,7 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/LoanShots.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
@@ -142,6 +143,7 @@ void Tour::TakePictures() {
             return Stop("a day did not end");
     if (!game_.RunUntilStopped())
         return Stop("the game did not stop for the user");
+    TakeLoanAndInvestment(game_);
     for (Size size : settings_.sizes) {
         Resize(size);
         for (int screenId = kFirstScreenId; screenId <= kLastScreenId; ++screenId)
@@ -419,6 +421,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowLoans(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;

@@ -1,0 +1,105 @@
+#include "screens/YearOverviewChart.h"
+
+#include <algorithm>
+
+#include "finance/FormatMoney.h"
+#include "platform/Text.h"
+#include "screens/ScreenFramework.h"
+#include "screens/ScreenState.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "world/Manager.h"
+
+namespace {
+
+constexpr int kBandColour = 3;
+constexpr int kLineColour = 75;
+constexpr int kTextColour = 7;
+constexpr int kShadeLimit = 16;
+constexpr int kGridPen = 2;
+constexpr int kCurvePen = 5;
+constexpr int kMoneyLines = 5;
+constexpr int kTicks = 10;
+constexpr int kWeeksShown = 52;
+constexpr int64_t kLeastScale = 10;
+
+struct Balances {
+    int currentWeek;
+    int32_t now;
+
+    int Last() const { return std::clamp(currentWeek, 0, kWeeksShown); }
+    // Week w's record stands at index w, the season's start at index 0.
+    int64_t At(int week) const {
+        return week == currentWeek ? now : g_manager.weeklyBalance[static_cast<size_t>(week)];
+    }
+};
+
+void Line(DeviceContext& dc, int x1, int y1, int x2, int y2) {
+    dc.MoveTo(x1, y1);
+    dc.LineTo(x2, y2);
+}
+
+// Each line is labelled at its left end, the lower ones with a "-".
+void DrawMoneyLines(DeviceContext& dc, const Rect& band, int right, int middle, int64_t scale, int u) {
+    const int s = band.Height() / 10;
+    dc.SelectPen(Pen::Solid(kGridPen, g_skinColours[kLineColour]));
+    dc.SelectFont(Font::Point(g_fontFaceName, 3 * u / 2));
+    for (int i = 1; i <= kMoneyLines; ++i) {
+        const int64_t amount = scale * i / kMoneyLines;
+        for (const int sign : {1, -1}) {
+            const int y = middle - sign * i * s;
+            Line(dc, band.left, y, right, y);
+            dc.DrawText(FormatMoney(sign * amount), {band.right + u / 8, y - u / 8, right, y + u / 8},
+                        TextLeft | TextVCenter | TextSingleLine | TextNoClip);
+        }
+    }
+}
+
+void DrawWeekAxis(DeviceContext& dc, const Rect& axis, int u) {
+    FillGradientRect(axis, g_skinColours[kBandColour], false, kShadeLimit, dc);
+    const int step = axis.Width() / kTicks;
+    for (int i = 1; i <= kTicks; ++i) {
+        const int x = axis.left + i * step;
+        dc.DrawText(Format("%d", kWeeksShown * i / kTicks), {x - u, axis.top, x, axis.bottom},
+                    TextRight | TextVCenter | TextSingleLine | TextNoClip);
+    }
+}
+
+void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle, int64_t scale,
+               const Balances& balances) {
+    dc.SelectPen(Pen::Solid(kCurvePen, g_skinColours[kLineColour]));
+    for (int w = 0; w <= balances.Last(); ++w) {
+        const int x = axis.left + w * axis.Width() / kWeeksShown;
+        const int y = middle - static_cast<int>(balances.At(w) * band.Height() / (2 * scale));
+        if (w == 0)
+            dc.MoveTo(x, y);
+        else
+            dc.LineTo(x, y);
+    }
+}
+
+}  // namespace
+
+int64_t BalanceScale(int currentWeek, int32_t balanceNow) {
+    const Balances balances{currentWeek, balanceNow};
+    int64_t scale = kLeastScale;
+    for (int w = 0; w <= balances.Last(); ++w)
+        scale = std::max(scale, balances.At(w) < 0 ? -balances.At(w) : balances.At(w));
+    return scale;
+}
+
+void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int32_t balanceNow) {
+    const int u = rect.Height() / kScreenUnitsPerHeight;
+    const Rect band{rect.left + u / 4, rect.top + u, rect.left + u / 2, rect.bottom - u / 4};
+    g_screenListRect = band;
+    const int saved = dc.Save();
+    dc.SetTextColour(g_skinColours[kTextColour]);
+    FillGradientRectHorz(band, g_skinColours[kBandColour], true, kShadeLimit, dc);
+    const int middle = (band.top + band.bottom) / 2;
+    const int64_t scale = BalanceScale(currentWeek, balanceNow);
+    DrawMoneyLines(dc, band, rect.right - u / 4, middle, scale, u);
+    const Rect axis{rect.left + u / 4, middle - u / 8, rect.right - u / 4, middle + u / 8};
+    DrawWeekAxis(dc, axis, u);
+    DrawCurve(dc, axis, band, middle, scale, {currentWeek, balanceNow});
+    dc.Restore(saved);
+}

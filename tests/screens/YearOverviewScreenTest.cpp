@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "finance/FormatMoney.h"
+#include "platform/RecordingDeviceContext.h"
+#include "screens/ScreenIds.h"
+#include "screens/ScreenState.h"
+#include "screens/YearOverviewChart.h"
+#include "screens/YearOverviewScreen.h"
+#include "tests/finance/FinanceSamples.h"
+#include "tests/screens/PaintedTexts.h"
+#include "ui/PaintSettings.h"
+#include "world/GameDate.h"
+#include "world/Manager.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr Rect kScreen{100, 50, 900, 650};
+
+class YearOverview : public ::testing::Test {
+protected:
+    void SetUp() override {
+        club.account = ProfessionalAccount();
+        SetWeek(3);
+    }
+    static void SetWeek(int week) {
+        g_gameDate = FirstMondayOfSeason(SeasonYearOf(g_gameDate)).AddDays(7 * (week - 1) + 1);
+    }
+    std::vector<std::string> Paint(bool full = true) {
+        RecordingDeviceContext dc(&surface);
+        club.DrawScreen(kScreen, kScreenYearOverview, dc, full);
+        std::vector<std::string> texts;
+        for (const TextRecord& t : dc.Texts())
+            texts.push_back(Utf8ToCp1252(t.utf8));
+        return texts;
+    }
+    bool Click(int entry) {
+        redraw = false;
+        return club.OnScreenLButtonDown(g_screenButtonRects[static_cast<size_t>(entry)].Center(),
+                                        kScreenYearOverview, &redraw);
+    }
+
+    Bitmap surface{1000, 700, kBlack};
+    CTeam club;
+    bool redraw = false;
+};
+
+}  // namespace
+
+// Each text stands in its cell: u = 50, the table the screen inset by a
+// unit, three columns of 233 pixels and fourteen rows of 35.
+TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
+    club.account.Book(kIncomeSponsors, 1500000);
+    club.account.Book(kIncomeMerchandise, 42000);
+    club.account.Book(kCostMerchandise, 17000);
+    club.account.Book(kCostPlayer, 900000);
+    club.account.Book(kIncomeMiscellaneous, 1000);
+    club.account.Book(kCostMiscellaneous, 3000);
+    const struct {
+        const char* text;
+        int row;
+        int column;
+    } cases[] = {
+        {"revenues", 0, 1},   {"expenses", 0, 2},        {"sponsors", 1, 0},  {"1500000 ", 1, 1},
+        {"spectators", 2, 0}, {"media", 3, 0},           {"42000 ", 4, 1},    {"17000 ", 4, 2},
+        {"transfer", 5, 0},   {"players salaries", 6, 0}, {"900000 ", 6, 2},  {"employees", 8, 0},
+        {"arena construction", 9, 0}, {"youth team", 10, 0}, {"amateur team", 11, 0}, {"1000 ", 12, 1},
+        {"3000 ", 12, 2},     {"Gain", 13, 0},           {"623000 ", 13, 1},
+    };
+    RecordingDeviceContext dc(&surface);
+    club.DrawScreen(kScreen, kScreenYearOverview, dc, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1), 100 + 35 * (c.row + 1)};
+        bool found = false;
+        for (const TextRecord& t : dc.Texts())
+            found = found || (t.utf8 == c.text && t.rect == cell && t.colour == g_skinColours[7]);
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
+    const struct {
+        const char* what;
+        uint32_t income;
+        uint32_t cost;
+        const char* label;
+        const char* figure;
+        const char* absent;
+    } cases[] = {
+        {"a balance of 0 is a gain", 0, 0, "Gain", "0 ", "Loss"},
+        {"a profit", 70000, 20000, "Gain", "50000 ", "Loss"},
+        {"a loss keeps its sign", 20000, 70000, "Loss", "-50000 ", "Gain"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        club.account = ProfessionalAccount();
+        club.account.Book(kIncomeSponsors, c.income);
+        club.account.Book(kCostEmployees, c.cost);
+        const std::vector<std::string> texts = Paint();
+        EXPECT_TRUE(Shows(texts, c.label));
+        EXPECT_TRUE(Shows(texts, c.figure));
+        EXPECT_FALSE(Shows(texts, c.absent));
+    }
+}
+
+// The scale is the largest balance of the weeks so far, today's standing for
+// the current week's, at least 10 euros; the lines name a fifth of it
+// each, the lower ones negative.
+TEST_F(YearOverview, TheChartIsScaledByTheBalancesSoFar) {
+    const struct {
+        const char* what;
+        int week;
+        std::vector<int32_t> balances;  // records from the season's start on
+        uint32_t cost;                  // booked, which makes today's balance
+        int64_t scale;
+    } cases[] = {
+        {"small balances in week 1", 1, {3, 9999}, 7, 10},
+        {"week 1's debt", 1, {3}, 250, 250},
+        {"the season's start", 1, {-4000}, 250, 4000},
+        {"later weeks do not count yet", 2, {100, 200, 300, 5000000}, 0, 200},
+        {"a debt larger than any credit", 3, {100, -2000000, 300, 1500000}, 0, 2000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_manager.weeklyBalance = {};
+        for (size_t w = 0; w < c.balances.size(); ++w)
+            g_manager.weeklyBalance[w] = c.balances[w];
+        club.account = ProfessionalAccount();
+        club.account.Book(kCostMiscellaneous, c.cost);
+        SetWeek(c.week);
+        EXPECT_EQ(BalanceScale(c.week, club.account.GetBalance()), c.scale);
+        const std::vector<std::string> texts = Paint();
+        EXPECT_TRUE(Shows(texts, FormatMoney(c.scale)));
+        EXPECT_TRUE(Shows(texts, FormatMoney(-c.scale)));
+        EXPECT_TRUE(Shows(texts, FormatMoney(c.scale * 3 / 5)));
+    }
+}
+
+TEST_F(YearOverview, TheWeekAxisIsLabelledInTenths) {
+    const std::vector<std::string> texts = Paint();
+    for (const char* week : {"5", "10", "15", "20", "26", "31", "36", "41", "46", "52"})
+        EXPECT_TRUE(Shows(texts, week)) << week;
+}
+
+TEST_F(YearOverview, TheTableAndChartAreLaidOutFromTheScreen) {
+    Paint(false);
+    // u = 50: the table is the screen inset by a unit, 14 rows of 35 pixels.
+    EXPECT_EQ(g_screenListRect, (Rect{112, 100, 125, 638}));
+    EXPECT_EQ(g_screenButtonRects[1], (Rect{150, 135, 383, 170}));
+    EXPECT_EQ(g_screenButtonRects[kYearOverviewResultRow], (Rect{150, 555, 383, 590}));
+    Paint(true);
+    EXPECT_TRUE(g_screenButtonRects[kYearOverviewResultRow].IsEmpty()) << "a full paint empties the result's entry";
+}
+
+// A category opens its detail and the screen is painted anew; the empty
+// row and the result leave it as it is.
+TEST_F(YearOverview, ClicksOnTheRows) {
+    const struct {
+        int entry;
+        bool repaint;
+    } cases[] = {{1, true}, {5, true}, {7, false}, {8, true}, {12, true}, {kYearOverviewResultRow, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Paint(false);
+        EXPECT_EQ(Click(c.entry), c.repaint);
+        EXPECT_TRUE(redraw) << "a repaint would be full";
+    }
+}
