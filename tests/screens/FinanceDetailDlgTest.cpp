@@ -16,6 +16,7 @@
 #include "screens/FinanceDialogs.h"
 #include "tests/finance/BigArena.h"
 #include "tests/screens/PaintedTexts.h"
+#include "tests/screens/ValueEntryScript.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -71,7 +72,8 @@ protected:
             });
         screen.AddStep([this] { dlg.OnLButtonDown(0, dlg.CloseRect().Center()); });
         WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
+        ValueEntryScript runner(onScreen, windowless);
+        ModalRunner* previous = SetModalRunner(&runner);
         dlg.Open(&Club(), &league, &nation, &page);
         SetModalRunner(previous);
     }

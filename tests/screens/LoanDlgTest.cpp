@@ -13,6 +13,7 @@
 #include "screens/LoanDlg.h"
 #include "tests/finance/FinanceSamples.h"
 #include "tests/screens/PaintedTexts.h"
+#include "tests/screens/ValueEntryScript.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Team.h"
@@ -20,23 +21,6 @@
 namespace {
 
 using B = LoanLayout::Button;
-
-// The loans dialog runs on the scripted screen; the value entries it opens
-// and the boxes it shows are answered by the windowless runner's script.
-class SplitRunner : public ModalRunner {
-public:
-    SplitRunner(ModalRunner& onScreen, HeadlessModalRunner& script) : onScreen_(onScreen), script_(script) {}
-    bool Run(ModalDialog& d) override {
-        return dynamic_cast<CChangeValueDlg*>(&d) ? script_.Run(d) : onScreen_.Run(d);
-    }
-    void ShowModeless(ModalDialog& d) override { onScreen_.ShowModeless(d); }
-    void RefreshModeless(ModalDialog& d) override { onScreen_.RefreshModeless(d); }
-    void CloseModeless(ModalDialog& d) override { onScreen_.CloseModeless(d); }
-
-private:
-    ModalRunner& onScreen_;
-    HeadlessModalRunner& script_;
-};
 
 class LoanDlgTest : public ::testing::Test {
 protected:
@@ -70,7 +54,7 @@ protected:
     void Close() { dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center()); }
     bool Open(uint8_t kind) {
         WindowModalRunner onScreen(screen, script);
-        SplitRunner split(onScreen, script);
+        ValueEntryScript split(onScreen, script);
         ModalRunner* previous = SetModalRunner(&split);
         const bool booked = dlg.Open(kind, Club(), league);
         SetModalRunner(previous);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "finance/FormatMoney.h"
+#include "platform/HeadlessModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
@@ -13,7 +14,9 @@
 #include "tests/screens/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "world/GameDate.h"
+#include "world/League.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/Team.h"
 
 namespace {
@@ -158,15 +161,40 @@ TEST_F(YearOverview, TheTableAndChartAreLaidOutFromTheScreen) {
 
 // A category opens its detail and the screen is painted anew; the empty
 // row and the result leave it as it is.
-TEST_F(YearOverview, ClicksOnTheRows) {
+// A row opens the club finances on its page and the screen is painted
+// again; the empty row does nothing, the result row shows the season's
+// calculation and leaves the screen as it was.
+TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
+    CLeague league;
+    CNation nation;
+    CLeague* const previousLeague = g_manager.league;
+    CNation* const previousNation = g_manager.nation;
+    g_manager.league = &league;
+    g_manager.nation = &nation;
+    HeadlessModalRunner runner;
+    ModalRunner* const previousRunner = SetModalRunner(&runner);
     const struct {
         int entry;
         bool repaint;
-    } cases[] = {{1, true}, {5, true}, {7, false}, {8, true}, {12, true}, {kYearOverviewResultRow, false}};
+        const char* dialog;
+        int page;
+    } cases[] = {{1, true, "club finances", 1},  {5, true, "club finances", 8},
+                 {7, false, nullptr, 0},            {8, true, "club finances", 5},
+                 {12, true, "club finances", 9}, {kYearOverviewResultRow, false, "season calculation", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         Paint(false);
+        runner.ClearRecords();
         EXPECT_EQ(Click(c.entry), c.repaint);
         EXPECT_TRUE(redraw) << "a repaint would be full";
+        ASSERT_EQ(runner.Records().size(), c.dialog ? 1u : 0u);
+        if (c.dialog) {
+            EXPECT_EQ(runner.Records()[0].kind, c.dialog);
+            if (c.page)
+                EXPECT_EQ(runner.Records()[0].extra, c.page);
+        }
     }
+    SetModalRunner(previousRunner);
+    g_manager.nation = previousNation;
+    g_manager.league = previousLeague;
 }
