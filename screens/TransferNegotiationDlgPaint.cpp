@@ -68,7 +68,7 @@ void DrawSpreadIcons(DeviceContext& dc, const Rect& line, int spread) {
     if (spread < 0)
         return;
     const int count = std::clamp(std::min(31, spread) / kIconStep, 1, kMaxIcons);
-    const int side = std::max(line.Height() / 2, 2);
+    const int side = std::max(std::min(line.Height() / 2, line.Width() / (count + 2)), 2);
     int x = line.left;
     for (int i = 0; i < count; ++i) {
         if (i > 0 && i % kIconsPerGroup == 0)
@@ -81,7 +81,7 @@ void DrawSpreadIcons(DeviceContext& dc, const Rect& line, int spread) {
 
 // A round marker before its label.
 void DrawOption(DeviceContext& dc, const Rect& line, const char* label, bool set) {
-    const int side = std::max(line.Height() * 2 / 3, 2);
+    const int side = std::max(line.Height() / 2, 2);
     const int top = line.top + (line.Height() - side) / 2;
     DrawShadedDot({line.left, top, line.left + side, top + side}, Skin(set ? kMarkerOnColour : kMarkerOffColour), dc);
     dc.DrawText(label, Rect{line.left + side + kPadding, line.top, line.right, line.bottom},
@@ -127,9 +127,12 @@ void CTransferNegotiationDlg::PaintButton(DeviceContext& dc, const Rect& r, cons
 
 void CTransferNegotiationDlg::PaintOffers(DeviceContext& dc) const {
     const Rect head = layout_.Header();
-    dc.SelectFont(FontForHeight(layout_.LineHeight() * 3 / 4));
-    for (int c = 0; c < L::kColumnCount; ++c)
-        DrawCushionButton(layout_.Cell(c, head), kHeadings[c], Skin(kHeaderColour), dc, kShadeLimit);
+    dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
+    // The cushions' own text would follow their height; the headings keep the table's size.
+    for (int c = 0; c < L::kColumnCount; ++c) {
+        DrawCushionButton(layout_.Cell(c, head), "", Skin(kHeaderColour), dc, kShadeLimit);
+        dc.DrawText(kHeadings[c], layout_.Cell(c, head), TextCentred);
+    }
     for (int slot = 0; slot < kSlots; ++slot)
         if (TakesPart(slot))
             PaintSlot(dc, slot);
@@ -142,7 +145,7 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     const NegotiationSlot& s = slots[static_cast<size_t>(slot)];
     const Rect row = layout_.SlotRow(slot);
     FillGradientRect(row, Skin(kRowColour), false, kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(layout_.LineHeight() * 3 / 4));
+    dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
     PaintSlotName(dc, slot, layout_.Cell(L::kTeam, row));
     dc.DrawText(s.offering ? "offering" : "out", Padded(TopHalf(layout_.Cell(L::kStatus, row))),
                 TextLeft | TextVCenter | TextSingleLine);

@@ -20,6 +20,7 @@
 #include "tools/tour/ScreenContents.h"
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SkillSelectionShots.h"
+#include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/TrainingPlanShots.h"
@@ -410,6 +411,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowMatchPages(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTransferNegotiation(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
