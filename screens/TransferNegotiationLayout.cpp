@@ -32,7 +32,8 @@ Rect TransferNegotiationLayout::Cell(int column, const Rect& row) const {
     int left = row.left;
     for (int c = 0; c < column; ++c)
         left += table.Width() * kColumnUnits[c] / kWidthUnits;
-    const int right = column == kColumnCount - 1 ? row.right : left + table.Width() * kColumnUnits[column] / kWidthUnits;
+    const int width = table.Width() * kColumnUnits[column] / kWidthUnits;
+    const int right = column == kColumnCount - 1 ? row.right : left + width;
     return {left, row.top, right, row.bottom};
 }
 

@@ -127,8 +127,9 @@ void TransferNegotiation::PrepareSlot(int slot) {
     } else {
         s.health = 100;
     }
+    const int permille = g_manager.GetInflationPermille();
     const ContractDemand demand =
-        player->ComputeContractDemand(s.professionalLeague, s.leagueLevel, s.matchDays, g_manager.GetInflationPermille());
+        player->ComputeContractDemand(s.professionalLeague, s.leagueLevel, s.matchDays, permille);
     s.offer.professional = s.professionalLeague;
     s.offer.salary = demand.salary;
     s.offer.bonus = demand.bonus;

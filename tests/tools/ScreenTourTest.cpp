@@ -110,6 +110,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
+                                              "transfer negotiation - offers",
+                                              "transfer negotiation - transfer costs",
                                               "continental cup, group phase"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
