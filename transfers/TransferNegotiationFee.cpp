@@ -54,7 +54,8 @@ void TransferNegotiation::StartFeeNegotiationAsSeller() {
 bool TransferNegotiation::SetOwnAmountOnScale(int offset, int usableLength) {
     if (Failed() || usableLength <= 0)
         return false;
-    const double share = static_cast<double>(offset) / usableLength;
+    // The bar's last marker width lies beyond the scale's end.
+    const double share = std::clamp(static_cast<double>(offset) / usableLength, 0.0, 1.0);
     const auto amount = static_cast<uint32_t>(scaleLow + share * (static_cast<double>(scaleHigh) - scaleLow));
     if (selling ? amount >= previousOwnAmount : amount <= previousOwnAmount)
         return false;

@@ -259,7 +259,7 @@ TEST_F(TransferNegotiationTest, TheOwnAmountNeverGoesBackBehindTheLastProposal) 
     deal.StepOwnAmount(false);
     EXPECT_EQ(deal.ownAmount, opening);
     EXPECT_FALSE(deal.SetOwnAmountOnScale(0, 100)) << "buying, only a higher offer is taken";
-    EXPECT_TRUE(deal.SetOwnAmountOnScale(100, 100));
+    EXPECT_TRUE(deal.SetOwnAmountOnScale(120, 100)) << "a click on the end marker's width";
     EXPECT_EQ(deal.ownAmount, deal.scaleHigh);
     deal.StepOwnAmount(true);
     EXPECT_EQ(deal.ownAmount, deal.scaleHigh);
