@@ -177,3 +177,37 @@ TEST_F(TransferNegotiationDlgTest, AFailedNegotiationLeavesOnlyTheCloseBox) {
     size_t index = 0;
     EXPECT_TRUE(game.LeagueClub(0).FindPlayer(&player, index)) << "with every competitor out his club keeps him";
 }
+
+// Selling, the user joins; the close box on the offers page hands the
+// player to the best bidder's fee talks, where the user lowers his demand
+// and accepts the offer.
+TEST_F(TransferNegotiationDlgTest, ClosingTheOffersOfASaleLeadsToTheFee) {
+    CPlayer& player = game.PlayerOf(game.Club());
+    dlg.candidates = {&game.LeagueClub(0), &game.LeagueClub(1), nullptr};
+    uint32_t demand = 0;
+    Queue({{Press::kClose}});
+    screen.AddStep([&] {
+        ASSERT_TRUE(dlg.feePage);
+        demand = dlg.ownAmount;
+    });
+    Queue({{Press::kMinus}, {Press::kPropose}});
+    screen.AddStep([&] { EXPECT_LT(dlg.ownAmount, demand); });
+    Queue({{Press::kAccept, false}});
+    const int64_t money = game.TotalMoney();
+    WindowModalRunner onScreen(screen, game.runner);
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    const bool sold = dlg.OpenForPlayer(game.Club(), player);
+    SetModalRunner(previous);
+
+    EXPECT_TRUE(sold);
+    EXPECT_EQ(game.runner.Records().front().title, "negotiation - own player");
+    CTeam& buyer = *dlg.ClubOf(dlg.selected);
+    size_t index = 0;
+    EXPECT_TRUE(buyer.FindPlayer(&player, index));
+    EXPECT_EQ(game.Club().account.GetFigure(kIncomeTransfer), dlg.counterAmount);
+    EXPECT_EQ(game.TotalMoney(), money);
+    EXPECT_TRUE(Shows(texts[0], "pass a demand"));
+    EXPECT_TRUE(Shows(texts[0], "accept offer"));
+    EXPECT_TRUE(Shows(texts[0], "offer " + buyer.name));
+    EXPECT_TRUE(Shows(texts[0], "demand " + game.Club().name));
+}
