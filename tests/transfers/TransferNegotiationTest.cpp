@@ -407,3 +407,44 @@ TEST_F(TransferNegotiationTest, TheCloseBoxEndsOrMovesOn) {
         }
     }
 }
+
+// Left without an agreement or the close box (Escape), or a sale the user
+// would not join: a listed sale completes with the best bidder, an unlisted
+// one disappoints the player or goes on to the fee.
+TEST_F(TransferNegotiationTest, AnUnsettledSaleDependsOnTheListing) {
+    const struct Case {
+        const char* what;
+        bool listed;
+        bool declined;  // the user would not join; else he left the dialog
+        bool sold;
+        bool feePage;
+        bool lessMotivated;
+    } cases[] = {
+        {"declined with a price: sold at once", true, true, true, false, false},
+        {"declined without one: the fee is bargained", false, true, false, true, false},
+        {"left with a price: sold", true, false, true, false, false},
+        {"left without one: he is disappointed", false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        NegotiationGame fresh;
+        TransferNegotiation d;
+        CPlayer& player = fresh.PlayerOf(fresh.Club());
+        player.motivation = 110;
+        if (c.listed) {
+            ASSERT_TRUE(fresh.Nation().AddToTransferList(&player, 40000, false, false, false));
+        }
+        d.candidates = {&fresh.LeagueClub(0), &fresh.LeagueClub(1), nullptr};
+        ASSERT_TRUE(d.Prepare(fresh.Club(), player));
+        if (c.declined)
+            EXPECT_EQ(d.DeclineToJoin(), c.sold) << c.what;
+        else
+            d.LeftUnsettled();
+        size_t index = 0;
+        EXPECT_EQ(!fresh.Club().FindPlayer(&player, index), c.sold) << c.what;
+        EXPECT_EQ(d.feePage, c.feePage) << c.what;
+        EXPECT_EQ(player.motivation < 110, c.lessMotivated) << c.what;
+        if (c.sold) {
+            EXPECT_EQ(fresh.Club().account.GetFigure(kIncomeTransfer), 40000u) << c.what;
+        }
+    }
+}
