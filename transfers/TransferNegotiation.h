@@ -76,8 +76,8 @@ public:
     void StartFeeNegotiationAsBuyer();
     void StartFeeNegotiationAsSeller();
     // The own amount at offset along a scale of usable length; taken only
-    // when it moves away from the last proposal in the user's favour's
-    // opposite (buying: up, selling: down).
+    // when it moves on from the last proposal towards the other side
+    // (buying: up, selling: down).
     bool SetOwnAmountOnScale(int offset, int usableLength);
     // True when the amount moved.
     bool StepOwnAmount(bool up);

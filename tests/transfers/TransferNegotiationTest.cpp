@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "tests/transfers/TransferNegotiationFixture.h"
@@ -8,8 +7,6 @@
 #include "world/Player.h"
 
 namespace {
-
-using Slots = std::array<NegotiationSlot, TransferNegotiation::kSlots>;
 
 class TransferNegotiationTest : public ::testing::Test {
 protected:
