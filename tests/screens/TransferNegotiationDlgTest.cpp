@@ -210,3 +210,25 @@ TEST_F(TransferNegotiationDlgTest, ClosingTheOffersOfASaleLeadsToTheFee) {
     EXPECT_TRUE(Shows(texts[0], "offer " + buyer.name));
     EXPECT_TRUE(Shows(texts[0], "demand " + game.Club().name));
 }
+
+// Every click area lies inside the dialog and apart from the others; the
+// table's rows lie inside the table.
+TEST(TransferNegotiationLayout, KeepsItsClickAreasApartAtAnySize) {
+    for (const Rect client : {Rect{0, 0, 810, 585}, Rect{0, 0, 600, 400}, Rect{0, 0, 1200, 900}}) {
+        const TransferNegotiationLayout l = LayOutTransferNegotiation(client);
+        const std::vector<Rect> areas = {l.closeBox, l.passOffer, l.information, l.minus, l.scaleBar, l.plus};
+        for (size_t i = 0; i < areas.size(); ++i) {
+            EXPECT_FALSE(areas[i].IsEmpty()) << i;
+            EXPECT_TRUE(client.Contains({areas[i].left, areas[i].top}) &&
+                        client.Contains({areas[i].right - 1, areas[i].bottom - 1}))
+                << i;
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_TRUE(areas[i].Intersect(areas[j]).IsEmpty()) << i << " " << j;
+        }
+        const Rect user = l.SlotRow(TransferNegotiation::kUserSlot);
+        EXPECT_LE(user.bottom, l.table.bottom);
+        EXPECT_LE(l.SlotRow(2).bottom, user.top);
+        EXPECT_EQ(l.Cell(TransferNegotiationLayout::kProfessional, user).right, l.table.right);
+        EXPECT_LE(l.table.bottom, l.passOffer.top);
+    }
+}
