@@ -9,9 +9,9 @@ constexpr int kGap = 8;
 constexpr int kButtonHeight = 36;
 constexpr int kCaptionShare = 16;  // the caption takes a sixteenth of the height
 constexpr int kCostLines = 9;      // the transfer-costs page in lines of equal height
-// The table's columns in thirty-firsts of its width.
-constexpr int kColumnUnits[TransferNegotiationLayout::kColumnCount] = {6, 3, 4, 4, 4, 3, 5, 2};
-constexpr int kWidthUnits = 31;
+// The table's columns in thirty-seconds of its width.
+constexpr int kColumnUnits[TransferNegotiationLayout::kColumnCount] = {7, 3, 4, 4, 4, 3, 5, 2};
+constexpr int kWidthUnits = 32;
 
 Rect LineOf(const Rect& area, int lines, int line) {
     const int h = area.Height() / lines;

@@ -111,6 +111,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
                                               "transfer negotiation - offers",
+                                              "transfer negotiation - raising offers",
                                               "transfer negotiation - transfer costs",
                                               "continental cup, group phase"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);

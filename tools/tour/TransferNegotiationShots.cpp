@@ -5,6 +5,7 @@
 #include "app/GameView.h"
 #include "platform/DeviceContext.h"
 #include "platform/WindowModalRunner.h"
+#include "screens/ContractOfferDlg.h"
 #include "screens/TransferNegotiationDlg.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "world/League.h"
@@ -61,8 +62,16 @@ std::vector<DialogPicture> ShowTransferNegotiation(HeadlessGameWindow& game) {
 
     std::vector<DialogPicture> pictures;
     pictures.push_back({"transfer negotiation - offers", "transfer-negotiation-offers", Picture(game, dlg)});
-    dlg.StartFeeNegotiationAsBuyer();
+    // The player signs the user's offer as it stands, and the other clubs
+    // are half-way through their raise.
     const TransferNegotiationLayout& l = dlg.PaintedLayout();
+    game.Boxes().Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));
+    dlg.OnLButtonDown(0, l.passOffer.Center());
+    for (int tick = 0; tick < CTransferNegotiationDlg::kRaiseSteps / 2; ++tick)
+        dlg.OnTimer(CTransferNegotiationDlg::kRaiseTimer);
+    pictures.push_back({"transfer negotiation - raising offers", "transfer-negotiation-raise", Picture(game, dlg)});
+    dlg.KillTimer(CTransferNegotiationDlg::kRaiseTimer);
+    dlg.StartFeeNegotiationAsBuyer();
     dlg.OnLButtonDown(0, l.plus.Center());
     dlg.OnLButtonDown(0, l.plus.Center());
     dlg.OnLButtonDown(0, l.propose.Center());
