@@ -76,6 +76,8 @@ void CGameView::RunDatedSteps() {
         Paused([this] { world_->DoWeeklyStep(); });
     if (steps & DayStep::kTraining)
         Paused([this] { RunTrainingOfTheDay(); });
+    if (dayIndex >= 0 && dayIndex < CManager::kDiaryDays && g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
+        Paused([dayIndex] { g_manager.HoldAppointment(dayIndex); });
     if (CarriesMatches(GetDayCode(dayIndex)))
         StartMatchDay();
     g_gameDate = g_gameDate.AddDays(1);

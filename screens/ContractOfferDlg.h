@@ -36,6 +36,11 @@ public:
     std::array<int32_t, kContractTermCount> terms{};
     std::array<int32_t, kContractTermCount> interest{};  // per term, 0 = none
     uint8_t running = 1;
+    int32_t matchesPerSeason = 0;
+    int32_t feeReference = 0;
+    int32_t leagueReference = 0;
+    uint8_t validityPreset = 0;
+    uint8_t moneyOnly = 0;
 
 private:
     int32_t kind_ = kSponsorOffer;

@@ -114,14 +114,6 @@ void DrawGroupedPictures(DeviceContext& dc, const Rect& band, int half, int valu
     DrawPictures(dc, band, half, count, size, [&](int) { return PictureOf(row, kind); });
 }
 
-void DrawFace(DeviceContext& dc, const Rect& dst, int face) {
-    const int s = g_bmpLogoBall.Height() / 2;
-    if (s <= 0)
-        return;
-    dc.StretchBlt(dst, g_bmpLogoBall, {face * s, s, face * s + s, 2 * s}, RasterOp::And);
-    dc.StretchBlt(dst, g_bmpLogoBall, {face * s, 0, face * s + s, s}, RasterOp::Or);
-}
-
 const CNation* NationOf(const CTeam& team) {
     const WorldObject o = g_manager.ResolveRef(g_manager.GetTeamRef(&team), RefLevel::kNation);
     const CNation* const* nation = std::get_if<CNation*>(&o);
@@ -232,8 +224,8 @@ void CMatchOverviewDlg::DrawStrengthHalf(DeviceContext& dc, CTeam& team, int sid
                                  : Rect{mid, faces.top, mid + row, faces.bottom};
     const Rect inner = side == 0 ? Rect{mid, faces.top, mid + row, faces.bottom}
                                  : Rect{mid - row, faces.top, mid, faces.bottom};
-    DrawFace(dc, outer, SpiritFace(team.fightingSpirit));
-    DrawFace(dc, inner, SpiritFace(team.teamSpirit));
+    DrawMoodFace(dc, outer, SpiritFace(team.fightingSpirit));
+    DrawMoodFace(dc, inner, SpiritFace(team.teamSpirit));
 
     DrawLabel(dc, l.HalfRows(half, 13, 1), side, 2, 3, "training condition");
     const int condition = TrainingConditionValue(team);

@@ -18,3 +18,7 @@ struct IconCells {
 };
 
 void DrawMaskedIcon(DeviceContext& dc, const Rect& dst, const IconCells& cells);
+
+// The mood faces of g_bmpLogoBall: square cells in a row, their masks in
+// the lower half.
+void DrawMoodFace(DeviceContext& dc, const Rect& dst, int face);

@@ -198,6 +198,20 @@ public:
     bool GetDiaryEntryLabel(std::string& label, int dayIndex, Colour& colour,
                             std::span<const Colour> skinColours) const;
 
+    // Holds the diary's appointment of the season day dayIndex, the day
+    // step's call on a day whose slot is set (screens/: it opens the
+    // negotiation dialogs). So far the talks with players: a contract
+    // extension with an own player, transfer talks about an own or another
+    // club's player, and contract talks with a player without a club.
+    void HoldAppointment(int dayIndex);
+    // After a player left a squad or the free players, the later entries'
+    // stored indexes follow (career/): mode kOwnSquadLeft with his index in
+    // the club's squad, kOtherSquadLeft with his index in the squad of the
+    // club whose reference is value, kFreePlayerLeft with his index in the
+    // nation's free players as value.
+    enum DiaryShift : int { kOwnSquadLeft = 1, kOtherSquadLeft = 2, kFreePlayerLeft = 3 };
+    void ShiftDiaryPlayerIndexes(DiaryShift mode, int index, uint32_t value);
+
     // The season forecast's sums of income, costs and their difference.
     int32_t SumRevenues() const;
     int32_t SumExpenses() const;

@@ -3,12 +3,14 @@
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
+#include "world/Diary.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/Random.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/career/DiaryFixture.h"
 #include "tests/finance/FinanceSamples.h"
 #include "world/GameDate.h"
 #include "world/Continent.h"
@@ -264,3 +266,44 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
 }
 
 }  // namespace
+
+// A day whose diary slot is set holds its appointment with the day timer
+// stopped around it: here a contract extension, which offers the player a
+// contract. A free day holds nothing.
+TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
+    CGameView view;
+    auto continent = std::make_unique<CContinent>();
+    auto nation = std::make_unique<CNation>();
+    auto league = std::make_unique<CLeague>();
+    auto club = std::make_unique<CTeam>();
+    club->squad.push_back(std::make_unique<CPlayer>());
+    CPlayer& player = *club->squad[0];
+    player.firstName = "Lars";
+    player.lastName = "Lund";
+    g_manager.club = club.get();
+    g_manager.league = league.get();
+    league->clubs.push_back(std::move(club));
+    nation->leagues.push_back(std::move(league));
+    continent->nations.push_back(std::move(nation));
+    view.World().continents.push_back(std::move(continent));
+
+    for (const bool booked : {true, false}) {
+        g_gameDate = Date(2012, 1, 10);
+        g_manager.diary.clear();
+        g_manager.daySlots.fill(0);
+        if (booked)
+            BookDiaryEntry(GetSeasonDayIndex(g_gameDate), DiaryHeadWord(DiaryKind::kContractExtension, 0, 0), {});
+        runner.ClearRecords();
+        view.LetTimeRun();
+        Ticks(1);
+        const std::vector<ModalRecord> boxes = Messages();
+        ASSERT_EQ(boxes.size(), booked ? 1u : 0u);
+        if (booked) {
+            EXPECT_EQ(boxes[0].title, "contract negotiations of Lars Lund");
+        }
+        EXPECT_TRUE(view.Running());
+        Ticks(2 * CGameView::kRevealTicks - 1);
+    }
+    g_manager.club = &g_noClubTeam;
+    g_manager.league = nullptr;
+}

@@ -190,8 +190,9 @@ TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
         ASSERT_EQ(runner.Records().size(), c.dialog ? 1u : 0u);
         if (c.dialog) {
             EXPECT_EQ(runner.Records()[0].kind, c.dialog);
-            if (c.page)
-                EXPECT_EQ(runner.Records()[0].extra, c.page);
+        }
+        if (c.page) {
+            EXPECT_EQ(runner.Records()[0].extra, c.page);
         }
     }
     SetModalRunner(previousRunner);

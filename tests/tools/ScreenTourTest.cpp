@@ -121,7 +121,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: media", "club finances: stadium",
                                               "season calculation", "season figures and calculation", "fix meeting", "transfer list",
                                               "event of a player", "event of the team", "loans", "investments",
-                                              "value entry of an amount", "value entry in hundredths"}));
+                                              "value entry of an amount", "value entry in hundredths",
+                                              "transfer negotiation - offers", "transfer negotiation - raising offers",
+                                              "transfer negotiation - transfer costs"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

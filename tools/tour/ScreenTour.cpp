@@ -23,6 +23,7 @@
 #include "tools/tour/ScreenContents.h"
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SkillSelectionShots.h"
+#include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/TransferMarketShots.h"
@@ -423,6 +424,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowLoans(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTransferNegotiation(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
