@@ -18,6 +18,7 @@ Rect g_resetTrainingButtonRect;
 Rect g_planAssistantButtonRect;
 int g_squadPoolPage = 0;
 std::array<int, kPositionCount> g_planningFirstRows{};
+int g_squadPoolAction = kExtendContract;
 int g_gameMenuPage = kOptionsPage;
 int g_gameMenuChoice = kNoMenuChoice;
 
@@ -39,6 +40,7 @@ void ResetScreenState() {
     g_planAssistantButtonRect = {};
     g_squadPoolPage = 0;
     g_planningFirstRows = {};
+    g_squadPoolAction = kExtendContract;
     g_gameMenuPage = kOptionsPage;
     g_gameMenuChoice = kNoMenuChoice;
 }
