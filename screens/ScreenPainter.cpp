@@ -50,6 +50,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenIndividual:
         DrawIndividualSkillsScreen(*this, dc, rect, full);
         break;
+    case kScreenContracts:
+        DrawPlayerPoolScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -79,7 +82,7 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
     case kScreenIndividual:
         return OnIndividualSkillsClick(*this, p, redrawBackground);
     case kScreenContracts:
-        return OnPlayerPoolClick(*this, p);
+        return OnPlayerPoolClick(*this, p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
@@ -96,6 +99,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnLineupWheel(*this, p, rows);
     case kScreenIndividual:
         return OnIndividualSkillsWheel(*this, rows);
+    case kScreenContracts:
+        return OnPlayerPoolWheel(*this, p, rows);
     case kScreenStatistics:
         return OnStatisticsWheel(p, rows);
     default:
