@@ -28,7 +28,7 @@ class CTeam;
 // number (LendPlayerButton) is pressed, once.
 class CLendPlayerDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{300, 260};
+    static constexpr Size kSizeInDialogUnits{320, 300};
 
     // lending: to lend him rather than sell him. True when the dialog ended
     // with a listing.

@@ -37,7 +37,8 @@ void CLendPlayerDlg::OnPaint(DeviceContext& dc) {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, layout_.titleBand, Title());
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    dc.SelectFont(FontForHeight(client.Height() / LendPlayerLayout::kRowsPerHeight));
+    // The texts stand a little smaller than the rows they write in.
+    dc.SelectFont(FontForHeight(client.Height() / LendPlayerLayout::kRowsPerHeight * 2 / 3));
     if (!layout_.refusal.IsEmpty()) {
         DrawEdgedBox(dc, layout_.refusal, Skin(kBoxEdgeColour), Skin(kBoxFillColour));
         dc.DrawText(Sentence(), Padded(layout_.refusal), TextCenter | TextWordBreak);

@@ -10,7 +10,7 @@ constexpr int kMargin = 10;
 constexpr int kSideDivisor = 12;  // of the width, left free at both sides
 constexpr int kPaymentRow = 8;
 constexpr int kSentenceRow = 9;
-constexpr int kSentenceRows = 2;
+constexpr int kSentenceRows = 3;
 constexpr int kRefusalRows = 5;
 
 struct Rows {
@@ -19,8 +19,8 @@ struct Rows {
     Rect Row(int k, int count = 1) const { return {area.left, area.top + k * h, area.right, area.top + (k + count) * h}; }
 };
 
-// A button inside its row, a sixth of the row's height off top and bottom.
-Rect Inset(const Rect& r) { return {r.left, r.top + r.Height() / 6, r.right, r.bottom - r.Height() / 6}; }
+// A button inside its row, a tenth of the row's height off top and bottom.
+Rect Inset(const Rect& r) { return {r.left, r.top + r.Height() / 10, r.right, r.bottom - r.Height() / 10}; }
 Rect LeftHalf(const Rect& r) { return {r.left, r.top, r.left + r.Width() / 2, r.bottom}; }
 Rect RightHalf(const Rect& r) { return {r.left + r.Width() / 2 + kMargin, r.top, r.right, r.bottom}; }
 
@@ -76,6 +76,8 @@ LendPlayerLayout LayOutLendPlayer(const Rect& client, const LendPlayerShown& sho
     } else if (shown.paymentNote) {
         l.paymentNote = payment;
     }
+    // The sentence keeps clear of the close picture.
     l.sentence = rows.Row(kSentenceRow, kSentenceRows);
+    l.sentence.right = l.buttons[kLendClose].left - kMargin;
     return l;
 }

@@ -14,6 +14,7 @@
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
@@ -406,6 +407,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowTrainingPlan(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowLendPlayer(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
