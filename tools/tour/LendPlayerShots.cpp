@@ -24,9 +24,9 @@ DialogPicture Shoot(HeadlessGameWindow& game, CPlayer& player, bool lending, con
     return {name, file, DialogOverWindow(game.View().Surface(), dlg.Surface())};
 }
 
-CPlayer* FirstOf(const CTeam& club, bool professional) {
-    const auto it = std::find_if(club.squad.begin(), club.squad.end(), [&](const auto& p) {
-        return p->IsProfessional() == professional && !p->IsOnTrial();
+CPlayer* FirstProfessional(const CTeam& club) {
+    const auto it = std::find_if(club.squad.begin(), club.squad.end(), [](const auto& p) {
+        return p->IsProfessional();
     });
     return it == club.squad.end() ? nullptr : it->get();
 }
@@ -50,10 +50,8 @@ std::vector<DialogPicture> ShowLendPlayer(HeadlessGameWindow& game) {
     if (!g_manager.club || !g_manager.league || !g_manager.nation)
         return {};
     std::vector<DialogPicture> pictures;
-    if (CPlayer* professional = FirstOf(*g_manager.club, true))
+    if (CPlayer* professional = FirstProfessional(*g_manager.club))
         pictures.push_back(Shoot(game, *professional, false, "transfer status", "transfer-status"));
-    if (CPlayer* amateur = FirstOf(*g_manager.club, false))
-        pictures.push_back(Shoot(game, *amateur, false, "transfer status, no professional", "transfer-status-amateur"));
     if (CPlayer* lent = ToLend(*g_manager.club))
         pictures.push_back(Shoot(game, *lent, true, "lending", "lending"));
     return pictures;
