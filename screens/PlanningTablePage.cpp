@@ -12,7 +12,6 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "ui/TalentColours.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -162,10 +161,7 @@ void DrawLine(DeviceContext& dc, const CPlayer& p, int top, const LineContext& c
     dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()), cell(kStrength),
                 TextCentred);
     const Rect talent = cell(kTalent);
-    const int side = std::min(talent.Width(), c.u) * 4 / 5;
-    const Point m = talent.Center();
-    DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(p.GetTalent(), 0, kTalentCount - 1))],
-                      {m.x - side / 2, m.y - side / 2, m.x + side / 2, m.y + side / 2}, dc);
+    DrawTalentBadge(dc, talent, p.GetTalent(), std::min(talent.Width(), c.u) * 4 / 5);
     dc.DrawText(AgeText(p, c.costs.leagueLevel), cell(kAge), TextCentred);
     if (p.styleTraits & kNoPlanning)
         return;

@@ -13,7 +13,6 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "ui/TalentColours.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -130,13 +129,6 @@ void DrawTrendBar(DeviceContext& dc, const Rect& cell, int trend) {
     FillTubeRect(Skin(trend >= 0 ? kGainColour : kLossColour), bar, dc, 0);
 }
 
-void DrawTalentBadge(DeviceContext& dc, const Rect& cell, int talent) {
-    const int side = cell.Height() * 4 / 5;
-    const Point c = cell.Center();
-    const Rect badge{c.x - side / 2, c.y - side / 2, c.x + side / 2, c.y + side / 2};
-    DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(talent, 0, kTalentCount - 1))], badge, dc);
-}
-
 void DrawHeader(DeviceContext& dc, const Rect& row, int r, int squadSize) {
     g_screenButtonRects[kPoolHeaderRow] = row;
     FillGradientRect(row, Skin(kFrameColour), true, kShade, dc);
@@ -168,7 +160,7 @@ void DrawPlayerColumn(DeviceContext& dc, CPlayer& p, int index, int left, int ri
     for (int row = 0; row < kDataRows; ++row) {
         const Rect cell = RowRect(left, right, top, r, row + 1);
         if (row == kTalentRow) {
-            DrawTalentBadge(dc, cell, p.GetTalent());
+            DrawTalentBadge(dc, cell, p.GetTalent(), cell.Height() * 4 / 5);
             continue;
         }
         if (row == kTrendRow)

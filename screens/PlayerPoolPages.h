@@ -31,6 +31,10 @@ SquadCosts CostsOf(const CTeam& team, const CLeague* league);
 constexpr int kListedColour = 50;
 constexpr int kChangedTeamColour = 49;
 
+// A talent badge in its level's colour, side pixels wide, in the middle
+// of the cell.
+void DrawTalentBadge(DeviceContext& dc, const Rect& cell, int talent, int side);
+
 // The label of a dialog button (4-8), which also names the dialog.
 const char* DialogButtonLabel(int button);
 

@@ -1,5 +1,6 @@
 #include "screens/PlayerPoolScreen.h"
 
+#include <algorithm>
 #include <array>
 
 #include "screens/PlayerPoolPages.h"
@@ -8,6 +9,7 @@
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/TalentColours.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -59,6 +61,12 @@ void DrawButtonRows(DeviceContext& dc, int h) {
 }  // namespace
 
 const char* DialogButtonLabel(int button) { return kDialogLabels[static_cast<size_t>(button - kPlayersEvaluationButton)]; }
+
+void DrawTalentBadge(DeviceContext& dc, const Rect& cell, int talent, int side) {
+    const Point c = cell.Center();
+    DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(talent, 0, kTalentCount - 1))],
+                      {c.x - side / 2, c.y - side / 2, c.x + side / 2, c.y + side / 2}, dc);
+}
 
 uint32_t SquadCosts::ShareOf(const CPlayer& player) const {
     return (player.GetSalary() + player.GetBonus() * expectedMatches) / (wageBill / 1000 + 1);
