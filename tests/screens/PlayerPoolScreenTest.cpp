@@ -154,7 +154,7 @@ TEST_F(PlayerPoolScreen, ThePoolShowsSixPlayersFromTheFirstColumnOn) {
     EXPECT_TRUE(Shows(texts, "50000 "));  // the salary
     EXPECT_TRUE(Shows(texts, "1200 "));   // the fixed fee
     EXPECT_TRUE(Shows(texts, "500 th. \x80")) << "ten salaries of 50000 a year";
-    EXPECT_TRUE(Shows(texts, "9.9 %")) << "one salary in 501 thousandths of the bill";
+    EXPECT_TRUE(Shows(texts, "9.9 %")) << "50000 / (500000 / 1000 + 1) tenths of a percent";
     EXPECT_TRUE(Shows(texts, "no"));
     // A hidden contract (player 3) shows seven dashes, hidden terms (player
     // 4) five; the other four columns one for "valid from" and one for a
