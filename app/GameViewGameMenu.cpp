@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "app/GameView.h"
-#include "app/NotAvailable.h"
+#include "platform/NotAvailable.h"
 #include "screens/GameMenuScreen.h"
 #include "screens/ScreenState.h"
 #include "world/NoClubTeam.h"

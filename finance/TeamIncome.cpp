@@ -25,10 +25,15 @@ int CTeam::GetSpectatorDemand(int leagueLevel) const {
     return d / 100;
 }
 
-uint32_t CTeam::CalcSquadWageBill(const CLeague& league) const {
+uint32_t CTeam::GetExpectedMatches(const CLeague& league) const {
     uint32_t matches = static_cast<uint32_t>(std::max(league.GetMatchDayCount(true, true, true), 0));
     for (size_t i = kRegularSquadSize; i < squad.size(); ++i)
         matches = matches * 97 / 100;
+    return matches;
+}
+
+uint32_t CTeam::CalcSquadWageBill(const CLeague& league) const {
+    const uint32_t matches = GetExpectedMatches(league);
     uint32_t bill = 0;
     for (const auto& p : squad)
         bill += p->GetSalary() + p->GetBonus() * matches;

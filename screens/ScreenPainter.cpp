@@ -58,6 +58,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenSituation:
         DrawLoansScreen(*this, dc, rect, full);
         break;
+    case kScreenContracts:
+        DrawPlayerPoolScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -91,7 +94,7 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
     case kScreenSituation:
         return OnLoansScreenClick(*this, p, redrawBackground);
     case kScreenContracts:
-        return OnPlayerPoolClick(*this, p);
+        return OnPlayerPoolClick(*this, p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
@@ -110,6 +113,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnIndividualSkillsWheel(*this, rows);
     case kScreenSituation:
         return OnLoansScreenWheel(*this, p, rows);
+    case kScreenContracts:
+        return OnPlayerPoolWheel(*this, p, rows);
     case kScreenStatistics:
         return OnStatisticsWheel(p, rows);
     default:

@@ -64,6 +64,9 @@ extern Rect g_planAssistantButtonRect;
 enum SquadPoolPage : int { kPoolPage = 0, kPlanningPage = 1 };
 extern int g_squadPoolPage;
 extern std::array<int, kPositionCount> g_planningFirstRows;
+// What a click on one of its players does.
+enum SquadPoolAction : int { kExtendContract = 0, kPutOnTransferList = 1, kLendPlayer = 2 };
+extern int g_squadPoolAction;
 
 // The first transaction the finance screen's list shows.
 extern int g_financeListTop;

@@ -80,7 +80,11 @@ PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan
     c.salary = demand.salary;
     c.bonus = demand.bonus;
     c.years = loan ? kLoanYears : demand.years;
-    if (Rand() * kFixedFeeOdds <= 32767) {
+    // A loan runs one season and the player goes back: it carries no fixed
+    // fee and no options. The draws are made all the same, so a loan
+    // leaves the generator where a sale would.
+    const bool fixedFee = Rand() * kFixedFeeOdds <= 32767;
+    if (fixedFee && !loan) {
         c.salary = c.salary * kFixedFeeWagePercent / 100;
         c.bonus = c.bonus * kFixedFeeWagePercent / 100;
         const uint8_t years = player.contractYears;
@@ -89,8 +93,10 @@ PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan
         player.contractYears = years;
         c.fixedFee = value + value * static_cast<uint32_t>(Draw(kFeeSpreadPercent)) / 100;
     }
-    c.clubOption = Rand() * kOptionOdds <= 32767;
-    c.playerOption = Rand() * kOptionOdds <= 32767;
+    const bool clubOption = Rand() * kOptionOdds <= 32767;
+    const bool playerOption = Rand() * kOptionOdds <= 32767;
+    c.clubOption = clubOption && !loan;
+    c.playerOption = playerOption && !loan;
     c.clause = Rand() * kClauseOdds < 32768 ? division : 0;
     c.salary = c.salary * static_cast<uint32_t>(kWageSpreadBase + Draw(kWageSpreadRange)) / 100;
     c.bonus = c.bonus * static_cast<uint32_t>(kWageSpreadBase + Draw(kWageSpreadRange)) / 100;

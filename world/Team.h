@@ -226,6 +226,9 @@ public:
     // the league's match days) and of the youth players.
     int GetSpectatorDemand(int leagueLevel) const;
     uint32_t CalcSquadWageBill(const CLeague& league) const;
+    // The league's match days, three percent fewer for each squad player
+    // beyond the twelfth: the matches a squad player is paid bonuses for.
+    uint32_t GetExpectedMatches(const CLeague& league) const;
     uint32_t GetYouthWageBill() const;
 
     // Club climate: fixed bundles of steps.

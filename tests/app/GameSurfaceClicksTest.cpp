@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameView.h"
@@ -9,6 +10,8 @@
 #include "platform/BinaryFile.h"
 #include "platform/RecordingDeviceContext.h"
 #include "screens/GameMenuScreen.h"
+#include "screens/PlayerPoolScreen.h"
+#include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
 #include "tests/app/HeadlessGame.h"
@@ -120,6 +123,40 @@ TEST_F(GameSurfaceClicks, SubButtonsSelectScreensOrPressAScreensButtonOffTheScre
     EXPECT_NE(PixelsOf(view->Surface()), yearOverview) << "the pool was painted";
     ClickSub(0);  // no button there
     EXPECT_EQ(view->ScreenId(), 9);
+}
+
+// The finances' sub-buttons show the pool's two pages and open its
+// dialogs over the screen on show; of them only the later ones are not in
+// this version. On the pool itself a click chooses the player action.
+TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
+    Start(true);
+    struct Case {
+        int position;
+        int screen;
+        int page;
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {7, kScreenContracts, kPlanningPage, {}},
+        {6, kScreenContracts, kPoolPage, {}},
+        {13, kScreenYearOverview, kPoolPage, {"players evaluation"}},
+        {11, kScreenYearOverview, kPoolPage, {"search player"}},
+        {12, kScreenYearOverview, kPoolPage, {"search by club"}},
+    };
+    for (const Case& c : cases) {
+        ClickNav(6);
+        runner.ClearRecords();
+        ClickSub(c.position);
+        EXPECT_EQ(view->ScreenId(), c.screen) << c.position;
+        EXPECT_EQ(g_squadPoolPage, c.page) << c.position;
+        std::vector<std::string> titles;
+        for (const ModalRecord& r : runner.Records())
+            titles.push_back(r.title);
+        EXPECT_EQ(titles, c.boxes) << c.position;
+    }
+    ClickSub(6);
+    view->OnLButtonDown(0, g_screenButtonRects[kFirstActionButton + 2].Center());
+    EXPECT_EQ(g_squadPoolAction, kLendPlayer);
 }
 
 // "responsibilities" runs the lineup screen's dialog for the club and leaves

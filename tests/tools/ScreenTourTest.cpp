@@ -106,6 +106,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "player card of a goalkeeper",
                                               "player card of another club's player", "skill selection",
                                               "skill selection of a goalkeeper", "training unit", "players evaluation",
+                                              "transfer status", "lending",
                                               "player development, filling in", "player development, complete",
                                               "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",

@@ -128,6 +128,22 @@ TEST_F(NationTransfersTest, LoanedPlayerReturnsToHisClubAtTheSeasonChange) {
     EXPECT_TRUE(seller->FindPlayer(player, index));
 }
 
+// Whatever the contract draws, a loan's contract is one year without a
+// fixed fee or options.
+TEST_F(NationTransfersTest, ALoansContractHasNoFeeAndNoOptions) {
+    g_gameDate = Date(2004, 8, 20);
+    for (int seed = 1; seed <= 40; ++seed) {
+        SetUp();
+        SeedRandom(static_cast<uint32_t>(seed));
+        ASSERT_TRUE(nation->AddToTransferList(player, 0, true, false, false));
+        ASSERT_TRUE(nation->CompleteTransfer(player, seller, buyer, nation->leagues[0].get(), true, true, 0));
+        EXPECT_EQ(player->contractYears, 1) << seed;
+        EXPECT_EQ(player->fixedFeeHundreds, 0) << seed;
+        EXPECT_FALSE(player->HasExtensionOption(false)) << seed;
+        EXPECT_FALSE(player->HasExtensionOption(true)) << seed;
+    }
+}
+
 TEST_F(NationTransfersTest, DroppedTeamLeavesNoDealBehind) {
     g_gameDate = Date(2004, 8, 20);
     CPlayer* buyersPlayer = buyer->squad[0].get();

@@ -17,7 +17,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 6 individual skills
     true,   // 7 year overview
     true,   // 8 finances
-    false,  // 9 pool of players
+    true,   // 9 pool of players
     false,  // 10 stadium
     false,  // 11 skills
     false,  // 12 club

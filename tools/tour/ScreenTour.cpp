@@ -16,6 +16,7 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
@@ -414,6 +415,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowTransferMarket(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowLendPlayer(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));

@@ -1,0 +1,13 @@
+#pragma once
+
+class CPlayer;
+class CTeam;
+
+// The market's dialogs that the player pool opens, each behind one call so
+// that the screen knows nothing of them.
+
+// The transfer list of the manager's nation, for the club.
+void OpenTransferList(CTeam& club);
+// Lets the user pick the day of a contract talk with the player, counted
+// from the season day given, and books it in the manager's diary.
+void ArrangeContractTalk(CPlayer& player, int seasonDay);
