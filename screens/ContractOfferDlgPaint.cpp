@@ -43,6 +43,8 @@ constexpr int kStatusColour = 25;
 constexpr int kShadeLimit = 16;
 constexpr Colour kMonitorGreen = Rgb(0, 32, 0);
 constexpr int kMonitorShadow = 10;
+constexpr Colour kShadowGrey = Rgb(90, 90, 90);
+constexpr int kShadowLimit = 80;
 constexpr Point kOkPicture{0, 0};
 constexpr Point kCancelPicture{50, 0};
 constexpr int kMoneyTermCount = 4;
@@ -144,7 +146,7 @@ void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
     if (!l.ok.IsEmpty())
         dc.BitBlt(l.ok.left, l.ok.top, l.ok.Width(), l.ok.Height(), g_bmpDButtons, kOkPicture.x, kOkPicture.y,
                   RasterOp::Copy);
-    DrawShadowFrame(l.monitor, kMonitorShadow, kBlack, kShadeLimit, dc);
+    DrawShadowFrame(l.monitor, kMonitorShadow, kShadowGrey, kShadowLimit, dc);
     dc.FillRect(l.monitor, kMonitorGreen);
 }
 
@@ -266,8 +268,7 @@ void CContractOfferDlg::PaintStatus(DeviceContext& dc) const {
         text += "yearly costs: " + FormatMoney(YearlyCosts()) + "\n";
     if (PlayerContent())
         text += "negotiation successfully \n";
-    const int right = layout_.mood.IsEmpty() ? p.right : layout_.mood.left;
-    dc.DrawText(text, Rect{p.left + r / 3, head.bottom, right - r / 4, p.bottom}, TextLeft | TextWordBreak);
+    dc.DrawText(text, Rect{p.left + r / 3, head.bottom, p.right - r / 4, p.bottom}, TextLeft | TextWordBreak);
 }
 
 void CContractOfferDlg::PaintBoxes(DeviceContext& dc) const {

@@ -99,8 +99,8 @@ ContractOfferLayout LayOutContractOffer(const Rect& client, int32_t kind, bool p
     l.valuePanel = {l.monitor.left, panelTop, l.monitor.left + 5 * r, panelBottom};
     l.statusPanel = {l.valuePanel.right + r / 2, panelTop, l.monitor.right, panelBottom};
     if (kind == kPlayerContract)
-        l.mood = {l.statusPanel.right - 2 * r - r / 4, l.statusPanel.top + r / 4, l.statusPanel.right - r / 4,
-                  l.statusPanel.top + 2 * r + r / 4};
+        l.mood = {l.statusPanel.right - 2 * r - r / 4, l.statusPanel.bottom - 2 * r - r / 4, l.statusPanel.right - r / 4,
+                  l.statusPanel.bottom - r / 4};
     if (expert)
         LayOutColumns(l);
     return l;

@@ -11,6 +11,7 @@
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
 #include "screens/YearPlanScreen.h"
+#include "tools/tour/ContractOfferShots.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FrameCheck.h"
@@ -410,6 +411,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowMatchPages(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowContractOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
