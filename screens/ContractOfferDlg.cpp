@@ -34,6 +34,11 @@ bool CContractOfferDlg::IsExpert() const { return g_pOptions && (*g_pOptions & k
 
 void CContractOfferDlg::LayOut() {
     layout_ = LayOutContractOffer(ClientRect(), kind, terms[kTermProfessional] != 0, IsExpert());
+    // Years, places and levels move by one: a single column.
+    if (selectedTerm_ < kTermYears)
+        return;
+    for (size_t i = 1; i < kContractNoteCount; ++i)
+        layout_.noteCells[i] = layout_.noteLabels[i] = layout_.plusButtons[i] = layout_.minusButtons[i] = Rect{};
 }
 
 void CContractOfferDlg::OnInitDialog() {

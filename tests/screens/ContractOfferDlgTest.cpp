@@ -259,6 +259,33 @@ TEST_F(ContractOfferDlgTest, APlayerSignsByHimself) {
                              "negotiation successfully \n"));
 }
 
+// Years move by one: one column with a single unit, the others empty.
+TEST_F(ContractOfferDlgTest, TheTermOfTheContractHasOneColumn) {
+    options = kOptContractExpertMode;
+    MakeSponsorOffer(Dialog());
+    Begin(100, kSponsorOffer);
+    Click(Dialog().PaintedLayout().markers[kTermYears]);
+    PaintedTexts(Dialog());
+    const ContractOfferLayout& l = Dialog().PaintedLayout();
+    EXPECT_FALSE(l.noteCells[0].IsEmpty());
+    for (size_t i = 1; i < kContractNoteCount; ++i)
+        EXPECT_TRUE(l.plusButtons[i].IsEmpty() && l.noteCells[i].IsEmpty()) << i;
+    Click(l.plusButtons[0]);
+    EXPECT_EQ(Dialog().terms[kTermYears], 3);
+}
+
+// A player who still asks for more than at the start keeps the monitor's pace.
+TEST_F(ContractOfferDlgTest, AHeartRateOfNothingKeepsThePace) {
+    MakePlayerOffer(Dialog(), false);
+    Begin(100, kPlayerContract);
+    const unsigned pace = Dialog().MonitorInterval();
+    ASSERT_NE(pace, 0u);
+    Dialog().patience = Dialog().startPatience + 100;
+    EXPECT_EQ(Dialog().HeartRate(), 0);
+    PaintedTexts(Dialog());
+    EXPECT_EQ(Dialog().MonitorInterval(), pace);
+}
+
 TEST_F(ContractOfferDlgTest, ThePlayersProfessionalFlagShowsItsTerms) {
     MakePlayerOffer(Dialog(), false);
     Begin(100, kPlayerContract);

@@ -110,7 +110,11 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "match overview", "match overview, club page", "match report", "score line",
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
-                                              "continental cup, group phase"}));
+                                              "continental cup, group phase",
+                                              "contract offer of a sponsor, easy mode",
+                                              "contract offer of a sponsor, expert mode",
+                                              "contract offer to a player, easy mode",
+                                              "contract offer to a player, expert mode"}));
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
