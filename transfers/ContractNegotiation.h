@@ -71,7 +71,8 @@ public:
     // term has no interest, or when this change made a player content.
     bool ApplyConcession(int32_t amount, int term);
     // A note of `value` put into a box changes `term` within its limits and
-    // books the change; true when a concession was booked and accepted.
+    // books the change; true when a concession was booked and accepted. A
+    // term without interest does not change.
     bool ApplyNote(int term, int32_t value, NoteBox box);
     // A flag term (6-8) is switched and booked; true when accepted.
     bool SwitchFlag(int term);

@@ -88,7 +88,9 @@ int32_t ContractNegotiation::ChangeFifthTerm(int32_t change) {
 }
 
 bool ContractNegotiation::ApplyNote(int term, int32_t value, NoteBox box) {
-    if (PlayerContent() || term < 0 || term >= kTermFirstFlag)
+    // A term the other side does not negotiate stays as it is: changed for
+    // nothing, it would be a present to whoever gains by it.
+    if (PlayerContent() || term < 0 || term >= kTermFirstFlag || Interest(term) == 0)
         return false;
     if (moneyOnly && (term == kTermSecondBonus || term == kTermYears || term == kTermFifth))
         return false;

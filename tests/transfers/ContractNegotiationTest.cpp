@@ -349,6 +349,18 @@ TEST_F(ContractNegotiationTest, MoneyOnlyLeavesTheOtherTermsAlone) {
     EXPECT_TRUE(c.ApplyNote(0, 10, Box::Plus));
 }
 
+TEST_F(ContractNegotiationTest, ATermWithoutInterestTakesNoNotes) {
+    ContractNegotiation c;
+    c.kind = kSponsorOffer;
+    c.weights = g_contractTermWeights[kSponsorOffer];
+    c.interest[0] = 500;
+    c.startPatience = c.patience = 100'000;
+    c.terms[3] = 6'000;
+    EXPECT_FALSE(c.ApplyNote(3, 50'000, Box::Plus));
+    EXPECT_EQ(c.terms[3], 6'000);
+    EXPECT_EQ(c.patience, 100'000);
+}
+
 TEST_F(ContractNegotiationTest, AFlagWithoutInterestChangesForNothing) {
     ContractNegotiation c;
     c.kind = kSponsorOffer;
