@@ -26,6 +26,8 @@ constexpr uint32_t kOptChooseActiveNations = 0x200000;
 // "show details": the live match keeps a short report and shows the
 // players moving on a court picture.
 constexpr uint32_t kOptMatchDetails = 0x400000;
+// Tips show over the main window's buttons and the contract talks' notes.
+constexpr uint32_t kOptToolTips = 0x800000;
 // Whether the main window lets game time run or shows a match day; null
 // until the window exists. The team screens lay their panels out by it.
 extern bool* g_pRunning;

@@ -4,6 +4,13 @@
 #include "platform/GameOptions.h"
 #include "ui/DialogUnits.h"
 
+namespace {
+
+constexpr const char* kNoteTip =
+    "Just drag-drop the note or amount into the '+' or ''-''-box, to change the contract term.";
+
+}  // namespace
+
 bool CContractOfferDlg::Open(int32_t& factor, int32_t& offerKind) {
     answered_ = false;
     signed_ = false;
@@ -65,6 +72,12 @@ void CContractOfferDlg::OnPlayerContent() {
 void CContractOfferDlg::OnTimer(unsigned id) {
     if (id == kMonitorTimer)
         return MonitorTick();
+    if (id == kTipTimer) {
+        KillTimer(kTipTimer);
+        if (TipsOn() && NoteRow().Contains(tipPointer_))
+            tip_.Show(Surface(), tipPointer_, kNoteTip, 4 * layout_.noteCells[0].Width());
+        return;
+    }
     if (id != kCloseTimer)
         return;
     if (--closeCountdown_ <= 0) {

@@ -9,6 +9,7 @@
 #include "platform/Window.h"
 #include "screens/ContractOfferLayout.h"
 #include "transfers/ContractNegotiation.h"
+#include "ui/TipBox.h"
 
 // The window in which the user negotiates a contract by hand: the other
 // side's heartbeat on a monitor, the terms as a table with marker balls,
@@ -23,6 +24,8 @@
 //     if (dlg.Open(factor, kind))
 //         ...book dlg.terms
 //
+// A tip over the note cells tells how, when the user wants tips.
+//
 // Without a window the runner's accept choice means the other side signs
 // the terms as they stand; any other answer is a cancel.
 class CContractOfferDlg : public ModalDialog, public Window, public ContractNegotiation {
@@ -32,6 +35,8 @@ public:
     static constexpr unsigned kMonitorTimer = 105;
     static constexpr unsigned kCloseTimer = 106;
     static constexpr unsigned kCloseTickMs = 30;
+    static constexpr unsigned kTipTimer = 108;
+    static constexpr unsigned kTipDelayMs = 1000;
     static constexpr int kCloseTicks = 50;
     static constexpr int kSweepStep = 6;  // pixels the trace moves each tick
 
@@ -71,6 +76,7 @@ public:
     int SweepPosition() const { return sweep_; }
     unsigned MonitorInterval() const { return interval_; }
     int CloseCountdown() const { return closeCountdown_; }
+    bool IsTipShown() const { return tip_.IsShown(); }
 
 protected:
     void OnPlayerContent() override;
@@ -99,6 +105,10 @@ private:
     void StartDrag(int note);
     void DrawDraggedNote(Point p);
     void RestoreUnderNote();
+    // The tip over the note cells, while the user wants tips in expert mode.
+    bool TipsOn() const;
+    Rect NoteRow() const;
+    void MoveTip(Point p);
 
     ContractOfferLayout layout_;
     int selectedTerm_ = 0;
@@ -120,4 +130,7 @@ private:
     Bitmap underNote_;
 
     int closeCountdown_ = 0;
+
+    TipBox tip_;
+    Point tipPointer_;
 };

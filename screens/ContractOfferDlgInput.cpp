@@ -19,6 +19,7 @@ constexpr int kMoneyTermCount = 4;
 }  // namespace
 
 void CContractOfferDlg::OnLButtonDown(unsigned, Point p) {
+    tip_.Hide(Surface());
     const ContractOfferLayout& l = layout_;
     if (l.ok.Contains(p))
         return EndModal(running && !IsPlayer());
@@ -96,6 +97,27 @@ void CContractOfferDlg::StartDrag(int note) {
 void CContractOfferDlg::OnMouseMove(unsigned, Point p) {
     if (dragging_)
         DrawDraggedNote(p);
+    else
+        MoveTip(p);
+}
+
+bool CContractOfferDlg::TipsOn() const {
+    return g_pOptions && (*g_pOptions & kOptToolTips) && IsExpert();
+}
+
+Rect CContractOfferDlg::NoteRow() const {
+    const ContractOfferLayout& l = layout_;
+    return {l.noteCells[0].left, l.noteCells[0].top, l.lower.right, l.noteCells[0].bottom};
+}
+
+// A move takes a shown tip away; resting on the note cells shows it after the delay.
+void CContractOfferDlg::MoveTip(Point p) {
+    tip_.Hide(Surface());
+    tipPointer_ = p;
+    if (TipsOn() && NoteRow().Contains(p))
+        SetTimer(kTipTimer, kTipDelayMs);
+    else
+        KillTimer(kTipTimer);
 }
 
 void CContractOfferDlg::OnLButtonUp(unsigned, Point p) {

@@ -122,6 +122,7 @@ void DrawTermPicture(DeviceContext& dc, int term, int32_t value, const Rect& r) 
 }  // namespace
 
 void CContractOfferDlg::OnPaint(DeviceContext& dc) {
+    tip_.Forget();
     LayOut();
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);

@@ -259,6 +259,35 @@ TEST_F(ContractOfferDlgTest, APlayerSignsByHimself) {
                              "negotiation successfully \n"));
 }
 
+// Resting on the note cells shows how they work, in expert mode with tips
+// on; the next move puts back what the tip covered.
+TEST_F(ContractOfferDlgTest, ATipOverTheNotes) {
+    struct Case {
+        uint32_t options;
+        bool shown;
+    };
+    const Case cases[] = {{kOptContractExpertMode | kOptToolTips, true},
+                          {kOptContractExpertMode, false},
+                          {kOptToolTips, false}};
+    for (const Case& c : cases) {
+        options = c.options;
+        Renew();
+        MakeSponsorOffer(Dialog());
+        Begin(100, kSponsorOffer);
+        const ContractOfferLayout& l = Dialog().PaintedLayout();
+        const Point over = (c.options & kOptContractExpertMode) ? l.noteCells[3].Center() : l.lower.Center();
+        const Bitmap before = Dialog().Surface();
+        Dialog().OnMouseMove(0, over);
+        Dialog().OnTimer(Dlg::kTipTimer);
+        EXPECT_EQ(Dialog().IsTipShown(), c.shown) << c.options;
+        Dialog().OnMouseMove(0, l.monitor.Center());
+        EXPECT_FALSE(Dialog().IsTipShown());
+        const Bitmap& after = Dialog().Surface();
+        EXPECT_TRUE(std::equal(before.Pixels(), before.Pixels() + before.Width() * before.Height(), after.Pixels()))
+            << c.options;
+    }
+}
+
 // Years move by one: one column with a single unit, the others empty.
 TEST_F(ContractOfferDlgTest, TheTermOfTheContractHasOneColumn) {
     options = kOptContractExpertMode;
