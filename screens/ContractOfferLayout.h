@@ -23,6 +23,8 @@ struct ContractOfferLayout {
     static constexpr int kButtonSize = 50;
     static constexpr Size kMonitorSize{300, 200};
     static constexpr int kTimeBarHeight = 12;
+    // The area's height in rows: the row height everything is measured by.
+    static constexpr int kAreaRows = 25;
 
     Rect titleBand;
     Rect ok;  // empty for a player: he signs by himself
@@ -47,7 +49,7 @@ struct ContractOfferLayout {
     std::array<Rect, kContractNoteCount> plusButtons{};
     std::array<Rect, kContractNoteCount> minusButtons{};
 
-    int RowHeight() const { return area.Height() / 25; }
+    int RowHeight() const { return area.Height() / kAreaRows; }
 };
 
 // The terms a kind shows, in table order.
