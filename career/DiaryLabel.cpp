@@ -1,5 +1,5 @@
-#include "career/Diary.h"
 #include "engine/ScreenWords.h"
+#include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"

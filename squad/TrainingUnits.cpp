@@ -9,6 +9,7 @@
 #include "squad/Training.h"
 #include "squad/TrainingNews.h"
 #include "squad/TrainingRun.h"
+#include "world/Manager.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -241,6 +242,15 @@ void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
     }
 }
 
+// A random player or team event comes about one week in three, however the
+// week is split into runs.
+void DrawPlayerEvent(CTeam& team, const TrainingRun& run) {
+    constexpr int kRangePerUnitShare = 30;
+    constexpr int kEventDraws = 10;
+    if (RandBelow(run.unitsPerWeek * kRangePerUnitShare / run.Units()) < kEventDraws)
+        g_manager.RunPlayerEvents(&team);
+}
+
 void UpdateAverageForm(PlayerList& squad) {
     const int week = GetCurrentSeasonWeek();
     for (auto& p : squad)
@@ -254,6 +264,7 @@ void CTeam::RunTrainingUnits(int from, int to) {
     const TrainingRun run{from, std::min(to, UnitsPerWeekInRow()), UnitsPerWeekInRow()};
     if (run.from < 0 || run.from >= run.to)
         return;
+    DrawPlayerEvent(*this, run);
     const Coaches coaches = CoachesOf(*this);
     RunSums sums = SumUnits(coaches, run);
     const int averageFitness = GetAverageFitness();

@@ -21,6 +21,7 @@
 #include "screens/PlayerCardDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/StatisticsSelection.h"
+#include "screens/TransferListRows.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
@@ -71,6 +72,7 @@ private:
         ResetScreenState();
         ResetPlayerCardMode();
         ResetStatisticsSelections();
+        ResetTransferListMinimum();
         ResetMatchDayGlobals();
         ResetHighscores();
         ResetEffectSounds();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/Random.h"
 #include "world/GameDate.h"
 #include "world/League.h"
@@ -40,16 +42,30 @@ bool WantsToTalk(const CPlayer& player, const CLeague* league) {
     return player.GetStrengthClass() <= limit / 10;
 }
 
+// The user's club asks, or his player is asked for.
+bool InvolvesUser(const CPlayer& player, const CTeam* club) {
+    return club == g_manager.club || IsUserClubPlayer(&player);
+}
+
 // Talks that involve the user use up one of his free talks, unless they
 // come about by themselves or the player is on offer anyway.
 bool TakeFreeTalk(const CPlayer& player, const CTeam* club, bool noCounter) {
-    const bool user = club == g_manager.club || IsUserClubPlayer(&player);
-    if (!user || noCounter || player.IsOnTransferList(false) || player.HasChangedTeam())
+    if (!InvolvesUser(player, club) || noCounter || player.IsOnTransferList(false) || player.HasChangedTeam())
         return true;
     if (g_manager.transferTalksLeft < 1)
         return false;
     --g_manager.transferTalksLeft;
     return true;
+}
+
+// Talks renewed by another club take that club; the player keeps his day.
+void RecordTalks(std::vector<TransferPair>& talks, CPlayer* player, CTeam* club) {
+    for (TransferPair& pair : talks)
+        if (pair.player == player) {
+            pair.club = club;
+            return;
+        }
+    talks.push_back({player, club});
 }
 
 PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan) {
@@ -107,17 +123,13 @@ bool CNation::OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool n
     if (!FindListedPlayer(player, index))
         return false;
     TransferEntry entry = TransferEntry::Unpack(transferEntries[index]);
-    if (entry.talksOffset != 0) {
-        for (TransferPair& talks : transferTalks)
-            if (talks.player == player) {
-                talks.club = club;
-                return true;
-            }
-    } else {
+    if (entry.talksOffset == 0) {
         entry.talksOffset = offset;
         transferEntries[index] = entry.Pack();
     }
-    transferTalks.push_back({player, club});
+    RecordTalks(transferTalks, player, club);
+    if (InvolvesUser(*player, club))
+        g_manager.BookPlayerMeeting(GetSeasonDayIndex(g_gameDate) + entry.talksOffset - 1, player);
     return true;
 }
 

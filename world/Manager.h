@@ -114,6 +114,10 @@ public:
     void StartClubSeason(bool newClub);
     void DoWeeklyStep();
     void EndSeason();
+    // Draws one random event of a player or of the whole team and applies
+    // it; the user hears of the events of his own team. Nothing happens to
+    // g_noClubTeam.
+    void RunPlayerEvents(CTeam* team);
     // The history's season update over his world, on 30 June before the
     // agreed transfers.
     void UpdateHistoryRecords();
@@ -172,6 +176,20 @@ public:
     // switched off) at the purchase prices of the club finances, the cost
     // returned apart.
     void SellMerchandise(int32_t& buyers, uint32_t& reorderCost);
+
+    // His diary (world/ManagerDiary.cpp, format in world/Diary.h); days are
+    // season day indexes. A talk with a player on a free day: an own
+    // player's extension or transfer talks, a free player of his nation
+    // (who refuses a club more than two strength classes below him), or
+    // another club's player. False when the day is taken or outside the
+    // season, or the player refuses or cannot be found.
+    bool BookPlayerMeeting(int day, const CPlayer* player);
+    // Removes the day's entry (nothing when it has none) and keeps the
+    // other days pointing at theirs.
+    void CancelAppointment(int day);
+    // Cancels every booking whose head word (and, when the head announces
+    // a data word, whose data word) is the same: a talk is booked once.
+    void CancelSameTalk(uint32_t head, uint32_t data);
 
     // The label of the diary's entry on a season day, for the calendar
     // (career/): appended to label, with its colour from the skin's colour

@@ -7,12 +7,11 @@
 #include "app/GameView.h"
 #include "app/MatchOptionBars.h"
 #include "engine/MatchOptions.h"
-#include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/app/HeadlessGame.h"
-#include "tools/sample-world/SampleWorld.h"
+#include "platform/Text.h"
+#include "tests/app/SampleGame.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Match.h"
@@ -21,22 +20,16 @@
 
 namespace {
 
-constexpr int kDayLimit = 60;
-
 // The user's live match on the headless screen, a few minutes into the
 // first half, its screen painted once so that its rectangles stand.
-class LiveMatchScreen : public ::testing::Test, protected HeadlessGame {
+class LiveMatchScreen : public ::testing::Test, protected SampleGame {
 protected:
     void SetUp() override {
-        std::unique_ptr<CWorld> world = MakeSampleWorld();
-        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(CGameView::kWorldFileName);
-        ASSERT_TRUE(file && world->Write(*file, 0) && file->Commit());
-        view = std::make_unique<CGameView>();
+        ASSERT_TRUE(OpenSampleGame());
         view->MoveWindow(Rect{0, 0, 1280, 800});
         system.ShowMainWindow(*view);  // so that a refresh paints it
         SeedRandom(9);
-        ASSERT_TRUE(view->AssignManagerTeams(PackWorldRef(0, 0, 0, 0), 0));
-        view->BeginNewGame();
+        ASSERT_TRUE(StartAtFirstClub());
         ASSERT_TRUE(RunToUserMatch());
         g_manager.club->AutoLineup(true);
         view->StartUserMatch();
@@ -46,27 +39,17 @@ protected:
     }
     void TearDown() override { view.reset(); }
 
-    bool RunToUserMatch() {
-        for (int tick = 0; tick < kDayLimit * 2 * CGameView::kRevealTicks; ++tick) {
-            if (view->WaitsForUserMatch())
-                return true;
-            if (!view->Running())
-                view->LetTimeRun();
-            system.AdvanceTime(CGameView::kDayTickMs);
-        }
-        return false;
-    }
-
     const Rect& Control(int i) const { return view->MatchLayout().controls[static_cast<size_t>(i)]; }
     void Click(const Rect& r) { view->OnLButtonDown(0, r.Center()); }
-    // True when the live match's clock moved on over a second of ticks.
+    // True when the live match's clock moved on within twenty seconds of
+    // ticks: the court holds it while it shows the lines a slice told.
     bool ClockRuns() {
         const int before = view->MatchClock().Time();
-        system.AdvanceTime(10 * CGameView::kMatchTickMs);
+        for (int tick = 0; tick < 200 && view->MatchClock().Time() == before; ++tick)
+            system.AdvanceTime(CGameView::kMatchTickMs);
         return view->MatchClock().Time() != before;
     }
 
-    std::unique_ptr<CGameView> view;
 };
 
 TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedraw) {
@@ -179,7 +162,8 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
     EXPECT_TRUE(shows(m.home.team->name, l.scoreboard));
     EXPECT_TRUE(shows(m.away.team->name, l.scoreboard));
     EXPECT_TRUE(shows(std::to_string(m.home.goals) + " : " + std::to_string(m.away.goals), l.results));
-    EXPECT_TRUE(shows(view->Court().Lines().back().text, l.court));
+    // The lines are the game's code page 1252 text, the recorded ones UTF-8.
+    EXPECT_TRUE(shows(Cp1252ToUtf8(view->Court().Lines().back().text), l.court));
     for (const char* label : {"speed", "events", "text-speed", "show penalties", "show details", "break"})
         EXPECT_TRUE(shows(label, l.options)) << label;
     for (const char* heading : {"name", "a.str", "d.str", "a.pos", "power", "penalties", "rat.", "goals"})

@@ -6,7 +6,6 @@
 #include "app/GameView.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
-#include "platform/BinaryFile.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "platform/Random.h"
@@ -14,8 +13,7 @@
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
-#include "tests/app/HeadlessGame.h"
-#include "tools/sample-world/SampleWorld.h"
+#include "tests/app/SampleGame.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Match.h"
@@ -27,38 +25,20 @@ namespace {
 
 constexpr uint32_t kOptNoReport = 1u << 27;
 constexpr uint32_t kOptQuickUserMatch = 1u << 28;
-constexpr int kDayLimit = 60;
 
 // A new game on a sample world in which the user manages a club, played
 // on the headless screen up to the first day on which his team plays.
-class UserMatch : public ::testing::Test, protected HeadlessGame {
+class UserMatch : public ::testing::Test, protected SampleGame {
 protected:
     void SetUp() override {
-        std::unique_ptr<CWorld> world = MakeSampleWorld();
-        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(CGameView::kWorldFileName);
-        ASSERT_TRUE(file && world->Write(*file, 0) && file->Commit());
-        view = std::make_unique<CGameView>();
+        ASSERT_TRUE(OpenSampleGame());
         SeedRandom(9);
     }
     void TearDown() override { view.reset(); }
 
     CTeam& StartWithFirstClub(uint32_t extraOptions = 0) {
-        view->State().options |= extraOptions;
-        EXPECT_TRUE(view->AssignManagerTeams(PackWorldRef(0, 0, 0, 0), 0));
-        view->BeginNewGame();
+        EXPECT_TRUE(StartAtFirstClub(extraOptions));
         return *g_manager.club;
-    }
-
-    // Lets time run day after day until the user's match waits for him.
-    bool RunToUserMatch() {
-        for (int tick = 0; tick < kDayLimit * 2 * CGameView::kRevealTicks; ++tick) {
-            if (view->WaitsForUserMatch())
-                return true;
-            if (!view->Running())
-                view->LetTimeRun();
-            system.AdvanceTime(CGameView::kDayTickMs);
-        }
-        return false;
     }
 
     // Plays on until the match day's results are shown or the match waits.
@@ -67,7 +47,6 @@ protected:
             system.AdvanceTime(CGameView::kMatchTickMs);
     }
 
-    std::unique_ptr<CGameView> view;
 };
 
 TEST_F(UserMatch, ManagerTeamsComeFromValidReferencesOnly) {

@@ -48,15 +48,40 @@ click() {
     xdotool mousemove --sync $at click 1
 }
 
+# Starts the program with the given arguments; sets $pid.
+start_program() {
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" "$@" &
+    pid=$!
+}
+
+# Waits $1 seconds (7 unless given: the start picture in the middle goes
+# by itself) and gives the window the keyboard; sets $window.
+focus_window() {
+    sleep "${1:-7}"
+    window=$(xdotool search --sync --name Corvanta | head -1)
+    xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
 # Starts the program with a new game at $club and waits on its lineup
 # screen until the start picture has gone; sets $pid and $window.
 start_at_club() {
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
-    pid=$!
+    start_program --club "$club"
     wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
-    sleep 7  # the start picture in the middle goes by itself
-    window=$(xdotool search --sync --name Corvanta | head -1)
-    xdotool windowfocus --sync "$window" 2>/dev/null
+    focus_window
+}
+
+# The file browser's first row, where its layout puts it on a 1280 x 800
+# screen; a test's save game named to sort first stands there.
+readonly first_listed_file="560 300"
+
+# On the start screen, "load game" opens the save game listed first.
+load_first_listed_game() {
+    click 1 ctl
+    sleep 1
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $first_listed_file click 1
+    sleep 0.5
+    xdotool key Return
 }
 
 # Escape asks to quit and Return confirms; a box of the running game (a

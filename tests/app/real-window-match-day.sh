@@ -19,10 +19,6 @@ name=000-real-window-$$  # sorts first in the file browser
 save="$(dirname "$program")/Save/$name.ksv"
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 
-# The file browser's first row, where its layout puts it on a 1280 x 800
-# screen, where the save game of this test sorts first.
-readonly first_listed_file="560 300"
-
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
@@ -39,18 +35,10 @@ waits_for_user() { [ "$(field running 0)" = 1 ] && [ "$(screen)" = 1 ]; }
 mkdir -p "$(dirname "$save")"
 "$saver" --club "$club" --out "$save" || fail "no save game before the club's match day"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" &
-pid=$!
+start_program
 wait_for "screen 0 running 0" || fail "the start screen did not come up"
-sleep 7  # the start picture in the middle goes by itself
-window=$(xdotool search --sync --name Corvanta | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
-click 1 ctl  # "load game"
-sleep 1
-# shellcheck disable=SC2086
-xdotool mousemove --sync $first_listed_file click 1
-sleep 0.5
-xdotool key Return
+focus_window
+load_first_listed_game
 wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
 
 # Time runs into the match day; the question about an empty training week

@@ -17,12 +17,9 @@ source "$(dirname "$0")/real-window-lib.sh"
 
 readonly select_first_club="638 476"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" &
-pid=$!
+start_program
 wait_for "screen 0 running 0" || fail "the start screen did not come up"
-sleep 2  # the start picture goes by itself
-window=$(xdotool search --sync --name Corvanta | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window 2  # the start picture goes by itself
 
 click 0 ctl  # "start new game"
 sleep 1

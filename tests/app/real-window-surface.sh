@@ -15,12 +15,9 @@ trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy CORVANTA_TRACE=$trace "$program" --club "$club" &
-pid=$!
+start_program --club "$club"
 wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
-sleep 2  # the start picture goes by itself
-window=$(xdotool search --sync --name Corvanta | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_window 2  # the start picture goes by itself
 
 # button: screen it leads to (17, the national team, has no target without
 # a national team, so the game menu stays)

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "career/Diary.h"
 #include "platform/Colour.h"
+#include "world/Diary.h"
 #include "world/Manager.h"
 
 // A colour table in which entry i is grey i, so a colour names its index.

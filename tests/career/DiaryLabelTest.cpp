@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "career/Diary.h"
 #include "tests/career/DiaryFixture.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"

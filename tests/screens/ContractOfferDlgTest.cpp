@@ -36,6 +36,13 @@ void MakePlayerOffer(Dlg& offer, bool professional) {
     offer.feeReference = 900'000;
 }
 
+// A plain runner like the player's: nothing answered from a script, so the
+// contract offer plays in its window.
+class UnscriptedRunner : public HeadlessModalRunner {
+public:
+    bool AnswersFromScript() const override { return false; }
+};
+
 class ContractOfferDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -60,7 +67,8 @@ protected:
                 step();
                 Dialog().UpdateWindow();
             });
-        WindowModalRunner onScreen(screen, windowless);
+        UnscriptedRunner plain;
+        WindowModalRunner onScreen(screen, plain);
         ModalRunner* previous = SetModalRunner(&onScreen);
         const bool signedIt = Dialog().Open(factor, kind);
         SetModalRunner(previous);
@@ -112,6 +120,20 @@ TEST_F(ContractOfferDlgTest, WithoutAWindowTheRunnersAcceptChoiceSigns) {
     EXPECT_EQ(windowless.Records()[0].kind, "contract offer");
     EXPECT_EQ(windowless.Records()[0].title, "Ole Brandt");
     EXPECT_EQ(windowless.Records()[0].extra, kStaffClaim);
+}
+
+// A caller's dialog in a window on the scripted screen: the contract offer
+// it opens still takes the script's answer.
+TEST_F(ContractOfferDlgTest, UnderAWindowTheScriptStillAnswers) {
+    MakeSponsorOffer(Dialog());
+    WindowModalRunner onScreen(screen, windowless);
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    windowless.Script(ModalAnswer::Choice(Dlg::kAcceptChoice));
+    int32_t factor = 100;
+    int32_t kind = kSponsorOffer;
+    EXPECT_TRUE(Dialog().Open(factor, kind));
+    SetModalRunner(previous);
+    EXPECT_EQ(windowless.Records().size(), 1u);
 }
 
 // Nothing the other side cares about: no dialog at all. A player's interest

@@ -13,13 +13,18 @@ constexpr uint16_t kAway = CPlayer::kAbsent | CPlayer::kInjured;
 
 int DaysLeft(const CPlayer& p) { return p.status >> CPlayer::kDaysOutShift; }
 
-// A seed whose first draw of the week's player events (0-11999) lies in
-// [low, high): a whole week's run draws it first for its first player.
+// A seed whose run brings no random player or team event (its first draw,
+// one in three for a whole week and less for a part of it) and whose
+// first draw of the week's player events (0-11999) lies in [low, high): a
+// run draws it next, for its first player.
 uint32_t SeedForEventDraw(int low, int high) {
+    constexpr int kWholeWeekEventRange = 30;
+    constexpr int kEventDraws = 10;
     for (uint32_t seed = 0;; ++seed) {
         SeedRandom(seed);
+        const bool event = RandBelow(kWholeWeekEventRange) < kEventDraws;
         const int draw = RandBelow(12000);
-        if (draw >= low && draw < high) {
+        if (!event && draw >= low && draw < high) {
             SeedRandom(seed);
             return seed;
         }
@@ -154,7 +159,9 @@ TEST_F(TrainingUnits, ASquadWithoutFieldPlayersLosesNoSkillValues) {
     CPlayer& keeper = Add(kGoalkeeper);
     keeper.contractFlags = CPlayer::kProfessional;
     const auto skills = keeper.attributes;
-    SeedRandom(5);
+    // A seed under which none of the random events of these weeks touches
+    // the squad's skill values.
+    SeedRandom(7);
     for (int week = 0; week < 50; ++week) {
         keeper.status = 0;
         team.RunTrainingUnits(0, 15);
@@ -177,7 +184,9 @@ TEST_F(TrainingUnits, AFullSkillTrainingRaisesTheSkillAndTellsTheUser) {
     p.contractFlags = CPlayer::kProfessional;
     p.strengthTalent = 0x64;  // talent 4
     p.skillTraining = CPlayer::kSkillInTraining | 2 << 5 | kSkillCreativity;  // to level 2
-    p.skillProgress = 200;
+    // The creativity gain fills it: a gain of another skill before it does
+    // not complete the training early.
+    p.skillProgress = 199;
     SeedForEventDraw(300, 12000);  // U / n is 15 / 14: still no event
     team.RunTrainingUnits(1, 15);
 

@@ -111,10 +111,21 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "national cup, round", "national cup, match days",
                                               "continental cup, round", "continental cup, match days",
                                               "continental cup, group phase",
+                                              "club finances: sponsors' offers", "club finances: main sponsor",
+                                              "club finances: sponsors from the forecast",
+                                              "club finances: spectators", "club finances: merchandise",
+                                              "club finances: players salaries", "club finances: employees",
+                                              "club finances: youth division", "club finances: amateur division",
+                                              "club finances: transfer balance",
+                                              "club finances: balance mis. income - mis. costs",
+                                              "club finances: media", "club finances: stadium",
+                                              "season calculation", "season figures and calculation", "fix meeting", "transfer list",
+                                              "event of a player", "event of the team",
                                               "contract offer of a sponsor, easy mode",
                                               "contract offer of a sponsor, expert mode",
                                               "contract offer to a player, easy mode",
                                               "contract offer to a player, expert mode"}));
+
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

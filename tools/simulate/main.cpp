@@ -36,6 +36,7 @@
 
 #include "platform/Text.h"
 #include "tools/simulate/CupsInPlay.h"
+#include "tools/simulate/EventTally.h"
 #include "tools/simulate/MoneyReport.h"
 #include "tools/simulate/QualifierReport.h"
 #include "tools/simulate/SeasonReport.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
     kept = ReportFaults(CheckQualifiedTournaments(simulation.World(), qualifiers)) && qualifiers.faults.empty() && kept;
     MoneyTally tally;
     const MoneyEventScope counting(tally);
+    EventTally events;
+    const PlayerEventScope countingEvents(events);
     for (int season = 0; season < args.seasons; ++season) {
         const auto start = std::chrono::steady_clock::now();
         const bool ended = RunToSeasonChange(simulation, tally, kept);
@@ -177,6 +180,7 @@ int main(int argc, char** argv) {
         tally.Settle(money);
         PrintMoneyReport(std::cout, money);
         kept = kept && money.faults.empty();
+        events.PrintSeason(std::cout);
         const uint64_t checksum = WorldChecksum(simulation.World());
         if (checksum == 0) {
             std::cout << "FAULT: the world can no longer be written as a save game\n";
@@ -191,6 +195,7 @@ int main(int argc, char** argv) {
         std::cout << Format("Checksum after the change of season %d: %016llx\n\n", day.Year(),
                             static_cast<unsigned long long>(checksum));
     }
+    events.PrintNeverSeen(std::cout);
     PrintBoxes(simulation.Boxes());
     return kept ? 0 : 1;
 }

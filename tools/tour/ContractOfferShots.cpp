@@ -4,7 +4,6 @@
 #include "platform/DeviceContext.h"
 #include "platform/GameOptions.h"
 #include "platform/Text.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/ContractOfferDlg.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 
@@ -12,6 +11,7 @@ namespace {
 
 // Far enough for the spike to show on the monitor.
 constexpr int kMonitorTicks = 30;
+constexpr int32_t kFactor = 300;
 
 void MakeSponsorOffer(CContractOfferDlg& dlg) {
     dlg.title = "1. offer";
@@ -36,8 +36,7 @@ Bitmap Picture(HeadlessGameWindow& game, CContractOfferDlg& dlg) {
     return DialogOverWindow(game.View().Surface(), dlg.Surface());
 }
 
-// The dialog runs on the window system until its first paint, then Escape
-// ends it; the pictures are painted through its handlers.
+// The dialog is laid out as it opens and painted through its handlers.
 void Shoot(HeadlessGameWindow& game, int32_t kind, const char* name, const char* file,
            std::vector<DialogPicture>& pictures) {
     *g_pOptions &= ~kOptContractExpertMode;
@@ -46,12 +45,9 @@ void Shoot(HeadlessGameWindow& game, int32_t kind, const char* name, const char*
         MakePlayerOffer(dlg);
     else
         MakeSponsorOffer(dlg);
-    WindowModalRunner onScreen(game.System(), game.Boxes());
-    ModalRunner* previous = SetModalRunner(&onScreen);
-    game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
-    int32_t factor = 300;
-    dlg.Open(factor, kind);
-    SetModalRunner(previous);
+    dlg.Begin(kFactor, kind);
+    dlg.OnInitDialog();
+    Picture(game, dlg);
     for (bool expert : {false, true}) {
         if (expert)
             dlg.OnLButtonDown(0, dlg.PaintedLayout().modeButton.Center());

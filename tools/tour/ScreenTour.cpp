@@ -13,7 +13,9 @@
 #include "screens/YearPlanScreen.h"
 #include "tools/tour/ContractOfferShots.h"
 #include "tools/tour/DevelopmentShots.h"
+#include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
+#include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
@@ -23,6 +25,7 @@
 #include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
+#include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
 #include "squad/Training.h"
@@ -408,9 +411,15 @@ void Tour::ShowDialogs(Size size) {
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
         dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTransferMarket(game_))
+        dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowMatchPages(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowFinanceDialogs(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowContractOffers(game_))
         dialogs.push_back(std::move(dialog));

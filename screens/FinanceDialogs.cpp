@@ -1,0 +1,15 @@
+#include "screens/FinanceDialogs.h"
+
+#include "screens/FinanceDetailDlg.h"
+#include "screens/SeasonCalcDlg.h"
+#include "world/Manager.h"
+
+void ShowClubFinancesPage(CTeam& club, int page) {
+    CFinanceDetailDlg dlg;
+    dlg.Open(&club, g_manager.league, g_manager.nation, &page);
+}
+
+void ShowSeasonCalculation(CTeam& club) {
+    CSeasonCalcDlg dlg;
+    dlg.Open(&club, g_manager.league, true);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/tour/DialogPicture.h"
+
+class HeadlessGameWindow;
+
+// The boxes of two random events with the longest texts, one of a player of
+// the user's club and one of the team, as the events would show them, over
+// the main window as it stands. Nothing happens to the club. None without a
+// club.
+std::vector<DialogPicture> ShowEventBoxes(HeadlessGameWindow& game);

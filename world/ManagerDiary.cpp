@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <vector>
+
+#include "world/Diary.h"
+#include "world/Manager.h"
+#include "world/Nation.h"
+#include "world/NoClubTeam.h"
+#include "world/Player.h"
+#include "world/Team.h"
+
+// The manager's day slots and the talks with players booked into them.
+
+namespace {
+
+// A free player comes only to a club whose mean strength, in tenths of a
+// class, is at most this far below his own class.
+constexpr int kFreePlayerReach = 20;
+
+bool IsSeasonDay(int day) { return day >= 0 && day < CManager::kDiaryDays; }
+
+bool FindIn(const PlayerList& players, const CPlayer* player, size_t& index) {
+    for (index = 0; index < players.size(); ++index)
+        if (players[index].get() == player)
+            return true;
+    return false;
+}
+
+bool ComesToClub(const CPlayer& player, const CTeam* club) {
+    const int clubTenths = static_cast<int>((club ? club->GetAverageStrength() : 0.0f) * 10);
+    return player.GetStrengthClass() * 10 <= clubTenths + kFreePlayerReach;
+}
+
+}  // namespace
+
+bool CManager::BookPlayerMeeting(int day, const CPlayer* player) {
+    if (!IsSeasonDay(day) || daySlots[static_cast<size_t>(day)] != 0)
+        return false;
+    uint32_t head = 0;
+    std::vector<uint32_t> data;
+    size_t index = 0;
+    if (club && club->FindPlayer(player, index)) {
+        const bool sought = nation && nation->HasTransferTalks(player);
+        head = DiaryHeadWord(sought ? DiaryKind::kOwnPlayerTalks : DiaryKind::kContractExtension,
+                             static_cast<int>(index), 0);
+        if (!sought)
+            CancelSameTalk(head, 0);
+    } else if (nation && FindIn(nation->freePlayers, player, index)) {
+        if (!ComesToClub(*player, club))
+            return false;
+        head = DiaryHeadWord(DiaryKind::kFreePlayerTalks, 0, 1);
+        data.push_back(static_cast<uint32_t>(index));
+        CancelSameTalk(head, data[0]);
+    } else {
+        uint8_t squadIndex = 0;
+        const WorldRef team = GetPlayerRef(player, squadIndex, nation);
+        if (team == kRefNotFound)
+            return false;
+        head = DiaryHeadWord(DiaryKind::kOtherPlayerTalks, squadIndex, 1);
+        data.push_back(team);
+    }
+    // The season start writes the marker; a diary without one gets it
+    // first, so that no entry stands at index 0, which means a free day.
+    if (diary.empty())
+        diary.push_back(kDiaryMarker);
+    daySlots[static_cast<size_t>(day)] = static_cast<uint16_t>(diary.size());
+    diary.push_back(head);
+    diary.insert(diary.end(), data.begin(), data.end());
+    return true;
+}
+
+// The entry's words leave the diary, so every later entry moves up; the
+// further days of a training camp point at words of their own and stay.
+void CManager::CancelAppointment(int day) {
+    if (!IsSeasonDay(day))
+        return;
+    uint16_t& slot = daySlots[static_cast<size_t>(day)];
+    const size_t first = slot;
+    slot = 0;
+    if (first == 0 || first >= diary.size())
+        return;
+    const size_t words =
+        std::min<size_t>(1 + static_cast<size_t>(DiaryDataWordsOf(diary[first])), diary.size() - first);
+    diary.erase(diary.begin() + static_cast<std::ptrdiff_t>(first),
+                diary.begin() + static_cast<std::ptrdiff_t>(first + words));
+    for (uint16_t& other : daySlots)
+        if (other > first)
+            other = static_cast<uint16_t>(other - words);
+}
+
+// Only a word that a day points at is a head word: data words that look
+// the same are passed over.
+void CManager::CancelSameTalk(uint32_t head, uint32_t data) {
+    const bool withData = DiaryDataWordsOf(head) > 0;
+    for (size_t p = 1; p < diary.size();) {
+        const bool same = diary[p] == head && (!withData || p + 1 >= diary.size() || diary[p + 1] == data);
+        int day = 0;
+        while (same && day < kDiaryDays && daySlots[static_cast<size_t>(day)] != p)
+            ++day;
+        if (same && day < kDiaryDays)
+            CancelAppointment(day);
+        else
+            ++p;
+    }
+}
