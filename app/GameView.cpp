@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "app/ConfigFile.h"
-#include "app/EffectSounds.h"
 #include "app/Highscore.h"
 #include "app/MainWindowState.h"
 #include "app/PlainMessageBox.h"
 #include "app/SavingFailed.h"
 #include "platform/BinaryFile.h"
+#include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"

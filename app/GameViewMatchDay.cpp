@@ -1,11 +1,11 @@
 #include <memory>
 
-#include "app/EffectSounds.h"
 #include "app/GameView.h"
 #include "app/MatchDayClock.h"
 #include "app/MessageDlg.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchReport.h"
+#include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -46,11 +46,6 @@ constexpr int kLeastFieldPlayers = 5;
 constexpr size_t kLeastSquadToAsk = 4;
 constexpr int kInfoIcon = 4;
 constexpr int kChangeLineup = 1;
-
-void PlayEffect(EffectSound effect, bool loop) {
-    if (g_pOptions && (*g_pOptions & kOptSoundEffects))
-        CurrentWindowSystem().Sound().PlayWave(g_effectSounds[effect], loop);
-}
 
 bool IsUserMatch(const CMatch& m) {
     return (IsUserTeam(m.home.team) || IsUserTeam(m.away.team)) && !m.home.team->squad.empty() &&

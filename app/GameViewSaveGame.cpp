@@ -6,6 +6,7 @@
 #include "app/SaveGameFile.h"
 #include "app/SavingFailed.h"
 #include "platform/BinaryFile.h"
+#include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "screens/FileBrowserDlg.h"
 #include "squad/Training.h"

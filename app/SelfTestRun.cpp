@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/EffectSounds.h"
 #include "app/GameView.h"
 #include "app/StartScreen.h"
 #include "platform/DeviceContext.h"
+#include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
 #include "platform/sdl/SdlWindowSystem.h"
 

@@ -33,8 +33,6 @@ struct MusicSettings {
 // The option word of the main window.
 constexpr uint32_t kDefaultOptions = 0x02840000;
 constexpr uint32_t kOptCareerLists = 0x10000;  // a save game carries the career lists
-constexpr uint32_t kOptSoundEffects = 0x40000;
-constexpr uint32_t kOptToolTips = 0x800000;
 
 // The settings and the game state of the moment, as one block: the whole
 // content of the options file and the third part of a save game. The values

@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Geometry.h"
+#include "ui/TipBox.h"
 
 // The tooltips of the main window, painted into its picture: forty tools,
 // each a rectangle with its text. While they are on, a pointer that rests
@@ -33,20 +34,17 @@ public:
     // True when something was painted.
     bool Show(Bitmap& surface);
     // The picture under a shown box was painted anew: nothing to put back.
-    void Forget() { shown_ = false; }
-    bool IsShown() const { return shown_; }
+    void Forget() { tip_.Forget(); }
+    bool IsShown() const { return tip_.IsShown(); }
     const std::string& Text(int id) const { return texts_[static_cast<size_t>(id - 1)]; }
 
 private:
     int ToolAt(Point p) const;
-    void Hide(Bitmap& surface);
 
     std::array<Rect, kToolCount> rects_{};
     std::array<std::string, kToolCount> texts_;
     bool active_ = false;
     int maxWidth_ = 0;
     Point pointer_{};
-    bool shown_ = false;
-    Rect box_;
-    Bitmap saved_;
+    TipBox tip_;
 };

@@ -1,7 +1,7 @@
 #include "platform/GameOptions.h"
 
 bool g_optShowEvents = true;
-const uint32_t* g_pOptions = nullptr;
+uint32_t* g_pOptions = nullptr;
 bool* g_pRunning = nullptr;
 
 void ResetOptions() {

@@ -14,6 +14,7 @@ public:
     void ShowModeless(ModalDialog& dialog) override;
     void RefreshModeless(ModalDialog&) override {}
     void CloseModeless(ModalDialog&) override {}
+    bool AnswersFromScript() const override { return true; }
 
     void Script(ModalAnswer answer) { script_.push_back(std::move(answer)); }
     void SetDefaultAnswer(ModalAnswer answer) { defaultAnswer_ = std::move(answer); }

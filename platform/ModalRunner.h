@@ -44,6 +44,10 @@ public:
     // The window that paints the dialog and takes its input; a dialog
     // without one is shown by the backend's plain runner.
     virtual Window* DialogWindow() { return nullptr; }
+    // A dialog with a window that a scripted plain runner answers in place
+    // of the window, so that the tests and tools of its callers decide its
+    // end without playing it.
+    virtual bool ScriptMayAnswer() const { return false; }
 };
 
 class ModalRunner {
@@ -56,6 +60,8 @@ public:
     // Shows the dialog's changed state (a progress bar) at once.
     virtual void RefreshModeless(ModalDialog& dialog) = 0;
     virtual void CloseModeless(ModalDialog& dialog) = 0;
+    // Every box is answered from a script (tests and tools).
+    virtual bool AnswersFromScript() const { return false; }
 };
 
 // The runner in use: the headless one until a backend installs its own.

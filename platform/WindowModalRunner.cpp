@@ -5,7 +5,9 @@
 
 bool WindowModalRunner::Run(ModalDialog& dialog) {
     Window* window = dialog.DialogWindow();
-    return window ? system_.RunModal(*window) : windowless_.Run(dialog);
+    if (!window || (dialog.ScriptMayAnswer() && windowless_.AnswersFromScript()))
+        return windowless_.Run(dialog);
+    return system_.RunModal(*window);
 }
 
 void WindowModalRunner::ShowModeless(ModalDialog& dialog) {

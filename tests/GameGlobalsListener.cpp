@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/DayCalendar.h"
-#include "app/EffectSounds.h"
 #include "app/MainWindowState.h"
 #include "app/MatchDayClock.h"
 #include "engine/MatchContext.h"
@@ -13,6 +12,7 @@
 #include "engine/SeasonCalendar.h"
 #include "finance/InterestRates.h"
 #include "platform/Date.h"
+#include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
 #include "platform/ModalRunner.h"
 #include "platform/Path.h"

@@ -39,7 +39,7 @@ TEST(CourtReport, TakesTheFiguresOnlyWithShowDetails) {
     EXPECT_EQ(court.CurrentFigures().players, 0);
     EXPECT_EQ(g_matchLineWords.size(), 2u);
 
-    const uint32_t options = kOptMatchDetails;
+    uint32_t options = kOptMatchDetails;
     g_pOptions = &options;
     court.ShowNext();
     EXPECT_EQ(court.CurrentFigures().players, 0x0041);

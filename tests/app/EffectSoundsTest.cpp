@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/EffectSounds.h"
+#include "platform/EffectSounds.h"
 #include "platform/Sound.h"
 #include "tests/app/HeadlessGame.h"
 

@@ -4,11 +4,11 @@
 #include <fstream>
 
 #include "app/ConfigFile.h"
-#include "app/EffectSounds.h"
 #include "app/GameApp.h"
 #include "app/MainWindowState.h"
 #include "app/Navigation.h"
 #include "platform/BinaryFile.h"
+#include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"

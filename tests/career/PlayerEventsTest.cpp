@@ -419,7 +419,7 @@ TEST_F(PlayerEvents, TheLargestContractsDoNotWrapTheSums) {
 
 // In a women's game the titles and texts take her wording.
 TEST_F(PlayerEvents, TheWomensWording) {
-    const uint32_t options = kOptWomensGame;
+    uint32_t options = kOptWomensGame;
     g_pOptions = &options;
     player->motivation = 118;
 

@@ -153,7 +153,7 @@ TEST(MatchCommentary, OnlyAToldActionHoldsTheMatch) {
 // and the scorer's full name; cards and injuries are short; the actions
 // leave the figures of the court.
 TEST(MatchCommentary, ShowDetailsKeepsAShortReport) {
-    const uint32_t options = kOptMatchDetails;
+    uint32_t options = kOptMatchDetails;
     g_pOptions = &options;
     SeedRandom(9);
     CommentedMatch m;

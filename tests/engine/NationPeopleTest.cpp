@@ -142,7 +142,7 @@ TEST_F(NationPeople, YouthPlayersWithinTheirRanges) {
 
 // Women's first names and heights 10 cm lower.
 TEST_F(NationPeople, WomensGame) {
-    const uint32_t options = kOptWomensGame;
+    uint32_t options = kOptWomensGame;
     g_pOptions = &options;
     const std::set<std::string> women(g_firstNames + kWomensFirstNames, g_firstNames + kFirstNameCount);
     CNation n;

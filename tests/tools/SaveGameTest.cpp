@@ -13,6 +13,7 @@
 #include "app/SaveGameFile.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/BinaryFile.h"
+#include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
 #include "tools/headless-game/HeadlessGameWindow.h"

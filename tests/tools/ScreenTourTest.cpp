@@ -124,7 +124,12 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "event of a player", "event of the team", "loans", "investments",
                                               "value entry of an amount", "value entry in hundredths",
                                               "transfer negotiation - offers", "transfer negotiation - raising offers",
-                                              "transfer negotiation - transfer costs"}));
+                                              "transfer negotiation - transfer costs",
+                                              "contract offer of a sponsor, easy mode",
+                                              "contract offer of a sponsor, expert mode",
+                                              "contract offer to a player, easy mode",
+                                              "contract offer to a player, expert mode"}));
+
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/EffectSounds.h"
 #include "app/GameMusic.h"
+#include "platform/EffectSounds.h"
 #include "tests/app/HeadlessGame.h"
 #include "tests/tools/WaveReader.h"
 #include "tools/sound-builder/SoundDescription.h"

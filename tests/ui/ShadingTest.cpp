@@ -42,7 +42,7 @@ TEST_F(Shading, GradientRowsFollowTheDarkeningStep) {
 }
 
 TEST_F(Shading, GradientStripsDarkenTowardTheLeftUnderALightEdge) {
-    const uint32_t options = kOptionGradientStrips;
+    uint32_t options = kOptionGradientStrips;
     g_pOptions = &options;
     const Colour c = Rgb(200, 150, 100);
     FillGradientRect(Rect{0, 0, 60, 40}, c, true, 255, dc);

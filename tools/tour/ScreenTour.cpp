@@ -11,6 +11,7 @@
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
 #include "screens/YearPlanScreen.h"
+#include "tools/tour/ContractOfferShots.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
@@ -429,6 +430,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowLoans(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowTransferNegotiation(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowContractOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;

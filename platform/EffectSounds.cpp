@@ -1,8 +1,9 @@
-#include "app/EffectSounds.h"
+#include "platform/EffectSounds.h"
 
 #include <optional>
 #include <vector>
 
+#include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Sound.h"
 #include "platform/WholeFile.h"
@@ -39,4 +40,9 @@ void LoadEffectSounds() {
         if (bytes && !bytes->empty())
             g_effectSounds[slot] = sound.LoadWave(*bytes);
     }
+}
+
+void PlayEffect(EffectSound effect, bool loop) {
+    if (g_pOptions && (*g_pOptions & kOptSoundEffects))
+        CurrentWindowSystem().Sound().PlayWave(g_effectSounds[effect], loop);
 }

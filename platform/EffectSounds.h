@@ -24,3 +24,5 @@ void ResetEffectSounds();
 
 // Reads "Effekte\" of the program folder into the window system's player.
 void LoadEffectSounds();
+// Plays the effect in place of the one playing, while the user wants effects.
+void PlayEffect(EffectSound effect, bool loop);
