@@ -88,7 +88,8 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             out << ' ' << static_cast<int>(unit);
         out << ' ' << matchWords << " dialog " << openDialog_;
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
-            << team.account.TransactionCount();
+            << team.account.TransactionCount() << " sponsor "
+            << team.account.GetContract(kContractMainSponsor).term;
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -5,6 +5,11 @@
 // it.
 //
 //   corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]
+//                           [--without-main-sponsor]
+//
+// With --without-main-sponsor the club's main sponsor has left it at the
+// start, as one does whose last season ended, so that the sponsors' page
+// of the saved game offers new ones.
 //
 // Exit status: 0 with the file written; 1 when the match day did not come
 // or the file could not be written; 2 on bad arguments or an unreadable
@@ -21,8 +26,10 @@
 #include "platform/BinaryFile.h"
 #include "platform/Text.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "world/Finance.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
+#include "world/Team.h"
 
 namespace {
 
@@ -35,24 +42,32 @@ struct Arguments {
     std::string club;
     std::string out;
     uint32_t seed = 1;
+    bool withoutMainSponsor = false;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
     args.settings.worldFile = std::string(CORVANTA_PROGRAM_DIR) + "/Welt.kwl";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--without-main-sponsor") {
+            args.withoutMainSponsor = true;
+            continue;
+        }
+        if (i + 1 == argc)
+            return false;
+        const char* value = argv[++i];
         if (arg == "--club")
-            args.club = Utf8ToCp1252(argv[i + 1]);
+            args.club = Utf8ToCp1252(value);
         else if (arg == "--out")
-            args.out = argv[i + 1];
+            args.out = value;
         else if (arg == "--seed")
-            args.seed = static_cast<uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+            args.seed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (arg == "--world")
-            args.settings.worldFile = argv[i + 1];
+            args.settings.worldFile = value;
         else
             return false;
     }
-    return argc % 2 == 1 && !args.club.empty() && !args.out.empty();
+    return !args.club.empty() && !args.out.empty();
 }
 
 const SaveProgress kSilent = [](int) {};
@@ -91,13 +106,18 @@ bool DayBringsUserMatch(HeadlessGameWindow& game) {
 int main(int argc, char** argv) {
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]\n";
+        std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
+                     "[--without-main-sponsor]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
     if (!game.Error().empty() || !game.StartNewGame(args.club, args.seed)) {
         std::cerr << game.Error() << '\n';
         return 2;
+    }
+    if (args.withoutMainSponsor) {
+        ContractRecord none;
+        g_manager.club->account.SetContract(kContractMainSponsor, none);
     }
     // Each day's steps run in its first tick, so the game taken before a
     // day begins brings that day first when it is loaded.
