@@ -40,10 +40,7 @@ protected:
     std::vector<std::string> Paint(bool full = true) {
         RecordingDeviceContext dc(&surface);
         Club().DrawScreen(kScreen, kScreenSituation, dc, full);
-        std::vector<std::string> texts;
-        for (const TextRecord& t : dc.Texts())
-            texts.push_back(Utf8ToCp1252(t.utf8));
-        return texts;
+        return RecordedTexts(dc);
     }
     bool ClickAt(Point p) {
         redraw = true;

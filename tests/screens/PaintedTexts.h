@@ -7,16 +7,21 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 
-// The texts a painted dialog draws on a full paint, in code page 1252 as
-// the game writes them, in the order drawn.
-template <class Dialog>
-std::vector<std::string> PaintedTexts(Dialog& dlg) {
-    RecordingDeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
+// The texts a device context recorded, in code page 1252 as the game
+// writes them, in the order drawn.
+inline std::vector<std::string> RecordedTexts(const RecordingDeviceContext& dc) {
     std::vector<std::string> texts;
     for (const TextRecord& t : dc.Texts())
         texts.push_back(Utf8ToCp1252(t.utf8));
     return texts;
+}
+
+// The texts a painted dialog draws on a full paint.
+template <class Dialog>
+std::vector<std::string> PaintedTexts(Dialog& dlg) {
+    RecordingDeviceContext dc(&dlg.Surface());
+    dlg.OnPaint(dc);
+    return RecordedTexts(dc);
 }
 
 inline bool Shows(const std::vector<std::string>& texts, const std::string& text) {

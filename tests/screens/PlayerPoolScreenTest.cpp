@@ -13,6 +13,7 @@
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
+#include "tests/screens/PaintedTexts.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -69,10 +70,7 @@ protected:
     std::vector<std::string> Paint(bool full = true) {
         RecordingDeviceContext dc(&surface);
         club.DrawScreen(kScreen, kScreenContracts, dc, full);
-        std::vector<std::string> texts;
-        for (const TextRecord& t : dc.Texts())
-            texts.push_back(Utf8ToCp1252(t.utf8));
-        return texts;
+        return RecordedTexts(dc);
     }
     static Point At(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)].Center(); }
     static Rect PositionBox(int position) {
@@ -103,10 +101,6 @@ protected:
 private:
     ModalRunner* previousRunner_ = nullptr;
 };
-
-bool Shows(const std::vector<std::string>& texts, const std::string& text) {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 bool ShowsPart(const std::vector<std::string>& texts, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(),

@@ -35,10 +35,7 @@ protected:
     std::vector<std::string> Paint(bool full = true) {
         RecordingDeviceContext dc(&surface);
         club.DrawScreen(kScreen, kScreenYearOverview, dc, full);
-        std::vector<std::string> texts;
-        for (const TextRecord& t : dc.Texts())
-            texts.push_back(Utf8ToCp1252(t.utf8));
-        return texts;
+        return RecordedTexts(dc);
     }
     bool Click(int entry) {
         redraw = false;

@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "tests/screens/PaintedTexts.h"
 #include "world/Cup.h"
 #include "world/League.h"
 #include "world/Team.h"
@@ -41,10 +42,7 @@ protected:
     std::vector<std::string> Texts(Draw draw) {
         RecordingDeviceContext dc(&picture);
         draw(dc);
-        std::vector<std::string> texts;
-        for (const TextRecord& t : dc.Texts())
-            texts.push_back(Utf8ToCp1252(t.utf8));
-        return texts;
+        return RecordedTexts(dc);
     }
 
     CLeague league;
