@@ -26,11 +26,6 @@ namespace {
 
 constexpr uint16_t kWellPaid = 60000;
 
-bool ShowsPart(const std::vector<std::string>& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
 // A top-league club before its first match day on 1 September 2005 whose
 // goalkeeper "Marcus Berg", 28, is the best of his position: unwilling to
 // be listed while well paid, willing when not; the dialog runs on a

@@ -27,3 +27,9 @@ std::vector<std::string> PaintedTexts(Dialog& dlg) {
 inline bool Shows(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
+
+// Whether one of the texts holds the part.
+inline bool ShowsPart(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}

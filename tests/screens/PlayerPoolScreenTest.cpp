@@ -102,11 +102,6 @@ private:
     ModalRunner* previousRunner_ = nullptr;
 };
 
-bool ShowsPart(const std::vector<std::string>& texts, const std::string& part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
-}
-
 }  // namespace
 
 TEST_F(PlayerPoolScreen, BothPagesAreLaidOutFromTheScreen) {
