@@ -9,6 +9,8 @@
 #include "platform/ModalRunner.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
+#include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/Team.h"
 
 // Stands in front of the runner it found and names each modal dialog in
@@ -51,6 +53,20 @@ void WriteCentres(std::ofstream& out, const char* name, const auto& rects) {
     }
 }
 
+// "squad N listed L lent E": the club's players, those of them on the
+// nation's transfer list and those listed for lending.
+void WriteSquad(std::ofstream& out, const CTeam& team) {
+    int listed = 0;
+    int lent = 0;
+    TransferEntry entry;
+    for (const auto& player : team.squad)
+        if (g_manager.nation && g_manager.nation->GetTransferEntryOfPlayer(player.get(), entry)) {
+            ++listed;
+            lent += entry.loan ? 1 : 0;
+        }
+    out << " squad " << team.squad.size() << " listed " << listed << " lent " << lent;
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
@@ -90,6 +106,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
+        WriteSquad(out, team);
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());
