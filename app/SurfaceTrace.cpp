@@ -90,6 +90,8 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
+        out << " squad " << team.squad.size() << " transfers " << team.account.GetFigure(kCostTransfer) << ' '
+            << team.account.GetFigure(kIncomeTransfer);
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -17,8 +17,8 @@ class CTeam;
 // day's mode buttons) and the screen's buttons, where the lineup screens
 // last drew their cards and list with the user's lineup, the week's
 // training units, the dialog that is open, the club's money, loans and main
-// sponsor, and the game's date and club, one
-// line that replaces the last.
+// sponsor, its squad's size and its season's transfer fees, and the game's
+// date and club, one line that replaces the last.
 // The player never sets it.
 class SurfaceTrace {
 public:
@@ -39,7 +39,8 @@ public:
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... system Y
-    // match ... dialog K money M transactions T sponsor Y date D club C" with the nineteen navigation buttons, fifteen
+    // match ... dialog K money M transactions T sponsor Y squad P transfers
+    // B S date D club C" with the nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the
     // twenty lineup cards, an empty one as -1,-1; the lineup list's
     // rectangle, first row shown and rows; the team's twenty lineup slots
@@ -47,7 +48,8 @@ public:
     // MatchTraceWords); the kind of the dialog that runs, its blanks as
     // hyphens ("player-card"), or "-"; the club's money (balance and
     // capital), its running loans and investments and the years left of its
-    // main sponsor's contract; then the date and
+    // main sponsor's contract; the number of its players and the fees it
+    // paid and took for players this season; then the date and
     // the club the information panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
                const CTeam& team, const std::string& matchWords, const std::string& shownDate) const;
