@@ -107,6 +107,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
         WriteSquad(out, team);
+        out << " transfers " << team.account.GetFigure(kCostTransfer) << ' ' << team.account.GetFigure(kIncomeTransfer);
         out << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());
