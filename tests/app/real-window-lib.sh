@@ -74,6 +74,14 @@ start_at_club() {
 # screen; a test's save game named to sort first stands there.
 readonly first_listed_file="560 300"
 
+# A save game named to sort first in the program's save folder, taken away
+# with the work folder when the test ends; sets $save.
+first_listed_save() {
+    save="$(dirname "$program")/Save/000-real-window-$$.ksv"
+    mkdir -p "$(dirname "$save")"
+    trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
+}
+
 # On the start screen, "load game" opens the save game listed first.
 load_first_listed_game() {
     click 1 ctl

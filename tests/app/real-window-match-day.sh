@@ -15,12 +15,10 @@ club=$2
 saver=$3
 work=$(mktemp -d)
 trace=$work/trace
-name=000-real-window-$$  # sorts first in the file browser
-save="$(dirname "$program")/Save/$name.ksv"
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
+first_listed_save
 
 readonly auto=7
 readonly start_match=3
@@ -32,7 +30,6 @@ value() { awk -v label="$1" '{ for (f = 1; f <= NF; ++f) if ($f == label) { prin
 screen() { field screen 0; }
 waits_for_user() { [ "$(field running 0)" = 1 ] && [ "$(screen)" = 1 ]; }
 
-mkdir -p "$(dirname "$save")"
 "$saver" --club "$club" --out "$save" || fail "no save game before the club's match day"
 
 start_program

@@ -14,9 +14,6 @@ club=$2
 saver=$3
 work=$(mktemp -d)
 trace=$work/trace
-name=000-real-window-$$  # sorts first in the file browser
-save="$(dirname "$program")/Save/$name.ksv"
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 
 # The finances group's bar button and the year overview's "sponsors" row;
 # in a window of 1280 × 800 the club finances stand in the middle with the
@@ -26,10 +23,10 @@ readonly first_offer="508 230"
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
+first_listed_save
 
 dialog() { field dialog 0; }
 
-mkdir -p "$(dirname "$save")"
 "$saver" --club "$club" --out "$save" --without-main-sponsor || fail "no save game of the club without its sponsor"
 
 start_program
