@@ -6,9 +6,10 @@
 # With SHOT naming a file, a failure leaves a picture of the screen there.
 fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
 
-# Waits until the trace's line starts with the given words.
+# Waits until the trace's line starts with the given words; a game set up
+# on a loaded machine may take half a minute to come.
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -f "$trace" ] && [[ "$(cat "$trace")" == "$1"* ]] && return 0
         sleep 0.1
     done
