@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CourtReport.h"
+#include "app/DayWork.h"
 #include "app/GameMusic.h"
 #include "app/GameSurfaceLayout.h"
 #include "app/MatchDayClock.h"
@@ -142,6 +143,9 @@ public:
     bool Running() const { return running_; }
     // 0 when the next tick of the day timer begins a new day.
     int TicksIntoDay() const { return dayTick_; }
+    // How long a tick of the day timer may work on the day before it leaves
+    // the rest to the next; a test that counts ticks gives it all the time.
+    void SetDayTickBudget(DayWork::Clock::duration budget) { dayTickBudget_ = budget; }
     const ControlRects& Controls() const { return controlRects_; }
 
     // The game surface of the manager screens (GameViewSurface.cpp): laid
@@ -233,8 +237,10 @@ private:
 
     // The day cycle (GameViewDayStep.cpp).
     void DayTick();
-    void RunDatedSteps();
-    void RunWeeklyReport();
+    void QueueDatedSteps();
+    void QueuePausedParts(StepParts (CWorld::*cut)());
+    void QueueWeeklyReport();
+    void StopForWeeklyReport();
     void RunHalfYearStep();
     void WarnTransferListClosing();
     void WarnUnhappyPlayers();
@@ -287,6 +293,8 @@ private:
     Rect layoutRect_;
     std::vector<std::string> statusLines_;
     int dayTick_ = 0;  // ticks since the current day began, 0 .. 2 x kRevealTicks - 1
+    DayWork dayWork_;
+    DayWork::Clock::duration dayTickBudget_ = DayWork::kTickBudget;
 
     // The match day, run by the day step: today's competitions and matches,
     // whether the user's team plays and whether its live match is paused.

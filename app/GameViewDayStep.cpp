@@ -41,48 +41,74 @@ void CGameView::OnTimer(unsigned id) {
         StartMusicOnShow();
 }
 
-// A day takes 2 x kRevealTicks ticks: its steps run in the first, the new
-// status panel opens in the first half and the second half pauses. The
-// weekly report follows Sunday's steps, in the tick that ends the reveal.
+// A day takes 2 x kRevealTicks ticks: its steps begin in the first, the
+// new status panel opens in the first half and the second half pauses.
+// The weekly report follows Sunday's steps, in the tick that ends the
+// reveal. The day's work may take a few ticks; the reveal and the next
+// day wait for it.
 void CGameView::DayTick() {
-    if (dayTick_ == 0)
-        RunDatedSteps();
-    ++dayTick_;
+    const DayWork::Clock::time_point deadline = DayWork::Clock::now() + dayTickBudget_;
+    if (dayTick_ == 0 && !dayWork_.Pending())
+        QueueDatedSteps();
+    const bool worked = dayWork_.Pending();
+    dayWork_.Run(deadline);
+    const int next = dayTick_ + 1;
+    if (dayWork_.Pending() && (next == kRevealTicks || next == 2 * kRevealTicks))
+        return;
+    dayTick_ = next;
     if (dayTick_ == kRevealTicks) {
-        if (g_gameDate.DayOfWeek() == Weekday::kMonday)
-            RunWeeklyReport();
+        // The report begins at once unless this tick has worked already.
+        if (g_gameDate.DayOfWeek() == Weekday::kMonday) {
+            QueueWeeklyReport();
+            if (!worked)
+                dayWork_.Run(deadline);
+        }
         Invalidate();
     }
     if (dayTick_ == 2 * kRevealTicks)
         dayTick_ = 0;
 }
 
-void CGameView::RunDatedSteps() {
+// The world's weekly steps come in parts of a club or a nation, cut when
+// their turn comes: a change of season before them may have moved the
+// clubs. Each part runs with the timer stopped, as it may open a box.
+void CGameView::QueuePausedParts(StepParts (CWorld::*cut)()) {
+    dayWork_.Add([this, cut] {
+        StepParts parts = (*world_.*cut)();
+        for (auto& part : parts)
+            part = [this, step = std::move(part)] { Paused(step); };
+        dayWork_.PutFirst(std::move(parts));
+    });
+}
+
+void CGameView::QueueDatedSteps() {
     const uint32_t steps = DatedStepsOf(g_gameDate);
     const int dayIndex = GetSeasonDayIndex(g_gameDate);
     if (steps & DayStep::kSeasonChange)
-        Paused([this] { ChangeSeason(); });
+        dayWork_.Add([this] { Paused([this] { ChangeSeason(); }); });
     if (steps & DayStep::kHalfYear)
-        Paused([this] { RunHalfYearStep(); });
+        dayWork_.Add([this] { Paused([this] { RunHalfYearStep(); }); });
     if (steps & DayStep::kTransferListWarning)
-        Paused([this] { WarnTransferListClosing(); });
+        dayWork_.Add([this] { Paused([this] { WarnTransferListClosing(); }); });
     if (steps & DayStep::kUnhappyPlayers)
-        Paused([this] { WarnUnhappyPlayers(); });
+        dayWork_.Add([this] { Paused([this] { WarnUnhappyPlayers(); }); });
     if (steps & DayStep::kTransferLists)
-        world_->UpdateTransferLists();
+        dayWork_.Add([this] { world_->UpdateTransferLists(); });
     if (steps & DayStep::kNationalSquads)
-        world_->NominateNationalSquads(false, false);
+        dayWork_.Add([this] { world_->NominateNationalSquads(false, false); });
     if (steps & DayStep::kWeekly)
-        Paused([this] { world_->DoWeeklyStep(); });
+        QueuePausedParts(&CWorld::WeeklyStepParts);
     if (steps & DayStep::kTraining)
-        Paused([this] { RunTrainingOfTheDay(); });
+        dayWork_.Add([this] { Paused([this] { RunTrainingOfTheDay(); }); });
     if (dayIndex >= 0 && dayIndex < CManager::kDiaryDays && g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
-        Paused([dayIndex] { g_manager.HoldAppointment(dayIndex); });
-    if (CarriesMatches(GetDayCode(dayIndex)))
-        StartMatchDay();
-    g_gameDate = g_gameDate.AddDays(1);
-    SellAdvanceTickets();
-    SellSeasonTickets();
+        dayWork_.Add([this, dayIndex] { Paused([dayIndex] { g_manager.HoldAppointment(dayIndex); }); });
+    dayWork_.Add([this, dayIndex] {
+        if (CarriesMatches(GetDayCode(dayIndex)))
+            StartMatchDay();
+        g_gameDate = g_gameDate.AddDays(1);
+        SellAdvanceTickets();
+        SellSeasonTickets();
+    });
 }
 
 void CGameView::ChangeSeason() {
@@ -178,23 +204,30 @@ void CGameView::SellSeasonTickets() {
     --daysLeft;
 }
 
-// The week's records of the user's club and its training plan; the game
-// stops until the user lets time run again.
-void CGameView::RunWeeklyReport() {
+// The week's records of the user's club and its training plan, then the
+// computer clubs' week of talks, accounts and squads; the game stops until
+// the user lets time run again.
+void CGameView::QueueWeeklyReport() {
+    dayWork_.Add([this] {
+        const int week = GetCurrentSeasonWeek();
+        g_planWeek = week;
+        g_lastReportMonth = g_gameDate.Month();
+        if (HasClub(userTeam_)) {
+            userTeam_->LoadCurrentWeekTraining();
+            userTeam_->ValidateLineup();
+        }
+        g_manager.RecordWeek(week);
+    });
+    QueuePausedParts(&CWorld::WeeklyClubStepParts);
+    dayWork_.Add([this] { StopForWeeklyReport(); });
+}
+
+void CGameView::StopForWeeklyReport() {
     KillTimer(kDayTimer);
-    const int week = GetCurrentSeasonWeek();
-    g_planWeek = week;
-    g_lastReportMonth = g_gameDate.Month();
-    if (HasClub(userTeam_)) {
-        userTeam_->LoadCurrentWeekTraining();
-        userTeam_->ValidateLineup();
-    }
-    g_manager.RecordWeek(week);
-    world_->DoWeeklyClubStep();
     g_manager.LoadClubLogo();
     screenId_ = HasClub(userTeam_) ? kTeamScreen : kNoClubScreen;
     running_ = false;
     Invalidate();
-    if (AutosaveDue(state_.options, static_cast<uint32_t>(week)))
+    if (AutosaveDue(state_.options, static_cast<uint32_t>(GetCurrentSeasonWeek())))
         SaveGame(true);
 }

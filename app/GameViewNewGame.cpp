@@ -41,6 +41,7 @@ void CGameView::BeginNewGame() {
 }
 
 void CGameView::StartNewGame() {
+    dayWork_.Clear();
     world_->Clear();
     if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_); file && !world_->Read(*file, 0)) {
         CMessageDlg box;

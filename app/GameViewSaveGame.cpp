@@ -132,6 +132,7 @@ void CGameView::TakeOverGame(LoadedGame& game) {
     // The manager first: the old world goes with the move, and no one may
     // point into it by then.
     g_manager.TakeOver(*game.manager);
+    dayWork_.Clear();
     world_ = std::move(game.world);
     PublishMembers();
     g_manager.SyncOwnPlayerRecord();

@@ -20,6 +20,10 @@
 // played. The days of other kinds in between run untimed. Whole seasons
 // are measured in CPU time, with the matches they played.
 //
+// A day's work is spread over the ticks of the day timer: "tick_p99_ms"
+// and "tick_max_ms" are the 99th percentile and the slowest of each day's
+// longest tick, the time the window's painting may wait.
+//
 // Days without matches also tell which of them are slow: "week_" counters
 // are Mondays, whose steps train every computer club's week; "report_"
 // counters are Sundays, whose day ends with the weekly report and the
@@ -85,6 +89,7 @@ void TimeDays(benchmark::State& state, DayKind wanted, bool live) {
         return;
     }
     std::vector<double> days;
+    std::vector<double> slowestTicks;
     std::vector<WeekPart> parts;
     uint64_t matches = 0;
     for (auto _ : state) {
@@ -101,6 +106,7 @@ void TimeDays(benchmark::State& state, DayKind wanted, bool live) {
             if (kind == wanted) {
                 state.SetIterationTime(seconds);
                 days.push_back(seconds);
+                slowestTicks.push_back(std::chrono::duration<double>(game.SlowestTickOfDay()).count());
                 parts.push_back(part);
                 matches += game.MatchesPlayed() - matchesBefore;
                 break;
@@ -109,6 +115,8 @@ void TimeDays(benchmark::State& state, DayKind wanted, bool live) {
     }
     state.counters["p99_ms"] = Percentile99(days) * 1000;
     state.counters["max_ms"] = *std::max_element(days.begin(), days.end()) * 1000;
+    state.counters["tick_p99_ms"] = Percentile99(slowestTicks) * 1000;
+    state.counters["tick_max_ms"] = *std::max_element(slowestTicks.begin(), slowestTicks.end()) * 1000;
     if (matches > 0)
         state.counters["us_per_match"] = std::accumulate(days.begin(), days.end(), 0.0) * 1e6 / matches;
     if (wanted == DayKind::kNoMatches)

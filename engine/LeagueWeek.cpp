@@ -19,15 +19,21 @@ void TrainComputerClub(CTeam& club, int units) {
 
 }  // namespace
 
-void CLeague::DoWeekStep() {
-    {
-        TrainingWeekScope scope(trainingUnits);
-        for (const auto& club : clubs)
-            if (!IsUserTeam(club.get()))
-                TrainComputerClub(*club, trainingUnits);
-    }
-    for (const auto& club : clubs) {
-        club->account.RunClubWeekEvents(*this, *club);
-        club->arena.CountDownConstruction();
-    }
+void CLeague::DoWeekStep() { RunParts(WeekStepParts()); }
+
+StepParts CLeague::WeekStepParts() {
+    StepParts parts;
+    for (const auto& club : clubs)
+        parts.emplace_back([this, &club = *club] {
+            if (IsUserTeam(&club))
+                return;
+            TrainingWeekScope scope(trainingUnits);
+            TrainComputerClub(club, trainingUnits);
+        });
+    for (const auto& club : clubs)
+        parts.emplace_back([this, &club = *club] {
+            club.account.RunClubWeekEvents(*this, club);
+            club.arena.CountDownConstruction();
+        });
+    return parts;
 }

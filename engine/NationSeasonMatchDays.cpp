@@ -128,9 +128,18 @@ void CNation::CompleteMatchDay(CompetitionMask code) {
         StartPlayOffs();
 }
 
-void CNation::DoWeekStep() {
+void CNation::DoWeekStep() { RunParts(WeekStepParts()); }
+
+StepParts CNation::WeekStepParts() {
+    StepParts parts;
     for (const auto& league : leagues)
-        league->DoWeekStep();
+        AppendParts(parts, league->WeekStepParts());
+    if (!extraTeams.empty())
+        parts.emplace_back([this] { TrainExtraTeams(); });
+    return parts;
+}
+
+void CNation::TrainExtraTeams() {
     if (extraTeams.empty())
         return;
     TrainingWeekScope scope(kExtraTeamUnitsPerWeek);

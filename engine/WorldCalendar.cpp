@@ -4,20 +4,29 @@
 // The weekly and dated steps of the calendar that the world only hands
 // down the tree.
 
-void CWorld::DoWeeklyStep() {
-    for (const auto& continent : continents)
-        continent->DoWeeklyStep();
-    g_manager.DoWeeklyStep();
+void CWorld::DoWeeklyStep() { RunParts(WeeklyStepParts()); }
+
+StepParts CWorld::WeeklyStepParts() {
+    StepParts parts;
+    VisitNations(*this, [&parts](CNation& nation) { AppendParts(parts, nation.WeekStepParts()); });
+    parts.emplace_back([] { g_manager.DoWeeklyStep(); });
+    return parts;
 }
+
+void CWorld::DoWeeklyClubStep() { RunParts(WeeklyClubStepParts()); }
 
 // The talks of the week are decided before the computer clubs check their
 // accounts and squads and open new ones.
-void CWorld::DoWeeklyClubStep() {
-    VisitNations(*this, [](CNation& nation) { nation.ResolveTransferTalks(); });
-    VisitClubs(*this, [](CNation& nation, CLeague& league, CTeam& club) {
-        if (!IsUserTeam(&club))
-            club.account.CheckWeekly(nation, league, club);
+StepParts CWorld::WeeklyClubStepParts() {
+    StepParts parts;
+    VisitNations(*this, [&parts](CNation& nation) { parts.emplace_back([&nation] { nation.ResolveTransferTalks(); }); });
+    VisitClubs(*this, [&parts](CNation& nation, CLeague& league, CTeam& club) {
+        parts.emplace_back([&nation, &league, &club] {
+            if (!IsUserTeam(&club))
+                club.account.CheckWeekly(nation, league, club);
+        });
     });
+    return parts;
 }
 
 void CWorld::UpdateTransferLists() {

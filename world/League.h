@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/PlayerDevelopment.h"
+#include "world/StepParts.h"
 #include "world/Vocabulary.h"
 
 class BinaryFile;
@@ -105,6 +106,9 @@ public:
     void EndSeason();
     // The computer-run clubs' training week and every club's building works.
     void DoWeekStep();
+    // The same in parts (world/StepParts.h): each computer-run club trains,
+    // then each club lives its week.
+    StepParts WeekStepParts();
     // 15 June and 15 December: every club's players develop; the user's
     // squad comes back for its report when his club plays here.
     std::optional<SquadDevelopment> DoHalfYearStep();

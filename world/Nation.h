@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "world/CompetitionMask.h"
+#include "world/StepParts.h"
 #include "world/Team.h"
 #include "world/TransferMarket.h"
 
@@ -127,6 +128,10 @@ public:
     void CollectTodaysMatches(CompetitionMask code, std::vector<CMatch*>& list);
     void CompleteMatchDay(CompetitionMask code);
     void DoWeekStep();
+    // The same in parts (world/StepParts.h): the leagues', then the
+    // training of the teams outside the leagues.
+    StepParts WeekStepParts();
+    void TrainExtraTeams();
     void StartPlayOffs();
     void EndSeason();
     // Each division's clubs of the leagues that play, shared out again by

@@ -11,6 +11,7 @@
 #include "world/Cup.h"
 #include "world/PlayerDevelopment.h"
 #include "world/PlayerSearch.h"
+#include "world/StepParts.h"
 #include "world/WorldRef.h"
 
 class BinaryFile;
@@ -91,6 +92,9 @@ public:
     // Later on Mondays, with the weekly report: the nations decide the
     // week's transfer talks.
     void DoWeeklyClubStep();
+    // The same two steps in parts (world/StepParts.h).
+    StepParts WeeklyStepParts();
+    StepParts WeeklyClubStepParts();
     void UpdateTransferLists();   // 15 January
     // 15 June and 15 December; the user's squad comes back for its report.
     std::optional<SquadDevelopment> DoHalfYearLeagueStep();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
@@ -95,6 +97,9 @@ TEST(DayCalendar, AutoSaveWeeksFollowTheOptionBits) {
 // test and every box answered by the script's default, OK.
 class DayCycle : public ::testing::Test, protected HeadlessGame {
 protected:
+    // The tests count the ticks of a day: each day's work is done in its first.
+    static void TakeWholeDays(CGameView& view) { view.SetDayTickBudget(std::chrono::hours(1)); }
+
     void Ticks(int n) { system.AdvanceTime(static_cast<uint64_t>(n) * CGameView::kDayTickMs); }
 
     std::vector<ModalRecord> Messages() const {
@@ -108,6 +113,7 @@ protected:
 
 TEST_F(DayCycle, SeventhOfJanuaryWarnsThatTheTransferListCloses) {
     CGameView view;
+    TakeWholeDays(view);
     g_gameDate = Date(2012, 1, 7);
     view.LetTimeRun();
     Ticks(1);
@@ -129,6 +135,7 @@ TEST_F(DayCycle, SeventhOfJanuaryWarnsThatTheTransferListCloses) {
 // that day and leaves the game stopped before Monday's steps.
 TEST_F(DayCycle, AWeeklyReportStopsTheGameOnMonday) {
     CGameView view;
+    TakeWholeDays(view);
     g_gameDate = Date(2012, 1, 1);  // a Sunday
     view.LetTimeRun();
     Ticks(CGameView::kRevealTicks - 1);
@@ -141,11 +148,68 @@ TEST_F(DayCycle, AWeeklyReportStopsTheGameOnMonday) {
     EXPECT_EQ(g_gameDate, Date(2012, 1, 2));
 }
 
+// A Monday whose ticks have no time to spare takes one step a tick, eight
+// clubs' training and week and the rest; the reveal waits for the last,
+// and the clubs end the day as a Monday done in one tick leaves them.
+TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
+    constexpr int kClubs = 8;
+    // Cutting the week into its parts, the manager's week, the user's
+    // training and the day's end come with the clubs'.
+    constexpr int kSteps = 2 * kClubs + 4;
+    struct Outcome {
+        Date date;
+        int ticksIntoDay;
+        std::vector<int> condition;  // per player: fitness, freshness, form and skills
+    };
+    const auto playMonday = [this](DayWork::Clock::duration budget, int ticks) {
+        CGameView view;
+        view.SetDayTickBudget(budget);
+        auto league = std::make_unique<CLeague>();
+        for (int c = 0; c < kClubs; ++c) {
+            auto club = std::make_unique<CTeam>();
+            for (int i = 0; i < 6; ++i)
+                club->squad.push_back(std::make_unique<CPlayer>());
+            league->clubs.push_back(std::move(club));
+        }
+        CLeague& clubs = *league;
+        auto nation = std::make_unique<CNation>();
+        nation->leagues.push_back(std::move(league));
+        auto continent = std::make_unique<CContinent>();
+        continent->nations.push_back(std::move(nation));
+        view.World().continents.push_back(std::move(continent));
+        SeedRandom(5);
+        g_gameDate = Date(2012, 1, 2);  // a Monday
+        view.LetTimeRun();
+        Ticks(ticks);
+        Outcome outcome{g_gameDate, view.TicksIntoDay(), {}};
+        for (const auto& club : clubs.clubs)
+            for (const auto& p : club->squad) {
+                outcome.condition.insert(outcome.condition.end(), {p->fitness, p->freshness, p->GetForm()});
+                for (int skill = 0; skill < kSkillCount; ++skill)
+                    outcome.condition.push_back(p->GetAttribute(skill));
+            }
+        return outcome;
+    };
+    const Outcome atOnce = playMonday(std::chrono::hours(1), 1);
+    EXPECT_EQ(atOnce.date, Date(2012, 1, 3));
+    EXPECT_NE(atOnce.condition, playMonday(std::chrono::hours(1), 0).condition) << "the week changed the squads";
+
+    const Outcome held = playMonday(DayWork::Clock::duration::zero(), kSteps - 1);
+    EXPECT_EQ(held.date, Date(2012, 1, 2));
+    EXPECT_EQ(held.ticksIntoDay, CGameView::kRevealTicks - 1) << "the reveal waits";
+
+    const Outcome spread = playMonday(DayWork::Clock::duration::zero(), kSteps);
+    EXPECT_EQ(spread.date, Date(2012, 1, 3));
+    EXPECT_EQ(spread.ticksIntoDay, CGameView::kRevealTicks);
+    EXPECT_EQ(spread.condition, atOnce.condition);
+}
+
 // All matches of the day already decided: the day completes at once and
 // time runs on.
 TEST_F(DayCycle, AMatchDayWithoutMatchesDoesNotStopTheGame) {
     const SeasonCalendar savedCodes = g_dayCodes;
     CGameView view;
+    TakeWholeDays(view);
     g_gameDate = Date(2012, 1, 10);  // a Tuesday
     g_dayCodes[static_cast<size_t>(GetSeasonDayIndex(g_gameDate))] = 0x81;
     view.LetTimeRun();
@@ -160,6 +224,7 @@ TEST_F(DayCycle, AMatchDayWithoutMatchesDoesNotStopTheGame) {
 // gave the sale, and books what they bring.
 TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
     CGameView view;
+    TakeWholeDays(view);
     CTeam club;
     club.account = ProfessionalAccount();
     club.account.SetSeasonTicketPrice(1000);
@@ -191,6 +256,7 @@ TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
 // the report, and the day goes on after it.
 TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {
     CGameView view;
+    TakeWholeDays(view);
     auto continent = std::make_unique<CContinent>();
     auto nation = std::make_unique<CNation>();
     auto league = std::make_unique<CLeague>();
@@ -242,6 +308,7 @@ TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {
 TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     constexpr int kDefencePlan = 8;
     CGameView view;
+    TakeWholeDays(view);
     CTeam club;
     club.squad.push_back(std::make_unique<CPlayer>());
     g_manager.club = &club;
@@ -272,6 +339,7 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
 // contract. A free day holds nothing.
 TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
     CGameView view;
+    TakeWholeDays(view);
     auto continent = std::make_unique<CContinent>();
     auto nation = std::make_unique<CNation>();
     auto league = std::make_unique<CLeague>();

@@ -1,5 +1,6 @@
 #include "tools/headless-game/HeadlessGameWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -86,8 +87,11 @@ bool HeadlessGameWindow::StartNewGame(const std::string& club, uint32_t seed) {
 
 bool HeadlessGameWindow::RunDay() {
     const Date day = g_gameDate;
+    slowestTick_ = {};
     for (int tick = 0; tick < kTickLimit; ++tick) {
+        const auto start = std::chrono::steady_clock::now();
         Tick(true);
+        slowestTick_ = std::max(slowestTick_, std::chrono::steady_clock::now() - start);
         if (g_gameDate != day && view_->TicksIntoDay() == 0)
             return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     // Runs the current day until the next one is about to begin; false
     // when it did not end within kTickLimit ticks.
     bool RunDay();
+    // The longest any tick of the day RunDay ran took: what holds up the
+    // window's painting.
+    std::chrono::steady_clock::duration SlowestTickOfDay() const { return slowestTick_; }
     // Time runs on until the game stops for the user and shows his screens;
     // false when it did not stop within kTickLimit ticks.
     bool RunUntilStopped();
@@ -75,4 +79,5 @@ private:
     ModalRunner* previousRunner_ = nullptr;
     std::unique_ptr<CGameView> view_;
     std::string error_;
+    std::chrono::steady_clock::duration slowestTick_{};
 };

@@ -1,5 +1,8 @@
 #include "tools/simulate/SeasonSimulation.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
 #include "app/SaveGameFile.h"
@@ -38,6 +41,19 @@ SeasonSimulation::SeasonSimulation(const Settings& settings)
 CWorld& SeasonSimulation::World() { return game_.View().World(); }
 
 uint64_t SeasonSimulation::MatchesPlayed() { return game_.View().MatchesPlayed(); }
+
+bool SeasonSimulation::RunDay() {
+    const bool quiet = NextDayKind() == DayKind::kNoMatches;
+    if (!game_.RunDay())
+        return false;
+    if (quiet)
+        slowestQuietTick_ = std::max(slowestQuietTick_, game_.SlowestTickOfDay());
+    return true;
+}
+
+std::chrono::steady_clock::duration SeasonSimulation::TakeSlowestQuietTick() {
+    return std::exchange(slowestQuietTick_, {});
+}
 
 SeasonSimulation::DayKind SeasonSimulation::NextDayKind() const {
     if (DatedStepsOf(g_gameDate) & DayStep::kSeasonChange)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -36,7 +37,12 @@ public:
     DayKind NextDayKind() const;
     // Runs the current day until the next one is about to begin; false
     // when it did not end within HeadlessGameWindow::kTickLimit ticks.
-    bool RunDay() { return game_.RunDay(); }
+    bool RunDay();
+    // The longest tick of the day timer on the days without matches run
+    // since the last call.
+    std::chrono::steady_clock::duration TakeSlowestQuietTick();
+    // The longest tick of the day the last RunDay ran.
+    std::chrono::steady_clock::duration SlowestTickOfDay() const { return game_.SlowestTickOfDay(); }
 
     CWorld& World();
     // The matches the game's match days have played so far.
@@ -45,4 +51,5 @@ public:
 
 private:
     HeadlessGameWindow game_;
+    std::chrono::steady_clock::duration slowestQuietTick_{};
 };

@@ -191,7 +191,9 @@ int main(int argc, char** argv) {
         // Timing goes to the error stream: the printed seasons stay the same
         // from run to run and from build to build.
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        std::cerr << Format("Season %d/%02d took %.2f s\n", day.Year() - 1, day.Year() % 100, took.count());
+        const std::chrono::duration<double, std::milli> slowestTick = simulation.TakeSlowestQuietTick();
+        std::cerr << Format("Season %d/%02d took %.2f s, its slowest tick without matches %.2f ms\n", day.Year() - 1,
+                            day.Year() % 100, took.count(), slowestTick.count());
         std::cout << Format("Checksum after the change of season %d: %016llx\n\n", day.Year(),
                             static_cast<unsigned long long>(checksum));
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// The work of one game day in the order it must be done. The heavy steps
+// come in parts of a club or a nation, so that the day timer can spread
+// them over its ticks and no tick holds up the window's painting; the
+// order, and with it every draw of the random generator, stays that of
+// the whole day run at once.
+class DayWork {
+public:
+    using Step = std::function<void()>;
+    using Clock = std::chrono::steady_clock;
+
+    // A tick ends after the first step that leaves it past this budget.
+    static constexpr Clock::duration kTickBudget = std::chrono::microseconds(300);
+
+    void Add(Step step) { steps_.push_back(std::move(step)); }
+    // Before every step still waiting: a step that cuts itself into parts
+    // when it comes to run, as the world may have changed since it was queued.
+    void PutFirst(std::vector<Step> parts);
+    bool Pending() const { return !steps_.empty(); }
+    // Runs the steps in order until none is left or the deadline has passed.
+    void Run(Clock::time_point deadline);
+    // Drops what is left: the world it points into is about to go.
+    void Clear() { steps_.clear(); }
+
+private:
+    std::deque<Step> steps_;
+};
