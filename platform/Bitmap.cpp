@@ -1,12 +1,19 @@
 #include "platform/Bitmap.h"
 
+#include <algorithm>
+
 void Bitmap::Create(int width, int height, Colour fill) {
+    Allocate(width, height);
+    std::fill(pixels_.begin(), pixels_.end(), fill & kColourMask);
+}
+
+void Bitmap::Allocate(int width, int height) {
     Clear();
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return;
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<size_t>(width) * height, fill & kColourMask);
+    pixels_.resize(static_cast<size_t>(width) * height);
 }
 
 void Bitmap::Clear() {

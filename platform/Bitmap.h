@@ -46,6 +46,9 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
+    // Create without a fill: every pixel is to be written at once.
+    void Allocate(int width, int height);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;

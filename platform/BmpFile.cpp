@@ -153,7 +153,7 @@ bool Bitmap::LoadBmp(std::span<const uint8_t> bytes) {
     const size_t rowBytes = ((static_cast<size_t>(l.width) * l.bits + 31) / 32) * 4;
     if (l.pixelOffset > bytes.size() || (bytes.size() - l.pixelOffset) / rowBytes < static_cast<size_t>(l.height))
         return false;
-    Create(l.width, l.height);
+    Allocate(l.width, l.height);
     for (int y = 0; y < l.height; ++y) {
         const int fileRow = l.topDown ? y : l.height - 1 - y;
         DecodeRow(l, bytes.data() + l.pixelOffset + rowBytes * fileRow, Row(y));

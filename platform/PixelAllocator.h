@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <utility>
 
 // Memory for a bitmap's pixels. A large picture (the window's, a skin's
 // background) gets memory the system may hand out in pages of two
@@ -20,6 +22,17 @@ struct PixelAllocator {
 
     T* allocate(size_t n) { return static_cast<T*>(AllocatePixelMemory(n * sizeof(T))); }
     void deallocate(T* p, size_t n) { FreePixelMemory(p, n * sizeof(T)); }
+
+    // A pixel made without a value is left as the memory has it: a picture
+    // read from a file is written whole, and writing it twice costs time.
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
 
     template <typename U>
     bool operator==(const PixelAllocator<U>&) const {
