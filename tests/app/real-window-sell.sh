@@ -63,14 +63,14 @@ click $list_action btn
 sleep 0.3
 # The wheel brings him into the last column. (A move with --sync to where
 # the pointer stands would wait for ever: it moves once.)
-# shellcheck disable=SC2086
+# shellcheck disable=SC2046
 xdotool mousemove --sync $(column 5)
 while [ "$(field top 0)" -lt $((wanted - 5)) ]; do
     top=$(field top 0)
     xdotool click 5
     wait_until '[ "$(field top 0)" = $((top + 1)) ]' || fail "the wheel did not scroll the pool past player $top"
 done
-# shellcheck disable=SC2086
+# shellcheck disable=SC2046
 xdotool mousemove --sync $(column 6) click 1
 wait_until '[ "$(dialog)" = lend-player ]' || fail "a click on the young back opened no transfer status"
 sleep 0.5
