@@ -80,6 +80,9 @@ readonly first_listed_file="560 300"
 first_listed_save() {
     save="$(dirname "$program")/Save/000-real-window-$$.ksv"
     mkdir -p "$(dirname "$save")"
+    # A test killed at its time limit leaves its game behind, which would
+    # stand first instead; the tests of the folder run one at a time.
+    rm -f "$(dirname "$save")"/000-real-window-*.ksv
     trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 }
 

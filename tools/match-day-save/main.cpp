@@ -5,14 +5,20 @@
 // it.
 //
 //   corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]
-//                           [--without-main-sponsor]
+//                           [--without-main-sponsor] [--before-transfer-decisions]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
 // of the saved game offers new ones.
 //
-// Exit status: 0 with the file written; 1 when the match day did not come
-// or the file could not be written; 2 on bad arguments or an unreadable
+// With --before-transfer-decisions the game is written instead on the eve
+// of the computer clubs' first weekly transfer decisions, with every club
+// of the user's nation about to plan its squad and the manager without
+// free talks (TransferDecisionsEve.h): in the coming week the clubs seek
+// only those of his players he has listed in the saved game.
+//
+// Exit status: 0 with the file written; 1 when the day did not come or the
+// file could not be written; 2 on bad arguments or an unreadable
 // world.
 
 #include <cstdlib>
@@ -26,6 +32,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/Text.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/Finance.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -43,6 +50,7 @@ struct Arguments {
     std::string out;
     uint32_t seed = 1;
     bool withoutMainSponsor = false;
+    bool beforeTransferDecisions = false;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -51,6 +59,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         const std::string arg = argv[i];
         if (arg == "--without-main-sponsor") {
             args.withoutMainSponsor = true;
+            continue;
+        }
+        if (arg == "--before-transfer-decisions") {
+            args.beforeTransferDecisions = true;
             continue;
         }
         if (i + 1 == argc)
@@ -82,6 +94,27 @@ bool GameStream(CGameView& view, std::vector<uint8_t>& bytes) {
     return true;
 }
 
+bool WriteFile(const std::string& out, const std::vector<uint8_t>& stream) {
+    if (WriteSaveFile(out, stream, kSilent))
+        return true;
+    std::cerr << "cannot write '" << out << "'\n";
+    return false;
+}
+
+bool WriteTransferDecisionsEve(HeadlessGameWindow& game, const std::string& out) {
+    if (!RunToTransferDecisionsEve(game, kDayLimit)) {
+        std::cerr << "the clubs' first transfer decisions did not come within " << kDayLimit << " days\n";
+        return false;
+    }
+    AwaitListedPlayers();
+    std::vector<uint8_t> eve;
+    if (!GameStream(game.View(), eve)) {
+        std::cerr << "cannot write the game into a save game\n";
+        return false;
+    }
+    return WriteFile(out, eve);
+}
+
 // Lets the day run; true when it stops for the user's match, false when
 // the next day is about to begin.
 bool DayBringsUserMatch(HeadlessGameWindow& game) {
@@ -107,7 +140,7 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
-                     "[--without-main-sponsor]\n";
+                     "[--without-main-sponsor] [--before-transfer-decisions]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -119,6 +152,8 @@ int main(int argc, char** argv) {
         ContractRecord none;
         g_manager.club->account.SetContract(kContractMainSponsor, none);
     }
+    if (args.beforeTransferDecisions)
+        return WriteTransferDecisionsEve(game, args.out) ? 0 : 1;
     // Each day's steps run in its first tick, so the game taken before a
     // day begins brings that day first when it is loaded.
     for (int day = 0; day < kDayLimit; ++day) {
@@ -129,11 +164,7 @@ int main(int argc, char** argv) {
         }
         if (!DayBringsUserMatch(game))
             continue;
-        if (!WriteSaveFile(args.out, eve, kSilent)) {
-            std::cerr << "cannot write '" << args.out << "'\n";
-            return 1;
-        }
-        return 0;
+        return WriteFile(args.out, eve) ? 0 : 1;
     }
     std::cerr << "the club's first match day did not come within " << kDayLimit << " days\n";
     return 1;
