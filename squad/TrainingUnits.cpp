@@ -216,9 +216,10 @@ void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
     const bool keeper = p.IsGoalkeeper();
     const int first = keeper ? kSkillCount : 0;
     const int last = keeper ? kChanceCount : kSkillCount;
-    // Nothing in the loop changes his position or his contract: what the
-    // draws are measured against is read once.
+    // Nothing in the loop changes his position, his contract or his age:
+    // what the draws are measured against is read once.
     const bool professional = p.IsProfessional();
+    const int age = p.GetAge();
     const int gainRange = professional ? 100 : 140;
     const Chances chances = run.chances;
     const int decline = run.decline;
@@ -237,7 +238,7 @@ void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
         if (loss < decline) {
             p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
             p.ChangeForm(-1);
-            p.CheckSkillDecline();
+            p.CheckSkillDecline(age);
         }
     }
 }

@@ -171,11 +171,7 @@ void CPlayer::GetAttackDefenceRatings(int& attack, int& defence) const {
     defence = std::clamp(s * defenceSkills / 8, 0, 3);
 }
 
-SkillDecline CPlayer::CheckSkillDecline() {
-    // The product is 0 only for small draws, and the older the player the
-    // fewer: an old hand keeps his skills longer.
-    if (Rand() * (175 - 90 * GetAge()) / 32768 != 0)
-        return {};
+SkillDecline CPlayer::DeclineSkill() {
     SkillDecline decline;
     if (RandBelow(2) == 0) {
         std::vector<int> candidates;
