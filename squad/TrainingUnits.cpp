@@ -124,9 +124,8 @@ int StartWeek(CTeam& team, const Coaches& coaches, const TrainingRun& run) {
         }
         p.formByte &= static_cast<uint8_t>(~(CPlayer::kFormWentUp | CPlayer::kFormWentDown));
         if (!p.IsGoalkeeper()) {
-            for (int s = 0; s < kSkillCount; ++s)
-                skillTotal += p.GetAttribute(s);
-            skillCount += kSkillCount;
+            skillTotal += p.GetAttributeSum();
+            skillCount += kAttributeCount;
         }
         if (!SendBackFromTrialWhenDue(team, i))
             ++i;

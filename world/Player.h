@@ -249,6 +249,8 @@ public:
     // time: they are defined below the class.
     int GetAttribute(int i) const;
     void SetAttribute(int i, int value);
+    // The sum of his ten attribute values.
+    int GetAttributeSum() const;
     int GetSkillLevel(int skill) const;
     void SetSkillLevel(int skill, int level);
     int GetSkillInTraining() const;
@@ -467,6 +469,13 @@ inline void CPlayer::SetAttribute(int i, int value) {
     const uint8_t nibble = static_cast<uint8_t>(value & 0x0F);
     byte = u % 2 == 0 ? static_cast<uint8_t>((byte & 0x0F) | nibble << 4)
                       : static_cast<uint8_t>((byte & 0xF0) | nibble);
+}
+
+inline int CPlayer::GetAttributeSum() const {
+    int sum = 0;
+    for (const uint8_t byte : attributes)
+        sum += (byte >> 4) + (byte & 0x0F);
+    return sum;
 }
 
 inline int CPlayer::GetSkillInTraining() const {
