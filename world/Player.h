@@ -252,6 +252,8 @@ public:
     // The sum of his ten attribute values.
     int GetAttributeSum() const;
     int GetSkillLevel(int skill) const;
+    // The sum of the ten skill levels, as the wage demands weigh them.
+    int GetSkillLevelSum() const;
     void SetSkillLevel(int skill, int level);
     int GetSkillInTraining() const;
 
@@ -312,6 +314,8 @@ public:
 
     // Development: signed points, positive when he is getting better.
     int GetDevelopmentTrend() const;
+    // The same for his age, which the wage demand also reads.
+    int GetDevelopmentTrend(int age) const;
     void ChangeStrength(int delta, bool capByTalent);
     // Strength from condition, form and class alone.
     float BaseStrength() const;
@@ -475,6 +479,14 @@ inline int CPlayer::GetAttributeSum() const {
     int sum = 0;
     for (const uint8_t byte : attributes)
         sum += (byte >> 4) + (byte & 0x0F);
+    return sum;
+}
+
+inline int CPlayer::GetSkillLevelSum() const {
+    const uint32_t value = SkillValue(skillWords);
+    int sum = 0;
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        sum += static_cast<int>(value >> SkillShift(skill)) & 7;
     return sum;
 }
 
