@@ -20,6 +20,14 @@ inline int Rand() {
 }
 // A value from 0 to n - 1 for n >= 0: Rand() * n >> 15.
 inline int RandBelow(int n) { return static_cast<int>((static_cast<int64_t>(Rand()) * n) >> 15); }
+// The bound on Rand() that decides as RandBelow(n) < below does (n > 0):
+// Rand() * n >> 15 < below exactly when Rand() * n < below << 15. A loop
+// that measures many draws against the same chances works them out once.
+inline int RandBound(int below, int n) {
+    if (below <= 0)
+        return 0;
+    return static_cast<int>((static_cast<int64_t>(below) * 32768 + n - 1) / n);
+}
 // True with a chance of perMille / 1000.
 inline bool ChancePerMille(int perMille) { return RandBelow(1000) < perMille; }
 

@@ -124,9 +124,8 @@ int StartWeek(CTeam& team, const Coaches& coaches, const TrainingRun& run) {
         }
         p.formByte &= static_cast<uint8_t>(~(CPlayer::kFormWentUp | CPlayer::kFormWentDown));
         if (!p.IsGoalkeeper()) {
-            for (int s = 0; s < kSkillCount; ++s)
-                skillTotal += p.GetAttribute(s);
-            skillCount += kSkillCount;
+            skillTotal += p.GetAttributeSum();
+            skillCount += kAttributeCount;
         }
         if (!SendBackFromTrialWhenDue(team, i))
             ++i;
@@ -205,8 +204,26 @@ void CompleteSkillTraining(CPlayer& p, bool announce) {
         p.skillTraining = static_cast<uint8_t>(CPlayer::kSkillInTraining | next << kLevelShift | skill);
 }
 
+// A professional's gain draws run to 100, the others' to 140; every loss
+// draw runs to 100.
+constexpr int kProfessionalGainRange = 100;
+constexpr int kAmateurGainRange = 140;
+constexpr int kLossRange = 100;
+
+using DrawBounds = std::array<int, kChanceCount>;
+
+DrawBounds GainBounds(const Chances& chances, int range) {
+    DrawBounds bounds{};
+    for (int i = 0; i < kChanceCount; ++i)
+        bounds[i] = RandBound(chances[i], range);
+    return bounds;
+}
+
+// Every player of the run draws against the same chances: their bounds
+// on the raw draws are worked out once.
 struct SkillRun {
-    const Chances& chances;
+    DrawBounds professionalGains;
+    DrawBounds amateurGains;
     int decline;
     bool firstPart;
     bool announce;
@@ -216,16 +233,18 @@ void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
     const bool keeper = p.IsGoalkeeper();
     const int first = keeper ? kSkillCount : 0;
     const int last = keeper ? kChanceCount : kSkillCount;
-    // Nothing in the loop changes his position or his contract: what the
-    // draws are measured against is read once.
+    // Nothing in the loop changes his position, his contract or his age:
+    // what the draws are measured against is read once.
     const bool professional = p.IsProfessional();
-    const int gainRange = professional ? 100 : 140;
-    const Chances chances = run.chances;
+    const int age = p.GetAge();
+    const DrawBounds& gains = professional ? run.professionalGains : run.amateurGains;
     const int decline = run.decline;
     const int lossOffset = (keeper ? decline : 0) + (!professional && decline > 20 ? 20 : 0);
+    // A point is lost when the loss draw, less the offset, falls below the
+    // decline.
+    const int lossBound = RandBound(decline + lossOffset, kLossRange);
     for (int i = first; i < last; ++i) {
-        const int gain = RandBelow(gainRange);
-        if (gain < chances[i] && !away) {
+        if (Rand() < gains[i] && !away) {
             p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
             p.ChangeForm(1);
             p.AdvanceSkillTraining(i);
@@ -233,11 +252,10 @@ void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
         }
         if (!run.firstPart)
             continue;
-        const int loss = RandBelow(100) - lossOffset;
-        if (loss < decline) {
+        if (Rand() < lossBound) {
             p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
             p.ChangeForm(-1);
-            p.CheckSkillDecline();
+            p.CheckSkillDecline(age);
         }
     }
 }
@@ -283,7 +301,8 @@ void CTeam::RunTrainingUnits(int from, int to) {
     if (sums.freshness <= 0)
         freshnessEffect = (averageFreshness + 20) * freshnessEffect / 100;
 
-    const SkillRun skillRun{sums.chances, decline, run.FirstPart(), IsUserTeam(this)};
+    const SkillRun skillRun{GainBounds(sums.chances, kProfessionalGainRange),
+                            GainBounds(sums.chances, kAmateurGainRange), decline, run.FirstPart(), IsUserTeam(this)};
     for (size_t i = 0; i < squad.size(); ++i) {
         CPlayer& p = *squad[i];
         if ((p.status & 0x00FF) == 0)

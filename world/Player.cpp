@@ -111,12 +111,6 @@ void CPlayer::SetSkillLevel(int skill, int level) {
     skillWords[1] = static_cast<uint16_t>(value & 0x7FFF);
 }
 
-int CPlayer::GetSkillInTraining() const {
-    if (!(skillTraining & kSkillInTraining))
-        return -1;
-    return skillTraining & 0x1F;
-}
-
 void CPlayer::SetSalary(uint32_t amount) {
     // A salary beyond the stored width is kept at the largest one, not wrapped.
     salaryHundreds = static_cast<uint16_t>(std::min<uint32_t>(amount / 100, UINT16_MAX));

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "platform/Random.h"
 #include "world/GameDate.h"
 #include "world/Vocabulary.h"
 #include "world/WorldRef.h"
@@ -246,7 +249,11 @@ public:
     // time: they are defined below the class.
     int GetAttribute(int i) const;
     void SetAttribute(int i, int value);
+    // The sum of his ten attribute values.
+    int GetAttributeSum() const;
     int GetSkillLevel(int skill) const;
+    // The sum of the ten skill levels, as the wage demands weigh them.
+    int GetSkillLevelSum() const;
     void SetSkillLevel(int skill, int level);
     int GetSkillInTraining() const;
 
@@ -307,6 +314,8 @@ public:
 
     // Development: signed points, positive when he is getting better.
     int GetDevelopmentTrend() const;
+    // The same for his age, which the wage demand also reads.
+    int GetDevelopmentTrend(int age) const;
     void ChangeStrength(int delta, bool capByTalent);
     // Strength from condition, form and class alone.
     float BaseStrength() const;
@@ -321,7 +330,9 @@ public:
     float SlotFactor(int slot) const;
     void UpdatePlayingStrength(bool inSlot);
 
-    // Condition, each change drawn from the game's random generator.
+    // Condition, each change drawn from the game's random generator. Each
+    // step of form has the chance of the form it starts from; the training
+    // moves it with every skill point, so it is defined below the class.
     void ChangeForm(int steps);
     void ChangeMotivation(int steps);
     bool ChangePopularity(int eventStrength);
@@ -344,7 +355,10 @@ public:
     int GetSkillTrainingLevel() const;
     // 0-3 icons each.
     void GetAttackDefenceRatings(int& attack, int& defence) const;
-    SkillDecline CheckSkillDecline();
+    // The older he is, the rarer. The caller knows his age: the training
+    // asks with every skill point he loses, and it is defined below the
+    // class.
+    SkillDecline CheckSkillDecline(int age);
 
     // His views (ui/). The card of a formation board in the colour, with
     // his strength at his own position, or on an offence card at the
@@ -416,6 +430,8 @@ public:
     mutable PlayerPlace foundAt;
 
     static constexpr uint8_t kFormMask = 0x1F;
+    static constexpr int kNeutralForm = 10;
+    static constexpr int kMaxForm = 20;
     // Five 3-bit skill levels of 1 in one word.
     static constexpr uint16_t kNormalSkillWord = 0x1249;
 
@@ -431,6 +447,8 @@ private:
     void NormalizeTraits();
     void NormalizePositions();
     void NormalizeSkills();
+    // The rare outcome of CheckSkillDecline: a special skill or defence lost.
+    SkillDecline DeclineSkill();
 };
 
 // The index is known to be in range once checked: unsigned halves and
@@ -455,6 +473,27 @@ inline void CPlayer::SetAttribute(int i, int value) {
     const uint8_t nibble = static_cast<uint8_t>(value & 0x0F);
     byte = u % 2 == 0 ? static_cast<uint8_t>((byte & 0x0F) | nibble << 4)
                       : static_cast<uint8_t>((byte & 0xF0) | nibble);
+}
+
+inline int CPlayer::GetAttributeSum() const {
+    int sum = 0;
+    for (const uint8_t byte : attributes)
+        sum += (byte >> 4) + (byte & 0x0F);
+    return sum;
+}
+
+inline int CPlayer::GetSkillLevelSum() const {
+    const uint32_t value = SkillValue(skillWords);
+    int sum = 0;
+    for (int skill = 0; skill < kSkillCount; ++skill)
+        sum += static_cast<int>(value >> SkillShift(skill)) & 7;
+    return sum;
+}
+
+inline int CPlayer::GetSkillInTraining() const {
+    if (!(skillTraining & kSkillInTraining))
+        return -1;
+    return skillTraining & 0x1F;
 }
 
 inline int CPlayer::GetSkillLevel(int skill) const {
@@ -494,6 +533,26 @@ inline int AgeFromPackedDate(uint32_t packedBirthday) {
 }
 
 inline int CPlayer::GetAge() const { return AgeFromPackedDate(birthday); }
+
+inline void CPlayer::ChangeForm(int steps) {
+    const int chance = 20 + 2 * std::abs(kNeutralForm - GetForm());
+    const int direction = steps > 0 ? 1 : -1;
+    const uint8_t went = steps > 0 ? kFormWentUp : kFormWentDown;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        if (!ChancePerMille(chance))
+            continue;
+        const int form = std::clamp(GetForm() + direction, 0, kMaxForm);
+        formByte = static_cast<uint8_t>((formByte & ~(kFormMask | kFormWentUp | kFormWentDown)) | form | went);
+    }
+}
+
+// The product is 0 only for small draws, and the older the player the
+// fewer: an old hand keeps his skills longer.
+inline SkillDecline CPlayer::CheckSkillDecline(int age) {
+    if (Rand() * (175 - 90 * age) / 32768 != 0)
+        return {};
+    return DeclineSkill();
+}
 
 // The months of contract left as the transfer value counts them: beyond 36
 // a month counts a quarter, beyond 16 a half.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kMaxForm = 20;
-constexpr int kNeutralForm = 10;
 constexpr int kMaxMotivation = 120;
 constexpr int kNeutralMotivation = 100;
 constexpr int kMaxAbsenceDays = 255;
@@ -45,19 +43,6 @@ InjuryRisk RiskOfInjury(int kind) {
 }
 
 }  // namespace
-
-void CPlayer::ChangeForm(int steps) {
-    if (steps == 0)
-        return;
-    const int chance = 20 + 2 * std::abs(kNeutralForm - GetForm());
-    for (int i = 0; i < std::abs(steps); ++i) {
-        if (!ChancePerMille(chance))
-            continue;
-        const int form = std::clamp(GetForm() + (steps > 0 ? 1 : -1), 0, kMaxForm);
-        const uint8_t direction = steps > 0 ? kFormWentUp : kFormWentDown;
-        formByte = static_cast<uint8_t>((formByte & ~(kFormMask | kFormWentUp | kFormWentDown)) | form | direction);
-    }
-}
 
 void CPlayer::ChangeMotivation(int steps) {
     int q = std::abs(25 - std::abs(kNeutralMotivation - motivation));

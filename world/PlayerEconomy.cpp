@@ -42,7 +42,8 @@ uint32_t CPlayer::GetWageDemand(bool professional, int leagueLevel, bool skipMot
     const int strength = GetStrengthClass();
     uint32_t w = g_playerWageByStrength[std::min(strength, kMaxStrengthClass)];
 
-    const int d = skipDevelopment ? 0 : GetDevelopmentTrend();
+    const int age = GetAge();
+    const int d = skipDevelopment ? 0 : GetDevelopmentTrend(age);
     if (d != 0) {
         const int size = std::abs(d);
         w = static_cast<uint32_t>(1000 - size) * (w / 10) / 100;
@@ -76,15 +77,11 @@ uint32_t CPlayer::GetWageDemand(bool professional, int leagueLevel, bool skipMot
     traits += ThrowsLeft() ? 10 : 0;
     w = AddPercent(w, traits);
 
-    int skills = 0;
-    for (int s = 0; s < kSkillCount; ++s)
-        skills += 2 * (GetSkillLevel(s) - kNormalSkill);
-    w = AddPercent(w, skills);
+    w = AddPercent(w, 2 * (GetSkillLevelSum() - kSkillCount * kNormalSkill));
 
     if (GetAltPosition() >= 0)
         w += w * 8 / 100;
     if (!skipMotivationAndAge) {
-        const int age = GetAge();
         int a = (age - 18) * 3 - 18;
         if (a > 12)
             a -= (age - 28) * 5;
@@ -212,8 +209,9 @@ void CPlayer::SetContract(PlayerContract& c) {
     fixedFeeHundreds = static_cast<uint16_t>(c.professional ? std::min<uint32_t>(c.fixedFee / 100, UINT16_MAX) : 0);
 }
 
-int CPlayer::GetDevelopmentTrend() const {
-    const int age = GetAge();
+int CPlayer::GetDevelopmentTrend() const { return GetDevelopmentTrend(GetAge()); }
+
+int CPlayer::GetDevelopmentTrend(int age) const {
     const int strength = GetStrengthClass();
     const int talent = std::min(GetTalent(), kMaxTalent);
     int d = 0;

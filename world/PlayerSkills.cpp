@@ -74,6 +74,11 @@ bool CPlayer::ChangeSkillLevel(int skill, int delta) {
 }
 
 void CPlayer::AdvanceSkillTraining(int focus) {
+    // The general training moves on with one point in sixteen: the draw
+    // comes before anything else is worked out.
+    const int inTraining = GetSkillInTraining();
+    if (inTraining < 0 && RandBelow(16) != 0)
+        return;
     if (focus >= kSkillCount)
         focus -= kSkillCount;
     const int talent = GetTalent();
@@ -82,9 +87,7 @@ void CPlayer::AdvanceSkillTraining(int focus) {
     points += HasStyleTrait(kDiligentPlayer) ? 1 : 0;
 
     int progress = skillProgress;
-    if (GetSkillInTraining() < 0) {
-        if (RandBelow(16) != 0)
-            return;
+    if (inTraining < 0) {
         progress += points;
         if (progress > kMaxProgress) {
             if (level - 1 <= talent - 2 && level - 1 < 2) {
@@ -94,7 +97,7 @@ void CPlayer::AdvanceSkillTraining(int focus) {
                 progress = kMaxProgress;
             }
         }
-    } else if (GetSkillInTraining() == focus) {
+    } else if (inTraining == focus) {
         progress += points;
     }
     // The progress never leaves its range, so it cannot wrap around.
@@ -171,11 +174,7 @@ void CPlayer::GetAttackDefenceRatings(int& attack, int& defence) const {
     defence = std::clamp(s * defenceSkills / 8, 0, 3);
 }
 
-SkillDecline CPlayer::CheckSkillDecline() {
-    // The product is 0 only for small draws, and the older the player the
-    // fewer: an old hand keeps his skills longer.
-    if (Rand() * (175 - 90 * GetAge()) / 32768 != 0)
-        return {};
+SkillDecline CPlayer::DeclineSkill() {
     SkillDecline decline;
     if (RandBelow(2) == 0) {
         std::vector<int> candidates;

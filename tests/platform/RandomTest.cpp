@@ -21,6 +21,13 @@ TEST(Random, BelowNStaysInRange) {
     EXPECT_EQ(RandBelow(0), 0);
 }
 
+TEST(Random, BoundDecidesAsTheDrawBelowN) {
+    for (int n : {1, 7, 100, 140, 1000})
+        for (int below : {-3, 0, 1, 13, 99, 100, 139, 255})
+            for (int r = 0; r < 32768; ++r)
+                ASSERT_EQ(r < RandBound(below, n), (r * n >> 15) < below) << r << " " << n << " " << below;
+}
+
 TEST(IntRoot, KnownValues) {
     struct Case {
         int value, n, root;

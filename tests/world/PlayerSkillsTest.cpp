@@ -143,7 +143,7 @@ TEST(PlayerSkills, SkillDeclineLowersASkillOrTheDefence) {
     for (int i = 0; i < 200; ++i) {
         CPlayer p;
         p.SetSkillLevel(6, 3);
-        const SkillDecline d = p.CheckSkillDecline();
+        const SkillDecline d = p.CheckSkillDecline(p.GetAge());
         if (d.kind == SkillDecline::kNone) {
             EXPECT_EQ(p.GetSkillLevel(6), 3);
             EXPECT_EQ(p.strengthOffset, 0);
@@ -170,7 +170,7 @@ TEST(PlayerSkills, SkillDeclineIsRareForGrownPlayers) {
     SeedRandom(11);
     int declines = 0;
     for (int i = 0; i < 32768; ++i)
-        declines += p.CheckSkillDecline().kind != SkillDecline::kNone;
+        declines += p.CheckSkillDecline(p.GetAge()).kind != SkillDecline::kNone;
     EXPECT_LT(declines, 60);
 }
 
@@ -210,7 +210,7 @@ protected:
         GameDateScope date(Date(1982, 6, 1));
         SeedRandom(9);
         for (int i = 0; i < 100; ++i) {
-            const SkillDecline d = p.CheckSkillDecline();
+            const SkillDecline d = p.CheckSkillDecline(p.GetAge());
             if (d.kind != SkillDecline::kNone)
                 return d;
         }
