@@ -3,6 +3,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The work of one game day in the order it must be done. The heavy steps
@@ -13,15 +14,20 @@
 class DayWork {
 public:
     using Step = std::function<void()>;
+    // Runs a step that may open a box so that no tick comes while it is open.
+    using Pause = std::function<void(const Step&)>;
     using Clock = std::chrono::steady_clock;
 
     // A tick ends after the first step that leaves it past this budget.
     static constexpr Clock::duration kTickBudget = std::chrono::microseconds(300);
 
-    void Add(Step step) { steps_.push_back(std::move(step)); }
-    // Before every step still waiting: a step that cuts itself into parts
-    // when it comes to run, as the world may have changed since it was queued.
-    void PutFirst(std::vector<Step> parts);
+    explicit DayWork(Pause pause) : pause_(std::move(pause)) {}
+
+    void Add(Step step) { steps_.push_back({std::move(step), false}); }
+    // Before every step still waiting, each through the pause: a step that
+    // cuts itself into parts when it comes to run, as the world may have
+    // changed since it was queued.
+    void PutFirstPaused(std::vector<Step> parts);
     bool Pending() const { return !steps_.empty(); }
     // Runs the steps in order until none is left or the deadline has passed.
     void Run(Clock::time_point deadline);
@@ -29,5 +35,10 @@ public:
     void Clear() { steps_.clear(); }
 
 private:
-    std::deque<Step> steps_;
+    struct Entry {
+        Step step;
+        bool paused;
+    };
+    Pause pause_;
+    std::deque<Entry> steps_;
 };

@@ -293,7 +293,7 @@ private:
     Rect layoutRect_;
     std::vector<std::string> statusLines_;
     int dayTick_ = 0;  // ticks since the current day began, 0 .. 2 x kRevealTicks - 1
-    DayWork dayWork_;
+    DayWork dayWork_{[this](const DayWork::Step& step) { Paused([&step] { step(); }); }};
     DayWork::Clock::duration dayTickBudget_ = DayWork::kTickBudget;
 
     // The match day, run by the day step: today's competitions and matches,

@@ -73,12 +73,7 @@ void CGameView::DayTick() {
 // their turn comes: a change of season before them may have moved the
 // clubs. Each part runs with the timer stopped, as it may open a box.
 void CGameView::QueuePausedParts(StepParts (CWorld::*cut)()) {
-    dayWork_.Add([this, cut] {
-        StepParts parts = (*world_.*cut)();
-        for (auto& part : parts)
-            part = [this, step = std::move(part)] { Paused(step); };
-        dayWork_.PutFirst(std::move(parts));
-    });
+    dayWork_.Add([this, cut] { dayWork_.PutFirstPaused((*world_.*cut)()); });
 }
 
 void CGameView::QueueDatedSteps() {

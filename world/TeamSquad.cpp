@@ -25,12 +25,14 @@ int NewIndex(const std::vector<int>& newIndexOf, int oldIndex) {
     return newIndexOf[oldIndex];
 }
 
+// In place: the squad changes often, the lists are short, and each kept
+// entry only moves forward.
 void RemapByteList(std::vector<uint8_t>& list, const std::vector<int>& newIndexOf) {
-    std::vector<uint8_t> kept;
-    for (uint8_t entry : list)
+    auto kept = list.begin();
+    for (const uint8_t entry : list)
         if (const int n = NewIndex(newIndexOf, entry); n != kRemoved)
-            kept.push_back(static_cast<uint8_t>(n));
-    list = std::move(kept);
+            *kept++ = static_cast<uint8_t>(n);
+    list.erase(kept, list.end());
 }
 
 // The first injury kind that can keep a player out this long.

@@ -27,6 +27,7 @@ float CTeam::GetStrength() const {
     std::array<int, kPositionCount> leader;
     leader.fill(-1);
     std::vector<int> rest;
+    rest.reserve(squad.size());
     for (const auto& player : squad) {
         const int value = StrengthValue(*player);
         const int position = player->GetPosition();

@@ -8,7 +8,12 @@ namespace {
 
 // Steps that write their names.
 struct Work {
-    DayWork work;
+    // A paused step is marked by brackets.
+    DayWork work{[this](const DayWork::Step& step) {
+        done += '(';
+        step();
+        done += ')';
+    }};
     std::string done;
 
     DayWork::Step Step(char name) {
@@ -24,12 +29,12 @@ struct Work {
     }
 };
 
-TEST(DayWork, ALateTickEndsAfterEachStepAndAStepsPartsComeBeforeTheRest) {
+TEST(DayWork, ALateTickEndsAfterEachStepAndAStepsPausedPartsComeBeforeTheRest) {
     Work w;
     w.work.Add(w.Step('a'));
-    w.work.Add([&w] { w.work.PutFirst({w.Step('1'), w.Step('2')}); });
+    w.work.Add([&w] { w.work.PutFirstPaused({w.Step('1'), w.Step('2')}); });
     w.work.Add(w.Step('b'));
-    for (const std::string expected : {"a", "", "1", "2", "b"}) {
+    for (const std::string expected : {"a", "", "(1)", "(2)", "b"}) {
         ASSERT_TRUE(w.work.Pending());
         EXPECT_EQ(w.Tick(true), expected);
     }
@@ -38,9 +43,9 @@ TEST(DayWork, ALateTickEndsAfterEachStepAndAStepsPartsComeBeforeTheRest) {
 
 TEST(DayWork, ATickWithTimeToSpareRunsEverythingInOrder) {
     Work w;
-    w.work.Add([&w] { w.work.PutFirst({w.Step('1'), w.Step('2')}); });
+    w.work.Add([&w] { w.work.PutFirstPaused({w.Step('1'), w.Step('2')}); });
     w.work.Add(w.Step('a'));
-    EXPECT_EQ(w.Tick(false), "12a");
+    EXPECT_EQ(w.Tick(false), "(1)(2)a");
     EXPECT_FALSE(w.work.Pending());
 }
 
