@@ -23,6 +23,7 @@ void CLeague::DoWeekStep() { RunParts(WeekStepParts()); }
 
 StepParts CLeague::WeekStepParts() {
     StepParts parts;
+    parts.reserve(2 * clubs.size());
     for (const auto& club : clubs)
         parts.emplace_back([this, &club = *club] {
             if (IsUserTeam(&club))

@@ -155,6 +155,7 @@ void CMatch::DrawQuickScore(int totalHome, int totalAway, int& h, int& a) {
 // two goals separate what is left to place, the winner scores next.
 void CMatch::BuildScoreHistory(int h, int a) {
     scoreHistory.assign(1, 0);
+    scoreHistory.reserve(static_cast<size_t>(h + a) + 1);
     int homeLeft = h, awayLeft = a;
     for (int k = 0; k < h + a; ++k) {
         int r = RandBelow(h + a);
