@@ -57,21 +57,24 @@ void CMatch::AdjustEnergyRepeatedly(int player, int side, int steps, int times) 
     CPlayer& p = PlayerAt(team, player);
     if (steps < 0 && IsOutOfPlay(p))
         return;
-    const int resisted = (p.GetSkillLevel(kSkillFitness) - 1) * 15;
     const int count = std::abs(steps - (Effort(team) - 2));
-    const int gainBelow = (p.freshness + p.fitness) / 2;
-    const int lossAbove = p.fitness;
+    // Each draw runs to 100: resisted below (fitness level - 1) x 15, a
+    // gain below the mean of freshness and fitness, a loss above fitness.
+    // The bounds on the raw draws are worked out once for all of them.
+    const int resisted = RandBound((p.GetSkillLevel(kSkillFitness) - 1) * 15, 100);
+    const int gain = RandBound((p.freshness + p.fitness) / 2, 100);
+    const int kept = RandBound(p.fitness + 1, 100);
     int energy = Energy(p);
     for (int time = 0; time < times; ++time) {
-        if (RandBelow(100) < resisted)
+        if (Rand() < resisted)
             continue;
         if (steps >= 0) {
             for (int i = 0; i < steps; ++i)
-                if (RandBelow(100) < gainBelow && energy < kMaxEnergy)
+                if (Rand() < gain && energy < kMaxEnergy)
                     ++energy;
         } else {
             for (int i = 0; i < count; ++i)
-                if (RandBelow(100) > lossAbove && energy >= 1)
+                if (Rand() >= kept && energy >= 1)
                     --energy;
         }
     }
