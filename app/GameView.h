@@ -200,6 +200,9 @@ private:
     void TakeOverGame(LoadedGame& game);
     bool ReadWorldFile();
     void PublishMembers();
+    // A new game's manager, week's training, own week plans and interest
+    // rates are those the program starts with, whatever game came before.
+    void ForgetEarlierGame();
     void OnStartScreenClick(Point p);
     // The clicks on the manager screens (GameViewClicks.cpp).
     void OnManagerScreenClick(Point p);

@@ -1,8 +1,11 @@
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
 #include "career/ManagerStart.h"
+#include "finance/InterestRates.h"
 #include "platform/BinaryFile.h"
 #include "screens/NewGameDlg.h"
+#include "squad/Training.h"
+#include "squad/WeekPlanNames.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -24,8 +27,22 @@ bool CGameView::PlaceManagerAtClub(const std::string& clubName) {
         if (club == kRefNotFound)
             return false;
     }
+    ForgetEarlierGame();
     StartManagerCareer(*world_, club, 0);
     return true;
+}
+
+// The game before may have left its manager (his money, diary, counters and
+// level), the week's unit count and row, the user's own week plans and the
+// year's interest rates behind; a new game would play on from them. The
+// fresh manager is this window's again.
+void CGameView::ForgetEarlierGame() {
+    ResetManager();
+    ResetTrainingWeek();
+    ResetFreeWeekPlans();
+    ResetWeekPlanNames();
+    ResetInterestRates();
+    PublishMembers();
 }
 
 void CGameView::BeginNewGame() {
@@ -51,6 +68,7 @@ void CGameView::StartNewGame() {
         world_->Clear();
         return;
     }
+    ForgetEarlierGame();
     CNewGameDlg wizard;
     if (wizard.Open(*world_))
         BeginNewGame();
