@@ -14,9 +14,6 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The finances group's bar button, its sub-button that opens the transfer
 # list on the player pool, and "start week". In a window of 1280 × 800 the

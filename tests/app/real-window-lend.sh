@@ -12,9 +12,6 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The finances group's bar button, the place of its sub-button "players
 # contracts" and the pool's action "lend". In a window of 1280 × 800 the

@@ -1,7 +1,11 @@
 # What the tests of the program on a virtual display share: the program
 # writes its screen and the centres of its buttons to $trace (CORVANTA_TRACE),
-# and the tests click them with a real pointer. Sourced, with $trace and
-# $pid set by the test (or by start_at_club, with $program and $club).
+# and the tests click them with a real pointer. Sourced, with $pid set by
+# the test (or by start_at_club, with $program and $club); the library
+# makes the test's work folder, which its exit removes with the program.
+work=$(mktemp -d)
+trace=$work/trace
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # With SHOT naming a file, a failure leaves a picture of the screen there.
 fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }

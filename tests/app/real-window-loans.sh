@@ -10,9 +10,6 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The finances group's bar button, the place of its sub-button "situation"
 # and the screen's loan button. In a window of 1280 × 800 the dialogs stand

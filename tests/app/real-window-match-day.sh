@@ -13,8 +13,6 @@ set -u
 program=$1
 club=$2
 saver=$3
-work=$(mktemp -d)
-trace=$work/trace
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"

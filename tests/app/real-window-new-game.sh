@@ -8,9 +8,6 @@
 # real-window-new-game.sh <corvanta>
 set -u
 program=$1
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"

@@ -8,9 +8,6 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The card's OK picture, where its layout puts it on a 1280 x 800 screen.
 readonly card_ok="1055 706"

@@ -7,14 +7,12 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
 name=000-real-window-$$  # sorts first in the file browser
 save="$(dirname "$program")/Save/$name.ksv"
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 
 # What the information panel shows: "date D club C".
 shown() { sed -n 's/.* date \(.*\)$/\1/p' "$trace"; }

@@ -17,8 +17,6 @@ set -u
 program=$1
 club=$2
 saver=$3
-work=$(mktemp -d)
-trace=$work/trace
 
 # The finances group's bar button, its sub-button "players contracts", the
 # pool's action "to transfer list" and "start week"; the young back's place

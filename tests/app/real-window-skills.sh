@@ -9,9 +9,6 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The bar buttons of the training and statistics groups, and the places of
 # their sub-buttons "individual" and "teams".

@@ -12,8 +12,6 @@ set -u
 program=$1
 club=$2
 saver=$3
-work=$(mktemp -d)
-trace=$work/trace
 
 # The finances group's bar button and the year overview's "sponsors" row;
 # in a window of 1280 × 800 the club finances stand in the middle with the

@@ -9,9 +9,6 @@
 set -u
 program=$1
 club=$2
-work=$(mktemp -d)
-trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The training group's bar button and the place of its sub-button "week
 # planning"; in a window of 1280 × 800 the dialog stands in the middle,
