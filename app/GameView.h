@@ -241,6 +241,7 @@ private:
     // The day cycle (GameViewDayStep.cpp).
     void DayTick();
     void QueueDatedSteps();
+    void QueuePaused(DayWork::Step step);
     void QueuePausedParts(StepParts (CWorld::*cut)());
     void QueueWeeklyReport();
     void StopForWeeklyReport();

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
 #include "app/Highscore.h"
@@ -69,6 +71,11 @@ void CGameView::DayTick() {
         dayTick_ = 0;
 }
 
+// A step that may open a box runs with the timer stopped.
+void CGameView::QueuePaused(DayWork::Step step) {
+    dayWork_.Add([this, step = std::move(step)] { Paused(step); });
+}
+
 // The world's weekly steps come in parts of a club or a nation, cut when
 // their turn comes: a change of season before them may have moved the
 // clubs. Each part runs with the timer stopped, as it may open a box.
@@ -80,13 +87,13 @@ void CGameView::QueueDatedSteps() {
     const uint32_t steps = DatedStepsOf(g_gameDate);
     const int dayIndex = GetSeasonDayIndex(g_gameDate);
     if (steps & DayStep::kSeasonChange)
-        dayWork_.Add([this] { Paused([this] { ChangeSeason(); }); });
+        QueuePaused([this] { ChangeSeason(); });
     if (steps & DayStep::kHalfYear)
-        dayWork_.Add([this] { Paused([this] { RunHalfYearStep(); }); });
+        QueuePaused([this] { RunHalfYearStep(); });
     if (steps & DayStep::kTransferListWarning)
-        dayWork_.Add([this] { Paused([this] { WarnTransferListClosing(); }); });
+        QueuePaused([this] { WarnTransferListClosing(); });
     if (steps & DayStep::kUnhappyPlayers)
-        dayWork_.Add([this] { Paused([this] { WarnUnhappyPlayers(); }); });
+        QueuePaused([this] { WarnUnhappyPlayers(); });
     if (steps & DayStep::kTransferLists)
         dayWork_.Add([this] { world_->UpdateTransferLists(); });
     if (steps & DayStep::kNationalSquads)
@@ -94,9 +101,9 @@ void CGameView::QueueDatedSteps() {
     if (steps & DayStep::kWeekly)
         QueuePausedParts(&CWorld::WeeklyStepParts);
     if (steps & DayStep::kTraining)
-        dayWork_.Add([this] { Paused([this] { RunTrainingOfTheDay(); }); });
+        QueuePaused([this] { RunTrainingOfTheDay(); });
     if (dayIndex >= 0 && dayIndex < CManager::kDiaryDays && g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
-        dayWork_.Add([this, dayIndex] { Paused([dayIndex] { g_manager.HoldAppointment(dayIndex); }); });
+        QueuePaused([dayIndex] { g_manager.HoldAppointment(dayIndex); });
     dayWork_.Add([this, dayIndex] {
         if (CarriesMatches(GetDayCode(dayIndex)))
             StartMatchDay();
