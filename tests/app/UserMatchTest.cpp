@@ -9,6 +9,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "platform/Random.h"
+#include "platform/WindowModalRunner.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
@@ -67,6 +68,27 @@ TEST_F(UserMatch, ManagerTeamsComeFromValidReferencesOnly) {
         EXPECT_EQ(g_manager.league, world.continents[0]->nations[0]->leagues[0].get());
         EXPECT_EQ(g_manager.nationalTeam, &g_noClubTeam);
     }
+}
+
+// While time runs, the quit question runs as a window in a nested loop for
+// three seconds, three days' worth: the date stands until it is answered.
+TEST_F(UserMatch, ABoxOverTheWindowHoldsTheDays) {
+    StartWithFirstClub();
+    view->LetTimeRun();
+    WindowModalRunner windows(system, runner);
+    SetModalRunner(&windows);
+    const Date before = g_gameDate;
+    Date inBox;
+    system.AddStep([&] {
+        system.AdvanceTime(3000);
+        inBox = g_gameDate;
+        system.Queue(InputEvent::KeyDown(Key::kEscape));  // "cancel": the game goes on
+    });
+    view->OnKeyDown(Key::kEscape, 0, 0);
+    SetModalRunner(&runner);
+    EXPECT_EQ(inBox, before) << "days passed behind the quit box";
+    system.AdvanceTime(3000);
+    EXPECT_NE(g_gameDate, before);
 }
 
 TEST_F(UserMatch, AnIncompleteLineupIsAskedAboutWordForWord) {
