@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ContinueControl.h"
 #include "app/GameView.h"
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/CupPageRows.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Cup.h"
 #include "world/League.h"
 
@@ -79,6 +81,26 @@ void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
         DrawCupTables(*shownCompetition_.cup, table, days, dc);
     else
         DrawLeagueTables(*shownCompetition_.league, table, days, dc);
-    DrawFiguresBox(shownCompetition_, {left.right + kMargin, client.top, client.right - kMargin, client.bottom}, dc);
+    DrawFiguresBox(shownCompetition_,
+                   {left.right + kMargin, client.top, client.right - kMargin, ContinueStripTop(client)}, dc);
+    ShowContinueControl(dc);
     dc.Restore(saved);
+}
+
+void CGameView::DrawMatchReportPage(DeviceContext& dc) {
+    const Rect client = ClientRect();
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.StretchBlt(client, g_bmpBackGame, {0, 0, g_bmpBackGame.Width(), g_bmpBackGame.Height()}, RasterOp::Copy);
+    reportMatch_->DrawReport({client.left, client.top, client.right, ContinueStripTop(client)}, dc);
+    ShowContinueControl(dc);
+    dc.Restore(saved);
+}
+
+// The pages after a match day show where the game waits for the click
+// that goes on.
+void CGameView::ShowContinueControl(DeviceContext& dc) {
+    controlRects_ = {};
+    controlRects_[kContinueControl] = ContinueControlRect(ClientRect());
+    PaintContinueControl(dc, controlRects_[kContinueControl]);
 }
