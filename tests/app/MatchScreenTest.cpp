@@ -113,14 +113,15 @@ TEST_F(LiveMatchScreen, TheLineupButtonLeavesTheMatchUntilTheUserStartsItAgain) 
 }
 
 // The quit question over the live match runs as a window in a nested loop
-// for three seconds: the match clock stands until it is answered.
+// for twenty seconds, longer than the court holds the match for its lines:
+// the match clock stands until the box is answered.
 TEST_F(LiveMatchScreen, ABoxOverTheWindowHoldsTheMatch) {
     WindowModalRunner windows(system, runner);
     SetModalRunner(&windows);
     int clockInBox = -1;
     const int clockBefore = view->MatchClock().Time();
     system.AddStep([&] {
-        system.AdvanceTime(30 * CGameView::kMatchTickMs);
+        system.AdvanceTime(200 * CGameView::kMatchTickMs);
         clockInBox = view->MatchClock().Time();
         system.Queue(InputEvent::KeyDown(Key::kEscape));  // "cancel": the game goes on
     });
