@@ -182,8 +182,9 @@ TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
 
 // The report page keeps the user's match as it ended, with the figures of
 // every player, although completing the day has emptied them in the
-// competition's own record; a click anywhere goes on as option bit 26 says,
-// and from the day's figures a further click lets time run on.
+// competition's own record; a click on its continue control (or anywhere)
+// goes on as option bit 26 says, and from the day's figures a click on
+// theirs lets time run on.
 TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
     constexpr uint32_t kOptNoFigures = 1u << 26;
     struct Case {
@@ -220,7 +221,13 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
         EXPECT_TRUE(shown(report->home.team->name));
         EXPECT_TRUE(shown("spectators: "));
 
-        view->OnLButtonDown(0, {640, 400});
+        // The page shows in its bottom right corner where it waits for the click.
+        const auto continueControl = [this] { return view->Controls()[CGameView::kContinueControl]; };
+        const auto inCorner = [](const Rect& r) {
+            return !r.IsEmpty() && r.left > 960 && r.top > 600 && r.right <= 1280 && r.bottom <= 800;
+        };
+        EXPECT_TRUE(inCorner(continueControl()));
+        view->OnLButtonDown(0, continueControl().Center());
         EXPECT_EQ(view->ScreenId(), c.screenAfterClick) << c.options;
         EXPECT_TRUE(view->Running()) << c.options;
         EXPECT_EQ(view->ShowsMatchDayFigures(), c.figuresAfterClick) << c.options;
@@ -229,7 +236,8 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
             view->OnPaint(dc);
             EXPECT_TRUE(shown("match day figures"));
             EXPECT_TRUE(shown("best players"));
-            view->OnLButtonDown(0, {640, 400});
+            EXPECT_TRUE(inCorner(continueControl()));
+            view->OnLButtonDown(0, continueControl().Center());
             EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen) << "the figures' click goes on";
             EXPECT_TRUE(view->Running());
         }
