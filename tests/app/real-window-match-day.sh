@@ -81,35 +81,38 @@ for switch in $penalties:penalties $details:details; do
     wait_until '[ "$(value "${switch##*:}")" != "$before" ]' || fail "\"${switch##*:}\" did not switch"
 done
 
+# The match clock stands for $1 seconds; it fails with "the clock ran on $2".
+clock_stands() {
+    held=$(match 3)
+    sleep "$1"
+    [ "$(match 3)" = "$held" ] || fail "the clock ran on $2"
+}
+# The clock moves on from where it stood; it fails with "the clock stood
+# still $1". A line held on the court stops the clock for the text-speed's
+# ticks, and several may be waiting.
+clock_moves() {
+    for _ in $(seq 200); do
+        [ "$(match 3)" != "$held" ] && return
+        sleep 0.1
+    done
+    fail "the clock stood still $1"
+}
+
 click $pause ctl
 wait_until '[ "$(value pause)" = 1 ]' || fail "\"break\" did not hold the match"
-held=$(match 3)
-sleep 1
-[ "$(match 3)" = "$held" ] || fail "the clock ran on during the break"
+clock_stands 1 "during the break"
 click $pause ctl
 wait_until '[ "$(value pause)" = 0 ]' || fail "\"break\" did not let the match go on"
-# A line held on the court stops the clock for the text-speed's ticks, and
-# several may be waiting.
-for _ in $(seq 200); do
-    [ "$(match 3)" != "$held" ] && break
-    sleep 0.1
-done
-[ "$(match 3)" != "$held" ] || fail "the clock stood still after the break"
+clock_moves "after the break"
 
 # Escape asks whether to quit; while the box is up the match stands, and
 # cancelled it goes on.
 xdotool key Escape
 wait_until '[ "$(value dialog)" != "-" ]' || fail "Escape opened no box over the live match"
-held=$(match 3)
-sleep 1.5
-[ "$(match 3)" = "$held" ] || fail "the clock ran on behind the quit box"
+clock_stands 1.5 "behind the quit box"
 xdotool key Escape
 wait_until '[ "$(value dialog)" = "-" ]' || fail "Escape did not close the quit box"
-for _ in $(seq 200); do
-    [ "$(match 3)" != "$held" ] && break
-    sleep 0.1
-done
-[ "$(match 3)" != "$held" ] || fail "the clock stood still after the quit box"
+clock_moves "after the quit box"
 
 # Lines come onto the court and goals onto the scoreboard.
 for _ in $(seq 200); do
