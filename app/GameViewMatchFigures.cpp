@@ -25,15 +25,19 @@ Rect RowRect(const Rect& area, int row, int rowHeight) {
 // The day just played: the competition's match day has moved on past it.
 int DayPlayed(int currentMatchDay) { return std::max(1, currentMatchDay - 1); }
 
-// The league's table and the match day just played, its block at the top.
+// The league's table and the match day just played, alone: the next day's
+// list would be cut off at the bottom.
 void DrawLeagueTables(const CLeague& league, const Rect& table, const Rect& days, DeviceContext& dc) {
     league.ComputeStandings();
     int first = 0, total = 0, page = 0;
     std::string title;
     league.DrawLatestTable(kTableRows, first, total, page, title, table, dc);
     const int clubs = static_cast<int>(league.clubs.size());
-    first = ((clubs + 1) / 2 + 3) * (DayPlayed(league.currentMatchDay) - 1);
-    league.DrawMatchDays(kTableRows, first, total, page, title, days, dc);
+    const int dayRows = (clubs + 1) / 2 + 3;  // heading, gap, pairings, gap
+    const int shownRows = std::min(dayRows, kTableRows);
+    first = dayRows * (DayPlayed(league.currentMatchDay) - 1);
+    const Rect dayBlock{days.left, days.top, days.right, days.top + days.Height() / kTableRows * shownRows};
+    league.DrawMatchDays(shownRows, first, total, page, title, dayBlock, dc);
 }
 
 // The cup's latest round, its tables and its match days.

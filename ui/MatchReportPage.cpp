@@ -152,8 +152,10 @@ void DrawPenaltiesCell(DeviceContext& dc, const Rect& cell, const CPlayer& p, ui
     }
     const int textWidth = side * 3 / 2;
     const Rect stars{icon.left, cell.top, cell.right - textWidth, cell.bottom};
-    DrawIconRun(dc, stars, GradeStarCount(grade),
-                [](int i) { return kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]; });
+    const int count = GradeStarCount(grade);
+    for (int i = 0; i < count; ++i)
+        DrawMaskedIcon(dc, GradeStarRect(stars, count, i),
+                       kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]);
     dc.DrawText(GradeMarkText(grade), {cell.right - textWidth, cell.top, cell.right, cell.bottom},
                 TextRight | TextVCenter | TextSingleLine);
 }
@@ -199,6 +201,17 @@ int GradeStarCount(int grade) {
     if (grade == kNeutralGrade)
         return 0;
     return std::clamp(kMaxStars - grade / kGradesPerStar, 0, kMaxStars);
+}
+
+// A row of five for each look, the rows as large as the area lets them be
+// side by side, the block centred in the area's height.
+Rect GradeStarRect(const Rect& area, int count, int i) {
+    const int rows = std::max(1, (count + kStarsPerLook - 1) / kStarsPerLook);
+    const int side = std::max(0, std::min(area.Height() / rows, area.Width() / kStarsPerLook));
+    const int top = area.top + (area.Height() - rows * side) / 2;
+    const int left = area.left + i % kStarsPerLook * side;
+    const int y = top + i / kStarsPerLook * side;
+    return {left, y, left + side, y + side};
 }
 
 std::string GradeMarkText(int grade) {

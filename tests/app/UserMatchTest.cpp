@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 
 #include "app/GameView.h"
 #include "engine/MatchOptions.h"
@@ -233,9 +234,18 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
         EXPECT_EQ(view->ShowsMatchDayFigures(), c.figuresAfterClick) << c.options;
         EXPECT_EQ(view->ReportMatch(), nullptr) << c.options;
         if (c.figuresAfterClick) {
+            dc.ClearTexts();
             view->OnPaint(dc);
             EXPECT_TRUE(shown("match day figures"));
             EXPECT_TRUE(shown("best players"));
+            // A league shows the day just played alone, not the start of the next one's list.
+            const int dayHeadings = static_cast<int>(std::count_if(
+                dc.Texts().begin(), dc.Texts().end(), [](const TextRecord& t) {
+                    return std::regex_match(t.utf8, std::regex("[0-9]+\\. match day"));
+                }));
+            if (!view->CompetitionOnScreen().IsCup()) {
+                EXPECT_EQ(dayHeadings, 1);
+            }
             EXPECT_TRUE(inCorner(continueControl()));
             view->OnLButtonDown(0, continueControl().Center());
             EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen) << "the figures' click goes on";

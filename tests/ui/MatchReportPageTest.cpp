@@ -30,6 +30,25 @@ TEST(MatchReportGrades, StarsAndMarkFollowTheGrade) {
     }
 }
 
+// However many stars a grade has, they stand side by side in their area
+// without touching one another: five in a row, a row for each look.
+TEST(MatchReportGrades, StarsStandApartInTheirArea) {
+    const Rect areas[] = {{0, 0, 95, 44}, {300, 10, 450, 70}, {0, 0, 40, 40}};
+    for (const Rect& area : areas)
+        for (int count : {1, 4, 5, 6, 10, 11, 15}) {
+            SCOPED_TRACE(testing::Message() << area.Width() << "x" << area.Height() << ", " << count << " stars");
+            for (int i = 0; i < count; ++i) {
+                const Rect star = GradeStarRect(area, count, i);
+                EXPECT_FALSE(star.IsEmpty());
+                EXPECT_EQ(star.Intersect(area), star) << i;
+                EXPECT_EQ(star.Width(), star.Height()) << i;
+                for (int j = 0; j < i; ++j)
+                    EXPECT_TRUE(star.Intersect(GradeStarRect(area, count, j)).IsEmpty()) << i << " and " << j;
+            }
+            EXPECT_EQ(GradeStarRect(area, count, 0).top == GradeStarRect(area, count, count - 1).top, count <= 5);
+        }
+}
+
 // A match of two generated clubs, 25 : 22 after normal time; the home
 // side's right wing (sheet row 2) scored three, one of them a 7m throw.
 class MatchReportPage : public ::testing::Test {
