@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kPresidentCompetence = 5.0f;
 constexpr float kNationalCoachCompetence = 7.0f;
 constexpr int kMinRefereeRating = 3;
 constexpr int kRefereeRatingRange = 6;  // 3-8
