@@ -18,6 +18,8 @@
 #include "world/Team.h"
 #include "world/WorldWalk.h"
 
+namespace match_screen_test {
+
 namespace {
 
 // The user's live match on the headless screen, a few minutes into the
@@ -172,3 +174,5 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
 }
 
 }  // namespace
+
+}  // namespace match_screen_test

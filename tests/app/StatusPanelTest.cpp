@@ -15,6 +15,8 @@
 #include "world/PlayerNames.h"
 #include "world/World.h"
 
+namespace status_panel_test {
+
 namespace {
 
 TEST(StatusPanelLayout, BoxesLieAroundTheCalendar) {
@@ -187,3 +189,5 @@ TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevel) {
 }
 
 }  // namespace
+
+}  // namespace status_panel_test

@@ -21,6 +21,8 @@
 #include "world/Team.h"
 #include "world/WorldWalk.h"
 
+namespace user_match_test {
+
 namespace {
 
 constexpr uint32_t kOptNoReport = 1u << 27;
@@ -301,3 +303,5 @@ TEST_F(UserMatch, ALineupSetOnTheScreenIsTheOneTheMatchPlays) {
 }
 
 }  // namespace
+
+}  // namespace user_match_test

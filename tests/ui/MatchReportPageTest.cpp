@@ -11,6 +11,8 @@
 #include "world/Manager.h"
 #include "world/Vocabulary.h"
 
+namespace match_report_page_test {
+
 namespace {
 
 constexpr Rect kPage{0, 0, 900, 560};
@@ -165,3 +167,5 @@ TEST_F(MatchReportPage, TheScoreLineSetsTheUsersSideApart) {
 }
 
 }  // namespace
+
+}  // namespace match_report_page_test

@@ -5,6 +5,8 @@
 
 #include "ui/TipBox.h"
 
+namespace tip_box_test {
+
 namespace {
 
 constexpr Colour kGround = Rgb(10, 20, 30);
@@ -50,3 +52,5 @@ TEST(TipBox, AWideTextIsBrokenIntoLines) {
         EXPECT_TRUE(Changed(surface).IsEmpty());
     }
 }
+
+}  // namespace tip_box_test
