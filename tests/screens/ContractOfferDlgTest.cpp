@@ -15,6 +15,8 @@
 #include "screens/ContractOfferDlg.h"
 #include "tests/screens/PaintedTexts.h"
 
+namespace contract_offer_dlg_test {
+
 namespace {
 
 using Dlg = CContractOfferDlg;
@@ -468,3 +470,5 @@ TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
 }
 
 }  // namespace
+
+}  // namespace contract_offer_dlg_test

@@ -20,6 +20,8 @@
 #include "world/Nation.h"
 #include "world/Team.h"
 
+namespace year_overview_screen_test {
+
 namespace {
 
 constexpr Rect kScreen{100, 50, 900, 650};
@@ -249,3 +251,5 @@ TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
     g_manager.nation = previousNation;
     g_manager.league = previousLeague;
 }
+
+}  // namespace year_overview_screen_test
