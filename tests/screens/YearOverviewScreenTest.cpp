@@ -72,9 +72,9 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
 // Each text lies on its green shadow, which is drawn first and stands off
 // by a tenth of the line at most, so that the two read as one text.
 TEST_F(YearOverview, EachTextLiesOnItsShadow) {
-    club.account.Book(kIncomeSponsors, 1500000);
+    Club().account.Book(kIncomeSponsors, 1500000);
     RecordingDeviceContext dc(&surface);
-    club.DrawScreen(kScreen, kScreenYearOverview, dc, true);
+    Club().DrawScreen(kScreen, kScreenYearOverview, dc, true);
     const std::vector<TextRecord>& texts = dc.Texts();
     int shadows = 0;
     for (size_t i = 1; i < texts.size(); ++i) {
