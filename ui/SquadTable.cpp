@@ -85,7 +85,7 @@ void CTeam::DrawSquadTable(const int* visibleRows, int* scrollPos, int* firstOut
     if (rows <= 0)
         return;
     const int rowHeight = r.Height() / rows;
-    const int unit = r.Width() >> 4;
+    const int unit = r.Width() / kGridColumns;
     *scrollPos = std::max(0, std::min(*scrollPos, n - rows + 1));
     KeepTools keep(dc);
     const int saved = dc.Save();

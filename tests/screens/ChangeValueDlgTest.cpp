@@ -52,7 +52,10 @@ std::vector<int> Columns(const CChangeValueDlg& dlg, bool (CChangeValueDlg::*tes
 
 class ChangeValueDlgWindow : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = SetWindowSystem(&screen); }
+    void SetUp() override {
+        previous_ = SetWindowSystem(&screen);
+        windowless.LeaveWindowedDialogsToTheirWindows(true);
+    }
     void TearDown() override { SetWindowSystem(previous_); }
 
     bool Run(const Layout& l, uint32_t value, uint32_t maximum) {

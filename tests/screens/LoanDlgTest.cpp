@@ -13,7 +13,6 @@
 #include "screens/LoanDlg.h"
 #include "tests/finance/FinanceSamples.h"
 #include "tests/screens/PaintedTexts.h"
-#include "tests/screens/ValueEntryScript.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Team.h"
@@ -56,8 +55,7 @@ protected:
     void Close() { dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center()); }
     bool Open(uint8_t kind) {
         WindowModalRunner onScreen(screen, script);
-        ValueEntryScript split(onScreen, script);
-        ModalRunner* previous = SetModalRunner(&split);
+        ModalRunner* previous = SetModalRunner(&onScreen);
         const bool booked = dlg.Open(kind, Club(), league);
         SetModalRunner(previous);
         return booked;
