@@ -55,7 +55,7 @@ int AverageAttribute(const CTeam& team, int i) {
 }
 
 void PaintAttributes(DeviceContext& dc, const Rect& box, const CTeam& team) {
-    dc.SelectFont(Font::Point(g_fontFaceName, 4 * (box.Height() / 5) / 5));
+    dc.SelectFont(Font::Point(g_fontFaceName, 4 * TrainingAttributeCell(box, 0).Height() / 5));
     for (int i = 0; i < kAttributeCount; ++i) {
         const Rect cell = TrainingAttributeCell(box, i);
         const int average = AverageAttribute(team, i);

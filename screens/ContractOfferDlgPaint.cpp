@@ -17,18 +17,18 @@
 // selected term or a set flag, red otherwise, grey where a term is locked.
 
 const std::array<const char*, 6> g_contractHelpTexts = {
-    "Click on a term and the sponsor is asked for a little more of it. His heart slows down as his patience runs "
-    "out: confirm with OK while it still beats.",
-    "Click on a term and the agency is asked for a little more of it. Its heart slows down as its patience runs "
-    "out: confirm with OK while it still beats.",
-    "Click on a term and the club is asked to improve its offer. The board's heart slows down as its patience runs "
-    "out: confirm with OK while it still beats.",
-    "Click on a term and the claim is lowered a little. The heart slows down as the patience runs out: confirm with "
-    "OK while it still beats.",
-    "Click on a term and the offer to the player is raised a little. His heart beats faster the closer he comes to "
-    "signing; he signs by himself once he is content. Watch the time bar.",
-    "Click on a term and the offer to the player is raised a little. Her heart beats faster the closer she comes to "
-    "signing; she signs by herself once she is content. Watch the time bar.",
+    "Click on the ball of a term and the sponsor is asked for a little more of it. His heart slows down as his "
+    "patience runs out: confirm with OK while it still beats.",
+    "Click on the ball of a term and the agency is asked for a little more of it. Its heart slows down as its "
+    "patience runs out: confirm with OK while it still beats.",
+    "Click on the ball of a term and the club is asked to improve its offer. The board's heart slows down as its "
+    "patience runs out: confirm with OK while it still beats.",
+    "Click on the ball of a term and the claim is lowered a little. The heart slows down as the patience runs out: "
+    "confirm with OK while it still beats.",
+    "Click on the ball of a term and the offer to the player is raised a little. His heart beats faster the closer "
+    "he comes to signing; he signs by himself once he is content. Watch the time bar.",
+    "Click on the ball of a term and the offer to the player is raised a little. Her heart beats faster the closer "
+    "she comes to signing; she signs by herself once she is content. Watch the time bar.",
 };
 
 namespace {
