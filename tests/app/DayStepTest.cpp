@@ -104,10 +104,12 @@ protected:
 
     void Ticks(int n) { system.AdvanceTime(static_cast<uint64_t>(n) * CGameView::kDayTickMs); }
 
+    // The boxes of the days: not the start's question for the world, which
+    // these tests leave out.
     std::vector<ModalRecord> Messages() const {
         std::vector<ModalRecord> boxes;
         for (const ModalRecord& r : runner.Records())
-            if (r.kind != "plain message")
+            if (r.kind != "file browser")
                 boxes.push_back(r);
         return boxes;
     }

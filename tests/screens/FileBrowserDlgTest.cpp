@@ -266,6 +266,29 @@ TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
     SetModalRunner(&runner);
 }
 
+// A typed name that would leave the folder is told, by the OK picture and
+// by Enter, and the dialog stays open for another name.
+TEST_F(FileBrowser, ANameWithAPathPartIsToldAndTheDialogStaysOpen) {
+    Type("../x");
+    Ok();
+    Input(InputEvent::KeyDown(Key::kReturn));
+    Check([&] {
+        EXPECT_TRUE(dlg.IsVisible());
+        ASSERT_EQ(Questions().size(), 2u);
+        for (const ModalRecord& told : Questions()) {
+            EXPECT_EQ(told.title, "invalid file name");
+            EXPECT_EQ(told.text, "The name '../x' cannot be used. A file name may not contain \\ / : * ? \" < > | "
+                                 "and may not be dots alone.");
+        }
+    });
+    for (int i = 0; i < 4; ++i)
+        Input(InputEvent::Char(Key::kBack));
+    Type("Neu");
+    Ok();
+    ASSERT_TRUE(dlg.Open(Mode::Save, "ksv", "Save\\"));
+    EXPECT_EQ(dlg.GetFullPath(), "Save\\Neu.ksv");
+}
+
 // A click puts the entry into the name line; a double click loads it.
 TEST_F(FileBrowser, LoadingTakesAListedEntryOnly) {
     Ok();

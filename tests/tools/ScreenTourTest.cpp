@@ -101,7 +101,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     for (int screenId = kTourStartScreen; screenId <= kTourHalfTime; ++screenId)
         all.insert(screenId);
     EXPECT_EQ(screens, all);
-    EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "special lineup",
+    EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "world file", "special lineup",
                                               "special lineup without an assistant coach",
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
                                               "responsibilities: 7m - goalkeeper", "player card",
