@@ -6,7 +6,7 @@
 namespace {
 
 constexpr const char* kProgramFolder = "";
-constexpr int kErrorIcon = 1;
+constexpr int kBoxErrorIcon = 1;
 
 }  // namespace
 
@@ -22,5 +22,5 @@ void TellWorldUnreadable(const std::string& fileName) {
     CMessageDlg box;
     box.title = "world could not be loaded";
     box.text = "The file '" + fileName + "'cannot be loaded. It's not possible to play this game.";
-    box.Open(MSG_MESSAGE | MSG_OK | MSG_YELLOW, kErrorIcon);
+    box.Open(MSG_MESSAGE | MSG_OK | MSG_YELLOW, kBoxErrorIcon);
 }
