@@ -25,8 +25,6 @@
 
 namespace day_step_test {
 
-namespace {
-
 TEST(DayCalendar, NamesTheStepsOfEachDate) {
     using namespace DayStep;
     struct Case {
@@ -335,8 +333,6 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     EXPECT_EQ(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan));
     g_manager.club = &g_noClubTeam;
 }
-
-}  // namespace
 
 // A day whose diary slot is set holds its appointment with the day timer
 // stopped around it: here a contract extension, which offers the player a

@@ -27,8 +27,6 @@ namespace game_view_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 constexpr const char* kMissingWorld = "could not find game world, please indicate the location.";
 constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. It's not possible to play this game.";
 constexpr int kNewGame = 0;
@@ -77,8 +75,6 @@ protected:
 private:
     std::string savedFace_ = g_fontFaceName;
 };
-
-}  // namespace
 
 TEST_F(GameView, StartsWithTheWorldFileAndPublishesItsMembers) {
     WriteSampleWorld("Welt.kwl");

@@ -18,8 +18,6 @@ namespace save_game_file_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 constexpr size_t kBlock = 4096;
 
 std::vector<uint8_t> FileBytes(const fs::path& path) {
@@ -185,7 +183,5 @@ TEST(GameStream, ADateOutsideTheGamesYearsMarksADamagedFile) {
         EXPECT_EQ(ReadGameStream(f, game, {}), c.read);
     }
 }
-
-}  // namespace
 
 }  // namespace save_game_file_test

@@ -25,8 +25,6 @@
 
 namespace user_match_test {
 
-namespace {
-
 constexpr uint32_t kOptNoReport = 1u << 27;
 constexpr uint32_t kOptQuickUserMatch = 1u << 28;
 
@@ -341,7 +339,5 @@ TEST_F(UserMatch, ALineupSetOnTheScreenIsTheOneTheMatchPlays) {
     EXPECT_EQ(club.squad[static_cast<size_t>(newcomer)]->allMatches, matches + 1) << "he played the match";
     EXPECT_EQ(club.squad[static_cast<size_t>(benched - 1)]->allMatches, benchedMatches) << "he did not";
 }
-
-}  // namespace
 
 }  // namespace user_match_test

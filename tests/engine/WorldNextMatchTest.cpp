@@ -6,8 +6,6 @@
 
 namespace world_next_match_test {
 
-namespace {
-
 // 7 July 2003 is the first Monday of July, day 0 of the season 2003/04.
 const Date kSeasonStart(2003, 7, 7);
 
@@ -148,7 +146,5 @@ TEST_F(WorldNextMatch, NoMatchLeftThisSeason) {
     EXPECT_EQ(fixture.world.FindNextUserMatch(), Club(0));
     EXPECT_EQ(g_manager.daysToNextMatch, -1);
 }
-
-}  // namespace
 
 }  // namespace world_next_match_test

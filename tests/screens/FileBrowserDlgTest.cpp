@@ -22,8 +22,6 @@ namespace file_browser_dlg_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 using Mode = FileBrowserMode;
 
 // A program folder with save games, a folder of skins and one of crests;
@@ -90,8 +88,6 @@ private:
     WindowSystem* previousSystem_ = nullptr;
     ModalRunner* previousRunner_ = nullptr;
 };
-
-}  // namespace
 
 // Capitals before small letters; equal first characters keep their order.
 TEST(FileBrowserOrder, SortsByTheFirstCharacterAlone) {

@@ -14,8 +14,6 @@
 
 namespace lineup_screen_test {
 
-namespace {
-
 class LineupScreen : public CourtScreen {
 protected:
     // The centre of the list row that shows the squad player, scrolled into
@@ -297,7 +295,5 @@ TEST_F(LineupScreen, TheListHeadsAndRowsShowTheSquad) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "GK"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Player8"), texts.end()) << "his bench card";
 }
-
-}  // namespace
 
 }  // namespace lineup_screen_test

@@ -18,8 +18,6 @@
 
 namespace player_development_dlg_test {
 
-namespace {
-
 using L = PlayerDevelopmentLayout;
 constexpr int kLimit = 8;
 constexpr int kDone = CPlayerDevelopmentDlg::kLastPictureStep + 1;
@@ -89,8 +87,6 @@ const TextRecord* Find(const std::vector<TextRecord>& texts, const std::string& 
             return &t;
     return nullptr;
 }
-
-}  // namespace
 
 TEST_F(PlayerDevelopmentReport, ARunnerWithoutAWindowRecordsTheReport) {
     MakeSquad(3);

@@ -11,8 +11,6 @@
 
 namespace tactics_screens_test {
 
-namespace {
-
 // The club against an opponent of six attackers and a goalkeeper.
 class TacticsScreen : public CourtScreen {
 protected:
@@ -238,7 +236,5 @@ TEST_F(OffenceTacticsScreen, LevelButtonsSetTheirWeightAndCoIsTheAssistantsOnly)
     EXPECT_TRUE(Click(g_assistantButtonRect.Center(), &redraw));
     EXPECT_NE(club.offenceWeights, 4 | 4 << 3 | 4 << 6) << "the assistant chose";
 }
-
-}  // namespace
 
 }  // namespace tactics_screens_test

@@ -11,8 +11,6 @@
 
 namespace auto_lineup_test {
 
-namespace {
-
 constexpr uint8_t kAlwaysNominate = 0x04;
 
 // A squad drawn from the game's generator: per position a count of fit
@@ -90,8 +88,6 @@ void ExpectSoundSheet(const CTeam& team, int used) {
         }
     }
 }
-
-}  // namespace
 
 TEST(AutoLineup, FillsASoundSheetForEverySquad) {
     using P = std::array<int, kPositionCount>;

@@ -60,8 +60,6 @@ TEST(MoneyReport, TheClubsAreReadAfterTheDayThatEndsInTheBoardsTest) {
         EXPECT_EQ(EndsInCrisisTest(c.day), c.read) << c.day.Year() << "-" << c.day.Month() << "-" << c.day.Day();
 }
 
-namespace {
-
 constexpr uint32_t kPoorHealth = 90;
 
 // A club on the first Monday of a crisis month, its board about to test it.
@@ -82,8 +80,6 @@ protected:
     bool InCrisis() { return MeetsCrisisCondition(League(), Club()); }
     void PayTheMonth() { PayMonthlySalaries(ClubWeek{League(), Club(), false}); }
 };
-
-}  // namespace
 
 // The situation of the seeds that ended in drifting debts: at each crisis
 // test the club was a little within its credit limit, and the month's

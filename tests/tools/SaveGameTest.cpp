@@ -28,8 +28,6 @@ namespace save_game_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const fs::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
 constexpr uint32_t kSeed = 11;
@@ -264,7 +262,5 @@ TEST_F(SavedGame, ASaveKilledWhileWritingLeavesThePreviousSaveWhole) {
     LoadedGame loaded;
     EXPECT_TRUE(ReadGameStream(stream, loaded, {}));
 }
-
-}  // namespace
 
 }  // namespace save_game_test

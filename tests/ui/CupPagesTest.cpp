@@ -14,8 +14,6 @@
 
 namespace cup_pages_test {
 
-namespace {
-
 constexpr Rect kPage{0, 0, 600, 400};
 constexpr int kRows = 20;
 
@@ -251,7 +249,5 @@ TEST_F(CupPages, ScrollingStopsAtTheLastFullPage) {
     EXPECT_EQ(total, 0);
     EXPECT_EQ(first, 0);
 }
-
-}  // namespace
 
 }  // namespace cup_pages_test

@@ -11,8 +11,6 @@
 
 namespace player_views_test {
 
-namespace {
-
 // A right back (left back his second position), number 4, class 5, 1.85 m,
 // whose strength the user does not see, playing left back in the lineup.
 class PlayerViews : public ::testing::Test {
@@ -108,7 +106,5 @@ TEST_F(PlayerViews, TheListRowFollowsTheColumns) {
     out.insert(out.begin() + 1, "3");
     EXPECT_EQ(Texts([&](DeviceContext& dc) { player.DrawDetailView({0, 0, 600, 20}, dc, kWhite); }), out);
 }
-
-}  // namespace
 
 }  // namespace player_views_test
