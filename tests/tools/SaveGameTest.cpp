@@ -194,10 +194,11 @@ TEST_F(SavedGame, ASaveNameWithAPathPartIsRefusedAndNothingWritten) {
         EXPECT_EQ(FilesUnder(ProgramFolder()), before);
         const bool told = *c.name != '\0';
         EXPECT_EQ(LastBoxWas("invalid file name"), told);
-        if (told)
+        if (told) {
             EXPECT_EQ(game_.Boxes().Records().back().text,
                       "The name '" + std::string(c.name) +
                           "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots alone.");
+        }
     }
 }
 
