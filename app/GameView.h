@@ -48,6 +48,8 @@ public:
     static constexpr int kWeekPlanningScreen = kScreenWeekPlanning;
     // On a match day the fourth mode button starts the user's match.
     static constexpr int kMatchStartControl = 3;
+    // On the report and the figures after a match day: the sign that goes on.
+    static constexpr int kContinueControl = 0;
 
     // Timer 101 moves the game on one day every 2 x kRevealTicks ticks;
     // timer 102 plays the day's matches.
@@ -170,7 +172,10 @@ public:
     // The live match screen (GameViewMatchScreen.cpp): laid out anew and
     // all its panels painted; with the background the game's picture first.
     void DrawMatchScreen(DeviceContext& dc, bool background);
-    // The shown competition's tables and the day's figures beside them.
+    // The report of the user's match above the strip of the continue control.
+    void DrawMatchReportPage(DeviceContext& dc);
+    // The shown competition's tables and the day's figures beside them,
+    // the continue control below the figures.
     void DrawMatchDayFigures(DeviceContext& dc);
     const MatchScreenLayout& MatchLayout() const { return matchLayout_; }
     // The "break" switch holds the live match day.
@@ -232,6 +237,7 @@ private:
     void RememberCupFigures();
     void OnMatchReportClick();
     void OnMatchDayFiguresClick();
+    void ShowContinueControl(DeviceContext& dc);
     void LayOutSurface(DeviceContext& dc);
     void PlaceToolTips();
     void PlaceMatchDayToolTips();

@@ -8,6 +8,7 @@
 #include "app/UnhappyPlayers.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/GameOptions.h"
+#include "platform/WindowSystem.h"
 #include "screens/PlayerDevelopmentDlg.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
@@ -34,6 +35,10 @@ void CGameView::LetTimeRun() {
 }
 
 void CGameView::OnTimer(unsigned id) {
+    // A box over the window (the quit question, a card, a message) holds
+    // the game: no day and no minute of a match passes behind it.
+    if ((id == kDayTimer || id == kMatchTimer) && CurrentWindowSystem().RunsModal())
+        return;
     if (id == kDayTimer)
         DayTick();
     else if (id == kMatchTimer)

@@ -314,8 +314,9 @@ void CGameView::OnMatchReportClick() {
     Invalidate();
 }
 
-// Any click on the figures goes on; with nothing to show there is no click
-// to wait for.
+// Any click on the figures goes on, on the continue control or beside it,
+// since the page has no lists to scroll; with nothing to show there is no
+// click to wait for.
 void CGameView::OnMatchDayFiguresClick() {
     GoOnAfterMatchDay(userPlaysToday_);
     Invalidate();

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/ContinueControl.h"
 #include "app/GameView.h"
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/CupPageRows.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Cup.h"
 #include "world/League.h"
 
@@ -23,15 +25,19 @@ Rect RowRect(const Rect& area, int row, int rowHeight) {
 // The day just played: the competition's match day has moved on past it.
 int DayPlayed(int currentMatchDay) { return std::max(1, currentMatchDay - 1); }
 
-// The league's table and the match day just played, its block at the top.
+// The league's table and the match day just played, alone: the next day's
+// list would be cut off at the bottom.
 void DrawLeagueTables(const CLeague& league, const Rect& table, const Rect& days, DeviceContext& dc) {
     league.ComputeStandings();
     int first = 0, total = 0, page = 0;
     std::string title;
     league.DrawLatestTable(kTableRows, first, total, page, title, table, dc);
     const int clubs = static_cast<int>(league.clubs.size());
-    first = ((clubs + 1) / 2 + 3) * (DayPlayed(league.currentMatchDay) - 1);
-    league.DrawMatchDays(kTableRows, first, total, page, title, days, dc);
+    const int dayRows = (clubs + 1) / 2 + 3;  // heading, gap, pairings, gap
+    const int shownRows = std::min(dayRows, kTableRows);
+    first = dayRows * (DayPlayed(league.currentMatchDay) - 1);
+    const Rect dayBlock{days.left, days.top, days.right, days.top + days.Height() / kTableRows * shownRows};
+    league.DrawMatchDays(shownRows, first, total, page, title, dayBlock, dc);
 }
 
 // The round's tables and its match days, from the given one on.
@@ -90,6 +96,26 @@ void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
         DrawCupTables(*shownCompetition_.cup, cupFigures_.round, cupFigures_.matchDayRow, table, days, dc);
     else
         DrawLeagueTables(*shownCompetition_.league, table, days, dc);
-    DrawFiguresBox(shownCompetition_, {left.right + kMargin, client.top, client.right - kMargin, client.bottom}, dc);
+    DrawFiguresBox(shownCompetition_,
+                   {left.right + kMargin, client.top, client.right - kMargin, ContinueStripTop(client)}, dc);
+    ShowContinueControl(dc);
     dc.Restore(saved);
+}
+
+void CGameView::DrawMatchReportPage(DeviceContext& dc) {
+    const Rect client = ClientRect();
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.StretchBlt(client, g_bmpBackGame, {0, 0, g_bmpBackGame.Width(), g_bmpBackGame.Height()}, RasterOp::Copy);
+    reportMatch_->DrawReport({client.left, client.top, client.right, ContinueStripTop(client)}, dc);
+    ShowContinueControl(dc);
+    dc.Restore(saved);
+}
+
+// The pages after a match day show where the game waits for the click
+// that goes on.
+void CGameView::ShowContinueControl(DeviceContext& dc) {
+    controlRects_ = {};
+    controlRects_[kContinueControl] = ContinueControlRect(ClientRect());
+    PaintContinueControl(dc, controlRects_[kContinueControl]);
 }

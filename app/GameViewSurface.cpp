@@ -28,7 +28,7 @@ void CGameView::OnPaint(DeviceContext& dc) {
     else if (screenId_ == kMatchScreen)
         DrawMatchScreen(dc, true);
     else if (screenId_ == kMatchReportScreen && reportMatch_)
-        reportMatch_->DrawReport(ClientRect(), dc);
+        DrawMatchReportPage(dc);
     else if (screenId_ == kMatchFiguresScreen)
         DrawMatchDayFigures(dc);
     else

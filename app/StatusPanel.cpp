@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kStatusBoxColour = 73;
-constexpr int kTextColour = 7;
 constexpr int kCardColour = 3;
 constexpr Colour kTrainingBoxEdge = 0x00FFB8B8;
 constexpr int kAttributeCount = 10;
@@ -55,7 +54,7 @@ int AverageAttribute(const CTeam& team, int i) {
 }
 
 void PaintAttributes(DeviceContext& dc, const Rect& box, const CTeam& team) {
-    dc.SelectFont(Font::Point(g_fontFaceName, 4 * (box.Height() / 5) / 5));
+    dc.SelectFont(Font::Point(g_fontFaceName, 4 * TrainingAttributeCell(box, 0).Height() / 5));
     for (int i = 0; i < kAttributeCount; ++i) {
         const Rect cell = TrainingAttributeCell(box, i);
         const int average = AverageAttribute(team, i);

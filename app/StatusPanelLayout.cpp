@@ -8,6 +8,8 @@ constexpr int kMatchBoxMargin = 20;
 constexpr int kMatchRows = 6;
 constexpr int kColourChars = 3;
 constexpr int kMaxAttribute = 15;
+constexpr int kTrainingRows = 5;
+constexpr int kTrainingMarginsPerHeight = 12;
 
 }  // namespace
 
@@ -42,11 +44,14 @@ StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount) {
     return l;
 }
 
+// The five rows share the box's height but a twelfth above and below, so
+// that the last row's names stand inside the box.
 Rect TrainingAttributeCell(const Rect& box, int i) {
-    const int c = box.Height() / 5;
+    const int margin = box.Height() / kTrainingMarginsPerHeight;
+    const int c = (box.Height() - 2 * margin) / kTrainingRows;
     const int halfWidth = box.Width() / 2;
     const int left = box.left + (halfWidth - c) / 2 + (i % 2) * halfWidth;
-    const int top = box.top + box.Height() / 12 + (i / 2) * c;
+    const int top = box.top + margin + (i / 2) * c;
     return {left, top, left + c, top + c};
 }
 

@@ -35,6 +35,8 @@ public:
     // quits; while it runs it takes all input, Enter gives OnOK and Escape
     // OnCancel. True when it ended with OK.
     bool RunModal(Window& dialog);
+    // A dialog's nested loop is running.
+    bool RunsModal() const { return !modal_.empty(); }
     // The main loop, until Quit (or, headless, until nothing is left to
     // happen); returns the exit code.
     int Run();

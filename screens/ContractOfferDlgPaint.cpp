@@ -17,18 +17,18 @@
 // selected term or a set flag, red otherwise, grey where a term is locked.
 
 const std::array<const char*, 6> g_contractHelpTexts = {
-    "Click on a term and the sponsor is asked for a little more of it. His heart slows down as his patience runs "
-    "out: confirm with OK while it still beats.",
-    "Click on a term and the agency is asked for a little more of it. Its heart slows down as its patience runs "
-    "out: confirm with OK while it still beats.",
-    "Click on a term and the club is asked to improve its offer. The board's heart slows down as its patience runs "
-    "out: confirm with OK while it still beats.",
-    "Click on a term and the claim is lowered a little. The heart slows down as the patience runs out: confirm with "
-    "OK while it still beats.",
-    "Click on a term and the offer to the player is raised a little. His heart beats faster the closer he comes to "
-    "signing; he signs by himself once he is content. Watch the time bar.",
-    "Click on a term and the offer to the player is raised a little. Her heart beats faster the closer she comes to "
-    "signing; she signs by herself once she is content. Watch the time bar.",
+    "Click on the ball of a term and the sponsor is asked for a little more of it. His heart slows down as his "
+    "patience runs out: confirm with OK while it still beats.",
+    "Click on the ball of a term and the agency is asked for a little more of it. Its heart slows down as its "
+    "patience runs out: confirm with OK while it still beats.",
+    "Click on the ball of a term and the club is asked to improve its offer. The board's heart slows down as its "
+    "patience runs out: confirm with OK while it still beats.",
+    "Click on the ball of a term and the claim is lowered a little. The heart slows down as the patience runs out: "
+    "confirm with OK while it still beats.",
+    "Click on the ball of a term and the offer to the player is raised a little. His heart beats faster the closer "
+    "he comes to signing; he signs by himself once he is content. Watch the time bar.",
+    "Click on the ball of a term and the offer to the player is raised a little. Her heart beats faster the closer "
+    "she comes to signing; she signs by herself once she is content. Watch the time bar.",
 };
 
 namespace {
@@ -40,7 +40,6 @@ constexpr int kGreen = 11;
 constexpr int kYellow = 12;
 constexpr int kRed = 13;
 constexpr int kStatusColour = 25;
-constexpr int kShadeLimit = 16;
 constexpr Colour kMonitorGreen = Rgb(0, 32, 0);
 constexpr int kMonitorShadow = 10;
 constexpr Colour kShadowGrey = Rgb(90, 90, 90);
@@ -55,7 +54,6 @@ Rect Shrunk(Rect r, int dx, int dy) {
     return r;
 }
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 std::string Money(int32_t euros) { return Format("%d \x80", euros); }
 

@@ -23,7 +23,6 @@ namespace {
 constexpr int kGridColumns = 16;
 constexpr int kOddRowColour = 3;  // and the frame
 constexpr int kEvenRowColour = 4;
-constexpr int kTextColour = 7;
 constexpr int kFixedHeaderColour = 9;
 constexpr int kPageHeaderColour = 10;
 constexpr int kRisingColour = 11;
@@ -72,7 +71,6 @@ const std::array<std::vector<HeaderButton>, kPlayerStatPages> kPageHeaders = {{
 constexpr std::array<HeaderButton, 3> kFixedHeaders = {{{"pos.", 0, 1}, {"name", 1, 7}, {"pos.", 8, 1}}};
 constexpr std::array<int, kPlayerStatPages> kSortLimits = {2, 0, 0, 3, 0, 0, 0, 0, 1, 4, 1};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 bool IsPage(int page) { return page >= 0 && page < kPlayerStatPages; }
 

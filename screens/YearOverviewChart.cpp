@@ -1,11 +1,13 @@
 #include "screens/YearOverviewChart.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "finance/FormatMoney.h"
 #include "platform/Text.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenState.h"
+#include "ui/AreasAround.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/Manager.h"
@@ -14,8 +16,6 @@ namespace {
 
 constexpr int kBandColour = 3;
 constexpr int kLineColour = 75;
-constexpr int kTextColour = 7;
-constexpr int kShadeLimit = 16;
 constexpr int kGridPen = 2;
 constexpr int kCurvePen = 5;
 constexpr int kMoneyLines = 5;
@@ -39,20 +39,32 @@ void Line(DeviceContext& dc, int x1, int y1, int x2, int y2) {
     dc.LineTo(x2, y2);
 }
 
-// Each line is labelled at its left end, the lower ones with a "-".
-void DrawMoneyLines(DeviceContext& dc, const Rect& band, int right, int middle, int64_t scale, int u) {
+// The money lines' heights, the upper ones first.
+std::vector<int> MoneyLineHeights(const Rect& band, int middle) {
     const int s = band.Height() / 10;
-    dc.SelectPen(Pen::Solid(kGridPen, g_skinColours[kLineColour]));
+    std::vector<int> ys;
+    for (const int sign : {1, -1})
+        for (int i = 1; i <= kMoneyLines; ++i)
+            ys.push_back(middle - sign * i * s);
+    return ys;
+}
+
+// Each line is labelled at its left end, the lower ones with a "-".
+void LabelMoneyLines(DeviceContext& dc, const Rect& band, int right, int middle, int64_t scale, int u) {
     dc.SelectFont(Font::Point(g_fontFaceName, 3 * u / 2));
-    for (int i = 1; i <= kMoneyLines; ++i) {
-        const int64_t amount = scale * i / kMoneyLines;
-        for (const int sign : {1, -1}) {
-            const int y = middle - sign * i * s;
-            Line(dc, band.left, y, right, y);
-            dc.DrawText(FormatMoney(sign * amount), {band.right + u / 8, y - u / 8, right, y + u / 8},
-                        TextLeft | TextVCenter | TextSingleLine | TextNoClip);
-        }
+    const std::vector<int> ys = MoneyLineHeights(band, middle);
+    for (size_t k = 0; k < ys.size(); ++k) {
+        const int i = static_cast<int>(k % kMoneyLines) + 1;
+        const int64_t amount = (k < kMoneyLines ? 1 : -1) * scale * i / kMoneyLines;
+        dc.DrawText(FormatMoney(amount), {band.right + u / 8, ys[k] - u / 8, right, ys[k] + u / 8},
+                    TextLeft | TextVCenter | TextSingleLine | TextNoClip);
     }
+}
+
+void DrawMoneyLines(DeviceContext& dc, const Rect& band, int right, int middle) {
+    dc.SelectPen(Pen::Solid(kGridPen, g_skinColours[kLineColour]));
+    for (const int y : MoneyLineHeights(band, middle))
+        Line(dc, band.left, y, right, y);
 }
 
 void DrawWeekAxis(DeviceContext& dc, const Rect& axis, int u) {
@@ -88,7 +100,8 @@ int64_t BalanceScale(int currentWeek, int32_t balanceNow) {
     return scale;
 }
 
-void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int32_t balanceNow) {
+void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int32_t balanceNow,
+                      const std::vector<Rect>& keepClear) {
     const int u = rect.Height() / kScreenUnitsPerHeight;
     const Rect band{rect.left + u / 4, rect.top + u, rect.left + u / 2, rect.bottom - u / 4};
     g_screenListRect = band;
@@ -97,9 +110,15 @@ void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int3
     FillGradientRectHorz(band, g_skinColours[kBandColour], true, kShadeLimit, dc);
     const int middle = (band.top + band.bottom) / 2;
     const int64_t scale = BalanceScale(currentWeek, balanceNow);
-    DrawMoneyLines(dc, band, rect.right - u / 4, middle, scale, u);
-    const Rect axis{rect.left + u / 4, middle - u / 8, rect.right - u / 4, middle + u / 8};
+    const int right = rect.right - u / 4;
+    LabelMoneyLines(dc, band, right, middle, scale, u);
+    const Rect axis{rect.left + u / 4, middle - u / 8, right, middle + u / 8};
     DrawWeekAxis(dc, axis, u);
-    DrawCurve(dc, axis, band, middle, scale, {currentWeek, balanceNow});
+    // The lines and the curve run behind the table's texts, not through them.
+    for (const Rect& clear : AreasAround(rect, keepClear)) {
+        dc.SetClipRect(clear);
+        DrawMoneyLines(dc, band, right, middle);
+        DrawCurve(dc, axis, band, middle, scale, {currentWeek, balanceNow});
+    }
     dc.Restore(saved);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <string>
 
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
@@ -28,7 +30,6 @@ constexpr int kStarsPerLook = 5;
 constexpr int kShade = 24;
 constexpr int kOddRowColour = 3;
 constexpr int kEvenRowColour = 4;
-constexpr int kTextColour = 7;
 
 // Icons of g_bmpPics: the ball and the seven-metre ball, cards and
 // suspensions as signals, three looks of stars (the first five the
@@ -53,6 +54,20 @@ constexpr std::array<const char*, kColumnCount> kColumnHeads = {"goals", "penalt
 Font PageFont(int pixels) { return Font::Point(g_fontFaceName, pixels * kTenthsPerPixelOfHeight); }
 
 Colour Deeper(Colour c, Colour by) { return c - by; }
+
+// The score line's fonts grow with its width, but no text may stand
+// taller than its band or wider than it: in a low, wide panel the bands
+// decide.
+Font ScoreLineFont(DeviceContext& dc, int tenths, std::initializer_list<std::string> texts, const Rect& band) {
+    Font font = Font::Point(g_fontFaceName, std::min(tenths, band.Height() * kTenthsPerPixelOfHeight));
+    dc.SelectFont(font);
+    int widest = 0;
+    for (const std::string& text : texts)
+        widest = std::max(widest, dc.MeasureText(text).x);
+    if (widest > band.Width())
+        font.tenthsOfPoint = std::max(1, font.tenthsOfPoint * band.Width() / widest);
+    return font;
+}
 
 // The match sheet in the order of the report: the goalkeeper, then the
 // offence formation and the substitutes, as many places as the sheet has.
@@ -136,8 +151,10 @@ void DrawPenaltiesCell(DeviceContext& dc, const Rect& cell, const CPlayer& p, ui
     }
     const int textWidth = side * 3 / 2;
     const Rect stars{icon.left, cell.top, cell.right - textWidth, cell.bottom};
-    DrawIconRun(dc, stars, GradeStarCount(grade),
-                [](int i) { return kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]; });
+    const int count = GradeStarCount(grade);
+    for (int i = 0; i < count; ++i)
+        DrawMaskedIcon(dc, GradeStarRect(stars, count, i),
+                       kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]);
     dc.DrawText(GradeMarkText(grade), {cell.right - textWidth, cell.top, cell.right, cell.bottom},
                 TextRight | TextVCenter | TextSingleLine);
 }
@@ -183,6 +200,17 @@ int GradeStarCount(int grade) {
     if (grade == kNeutralGrade)
         return 0;
     return std::clamp(kMaxStars - grade / kGradesPerStar, 0, kMaxStars);
+}
+
+// A row of five for each look, the rows as large as the area lets them be
+// side by side, the block centred in the area's height.
+Rect GradeStarRect(const Rect& area, int count, int i) {
+    const int rows = std::max(1, (count + kStarsPerLook - 1) / kStarsPerLook);
+    const int side = std::max(0, std::min(area.Height() / rows, area.Width() / kStarsPerLook));
+    const int top = area.top + (area.Height() - rows * side) / 2;
+    const int left = area.left + i % kStarsPerLook * side;
+    const int y = top + i / kStarsPerLook * side;
+    return {left, y, left + side, y + side};
 }
 
 std::string GradeMarkText(int grade) {
@@ -271,24 +299,32 @@ void CMatch::DrawScoreLine(const Rect& r, DeviceContext& dc) const {
     inner.Inflate(-rings, -rings);
     FillSoftEdgedRect(dc, inner, kInner, rings);
     dc.SetBackMode(BackMode::Transparent);
-    const int third = r.Height() / 3;
     const auto colourOf = [](const CTeam* t) { return IsUserTeam(t) ? kUserColour : kOtherColour; };
 
-    dc.SelectFont(Font::Point(g_fontFaceName, r.Width() / 6 * 5));
+    // The names above and below the goals, each in a third of the box.
+    const int third = inner.Height() / 3;
+    const Rect top{inner.left, inner.top, inner.right, inner.top + third};
+    const Rect bottom{inner.left, inner.bottom - third, inner.right, inner.bottom};
+    const Rect middle{inner.left, top.bottom, inner.right, bottom.top};
+    const std::string& homeName = home.team->name;
+    const std::string& awayName = away.team->name;
+    dc.SelectFont(ScoreLineFont(dc, r.Width() / 6 * 5, {homeName, awayName}, top));
     dc.SetTextColour(colourOf(home.team));
-    dc.DrawText(home.team->name, {r.left, r.top, r.right, r.top + third}, TextCentred);
+    dc.DrawText(homeName, top, TextCentred);
     dc.SetTextColour(colourOf(away.team));
-    dc.DrawText(away.team->name, {r.left, r.bottom - third, r.right, r.bottom}, TextCentred);
+    dc.DrawText(awayName, bottom, TextCentred);
 
-    const Rect middle{r.left, r.top + third, r.right, r.bottom - third};
-    const int half = r.Width() / 2;
-    dc.SelectFont(Font::Point(g_fontFaceName, r.Width() / 6 * 14));
+    // The goals in the halves left and right of the colon.
+    const int half = middle.Width() / 2;
+    const Rect homeGoals{middle.left, middle.top, middle.left + half, middle.bottom};
+    const Rect awayGoals{middle.left + half, middle.top, middle.right, middle.bottom};
+    const std::string homeText = Format("%d", home.goals);
+    const std::string awayText = Format("%d", away.goals);
+    dc.SelectFont(ScoreLineFont(dc, r.Width() / 6 * 14, {homeText, awayText}, homeGoals));
     dc.SetTextColour(colourOf(home.team));
-    dc.DrawText(Format("%d", home.goals), {middle.left, middle.top, middle.left + half, middle.bottom},
-                TextCentred);
+    dc.DrawText(homeText, homeGoals, TextCentred);
     dc.SetTextColour(colourOf(away.team));
-    dc.DrawText(Format("%d", away.goals), {middle.left + half, middle.top, middle.right, middle.bottom},
-                TextCentred);
+    dc.DrawText(awayText, awayGoals, TextCentred);
     dc.SetTextColour(kWhite);
     dc.DrawText(":", middle, TextCentred);
     dc.Restore(saved);

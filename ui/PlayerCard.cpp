@@ -72,11 +72,12 @@ void DrawValueLine(const CPlayer& p, DeviceContext& dc, const Rect& line) {
     const int h = line.Height();
     const Rect flag{line.right - 2 - h * 3 / 2, line.top + 2, line.right - 2, line.bottom - 2};
     DrawNationFlag(dc, flag, p.nationality);
-    const int third = (flag.left - line.left) / 2;
-    dc.DrawText(ShownStrength(p), {line.left + 2, line.top, line.left + third, line.bottom},
-                TextLeft | TextVCenter | TextSingleLine);
+    const std::string strength = ShownStrength(p);
+    dc.DrawText(strength, {line.left + 2, line.top, flag.left, line.bottom}, TextLeft | TextVCenter | TextSingleLine);
+    // Between the strength and the flag, up against the flag, never under it.
+    const int heightLeft = line.left + 2 + dc.MeasureText(strength + " ").x;
     dc.DrawText(Format("%d.%d%dm", p.height / 100, p.height % 100 / 10, p.height % 10),
-                {line.left + third, line.top, flag.left, line.bottom}, TextCentred);
+                {heightLeft, line.top, flag.left - 2, line.bottom}, TextRight | TextVCenter | TextSingleLine);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 
+namespace game_surface_clicks_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -309,3 +311,5 @@ TEST_F(GameSurfaceClicks, ALoanTakenOnTheFinanceScreenShowsOnTheFinanceScreens) 
         shown = shown || t.utf8 == std::to_string(interest) + " ";
     EXPECT_TRUE(shown) << "the interest stands among the year's expenses";
 }
+
+}  // namespace game_surface_clicks_test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/HeadlessModalRunner.h"
-#include "platform/HeadlessWindowSystem.h"
+#include "platform/ScriptedWindowSystem.h"
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
 #include "world/GameDate.h"
@@ -25,7 +25,7 @@ protected:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     TempFolder folder;
-    HeadlessWindowSystem system;
+    ScriptedWindowSystem system;
     HeadlessModalRunner runner;
 
 private:

@@ -11,12 +11,15 @@
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "platform/WindowModalRunner.h"
 #include "tests/app/SampleGame.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Match.h"
 #include "world/Team.h"
 #include "world/WorldWalk.h"
+
+namespace match_screen_test {
 
 namespace {
 
@@ -111,6 +114,27 @@ TEST_F(LiveMatchScreen, TheLineupButtonLeavesTheMatchUntilTheUserStartsItAgain) 
     EXPECT_TRUE(ClockRuns());
 }
 
+// The quit question over the live match runs as a window in a nested loop
+// for twenty seconds, longer than the court holds the match for its lines:
+// the match clock stands until the box is answered.
+TEST_F(LiveMatchScreen, ABoxOverTheWindowHoldsTheMatch) {
+    WindowModalRunner windows(system, runner);
+    SetModalRunner(&windows);
+    int clockInBox = -1;
+    const int clockBefore = view->MatchClock().Time();
+    system.AddStep([&] {
+        system.AdvanceTime(200 * CGameView::kMatchTickMs);
+        clockInBox = view->MatchClock().Time();
+        system.Queue(InputEvent::KeyDown(Key::kEscape));  // "cancel": the game goes on
+    });
+    view->OnKeyDown(Key::kEscape, 0, 0);
+    SetModalRunner(&runner);
+    EXPECT_EQ(clockInBox, clockBefore) << "the match ran on behind the quit box";
+    EXPECT_FALSE(system.QuitRequested());
+    EXPECT_EQ(view->ScreenId(), CGameView::kMatchScreen);
+    EXPECT_TRUE(ClockRuns());
+}
+
 TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     Click(Control(kMatchBreak));  // the screen stands still meanwhile
     const MatchScreenLayout& l = view->MatchLayout();
@@ -172,3 +196,5 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
 }
 
 }  // namespace
+
+}  // namespace match_screen_test

@@ -12,8 +12,11 @@
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/Player.h"
 #include "world/PlayerNames.h"
 #include "world/World.h"
+
+namespace status_panel_test {
 
 namespace {
 
@@ -32,6 +35,22 @@ TEST(StatusPanelLayout, BoxesLieAroundTheCalendar) {
 
     // A panel that does not start at the origin and does not divide evenly.
     EXPECT_EQ(LayOutStatusPanel({10, 20, 1033, 787}, 0).calendar, (Rect{394, 212, 648, 594}));
+}
+
+// The ten attributes' cells, names at their bottoms, stand inside the
+// training box and apart from each other at both window sizes.
+TEST(StatusPanelLayout, TheTrainingPictureStaysInsideItsBox) {
+    for (const Rect& panel : {Rect{0, 0, 1280, 800}, Rect{0, 0, 1920, 1080}, Rect{0, 0, 800, 600}}) {
+        SCOPED_TRACE(panel.Width());
+        const Rect box = LayOutStatusPanel(panel, 1).trainingBox;
+        for (int i = 0; i < kAttributeCount; ++i) {
+            const Rect cell = TrainingAttributeCell(box, i);
+            EXPECT_EQ(cell.Intersect(box), cell) << i;
+            EXPECT_LT(cell.bottom, box.bottom) << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_TRUE(cell.Intersect(TrainingAttributeCell(box, j)).IsEmpty()) << i << " and " << j;
+        }
+    }
 }
 
 TEST(StatusPanelLayout, MoreThanFourStatusLinesGetSmaller) {
@@ -187,3 +206,5 @@ TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevel) {
 }
 
 }  // namespace
+
+}  // namespace status_panel_test

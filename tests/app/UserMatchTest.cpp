@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <regex>
 
 #include "app/GameView.h"
 #include "engine/MatchOptions.h"
@@ -11,6 +12,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "platform/Random.h"
+#include "platform/WindowModalRunner.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
@@ -22,6 +24,8 @@
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 #include "world/WorldWalk.h"
+
+namespace user_match_test {
 
 namespace {
 
@@ -69,6 +73,27 @@ TEST_F(UserMatch, ManagerTeamsComeFromValidReferencesOnly) {
         EXPECT_EQ(g_manager.league, world.continents[0]->nations[0]->leagues[0].get());
         EXPECT_EQ(g_manager.nationalTeam, &g_noClubTeam);
     }
+}
+
+// While time runs, the quit question runs as a window in a nested loop for
+// three seconds, three days' worth: the date stands until it is answered.
+TEST_F(UserMatch, ABoxOverTheWindowHoldsTheDays) {
+    StartWithFirstClub();
+    view->LetTimeRun();
+    WindowModalRunner windows(system, runner);
+    SetModalRunner(&windows);
+    const Date before = g_gameDate;
+    Date inBox;
+    system.AddStep([&] {
+        system.AdvanceTime(3000);
+        inBox = g_gameDate;
+        system.Queue(InputEvent::KeyDown(Key::kEscape));  // "cancel": the game goes on
+    });
+    view->OnKeyDown(Key::kEscape, 0, 0);
+    SetModalRunner(&runner);
+    EXPECT_EQ(inBox, before) << "days passed behind the quit box";
+    system.AdvanceTime(3000);
+    EXPECT_NE(g_gameDate, before);
 }
 
 TEST_F(UserMatch, AnIncompleteLineupIsAskedAboutWordForWord) {
@@ -268,8 +293,9 @@ TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
 
 // The report page keeps the user's match as it ended, with the figures of
 // every player, although completing the day has emptied them in the
-// competition's own record; a click anywhere goes on as option bit 26 says,
-// and from the day's figures a further click lets time run on.
+// competition's own record; a click on its continue control (or anywhere)
+// goes on as option bit 26 says, and from the day's figures a click on
+// theirs lets time run on.
 TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
     constexpr uint32_t kOptNoFigures = 1u << 26;
     struct Case {
@@ -306,16 +332,32 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
         EXPECT_TRUE(shown(report->home.team->name));
         EXPECT_TRUE(shown("spectators: "));
 
-        view->OnLButtonDown(0, {640, 400});
+        // The page shows in its bottom right corner where it waits for the click.
+        const auto continueControl = [this] { return view->Controls()[CGameView::kContinueControl]; };
+        const auto inCorner = [](const Rect& r) {
+            return !r.IsEmpty() && r.left > 960 && r.top > 600 && r.right <= 1280 && r.bottom <= 800;
+        };
+        EXPECT_TRUE(inCorner(continueControl()));
+        view->OnLButtonDown(0, continueControl().Center());
         EXPECT_EQ(view->ScreenId(), c.screenAfterClick) << c.options;
         EXPECT_TRUE(view->Running()) << c.options;
         EXPECT_EQ(view->ShowsMatchDayFigures(), c.figuresAfterClick) << c.options;
         EXPECT_EQ(view->ReportMatch(), nullptr) << c.options;
         if (c.figuresAfterClick) {
+            dc.ClearTexts();
             view->OnPaint(dc);
             EXPECT_TRUE(shown("match day figures"));
             EXPECT_TRUE(shown("best players"));
-            view->OnLButtonDown(0, {640, 400});
+            // A league shows the day just played alone, not the start of the next one's list.
+            const int dayHeadings = static_cast<int>(std::count_if(
+                dc.Texts().begin(), dc.Texts().end(), [](const TextRecord& t) {
+                    return std::regex_match(t.utf8, std::regex("[0-9]+\\. match day"));
+                }));
+            if (!view->CompetitionOnScreen().IsCup()) {
+                EXPECT_EQ(dayHeadings, 1);
+            }
+            EXPECT_TRUE(inCorner(continueControl()));
+            view->OnLButtonDown(0, continueControl().Center());
             EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen) << "the figures' click goes on";
             EXPECT_TRUE(view->Running());
         }
@@ -409,3 +451,5 @@ TEST_F(UserMatch, ALineupSetOnTheScreenIsTheOneTheMatchPlays) {
 }
 
 }  // namespace
+
+}  // namespace user_match_test

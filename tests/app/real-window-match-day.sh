@@ -4,10 +4,12 @@
 # match-day-save tool) is loaded from the start screen and time runs into
 # the day; "auto" sets the lineup, the match overview is confirmed and the
 # match starts; the match screen's bars and switches are clicked at their
-# centres, "break" holds the clock and lets it go on, and the score and the
+# centres, "break" holds the clock and lets it go on, so does the quit box
+# that Escape opens until it is cancelled, and the score and the
 # report lines on the court are read back from the program's trace as the
 # match is played. Hurried to its end, the match leaves the report page
-# with its score and scorers. Run under a virtual display:
+# with its score and scorers, whose continue control leads to the day's
+# figures and theirs lets time run. Run under a virtual display:
 # real-window-match-day.sh <corvanta> <club> <corvanta_match_day_save>
 set -u
 program=$1
@@ -21,7 +23,8 @@ first_listed_save
 readonly auto=7
 readonly start_match=3
 readonly speed=2 events=3 text_speed=4 penalties=5 details=6 pause=7
-readonly report_screen=5
+readonly report_screen=5 figures_screen=6
+readonly continue=0
 
 match() { field match "$1"; }  # 0 home goals, 1 away goals, 3 clock, 5 lines, ...
 value() { awk -v label="$1" '{ for (f = 1; f <= NF; ++f) if ($f == label) { print $(f + 1); exit } }' "$trace"; }
@@ -78,20 +81,38 @@ for switch in $penalties:penalties $details:details; do
     wait_until '[ "$(value "${switch##*:}")" != "$before" ]' || fail "\"${switch##*:}\" did not switch"
 done
 
+# The match clock stands for $1 seconds; it fails with "the clock ran on $2".
+clock_stands() {
+    held=$(match 3)
+    sleep "$1"
+    [ "$(match 3)" = "$held" ] || fail "the clock ran on $2"
+}
+# The clock moves on from where it stood; it fails with "the clock stood
+# still $1". A line held on the court stops the clock for the text-speed's
+# ticks, and several may be waiting.
+clock_moves() {
+    for _ in $(seq 200); do
+        [ "$(match 3)" != "$held" ] && return
+        sleep 0.1
+    done
+    fail "the clock stood still $1"
+}
+
 click $pause ctl
 wait_until '[ "$(value pause)" = 1 ]' || fail "\"break\" did not hold the match"
-held=$(match 3)
-sleep 1
-[ "$(match 3)" = "$held" ] || fail "the clock ran on during the break"
+clock_stands 1 "during the break"
 click $pause ctl
 wait_until '[ "$(value pause)" = 0 ]' || fail "\"break\" did not let the match go on"
-# A line held on the court stops the clock for the text-speed's ticks, and
-# several may be waiting.
-for _ in $(seq 200); do
-    [ "$(match 3)" != "$held" ] && break
-    sleep 0.1
-done
-[ "$(match 3)" != "$held" ] || fail "the clock stood still after the break"
+clock_moves "after the break"
+
+# Escape asks whether to quit; while the box is up the match stands, and
+# cancelled it goes on.
+xdotool key Escape
+wait_until '[ "$(value dialog)" != "-" ]' || fail "Escape opened no box over the live match"
+clock_stands 1.5 "behind the quit box"
+xdotool key Escape
+wait_until '[ "$(value dialog)" = "-" ]' || fail "Escape did not close the quit box"
+clock_moves "after the quit box"
 
 # Lines come onto the court and goals onto the scoreboard.
 for _ in $(seq 200); do
@@ -122,5 +143,11 @@ scorers=$(field scorers 0)
 goals=$(($(field report 0) + $(field report 1)))
 [ "$goals" -gt 0 ] || fail "the report page shows $score"
 [ "$scorers" -gt 0 ] || fail "the report page shows no scorer for $score"
+# The report and the figures after it show where the game goes on.
+click $continue ctl
+wait_until '[ "$(screen)" = $figures_screen ]' || fail "the continue control of the report did not lead to the figures"
+sleep 0.5  # apart, so that the next click is no double click
+click $continue ctl
+wait_until '[ "$(screen)" = 19 ] && [ "$(field running 0)" = 1 ]' || fail "the figures' continue control did not let time run"
 quit_program
 echo "the live match played in the real window; its report: $score with $scorers scorers"

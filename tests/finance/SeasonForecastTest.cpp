@@ -14,6 +14,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace season_forecast_test {
+
 namespace {
 
 constexpr uint32_t kYouthWages = 2 * 5000;
@@ -296,3 +298,5 @@ TEST_F(SeasonForecastFixture, TheUsersSeasonEndLeavesWhatTheNextForecastStartsFr
         EXPECT_EQ(g_manager.forecastCost[CManager::kForecastAmateurCost], 45000) << participants;
     }
 }
+
+}  // namespace season_forecast_test

@@ -10,6 +10,8 @@
 #include "screens/ChangeValueDlg.h"
 #include "tests/screens/PaintedTexts.h"
 
+namespace change_value_dlg_test {
+
 namespace {
 
 struct Layout {
@@ -279,3 +281,5 @@ TEST_F(ChangeValueDlgWindow, ShowsTheCaptionTheUnitAndThePlaces) {
         Run(c.layout, 0, 100);
     }
 }
+
+}  // namespace change_value_dlg_test

@@ -15,6 +15,8 @@
 #include "screens/ContractOfferDlg.h"
 #include "tests/screens/PaintedTexts.h"
 
+namespace contract_offer_dlg_test {
+
 namespace {
 
 using Dlg = CContractOfferDlg;
@@ -422,6 +424,39 @@ TEST_F(ContractOfferDlgTest, OneSweepIsOneBeatWithOnePulse) {
     EXPECT_EQ(sound.Calls(), std::vector<std::string>{"wave " + std::to_string(g_effectSounds[kEffectPulse])});
 }
 
+// A player's time runs with his heart: an offer left as it stands beats
+// 30 times a minute and lasts about 84 seconds of the window's clock, one
+// that has almost met his demand beats 190 times and lasts about 12.
+TEST_F(ContractOfferDlgTest, APlayersTimeRunsWithHisHeart) {
+    struct Case {
+        const char* what;
+        int32_t patienceLeft;  // per mille of the start
+        uint64_t lastsMoreThanMs, endsBeforeMs;
+    };
+    const Case cases[] = {
+        {"the first offer", 1000, 80'000, 90'000},
+        {"an offer close to his demand", 1, 11'000, 14'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Renew();
+        MakePlayerOffer(Dialog(), false);
+        uint64_t lasted = 0;
+        RunOnScreen(100, kPlayerContract, {[&] {
+                        Dialog().patience = Dialog().startPatience * c.patienceLeft / 1000;
+                        Dialog().Invalidate();
+                        Dialog().UpdateWindow();
+                        const uint64_t start = screen.Now();
+                        while (Dialog().running && screen.Now() - start < 200'000)
+                            screen.AdvanceTime(100);
+                        lasted = screen.Now() - start;
+                        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+                    }});
+        EXPECT_GT(lasted, c.lastsMoreThanMs);
+        EXPECT_LT(lasted, c.endsBeforeMs);
+    }
+}
+
 TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
     MakePlayerOffer(Dialog(), false);
     Begin(100, kPlayerContract);
@@ -435,3 +470,5 @@ TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
 }
 
 }  // namespace
+
+}  // namespace contract_offer_dlg_test

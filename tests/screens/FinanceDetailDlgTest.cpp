@@ -24,6 +24,8 @@
 #include "world/Sponsor.h"
 #include "world/Team.h"
 
+namespace finance_detail_dlg_test {
+
 namespace {
 
 using Dlg = CFinanceDetailDlg;
@@ -277,3 +279,5 @@ TEST_F(FinanceDetailDlgTest, ThePoolOfSponsorsTakesTheEnteredValues) {
         windowless.ClearRecords();
     }
 }
+
+}  // namespace finance_detail_dlg_test

@@ -22,6 +22,8 @@
 #include "world/TransferMarket.h"
 #include "world/Vocabulary.h"
 
+namespace lend_player_dlg_test {
+
 namespace {
 
 constexpr uint16_t kWellPaid = 60000;
@@ -232,3 +234,5 @@ TEST_F(LendPlayerDlgTest, ClicksListThePlayer) {
         EXPECT_EQ(entry.free, c.free);
     }
 }
+
+}  // namespace lend_player_dlg_test

@@ -13,6 +13,8 @@
 #include "tests/screens/CourtScreenFixture.h"
 #include "ui/PlayerViews.h"
 
+namespace lineup_screen_test {
+
 namespace {
 
 class LineupScreen : public CourtScreen {
@@ -335,3 +337,5 @@ TEST_F(LineupScreen, TheListHeadsAndRowsShowTheSquad) {
 }
 
 }  // namespace
+
+}  // namespace lineup_screen_test

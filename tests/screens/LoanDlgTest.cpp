@@ -18,6 +18,8 @@
 #include "world/League.h"
 #include "world/Team.h"
 
+namespace loan_dlg_test {
+
 namespace {
 
 using B = LoanLayout::Button;
@@ -309,3 +311,5 @@ TEST_F(LoanDlgTest, AWindowlessAnswerTakesOrEnds) {
     SetModalRunner(previous);
     EXPECT_EQ(runner.Records()[0].title, "credits");
 }
+
+}  // namespace loan_dlg_test

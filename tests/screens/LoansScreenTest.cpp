@@ -17,6 +17,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace loans_screen_test {
+
 namespace {
 
 // u = 48: the list runs from y = 266 to 482 in rows of 16 pixels, so 13
@@ -197,3 +199,5 @@ TEST_F(LoansScreen, TheButtonsOpenTheLoansDialog) {
         }
     }
 }
+
+}  // namespace loans_screen_test

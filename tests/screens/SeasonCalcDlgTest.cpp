@@ -16,6 +16,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace season_calc_dlg_test {
+
 namespace {
 
 using Dlg = CSeasonCalcDlg;
@@ -169,3 +171,5 @@ TEST_F(SeasonCalcDlgTest, ThePaintReckonsWithTheContractsAsTheyStand) {
     const int64_t pool = int64_t{Club().account.GetSponsorPool().yearlyAmount} * g_manager.forecastPoolParticipants;
     EXPECT_EQ(sponsors, FormatMoney(500000 + 70000 + pool));
 }
+
+}  // namespace season_calc_dlg_test

@@ -9,6 +9,8 @@
 #include "squad/Tactics.h"
 #include "tests/screens/CourtScreenFixture.h"
 
+namespace tactics_screens_test {
+
 namespace {
 
 // The club against an opponent of six attackers and a goalkeeper.
@@ -238,3 +240,5 @@ TEST_F(OffenceTacticsScreen, LevelButtonsSetTheirWeightAndCoIsTheAssistantsOnly)
 }
 
 }  // namespace
+
+}  // namespace tactics_screens_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Team.h"
+
+namespace year_overview_screen_test {
 
 namespace {
 
@@ -79,6 +82,58 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
         for (const TextRecord& t : dc.Texts())
             found = found || (t.utf8 == c.text && t.rect == cell && t.colour == g_skinColours[7]);
         EXPECT_TRUE(found);
+    }
+}
+
+// Each text lies on its green shadow, which is drawn first and stands off
+// by a tenth of the line at most, so that the two read as one text.
+TEST_F(YearOverview, EachTextLiesOnItsShadow) {
+    club.account.Book(kIncomeSponsors, 1500000);
+    RecordingDeviceContext dc(&surface);
+    club.DrawScreen(kScreen, kScreenYearOverview, dc, true);
+    const std::vector<TextRecord>& texts = dc.Texts();
+    int shadows = 0;
+    for (size_t i = 1; i < texts.size(); ++i) {
+        const TextRecord& shadow = texts[i - 1];
+        const TextRecord& text = texts[i];
+        if (shadow.colour != Rgb(96, 196, 96))
+            continue;
+        ++shadows;
+        SCOPED_TRACE(text.utf8);
+        EXPECT_EQ(shadow.utf8, text.utf8);
+        const int dx = shadow.rect.left - text.rect.left;
+        const int dy = shadow.rect.top - text.rect.top;
+        EXPECT_GE(dx, 1);
+        EXPECT_EQ(dx, dy);
+        EXPECT_LE(dx * 10, std::max(10, text.rect.Height()));
+    }
+    EXPECT_GE(shadows, 20);
+}
+
+// The chart's lines and curve run behind the table and leave its texts
+// clear; the labels and the week axis stand where they are.
+TEST_F(YearOverview, TheChartsLinesKeepClearOfTheTexts) {
+    g_manager.weeklyBalance = {};
+    const Rect text{300, 120, 420, 330};  // across money lines and the curve
+    const struct {
+        const char* what;
+        std::vector<Rect> keepClear;
+        bool linesInside;
+    } cases[] = {{"nothing to keep clear", {}, true}, {"a text to keep clear", {text}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap picture{1000, 700, kBlack};
+        DeviceContext dc(&picture);
+        DrawBalanceChart(dc, kScreen, 3, -250000, c.keepClear);
+        bool drawnInside = false;
+        for (int y = text.top; y < text.bottom; ++y)
+            for (int x = text.left; x < text.right; ++x)
+                drawnInside = drawnInside || picture.GetPixel(x, y) != kBlack;
+        EXPECT_EQ(drawnInside, c.linesInside);
+        bool drawnBeside = false;
+        for (int y = text.top; y < text.bottom; ++y)
+            drawnBeside = drawnBeside || picture.GetPixel(kScreen.right - 20, y) != kBlack;
+        EXPECT_TRUE(drawnBeside) << "the money lines beside the text";
     }
 }
 
@@ -196,3 +251,5 @@ TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
     g_manager.nation = previousNation;
     g_manager.league = previousLeague;
 }
+
+}  // namespace year_overview_screen_test

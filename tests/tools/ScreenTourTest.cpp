@@ -21,6 +21,8 @@
 #include "tools/tour/TourIndex.h"
 #include "ui/SkinBitmaps.h"
 
+namespace screen_tour_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -96,7 +98,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         EXPECT_FALSE(png.IsOneColour()) << shot.file << " is blank";
     }
     std::set<int> all;
-    for (int screenId = kTourStartScreen; screenId <= kTourMatchFigures; ++screenId)
+    for (int screenId = kTourStartScreen; screenId <= kTourHalfTime; ++screenId)
         all.insert(screenId);
     EXPECT_EQ(screens, all);
     EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "special lineup",
@@ -163,3 +165,5 @@ TEST(ScreenTour, FrameCheckTellsContentsFromTheFrameAlone) {
     picture.SetPixel(inside.x, inside.y, picture.GetPixel(inside.x, inside.y) ^ 0x00FFFFFF);
     EXPECT_FALSE(ShowsOnlyItsFrame(picture, area, weekPlanning));
 }
+
+}  // namespace screen_tour_test

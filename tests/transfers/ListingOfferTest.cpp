@@ -12,6 +12,8 @@
 #include "world/TransferMarket.h"
 #include "world/Vocabulary.h"
 
+namespace listing_offer_test {
+
 namespace {
 
 constexpr int kNoInflation = 0;
@@ -276,3 +278,5 @@ TEST_F(ListingOfferTest, ARefusedListingCostsNothing) {
     EXPECT_FALSE(ListPlayer(nation, club, *player, offer, ListingChoice::kWithPrice));
     EXPECT_EQ(club.account.GetFigure(kCostTransfer), 0u);
 }
+
+}  // namespace listing_offer_test

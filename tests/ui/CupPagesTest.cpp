@@ -12,6 +12,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace cup_pages_test {
+
 namespace {
 
 constexpr Rect kPage{0, 0, 600, 400};
@@ -251,3 +253,5 @@ TEST_F(CupPages, ScrollingStopsAtTheLastFullPage) {
 }
 
 }  // namespace
+
+}  // namespace cup_pages_test

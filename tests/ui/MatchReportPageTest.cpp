@@ -11,6 +11,8 @@
 #include "world/Manager.h"
 #include "world/Vocabulary.h"
 
+namespace match_report_page_test {
+
 namespace {
 
 constexpr Rect kPage{0, 0, 900, 560};
@@ -28,6 +30,25 @@ TEST(MatchReportGrades, StarsAndMarkFollowTheGrade) {
         EXPECT_EQ(GradeStarCount(c.grade), c.stars);
         EXPECT_EQ(GradeMarkText(c.grade), c.mark);
     }
+}
+
+// However many stars a grade has, they stand side by side in their area
+// without touching one another: five in a row, a row for each look.
+TEST(MatchReportGrades, StarsStandApartInTheirArea) {
+    const Rect areas[] = {{0, 0, 95, 44}, {300, 10, 450, 70}, {0, 0, 40, 40}};
+    for (const Rect& area : areas)
+        for (int count : {1, 4, 5, 6, 10, 11, 15}) {
+            SCOPED_TRACE(testing::Message() << area.Width() << "x" << area.Height() << ", " << count << " stars");
+            for (int i = 0; i < count; ++i) {
+                const Rect star = GradeStarRect(area, count, i);
+                EXPECT_FALSE(star.IsEmpty());
+                EXPECT_EQ(star.Intersect(area), star) << i;
+                EXPECT_EQ(star.Width(), star.Height()) << i;
+                for (int j = 0; j < i; ++j)
+                    EXPECT_TRUE(star.Intersect(GradeStarRect(area, count, j)).IsEmpty()) << i << " and " << j;
+            }
+            EXPECT_EQ(GradeStarRect(area, count, 0).top == GradeStarRect(area, count, count - 1).top, count <= 5);
+        }
 }
 
 // A match of two generated clubs, 25 : 22 after normal time; the home
@@ -139,29 +160,61 @@ TEST_F(MatchReportPage, NoFiguresNoPage) {
 }
 
 // Home name on top, away name at the bottom, the goals left and right; the
-// user's side in its own colour.
-TEST_F(MatchReportPage, TheScoreLineSetsTheUsersSideApart) {
+// user's side in its own colour. The fonts grow with the width, at most to
+// a sixth of it in points for the names and 14 tenths of that for the
+// goals, as far as a tall box lets them; in the team panel's low box each
+// text keeps to its band, so that neither the goals nor the names are cut
+// or overlap.
+TEST_F(MatchReportPage, TheScoreLineSetsTheUsersSideApartAndKeepsEachTextInItsBand) {
+    struct Case {
+        const char* what;
+        Rect box;
+        bool widthDecides;  // the names at their size by the width
+    };
+    const Case cases[] = {
+        {"a tall box", {10, 10, 310, 610}, true},
+        {"the panel of 1280 x 800", {0, 0, 250, 102}, false},
+        {"the panel of 1920 x 1080", {0, 0, 338, 140}, false},
+    };
     CTeam* const savedClub = g_manager.club;
     g_manager.club = m.awayTeam.get();
-    RecordingDeviceContext dc(&picture);
-    m.match.DrawScoreLine({10, 10, 310, 190}, dc);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDeviceContext dc(&picture);
+        m.match.DrawScoreLine(c.box, dc);
+        const auto& texts = dc.Texts();
+        ASSERT_EQ(texts.size(), 5u);
+        const TextRecord *home = &texts[0], *away = &texts[1], *homeGoals = &texts[2], *awayGoals = &texts[3];
+        EXPECT_EQ(home->utf8, "Home club");
+        EXPECT_EQ(away->utf8, "Away club");
+        EXPECT_EQ(homeGoals->utf8, "25");
+        EXPECT_EQ(awayGoals->utf8, "22");
+        EXPECT_EQ(texts[4].utf8, ":");
+        EXPECT_EQ(home->colour, 0x4040FFu);
+        EXPECT_EQ(away->colour, 0xFF4040u);
+        EXPECT_EQ(awayGoals->colour, 0xFF4040u);
+        EXPECT_EQ(texts[4].colour, kWhite);
+        EXPECT_LE(home->rect.bottom, homeGoals->rect.top);
+        EXPECT_LE(homeGoals->rect.bottom, away->rect.top);
+        EXPECT_LE(homeGoals->rect.right, awayGoals->rect.left);
+        for (const TextRecord* t : {home, away, homeGoals, awayGoals}) {
+            EXPECT_LE(t->font.PixelSize(), t->rect.Height()) << t->utf8;
+            dc.SelectFont(t->font);
+            EXPECT_LE(dc.MeasureText(t->utf8).x, t->rect.Width()) << t->utf8;
+            EXPECT_TRUE(c.box.Contains(t->rect.TopLeft()) && t->rect.right <= c.box.right &&
+                        t->rect.bottom <= c.box.bottom)
+                << t->utf8;
+        }
+        const int sixth = c.box.Width() / 6;
+        if (c.widthDecides) {
+            EXPECT_EQ(home->font.tenthsOfPoint, sixth * 5);
+        }
+        EXPECT_LE(home->font.tenthsOfPoint, sixth * 5);
+        EXPECT_LE(homeGoals->font.tenthsOfPoint, sixth * 14);
+    }
     g_manager.club = savedClub;
-    const auto& texts = dc.Texts();
-    ASSERT_EQ(texts.size(), 5u);
-    const TextRecord *home = &texts[0], *away = &texts[1], *homeGoals = &texts[2], *awayGoals = &texts[3];
-    EXPECT_EQ(home->utf8, "Home club");
-    EXPECT_EQ(away->utf8, "Away club");
-    EXPECT_EQ(homeGoals->utf8, "25");
-    EXPECT_EQ(awayGoals->utf8, "22");
-    EXPECT_EQ(texts[4].utf8, ":");
-    EXPECT_LT(home->rect.bottom, away->rect.top + 1);
-    EXPECT_LT(homeGoals->rect.right, awayGoals->rect.left + 1);
-    EXPECT_EQ(home->colour, 0x4040FFu);
-    EXPECT_EQ(away->colour, 0xFF4040u);
-    EXPECT_EQ(awayGoals->colour, 0xFF4040u);
-    EXPECT_EQ(texts[4].colour, kWhite);
-    EXPECT_EQ(home->font.tenthsOfPoint, 300 / 6 * 5);
-    EXPECT_EQ(homeGoals->font.tenthsOfPoint, 300 / 6 * 14);
 }
 
 }  // namespace
+
+}  // namespace match_report_page_test

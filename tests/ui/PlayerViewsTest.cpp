@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "ui/PlayerViews.h"
 #include "world/GameDate.h"
 #include "world/Player.h"
+
+namespace player_views_test {
 
 namespace {
 
@@ -61,6 +64,25 @@ TEST_F(PlayerViews, TheCardShowsWhatItsKindHasRoomFor) {
     EXPECT_EQ(card(false, true)[2], "Bergie");
 }
 
+// The height stands whole between the strength and the flag at the right
+// end of the bottom line, on the boards' cards of both window sizes.
+TEST_F(PlayerViews, TheHeightStandsBesideTheFlag) {
+    for (const Rect& r : {Rect{0, 0, 129, 103}, Rect{0, 0, 196, 137}, Rect{0, 0, 120, 90}})
+        for (bool compact : {false, true}) {
+            SCOPED_TRACE(testing::Message() << r.Width() << (compact ? " compact" : ""));
+            RecordingDeviceContext dc(&surface);
+            player.DrawCard(r, dc, false, kWhite, compact);
+            const auto height = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                             [](const TextRecord& t) { return t.utf8 == "1.85m"; });
+            ASSERT_NE(height, dc.Texts().end());
+            const int line = height->rect.Height();
+            EXPECT_LE(height->rect.right, r.right - 2 - line * 3 / 2) << "left of the flag";
+            DeviceContext measure(&surface);
+            measure.SelectFont(height->font);
+            EXPECT_LE(measure.MeasureText("1.85m").x, height->rect.Width()) << "whole in its cell";
+        }
+}
+
 TEST_F(PlayerViews, TheEmptyCardNamesThePositionItAsksFor) {
     EXPECT_EQ(Texts([](DeviceContext& dc) { DrawEmptyCard({0, 0, 120, 90}, dc, 6); }),
               (std::vector<std::string>{"LP"}));
@@ -88,3 +110,5 @@ TEST_F(PlayerViews, TheListRowFollowsTheColumns) {
 }
 
 }  // namespace
+
+}  // namespace player_views_test

@@ -5,6 +5,8 @@
 
 #include "ui/TipBox.h"
 
+namespace tip_box_test {
+
 namespace {
 
 constexpr Colour kGround = Rgb(10, 20, 30);
@@ -50,3 +52,24 @@ TEST(TipBox, AWideTextIsBrokenIntoLines) {
         EXPECT_TRUE(Changed(surface).IsEmpty());
     }
 }
+
+// Over the navigation's last buttons in the bottom-right corner the box
+// moves left and above the pointer, so that it stays whole in the window.
+TEST(TipBox, TheBoxStaysInsideTheWindowAtItsEdges) {
+    const std::string text = "game menu: options, highscore, save and load the game";
+    for (const Point size : {Point{1280, 800}, Point{1920, 1080}})
+        for (const Point pointer : {Point{size.x - 1, size.y - 10}, Point{size.x - 60, 10}, Point{0, size.y - 1}}) {
+            SCOPED_TRACE(testing::Message() << size.x << ": " << pointer.x << "," << pointer.y);
+            Bitmap surface(size.x, size.y, kGround);
+            TipBox tip;
+            ASSERT_TRUE(tip.Show(surface, pointer, text, 300));
+            const Rect box = Changed(surface);
+            EXPECT_GE(box.left, 0);
+            EXPECT_GE(box.top, 0);
+            EXPECT_LE(box.right, size.x);
+            EXPECT_LE(box.bottom, size.y);
+            EXPECT_GT(box.Width(), 100);
+        }
+}
+
+}  // namespace tip_box_test

@@ -179,10 +179,15 @@ void Tour::TakePictures() {
 }
 
 // The user's live match is played to its end, started again after each
-// break, until its report page waits for a click.
+// break, until its report page waits for a click; the first break is shown.
 bool Tour::RunToMatchReport() {
     CGameView& view = View();
+    bool halfTimeShown = false;
     for (int tick = 0; tick < HeadlessGameWindow::kTickLimit && !view.ShowsMatchReport(); ++tick) {
+        if (view.WaitsForUserMatch() && !halfTimeShown) {
+            ShowMatchScreen(kTourHalfTime);
+            halfTimeShown = true;
+        }
         if (view.WaitsForUserMatch())
             view.StartUserMatch();
         game_.System().AdvanceTime(CGameView::kMatchTickMs);
@@ -500,5 +505,7 @@ std::string TourScreenName(int screenId) {
         return "report of the user's match";
     if (screenId == kTourMatchFigures)
         return "match day figures";
+    if (screenId == kTourHalfTime)
+        return "half-time break";
     return {};
 }

@@ -19,13 +19,15 @@ inline const std::vector<Size> kTourSizes = {{1280, 800}, {1920, 1080}};
 
 // The start screen, the status panel and the match screens besides the
 // manager screens 1-18: the user's live match, a day of other matches and
-// the report page after the user's match and the day's figures after it.
+// the report page after the user's match and the day's figures after it,
+// and the team screen of the half-time break with the match's score line.
 constexpr int kTourStartScreen = 0;
 constexpr int kTourStatusPanel = 19;
 constexpr int kTourLiveMatch = 20;
 constexpr int kTourOtherResults = 21;
 constexpr int kTourMatchReport = 22;
 constexpr int kTourMatchFigures = 23;
+constexpr int kTourHalfTime = 24;
 
 struct TourSettings {
     HeadlessGameWindow::Settings window;
