@@ -11,6 +11,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace surface_trace_test {
+
 namespace {
 
 // The words the real-window tests read by their labels: a label, then its
@@ -49,3 +51,5 @@ TEST(SurfaceTrace, TellsTheFilledPlacesAndTheDaysToTheNextMatch) {
 }
 
 }  // namespace
+
+}  // namespace surface_trace_test

@@ -12,6 +12,8 @@
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "world/Cup.h"
 
+namespace cup_figures_in_game_test {
+
 namespace {
 
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
@@ -71,3 +73,5 @@ TEST(CupFiguresInGame, ACupDaysFiguresShowItsResults) {
     }
     EXPECT_GE(cupDays, 2);
 }
+
+}  // namespace cup_figures_in_game_test
