@@ -13,8 +13,6 @@
 
 namespace surface_trace_test {
 
-namespace {
-
 // The words the real-window tests read by their labels: a label, then its
 // value.
 std::string WordAfter(const std::string& line, const std::string& label) {
@@ -49,7 +47,5 @@ TEST(SurfaceTrace, TellsTheFilledPlacesAndTheDaysToTheNextMatch) {
     EXPECT_EQ(WordAfter(line, "next"), "5");
     EXPECT_EQ(WordAfter(line, "date"), "01.08.03");
 }
-
-}  // namespace
 
 }  // namespace surface_trace_test

@@ -14,8 +14,6 @@
 
 namespace cup_figures_in_game_test {
 
-namespace {
-
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
 constexpr uint32_t kSeed = 3;
@@ -38,8 +36,6 @@ bool IsScore(const std::string& text) {
     int home = 0, away = 0;
     return std::sscanf(text.c_str(), "%d : %d", &home, &away) == 2;
 }
-
-}  // namespace
 
 // The first weeks of a new game with every match day's figures shown: after
 // a cup's match day the page shows the round just played, its list
