@@ -15,18 +15,11 @@ shipped=$(dirname "$program")
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-# The program copied (its folder is where its file lies), all else it
-# ships linked; the world file as each case wants it.
-game=$work/game
+# The library's program folder, with the world file as each case wants it:
+# first none. What is written there is a file of the test's own, never the
+# build's world behind a link.
+rm -f "$game/Welt.kwl"
 mkdir -p "$game/Save"
-cp "$program" "$game/"
-for entry in "$shipped"/*; do
-  case "$(basename "$entry")" in
-    corvanta | Welt.kwl | Save | Config.dat) ;;
-    *) ln -s "$entry" "$game/" ;;
-  esac
-done
-program=$game/corvanta
 errors=$work/stderr
 
 # Waits until the dialog that runs is of the kind $1 ("-" for none).
