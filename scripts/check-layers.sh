@@ -7,32 +7,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layer_of() {
-  case $1 in
-    platform) echo 0 ;;
-    world) echo 1 ;;
-    engine | squad | finance | career | transfers | editor | data) echo 2 ;;
-    ui) echo 3 ;;
-    screens) echo 4 ;;
-    app) echo 5 ;;
-    *) echo -1 ;;
-  esac
-}
-
 allowed=$(sed -n '/^## Edges that point up/,/^## /p' docs/architecture.md |
   sed -n 's/^- `\([^`]*\)` -> `\([^`]*\)`.*/\1 -> \2/p')
 
-failed=0
-while IFS= read -r file; do
-  from=$(layer_of "${file%%/*}")
-  ((from >= 0)) || continue
-  while IFS= read -r header; do
-    to=$(layer_of "${header%%/*}")
-    ((to > from)) || continue
-    if ! grep -qxF "$file -> $header" <<< "$allowed"; then
-      echo "$file includes $header, a layer above its own"
-      failed=1
-    fi
-  done < <(sed -n 's/^#include "\([a-z]*\/[^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.h' '*.cpp')
-exit $failed
+# One pass over every source: a file's layer is that of its first folder.
+git ls-files '*.h' '*.cpp' | xargs awk -v allowed="$allowed" '
+  BEGIN {
+    split("platform world engine squad finance career transfers editor data ui screens app", folders, " ")
+    split("0 1 2 2 2 2 2 2 2 3 4 5", layers, " ")
+    for (i in folders) layer[folders[i]] = layers[i]
+    n = split(allowed, edges, "\n")
+    for (i = 1; i <= n; ++i) edge[edges[i]] = 1
+  }
+  FNR == 1 { split(FILENAME, parts, "/"); from = (parts[1] in layer) ? layer[parts[1]] : -1 }
+  from >= 0 && match($0, /^#include "[a-z]*\/[^"]*"/) {
+    header = substr($0, 11, RLENGTH - 11)
+    split(header, hparts, "/")
+    if ((hparts[1] in layer) && layer[hparts[1]] > from && !((FILENAME " -> " header) in edge)) {
+      print FILENAME " includes " header ", a layer above its own"
+      failed = 1
+    }
+  }
+  END { exit failed }'
