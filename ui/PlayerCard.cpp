@@ -85,18 +85,21 @@ void DrawValueLine(const CPlayer& p, DeviceContext& dc, const Rect& line) {
 
 }  // namespace
 
-void CPlayer::DrawCard(const Rect& r, DeviceContext& dc, bool offence, Colour colour, bool compact) {
-    if (r.Width() < 4 || r.Height() < 4)
+Rect CompactCardRect(const Rect& r) {
+    return {r.left, r.top, r.right, r.top + 2 * (r.Height() * kCompactLineTenths / 10)};
+}
+
+void CPlayer::DrawCard(const Rect& place, DeviceContext& dc, bool offence, Colour colour, bool compact) {
+    if (place.Width() < 4 || place.Height() < 4)
         return;
     UpdatePlayingStrength(offence);
     KeepTools keep(dc);
     const int saved = dc.Save();
+    const Rect r = compact ? CompactCardRect(place) : place;
     dc.SetClipRect(r);
     FillGradientRect(r, colour, false, kCardShade, dc);
     dc.FrameRect(r, Brush::Solid(kBlack));
-    // A compact card keeps its two lines in its upper part, which the bench
-    // leaves in view when the next card overlaps it.
-    const int h = compact ? r.Height() * kCompactLineTenths / 10 : r.Height() / 3;
+    const int h = compact ? r.Height() / 2 : r.Height() / 3;
     dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * h));
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(TextColourOn(colour));
