@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr Colour kCurrentText = 0x0064C8C8;
 constexpr Colour kUnavailableText = 0x009696C8;
 constexpr int kNavSelectedRow = 1;

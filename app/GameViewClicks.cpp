@@ -3,9 +3,11 @@
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
+#include "app/Navigation.h"
 #include "app/StatusPanelLayout.h"
 #include "platform/GameOptions.h"
 #include "platform/NotAvailable.h"
+#include "screens/ScreenButtons.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
@@ -172,6 +174,10 @@ bool CGameView::OnSubButtonClick(Point p) {
         screenId_ = button.screen;
         Relayout();
         return false;
+    }
+    if (!HasScreenButton(button.screen, button.button)) {
+        TellNotAvailable(SubButtonCaption(button));
+        return true;
     }
     // The pool's pages are shown on its own screen, which is painted even
     // when the page's button changes nothing yet.

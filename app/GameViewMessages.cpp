@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kQuestionIcon = 4;
-constexpr int kNoticeIcon = 0;
 
 }  // namespace
 

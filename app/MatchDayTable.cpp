@@ -13,7 +13,7 @@ namespace {
 
 constexpr Colour kTableColour = 0x00504030;
 constexpr Colour kTitleColour = 0x0080FFFF;
-constexpr Colour kTextColour = kWhite;
+constexpr Colour kTableTextColour = kWhite;
 constexpr Colour kUserColour = 0x0040FFFF;
 constexpr int kRingParts = 16;
 constexpr int kTableRings = 6;
@@ -47,7 +47,7 @@ int DrawLeagueTable(DeviceContext& dc, const CLeague& league, const Rect& area, 
         const CTeam& team = *league.clubs[static_cast<size_t>(club)];
         const int top = area.top + i * a;
         const int w = area.Width();
-        dc.SetTextColour(IsUserTeam(&team) ? kUserColour : kTextColour);
+        dc.SetTextColour(IsUserTeam(&team) ? kUserColour : kTableTextColour);
         dc.DrawText(Format("%d.", place + 1), Rect{area.left, top, area.left + w / kPlaceParts, top + a},
                     TextRight | TextVCenter | TextSingleLine);
         dc.DrawText(team.name, Rect{area.left + w / kPlaceParts + 4, top, area.right - w / kPointsParts, top + a},

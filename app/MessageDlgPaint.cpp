@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kChoiceColour = 3;
 constexpr int kTextBoxColour = 25;
 constexpr int kUnlitHeaderColour = 9;
@@ -28,7 +26,6 @@ const char* const kHeaderLabels[MessageBoxLayout::kHeaderCount] = {"team", "mess
 constexpr Point kOkPicture{0, 0};
 constexpr Point kCancelPicture{0, 50};
 
-Colour Skin(int index) { return g_skinColours[index]; }
 
 Font TextFont(const MessageBoxLayout& m) { return Font::Point(g_fontFaceName, (3 * m.textUnit) >> 2); }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int kUnitsPerHeight = 20;
 constexpr int kFirstEntryUnits = 4;   // the first entry's top, in units
 constexpr int kEntryPitchUnits = 2;   // an entry and the gap below it
-constexpr int kTextColour = 7;
 constexpr int kEntryEdgeColour = 6;
 constexpr const char* kVersionSuffix = "S";
 constexpr const char* kMensWorld = "Men's handball";

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kStatusBoxColour = 73;
-constexpr int kTextColour = 7;
 constexpr int kCardColour = 3;
 constexpr Colour kTrainingBoxEdge = 0x00FFB8B8;
 constexpr int kAttributeCount = 10;

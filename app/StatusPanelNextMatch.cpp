@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kBoxColour = 1;
-constexpr int kTextColour = 7;
 constexpr int kBoxRings = 20;
 constexpr uint16_t kLeagueDays = 0x180;
 constexpr IconCells kStrengthCells{{120, 0}, {80, 0}};  // each higher kind one cell to the left

@@ -23,6 +23,8 @@ foreach(header IN LISTS header_check_headers)
 endforeach()
 
 add_library(corvanta_header_check OBJECT EXCLUDE_FROM_ALL ${header_check_sources})
+# Alone means alone: never in a batch with the other headers.
+set_target_properties(corvanta_header_check PROPERTIES UNITY_BUILD OFF)
 target_include_directories(corvanta_header_check PRIVATE ${CMAKE_SOURCE_DIR})
 if(TARGET corvanta_sdl)
   target_link_libraries(corvanta_header_check PRIVATE corvanta_sdl)

@@ -1,8 +1,8 @@
 // The calendar steps of a continent: it passes each on to its nations and
 // runs its own cups beside them.
 #include <algorithm>
-#include <limits>
 
+#include "engine/CountUp.h"
 #include "engine/CupOwnerSources.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
@@ -38,12 +38,6 @@ void PlayDay(CCup& cup, std::vector<CMatch*>& list) {
     cup.CreateMatchDayMatches(g_manager.GetInflationPermille());
     cup.PrepareLineups();
     cup.AppendMatchesTo(list);
-}
-
-template <typename T>
-void CountUp(T& counter) {
-    if (counter < std::numeric_limits<T>::max())
-        ++counter;
 }
 
 void CreditClubCupTitle(CTeam& winner, bool leadingCup) {

@@ -17,7 +17,7 @@ int NationIndexOfNationalTeam(CupContinentSource& continent, const CTeam* team) 
     return -1;
 }
 
-int NationNumberOf(CupContinentSource& continent, const CTeam* team) {
+int NationNumberOfNationalTeam(CupContinentSource& continent, const CTeam* team) {
     const int nation = NationIndexOfNationalTeam(continent, team);
     return nation >= 0 ? continent.Nation(nation).NationNumber() : kUnknownNation;
 }
@@ -56,7 +56,7 @@ bool CCup::FillChampionship(CupContinentSource& continent) {
     if (static_cast<int>(ranking.size()) < fromLast)
         return false;
     for (int k = 0; k < fromLast; ++k)
-        Place(place++, ranking[k], NationNumberOf(continent, ranking[k]));
+        Place(place++, ranking[k], NationNumberOfNationalTeam(continent, ranking[k]));
 
     int qualified = GetQualificationPlaces(1);
     if (flags & kCupExtraPlace) {
@@ -72,7 +72,7 @@ bool CCup::FillChampionship(CupContinentSource& continent) {
         if (static_cast<int>(qualification.ranking.size()) < qualified)
             return false;
         for (int k = 0; k < qualified; ++k)
-            Place(place++, qualification.ranking[k], NationNumberOf(continent, qualification.ranking[k]));
+            Place(place++, qualification.ranking[k], NationNumberOfNationalTeam(continent, qualification.ranking[k]));
         return true;
     }
     for (int i = 0; i < continent.NationCount() && qualified > 0; ++i) {
@@ -128,7 +128,7 @@ bool CCup::FillWorldCup(CupWorldSource& world) {
             if (static_cast<int>(qualification.ranking.size()) < quota[c])
                 return false;
             for (int k = 0; k < quota[c]; ++k)
-                Place(place++, qualification.ranking[k], NationNumberOf(continent, qualification.ranking[k]));
+                Place(place++, qualification.ranking[k], NationNumberOfNationalTeam(continent, qualification.ranking[k]));
             continue;
         }
         for (int i = 0; i < continent.NationCount() && quota[c] > 0; ++i) {

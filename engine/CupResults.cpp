@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <limits>
 
+#include "engine/CountUp.h"
 #include "engine/CupSources.h"
 #include "engine/TeamOfTheDay.h"
 #include "world/Cup.h"
@@ -25,12 +25,6 @@ constexpr int64_t kKeyDraw = 0x10000;
 // world cup in their honours, the olympic tournament in the character
 // traits' cup-title bits.
 constexpr uint8_t kNibble = 0x0F;
-
-template <typename T>
-void CountUp(T& counter, T limit = std::numeric_limits<T>::max()) {
-    if (counter < limit)
-        ++counter;
-}
 
 void CountNibble(uint8_t& pair, bool high) {
     const int shift = high ? 4 : 0;

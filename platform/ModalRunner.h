@@ -45,8 +45,8 @@ public:
     // without one is shown by the backend's plain runner.
     virtual Window* DialogWindow() { return nullptr; }
     // A dialog with a window that a scripted plain runner answers in place
-    // of the window, so that the tests and tools of its callers decide its
-    // end without playing it.
+    // of the window (the value entry, the contract offer), so that the
+    // tests and tools of its callers decide its end without playing it.
     virtual bool ScriptMayAnswer() const { return false; }
 };
 
@@ -60,7 +60,8 @@ public:
     // Shows the dialog's changed state (a progress bar) at once.
     virtual void RefreshModeless(ModalDialog& dialog) = 0;
     virtual void CloseModeless(ModalDialog& dialog) = 0;
-    // Every box is answered from a script (tests and tools).
+    // Answers from a script (tests and tools) also the windowed dialogs
+    // that let a script answer them.
     virtual bool AnswersFromScript() const { return false; }
 };
 

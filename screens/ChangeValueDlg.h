@@ -21,8 +21,9 @@
 //     dlg.maximum = most;
 //     if (dlg.Open(0, 7, 3, true, false)) amount = dlg.value;
 //
-// A runner without a window may answer with a number typed as the entry
-// line's text, which OK then takes, at most the maximum.
+// A runner without a window, or a scripted one behind a window, may answer
+// with a number typed as the entry line's text, which OK then takes, at
+// most the maximum.
 class CChangeValueDlg : public ModalDialog, public Window {
 public:
     static constexpr Size kSizeInDialogUnits{414, 260};
@@ -61,6 +62,7 @@ public:
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
     Window* DialogWindow() override { return this; }
+    bool ScriptMayAnswer() const override { return true; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kPanelColour = 3;
 constexpr int kButtonColour = 1;
 constexpr int kGreyButtonColour = 9;
@@ -25,7 +23,6 @@ constexpr int kNumberLines = 4;
 constexpr Point kOkPicture{0, 0};
 constexpr Point kCancelPicture{0, 50};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
     dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);

@@ -40,7 +40,6 @@ constexpr int kGreen = 11;
 constexpr int kYellow = 12;
 constexpr int kRed = 13;
 constexpr int kStatusColour = 25;
-constexpr int kShadeLimit = 16;
 constexpr Colour kMonitorGreen = Rgb(0, 32, 0);
 constexpr int kMonitorShadow = 10;
 constexpr Colour kShadowGrey = Rgb(90, 90, 90);
@@ -55,7 +54,6 @@ Rect Shrunk(Rect r, int dx, int dy) {
     return r;
 }
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 std::string Money(int32_t euros) { return Format("%d \x80", euros); }
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kBandColour = 3;
 constexpr int kListEdgeColour = 6;
 constexpr int kListFillColour = 0;
@@ -26,7 +24,6 @@ constexpr int kLinesPerPanel = 10;
 constexpr int kKilobyteFrom = 4096;
 constexpr int kKilobyteShift = 10;
 
-Colour Skin(int index) { return g_skinColours[index]; }
 
 void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
     dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,

@@ -14,7 +14,6 @@ constexpr const char* kPageTitles[CFinanceDetailDlg::kPageCount] = {
     "balance mis. income - mis. costs",        "media",            "stadium",
 };
 
-constexpr int kTextColour = 7;
 constexpr int kCloseSize = 50;
 constexpr int kCloseInset = 65;
 constexpr int kContentInset = 5;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kSponsorLogoFolder = "Sponsoren\\";
 constexpr int kUnitsPerPage = 25;
-constexpr int kShadeLimit = 16;
 constexpr int kTitleColour = 1;
 constexpr int kHeadingColour = 1;
 constexpr int kRowColour = 3;
@@ -36,7 +35,6 @@ constexpr int kLeastArenaSponsorFactor = 120;
 constexpr uint32_t kMostPoolParticipants = 250;
 constexpr int kChampionshipBonusStepPercent = 5;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 std::string Euros(int64_t amount) { return std::to_string(amount) + " \x80"; }
 

@@ -22,7 +22,6 @@ constexpr int kBarColour = 3;
 constexpr int kTableEdgeColour = 6;
 constexpr int kTableFillColour = 0;
 constexpr int kHeaderColour = 1;
-constexpr int kShadeLimit = 16;
 constexpr int kBarGrey = 16;
 // Fonts in tenths of a point per pixel of their unit.
 constexpr int kHeadingUnits = 7;
@@ -53,7 +52,6 @@ enum CareerColumn : int { kNameColumn, kLevelColumn, kClubColumn, kYearsColumn, 
 // A level name for each five percent of the total.
 constexpr int kPercentPerLevelName = 5;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 // The table of one box: its area inside the edges, its columns, and the
 // header's and rows' heights.

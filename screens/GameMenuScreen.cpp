@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kButtonColour = 1;
 constexpr int kBandColour = 3;
-constexpr int kTextColour = 7;
-constexpr int kShadeLimit = 16;
 constexpr int kNoShadeLimit = 0;
 // Fonts in tenths of a point per pixel of the screen's unit.
 constexpr int kDateUnits = 5;
@@ -28,7 +26,6 @@ constexpr int kFanLines = 5;
 constexpr int kQuestionIcon = 4;
 constexpr uint32_t kQuestionFlags = MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 // Five shaded lines from a band's end out to the screen's edge, spreading
 // as they go: direction 1 down, -1 up.

@@ -12,17 +12,14 @@
 
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr int kActiveColour = 1;
 constexpr int kInactiveColour = 0;
 constexpr int kBoxEdgeColour = 6;
 constexpr int kBoxFillColour = 0;
 constexpr Colour kInactiveText = Rgb(128, 128, 128);
-constexpr int kShadeLimit = 16;
 constexpr int kPadding = 8;
 constexpr Point kClosePicture{0, 0};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 Rect Padded(const Rect& r) { return {r.left + kPadding, r.top + kPadding, r.right - kPadding, r.bottom - kPadding}; }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kTextColour = 8;
 constexpr int kTrackColour = 3;
 constexpr int kHeadColour = 3;
 constexpr int kListEdgeColour = 6;
@@ -27,7 +26,6 @@ constexpr int kShade = 16;
 constexpr int kStairButtonUnderAuto = 4;
 constexpr int kSpecialRowsAbove = 5;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 Rect ListRectOf(const Rect& r) {
@@ -118,7 +116,7 @@ void DrawRows(DeviceContext& dc, CTeam& team) {
 void DrawLineupScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
+    dc.SetTextColour(Skin(kDarkTextColour));
     if (full) {
         DrawDefenceSystemButtons(dc, rect, 0, team);
         DrawLineupButtons(dc, team);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kHeadingColour = 1;
 constexpr int kLabelColour = 3;
 constexpr int kValueColour = 4;
@@ -32,7 +30,6 @@ constexpr Point kLoanThumb{120, 80};
 constexpr int kTextParts = 3;
 constexpr int kTextShare = 2;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void SelectFontFor(DeviceContext& dc, const Rect& band) {
     dc.SelectFont(FontForHeight(band.Height() * kTextShare / kTextParts));

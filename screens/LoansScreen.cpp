@@ -21,11 +21,9 @@
 
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr int kPanelColour = 3;
 constexpr int kInvestmentColour = 4;
 constexpr int kButtonColour = 1;
-constexpr int kShadeLimit = 16;
 constexpr int kTitleTenthsPerUnit = 6;
 // The list's columns in eighths of its width: the kind's column starts
 // after the scroll bar's quarter and ends at 2, then the term and the rate
@@ -36,7 +34,6 @@ constexpr int kRowTenthsPerPixel = 4;
 constexpr Point kThumbCell{80, 40};
 
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 int Unit(const Rect& rect) { return rect.Height() / kScreenUnitsPerHeight; }
 

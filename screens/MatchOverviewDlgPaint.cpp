@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kTitleColour = 1;
-constexpr int kTextColour = 7;
 constexpr int kPanelColour = 12;
 constexpr int kShade = 16;
 constexpr int kShadowGrey = 40;
@@ -63,7 +62,6 @@ constexpr int kMediaY = 40;
 // The lit slots: the first two the best picture, the next two the middle one.
 constexpr std::array<int, kMediaSlots> kMediaPictureX = {240, 240, 200, 200, 160, 160, 160};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 Font FontOfTenths(int tenths) { return Font::Point(g_fontFaceName, std::max(tenths, 10)); }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr Point kCancelPicture{50, 0};
 
 }  // namespace

@@ -22,7 +22,6 @@ constexpr int kTitleHeight = 30;
 constexpr int kButtonSize = 50;
 constexpr int kButtonMargin = 10;
 constexpr int kPageInset = 5;
-constexpr int kShadeLimit = 16;
 constexpr Colour kLighten = 0x606060;
 constexpr Point kBackPicture{0, 50};
 constexpr Point kNextPicture{0, 0};
@@ -32,7 +31,6 @@ constexpr int kFlagHeight = 40;
 const char* const kTitles[] = {"Start - name and game-type", "Start - adjust game world", "Start - select club"};
 const char* const kColumnCaptions[] = {"nation", "league", "team", "continent", "national team"};
 
-Colour Skin(int index) { return g_skinColours[index]; }
 
 // A list box with its caption above and its scroll bar on the left.
 struct ListParts {

@@ -26,7 +26,6 @@ namespace {
 constexpr int kUnitsPerList = 30;
 constexpr int kUnitsAcross = 32;
 constexpr int kFrameColour = 3;
-constexpr int kTextColour = 7;
 constexpr int kBoxFill = 0;
 constexpr int kBoxEdge = 6;
 constexpr int kRisingColour = 14;
@@ -68,7 +67,6 @@ constexpr std::array<Column, 10> kColumnsAcross = {{{"name", 0, 9},
                                                      {"trend", 24, 4},
                                                      {"costs", 28, 4}}};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 void StretchCell(DeviceContext& dc, const Rect& r, Point cell, int height = kScrollBarCell) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
 constexpr int kTitleTenthsOfPoint = 150;
 constexpr int kTitleBandColour = 1;
 constexpr Point kOkPicture{0, 0};

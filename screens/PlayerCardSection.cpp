@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kBarColour = 3;
-constexpr int kShadeLimit = 16;
 constexpr int kPadding = 3;  // of a text from the row's ends
 constexpr int kMinTenths = 40;
 constexpr int kShrinkStep = 5;

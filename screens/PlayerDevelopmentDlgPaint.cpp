@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
 constexpr int kTableColour = 3;
 constexpr Colour kLightRed = Rgb(255, 128, 128);
 constexpr Colour kLightGreen = Rgb(128, 255, 128);
@@ -31,7 +30,6 @@ constexpr int kPicturesAcross = 10;
 constexpr const char* kHeadings[PlayerDevelopmentLayout::kColumnCount] = {"pos", "player", "Pb",
                                                                          "st.", "development", "new"};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void StretchScrollCell(DeviceContext& dc, const Rect& target, Point cell) {
     dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},

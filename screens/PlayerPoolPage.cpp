@@ -29,7 +29,6 @@ constexpr int kCardRows = 5;
 constexpr int kDataRows = 14;
 constexpr int kTableRows = kCardRows + kDataRows;  // in rows of r below the header
 constexpr int kFrameColour = 3;
-constexpr int kTextColour = 7;
 constexpr int kGainColour = 11;
 constexpr int kLossColour = 13;
 constexpr int kShade = 16;
@@ -61,7 +60,6 @@ enum DataRow : int {
     kShareRow,
 };
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void StretchCell(DeviceContext& dc, const Rect& r, Point cell) {
     dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFrameColour = 3;
 constexpr int kButtonColour = 1;
-constexpr int kTextColour = 7;
 constexpr int kShade = 16;
 constexpr int kFrameRingsDivisor = 6;  // of the unit
 constexpr int kDialogButtonCount = 5;
@@ -28,7 +27,6 @@ constexpr std::array<const char*, kActionButtonCount> kActionLabels = {"extend c
 constexpr std::array<const char*, kDialogButtonCount> kDialogLabels = {
     "players evaluation", "transfer list", "search player", "planing", "search by club"};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 // count buttons side by side over the list's width, each with an eighth of

@@ -23,7 +23,6 @@ namespace {
 constexpr int kGridColumns = 16;
 constexpr int kOddRowColour = 3;  // and the frame
 constexpr int kEvenRowColour = 4;
-constexpr int kTextColour = 7;
 constexpr int kFixedHeaderColour = 9;
 constexpr int kPageHeaderColour = 10;
 constexpr int kRisingColour = 11;
@@ -57,22 +56,21 @@ struct HeaderButton {
 };
 
 const std::array<std::vector<HeaderButton>, kPlayerStatPages> kPageHeaders = {{
-    {{"matches", 9, 3}, {"intern.", 12, 2}, {"n-matches", 14, kToTheEdge}},
-    {{"all matches", 9, kToTheEdge}},
-    {{"strength trend", 9, 6}, {"%", 15, 1}},
-    {{"fitn.", 9, 2}, {"fr.", 11, 2}, {"form", 13, 2}, {"mot.", 15, 1}},
-    {{"average rating", 9, kToTheEdge}},
-    {{"average form", 9, kToTheEdge}},
-    {{"excl.", 9, 2}, {"red", 11, 2}, {"Susp.", 13, kToTheEdge}},
-    {{"qualities", 9, 4}, {"character", 13, kToTheEdge}},
-    {{"strength", 9, 4}, {"talent", 13, kToTheEdge}},
-    {{"goals", 9, 2}, {"7m", 11, 1}, {"cp", 12, 1}, {"int", 13, 1}, {"ng", 14, kToTheEdge}},
-    {{"popularity", 9, 3}, {"health", 12, kToTheEdge}},
+    {{"matches", kFirstPageColumn, 3}, {"intern.", 12, 2}, {"n-matches", 14, kToTheEdge}},
+    {{"all matches", kFirstPageColumn, kToTheEdge}},
+    {{"strength trend", kFirstPageColumn, 6}, {"%", 15, 1}},
+    {{"fitn.", kFirstPageColumn, 2}, {"fr.", 11, 2}, {"form", 13, 2}, {"mot.", 15, 1}},
+    {{"average rating", kFirstPageColumn, kToTheEdge}},
+    {{"average form", kFirstPageColumn, kToTheEdge}},
+    {{"excl.", kFirstPageColumn, 2}, {"red", 11, 2}, {"Susp.", 13, kToTheEdge}},
+    {{"qualities", kFirstPageColumn, 4}, {"character", 13, kToTheEdge}},
+    {{"strength", kFirstPageColumn, 4}, {"talent", 13, kToTheEdge}},
+    {{"goals", kFirstPageColumn, 2}, {"7m", 11, 1}, {"cp", 12, 1}, {"int", 13, 1}, {"ng", 14, kToTheEdge}},
+    {{"popularity", kFirstPageColumn, 3}, {"health", 12, kToTheEdge}},
 }};
 constexpr std::array<HeaderButton, 3> kFixedHeaders = {{{"pos.", 0, 1}, {"name", 1, 7}, {"pos.", 8, 1}}};
 constexpr std::array<int, kPlayerStatPages> kSortLimits = {2, 0, 0, 3, 0, 0, 0, 0, 1, 4, 1};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 bool IsPage(int page) { return page >= 0 && page < kPlayerStatPages; }
 
@@ -182,7 +180,7 @@ public:
         Text(Format("%d.", rank), badge);
         Text(FullName(p), {row.left + unit_, row.top, row.left + 8 * unit_, row.bottom});
         Text(std::string(g_positionCodes + 2 * p.GetPosition(), 2), {row.left + 8 * unit_, row.top,
-                                                                      row.left + 9 * unit_, row.bottom});
+                                                                      row.left + kFirstPageColumn * unit_, row.bottom});
         PageColumns(p, row);
     }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kTabColour = 1;
 constexpr int kCurrentTabColour = 4;
 constexpr int kHeadColour = 3;
@@ -33,7 +31,6 @@ constexpr Point kOkPicture{0, 0};
 constexpr const char* kHeadings[ResponsibilitiesLayout::kColumnCount] = {"rank",     "name", "position",
                                                                           "strength", "ski.", "age"};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void StretchCell(DeviceContext& dc, const Rect& target, Point cell) {
     dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},

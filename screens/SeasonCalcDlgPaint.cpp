@@ -17,11 +17,9 @@ namespace {
 constexpr Colour kLabelColour = Rgb(200, 200, 120);
 constexpr Colour kColumnColours[CSeasonCalcDlg::kColumns] = {kLabelColour, Rgb(120, 200, 120), Rgb(200, 120, 120)};
 constexpr Colour kBookedBarColours[CSeasonCalcDlg::kColumns] = {0, Rgb(160, 200, 120), Rgb(200, 160, 120)};
-constexpr int kTextColour = 7;
 // The text takes the upper eleven twentieths of a cell.
 constexpr int kTextTwentieths = 11;
 constexpr int kMarkColour = 1;
-constexpr int kShadeLimit = 16;
 constexpr int kMarkLimit = 32;
 constexpr int kShadowGrey = 16;
 constexpr int kTableMargin = 10;
@@ -29,7 +27,6 @@ constexpr int kTableMargin = 10;
 constexpr int kCloseRoom = 70;
 enum Column : int { kLabelColumn, kRevenueColumn, kExpenseColumn };
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 // A share of the whole as a part of the width, at most all of it.
 int Share(int64_t part, int64_t whole, int width) {

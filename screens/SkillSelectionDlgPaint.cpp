@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kRowColour = 3;
 constexpr int kSelectedRowColour = 6;
 constexpr int kLockedRowColour = 9;
@@ -26,7 +24,6 @@ constexpr Point kCancelPicture{50, 0};
 
 constexpr const char* kHeadings[SkillSelectionLayout::kColumnCount] = {"skill", "level", "progress"};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
     dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);

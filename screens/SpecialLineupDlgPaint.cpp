@@ -10,12 +10,9 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kBandColour = 3;
 constexpr Point kCancelPicture{0, 50};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void DrawBand(DeviceContext& dc, const Rect& band, const char* text) {
     FillGradientRect(band, Skin(kBandColour), true, kShadeLimit, dc);

@@ -20,8 +20,6 @@ namespace {
 
 using L = SquadEvaluationLayout;
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kHeadColour = 3;
 constexpr int kEvenRowColour = 0;
 constexpr int kOddRowColour = 2;
@@ -40,7 +38,6 @@ constexpr int kUnhappyBelow = 70;
 constexpr int kContentBelow = 101;
 constexpr int kMostMoodPictures = 3;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 Colour RowColour(int row) { return Skin(row % 2 == 0 ? kEvenRowColour : kOddRowColour); }
 

@@ -28,7 +28,6 @@ namespace {
 constexpr int kHeaderColour = 1;
 constexpr int kBoxColour = 3;  // and the rows, tracks and frames
 constexpr int kSelectedColour = 6;
-constexpr int kTextColour = 7;
 constexpr int kOwnEntryColour = 17;
 constexpr int kPastLastColour = 76;
 constexpr int kShade = 16;
@@ -42,7 +41,6 @@ constexpr Point kSecondThumbCell{80, 0};
 constexpr const char* kBookmarkMark = "F";
 constexpr int kToggleColour = 1;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 Rect& ListBox(int list) { return Button(kFirstSelectionList + list); }
 Rect& ListStrip(int list) { return Button(kFirstSelectionStrip + list); }

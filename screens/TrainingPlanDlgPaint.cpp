@@ -7,15 +7,12 @@
 
 namespace {
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kLabelColour = 3;
 constexpr int kCircleColour = 6;
 constexpr int kCirclePen = 3;
 constexpr Point kOkPicture{0, 0};
 constexpr Point kCancelPicture{50, 0};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
     dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);

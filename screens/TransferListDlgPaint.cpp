@@ -22,8 +22,6 @@ namespace {
 using L = TransferListLayout;
 using Mark = TransferListRow::Mark;
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kOddRowColour = 3;
 constexpr int kEvenRowColour = 4;
 constexpr int kHeaderColour = 9;
@@ -44,7 +42,6 @@ constexpr const char* kHeadings[L::kColumns] = {"name", "pos", "st",        "tal
 // The talks' day by its offset, 1 to 5.
 constexpr const char* kTalkDays[] = {"--", "Mo", "Tu", "We", "Th", "Fr"};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 // The narrow columns take their texts in two thirds of a row's height.
 Font ListFont(const TransferListLayout& l) { return FontForHeight(l.RowHeight() * 2 / 3); }

@@ -19,8 +19,6 @@ namespace {
 
 using L = TransferNegotiationLayout;
 
-constexpr int kShadeLimit = 16;
-constexpr int kTextColour = 7;
 constexpr int kTitleBandColour = 1;
 constexpr int kRowColour = 3;
 constexpr int kUserRowColour = 6;
@@ -42,7 +40,6 @@ constexpr int kIconStep = 2;  // percent of spread per icon
 constexpr const char* kHeadings[L::kColumnCount] = {"team",  "status", "basic salary",  "match bonus",
                                                     "length", "valid", "fixed tr. fee", "prof. pl."};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 Rect TopHalf(const Rect& r) { return {r.left, r.top, r.right, r.top + r.Height() / 2}; }
 Rect BottomHalf(const Rect& r) { return {r.left, r.top + r.Height() / 2, r.right, r.bottom}; }

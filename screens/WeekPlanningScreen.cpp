@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr int kPanelColour = 3;
 constexpr int kGridColumns = 5;
 constexpr int kGridRows = 3;

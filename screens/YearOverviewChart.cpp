@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kBandColour = 3;
 constexpr int kLineColour = 75;
-constexpr int kTextColour = 7;
-constexpr int kShadeLimit = 16;
 constexpr int kGridPen = 2;
 constexpr int kCurvePen = 5;
 constexpr int kMoneyLines = 5;

@@ -19,12 +19,10 @@
 namespace {
 
 constexpr int kColumns = 3;
-constexpr int kTextColour = 7;
 constexpr int kCellColour = 11;
 constexpr int kLabelColour = 12;
 constexpr int kExpenseColour = 13;
 constexpr int kSquareColour = 1;
-constexpr int kShadeLimit = 16;
 constexpr int kSquareLimit = 32;
 constexpr Colour kTextShadow = Rgb(96, 196, 96);
 constexpr int kShadowPerLine = 10;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kTextColour = 7;
 constexpr int kButtonColour = 1;
 constexpr int kButtonShade = 16;
 constexpr int kPastRowColour = 42;

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Runs the tests and plays the shipped world in a build with address and
-# undefined-behaviour checks, and shows that a seed makes the same world in
-# every build: the optimised build in build/ (made by build.sh first), a
-# debug build and the checked build print the same seasons, byte for byte.
+# Builds the checked build (clang, address and undefined-behaviour checks,
+# with the fuzz targets) in build-sanitize/ and the simulation tool in a
+# debug build in build-debug/; fuzzes the file readers, runs the tests and
+# plays the shipped world under the checks, and shows that a seed makes the
+# same world in every build: the optimised build in build/ (made by build.sh
+# first), the debug build and the checked build print the same seasons, byte
+# for byte. scripts/test.sh runs it; it runs on its own too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+declare -F stage > /dev/null || source scripts/stage-times.sh
 
 seasons_checked=20
 seasons_compared=2
@@ -16,27 +20,33 @@ build() {  # folder, targets, cmake arguments...
   cmake --build "$dir" -j "$(nproc)" --target $targets
 }
 
-build build-sanitize "corvanta_simulate corvanta_tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
-build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug -DCORVANTA_BUILD_TESTS=OFF
+checked_seasons() {
+  build-sanitize/tools/corvanta_simulate --seasons "$seasons_checked" --seed 1 > "$out/checked.txt"
+  grep -E '^(Squads|FAULT)' "$out/checked.txt" || true
+}
+
+same_world_in_every_build() {
+  local build
+  for build in build build-debug build-sanitize; do
+    "$build/tools/corvanta_simulate" --seasons "$seasons_compared" --seed 3 > "$out/$build.txt"
+  done
+  for build in build-debug build-sanitize; do
+    if ! cmp -s "$out/build.txt" "$out/$build.txt"; then
+      echo "The same seed made another world in $build:"
+      diff "$out/build.txt" "$out/$build.txt" | head -20
+      return 1
+    fi
+  done
+  echo "The same seed made the same world in every build."
+}
 
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+trap 'rm -rf "$out"; declare -F print_stage_times > /dev/null && print_stage_times' EXIT
 
-echo "== the tests under the sanitizers"
-build-sanitize/tests/corvanta_tests --gtest_brief=1
-
-echo "== $seasons_checked seasons under the sanitizers"
-build-sanitize/tools/corvanta_simulate --seasons "$seasons_checked" --seed 1 > "$out/checked.txt"
-grep -E '^(Squads|FAULT)' "$out/checked.txt" || true
-
-for build in build build-debug build-sanitize; do
-  "$build/tools/corvanta_simulate" --seasons "$seasons_compared" --seed 3 > "$out/$build.txt"
-done
-for build in build-debug build-sanitize; do
-  if ! cmp -s "$out/build.txt" "$out/$build.txt"; then
-    echo "The same seed made another world in $build:"
-    diff "$out/build.txt" "$out/$build.txt" | head -20
-    exit 1
-  fi
-done
-echo "The same seed made the same world in every build."
+stage "checked build" build build-sanitize "corvanta_simulate corvanta_tests corvanta_fuzz_targets" \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
+stage "fuzzing the readers" cmake --build build-sanitize --target corvanta_fuzz_check
+stage "tests under the checks" build-sanitize/tests/corvanta_tests --gtest_brief=1
+stage "$seasons_checked seasons under the checks" checked_seasons
+stage "debug build" build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0" -DCORVANTA_BUILD_TESTS=OFF
+stage "the same world in every build" same_world_in_every_build

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kHeaderGrey = 192;
 constexpr int kNoEntryColour = 73;
-constexpr int kTextColour = 8;
 constexpr int kSundayTextColour = 74;
 
 void DrawHeaderBand(DeviceContext& dc, Rect band) {
@@ -50,7 +49,7 @@ void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const C
     const Colour dayColour = entry ? entry->colour : g_skinColours[kNoEntryColour];
     const Rect inside = DrawBody(dc, body, dayColour);
 
-    dc.SetTextColour(g_skinColours[date.DayOfWeek() == Weekday::kSunday ? kSundayTextColour : kTextColour]);
+    dc.SetTextColour(g_skinColours[date.DayOfWeek() == Weekday::kSunday ? kSundayTextColour : kDarkTextColour]);
     const int unit = inside.Height() / 10;
     constexpr unsigned kLine = TextCentred | TextNoClip;
     Rect line{inside.left, inside.top, inside.right, inside.top + unit};

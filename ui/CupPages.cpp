@@ -15,7 +15,6 @@ constexpr int kShade = 16;
 constexpr int kUserBoxShade = 0x30;
 constexpr int kGapRows = 1;
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 // A group table's row in grid units of a twentieth of the width.
 enum TableColumn : int { kPos, kTeam, kMatches, kWins, kDraws, kLosses, kGoals, kPoints, kTableColumnCount };

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kTitleBandColour = 1;
-constexpr int kShadeLimit = 16;
 constexpr int kTitleTenthsOfPoint = 150;
 
 }  // namespace

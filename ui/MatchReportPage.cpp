@@ -30,7 +30,6 @@ constexpr int kStarsPerLook = 5;
 constexpr int kShade = 24;
 constexpr int kOddRowColour = 3;
 constexpr int kEvenRowColour = 4;
-constexpr int kTextColour = 7;
 
 // Icons of g_bmpPics: the ball and the seven-metre ball, cards and
 // suspensions as signals, three looks of stars (the first five the

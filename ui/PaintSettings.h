@@ -17,6 +17,16 @@ constexpr int kSkinColourCount = 100;
 extern const std::array<Colour, kSkinColourCount> kDefaultSkinColours;
 extern std::array<Colour, kSkinColourCount> g_skinColours;  // the defaults until a skin is read
 
+// The skin's colour of that index.
+inline Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
+
+// The skin colours of the texts on the panels and on light ground.
+constexpr int kTextColour = 7;
+constexpr int kDarkTextColour = 8;
+
+// How far the gradients of the panels, frames and bars darken at most.
+constexpr int kShadeLimit = 16;
+
 // Marks of the screen lists, by the list's mark byte; 1 to 4 follow skin
 // colours 37 to 40 when the skin's colour file gives that many.
 constexpr int kListMarkColourCount = 5;

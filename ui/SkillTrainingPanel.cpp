@@ -12,7 +12,6 @@ namespace {
 constexpr Colour kProgressColour = Rgb(240, 240, 240);
 constexpr int kProgressShade = 48;
 constexpr int kMarginDivisor = 20;  // of the panel's width
-constexpr int kTextColour = 7;
 
 // The badge is a square beside the card, as high as the card allows; the
 // progress fills its inner part, a sixth in from every side, from below.

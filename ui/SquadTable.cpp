@@ -17,7 +17,6 @@ namespace {
 constexpr int kGridColumns = 16;
 constexpr int kOddRowColour = 3;  // and the frame
 constexpr int kEvenRowColour = 4;
-constexpr int kTextColour = 7;
 constexpr int kHeaderColour = 9;
 constexpr int kShade = 16;
 
@@ -31,7 +30,6 @@ constexpr std::array<TableColumn, kColumnCount> kColumns = {{
     {"pos", 1}, {"ap", 1}, {"player", 7}, {"st.", 1}, {"skills", 2}, {"age", 1}, {"fo", 1}, {"mot", 1}, {"tal", 0},
 }};
 
-Colour Skin(int index) { return g_skinColours[static_cast<size_t>(index)]; }
 
 Rect CellOf(int column, const Rect& row, int unit) {
     int from = 0;
@@ -87,7 +85,7 @@ void CTeam::DrawSquadTable(const int* visibleRows, int* scrollPos, int* firstOut
     if (rows <= 0)
         return;
     const int rowHeight = r.Height() / rows;
-    const int unit = r.Width() >> 4;
+    const int unit = r.Width() / kGridColumns;
     *scrollPos = std::max(0, std::min(*scrollPos, n - rows + 1));
     KeepTools keep(dc);
     const int saved = dc.Save();

@@ -16,9 +16,9 @@ constexpr int kUnitElevenths = 2;
 constexpr int kCaptionTenthsPerUnit = 4;  // a font a little lower than the line
 constexpr int kEdge = 2;  // the box's edge, kept clear of text and bars
 
-enum Line : int { kOpponentCaption, kOpponentBar, kTeamBar, kTeamCaption };
+enum BarLine : int { kOpponentCaption, kOpponentBar, kTeamBar, kTeamCaption };
 
-Rect LineOf(const Rect& r, int unit, Line line) {
+Rect LineOf(const Rect& r, int unit, BarLine line) {
     const int top = r.top + line * 3 * unit / 2;
     return {r.left, top, r.right, top + unit};
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kTextColour = 7;  // skin colour of texts, grid and curve
 constexpr int kUnitsWide = 12;
 constexpr int kWidthPerRing = 35;
 constexpr int kNoLimit = 255;

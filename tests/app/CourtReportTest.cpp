@@ -6,6 +6,8 @@
 #include "engine/MatchReport.h"
 #include "platform/GameOptions.h"
 
+namespace court_report_test {
+
 // Each line shown is taken off the live report in order with its colour;
 // the court keeps the last eight, the newest at the bottom.
 TEST(CourtReport, ShowsTheLastEightLinesTakenOffTheReport) {
@@ -53,3 +55,5 @@ TEST(CourtReport, TakesTheFiguresOnlyWithShowDetails) {
     EXPECT_EQ(court.CurrentFigures().players, 0);
     EXPECT_EQ(court.CurrentFigures().moves, 0u);
 }
+
+}  // namespace court_report_test

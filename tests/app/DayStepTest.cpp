@@ -23,6 +23,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace day_step_test {
+
 namespace {
 
 TEST(DayCalendar, NamesTheStepsOfEachDate) {
@@ -375,3 +377,5 @@ TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
     g_manager.club = &g_noClubTeam;
     g_manager.league = nullptr;
 }
+
+}  // namespace day_step_test

@@ -4,6 +4,8 @@
 
 #include "app/DayWork.h"
 
+namespace day_work_test {
+
 namespace {
 
 // Steps that write their names.
@@ -58,3 +60,5 @@ TEST(DayWork, ClearDropsWhatIsLeft) {
 }
 
 }  // namespace
+
+}  // namespace day_work_test

@@ -8,6 +8,8 @@
 #include "platform/Sound.h"
 #include "tests/app/HeadlessGame.h"
 
+namespace effect_sounds_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,3 +33,5 @@ TEST_F(EffectSounds, AFolderOrAPipeInAWavesPlaceLeavesOnlyThatSlotEmpty) {
     EXPECT_EQ(g_effectSounds[kEffectWhistle], SoundPlayer::kNoWave);
     EXPECT_NE(g_effectSounds[kEffectCheering], SoundPlayer::kNoWave);
 }
+
+}  // namespace effect_sounds_test

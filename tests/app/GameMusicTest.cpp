@@ -8,6 +8,8 @@
 #include "platform/Window.h"
 #include "tests/app/HeadlessGame.h"
 
+namespace game_music_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -120,3 +122,5 @@ TEST_F(GameMusicTest, AnUnplayableTitleAsksAndOkTurnsTheMusicOff) {
     EXPECT_EQ(box.flags, 0x168u);
     EXPECT_EQ(box.extra, 4);
 }
+
+}  // namespace game_music_test

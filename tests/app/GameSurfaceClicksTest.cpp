@@ -23,6 +23,8 @@
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 
+namespace game_surface_clicks_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -111,10 +113,10 @@ TEST_F(GameSurfaceClicks, SubButtonsSelectScreensOrPressAScreensButtonOffTheScre
     ClickSub(5);  // "defence tactics"
     EXPECT_EQ(view->ScreenId(), 2);
     const Rect laidOut{1, 2, 3, 4};
-    g_screenButtonRects[8] = laidOut;
-    ClickSub(7);  // "hospital": screen 1's button 8, pressed where no screen draws
+    g_screenButtonRects[11] = laidOut;
+    ClickSub(10);  // "responsibilities": screen 1's button 11, pressed where no screen draws
     EXPECT_EQ(view->ScreenId(), 2);
-    EXPECT_EQ(g_screenButtonRects[8], laidOut) << "the button keeps its own rectangle";
+    EXPECT_EQ(g_screenButtonRects[11], laidOut) << "the button keeps its own rectangle";
 
     ClickNav(6);  // finances
     const std::vector<uint32_t> yearOverview = PixelsOf(view->Surface());
@@ -157,6 +159,37 @@ TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
     ClickSub(6);
     view->OnLButtonDown(0, g_screenButtonRects[kFirstActionButton + 2].Center());
     EXPECT_EQ(g_squadPoolAction, kLendPlayer);
+}
+
+// A sub-button of a dialog this version does not have, on a screen with
+// its contents or on one shown by its frame alone, says so in the box
+// named by the button; the screen on show stays.
+TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
+    Start(true);
+    const struct {
+        int navButton;
+        int position;
+        const char* title;
+        int screen;
+    } cases[] = {
+        {0, 7, "hospital", kScreenLineup},
+        {0, 8, "youth division", kScreenLineup},
+        {0, 9, "amateur division", kScreenLineup},
+        {11, 6, "extension of contract", kScreenClub},
+        {11, 7, "expand the arena", kScreenClub},
+        {13, 8, "new club", kScreenCalendar},
+        {13, 9, "property", kScreenCalendar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ClickNav(c.navButton);
+        runner.ClearRecords();
+        ClickSub(c.position);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].title, c.title);
+        EXPECT_EQ(runner.Records()[0].text, "This part of the game is not available in this version.");
+        EXPECT_EQ(view->ScreenId(), c.screen);
+    }
 }
 
 // "responsibilities" runs the lineup screen's dialog for the club and leaves
@@ -309,3 +342,5 @@ TEST_F(GameSurfaceClicks, ALoanTakenOnTheFinanceScreenShowsOnTheFinanceScreens) 
         shown = shown || t.utf8 == std::to_string(interest) + " ";
     EXPECT_TRUE(shown) << "the interest stands among the year's expenses";
 }
+
+}  // namespace game_surface_clicks_test

@@ -2,6 +2,8 @@
 
 #include "app/GameSurfaceLayout.h"
 
+namespace game_surface_layout_test {
+
 namespace {
 
 const Size kNavBar{900, 300};      // three rows of 100
@@ -59,3 +61,5 @@ TEST(GameSurfaceLayout, MissingPicturesGiveTheirPartsNoRoom) {
     EXPECT_EQ(l.panelWidth, 0);
     EXPECT_EQ(l.screenArea, (Rect{0, 0, 800, 600}));
 }
+
+}  // namespace game_surface_layout_test

@@ -22,6 +22,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace game_view_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -321,3 +323,5 @@ TEST_F(GameView, PaintsTheStartScreenWithTheSkinAndItsMenuWhereTheLayoutPutsIt) 
     EXPECT_FALSE(view.IsInvalid());
     ASSERT_TRUE(view.Surface().SavePng(fs::path(CORVANTA_BINARY_DIR) / "main_window_start_screen.png"));
 }
+
+}  // namespace game_view_test

@@ -5,6 +5,8 @@
 
 #include "app/MatchDayClock.h"
 
+namespace match_day_clock_test {
+
 namespace {
 
 using Change = MatchDayClock::Change;
@@ -68,3 +70,5 @@ TEST(MatchDayClock, AnEndedDayKeepsThePhaseFull) {
 }
 
 }  // namespace
+
+}  // namespace match_day_clock_test

@@ -13,6 +13,8 @@
 #include "world/Cup.h"
 #include "world/Team.h"
 
+namespace match_day_table_test {
+
 namespace {
 
 // A continental cup of two groups of two, one match day each, and a
@@ -85,3 +87,5 @@ TEST_F(MatchDayCupTable, GroupDaysShowTheGroupsLaterDaysThePairings) {
 }
 
 }  // namespace
+
+}  // namespace match_day_table_test

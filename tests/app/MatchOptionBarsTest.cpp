@@ -2,6 +2,8 @@
 
 #include "app/MatchOptionBars.h"
 
+namespace match_option_bars_test {
+
 namespace {
 
 // A bar 120 pixels wide from x = 100.
@@ -53,3 +55,5 @@ TEST(MatchOptionBars, AnEmptyBarSetsTheLeastValues) {
 }
 
 }  // namespace
+
+}  // namespace match_option_bars_test

@@ -2,6 +2,8 @@
 
 #include "app/MatchScreenLayout.h"
 
+namespace match_screen_layout_test {
+
 namespace {
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -64,3 +66,5 @@ TEST(MatchScreenLayout, TheResultsListShowsTheLinesItsHeightHolds) {
 }
 
 }  // namespace
+
+}  // namespace match_screen_layout_test

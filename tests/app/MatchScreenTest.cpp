@@ -19,6 +19,8 @@
 #include "world/Team.h"
 #include "world/WorldWalk.h"
 
+namespace match_screen_test {
+
 namespace {
 
 // The user's live match on the headless screen, a few minutes into the
@@ -194,3 +196,5 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
 }
 
 }  // namespace
+
+}  // namespace match_screen_test

@@ -11,6 +11,8 @@
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 
+namespace message_box_window_test {
+
 namespace {
 
 constexpr Colour kOkGreen = Rgb(40, 200, 60);
@@ -310,3 +312,5 @@ TEST_F(MessageBoxWindow, ProgressWindowStaysUpWhileTheCallerWorksAndGoesWithTheB
     }
     EXPECT_TRUE(windowless.Records().empty());
 }
+
+}  // namespace message_box_window_test

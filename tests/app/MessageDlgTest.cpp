@@ -4,6 +4,8 @@
 #include "app/PaintedMessages.h"
 #include "tests/app/MessageBoxFixture.h"
 
+namespace message_dlg_test {
+
 using MessageDlg = MessageBoxFixture;
 
 TEST_F(MessageDlg, OpenRecordsTheBoxWordForWordAndReturnsTheScriptedAnswer) {
@@ -113,3 +115,5 @@ TEST_F(MessageDlg, ProgressWindowIsRecordedOnceAndCapsPercent) {
     EXPECT_TRUE(runner.Records()[0].modeless);
     EXPECT_EQ(runner.Records()[0].flags, 0x1108u);
 }
+
+}  // namespace message_dlg_test

@@ -6,6 +6,8 @@
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 
+namespace navigation_test {
+
 namespace {
 
 std::set<int> Unavailable(const NavAvailability& available) {
@@ -109,3 +111,5 @@ TEST(Navigation, EntriesDecodeToTheirScreenButtonAndLabel) {
     for (uint32_t entry : g_subButtonTable[8])
         EXPECT_EQ(entry, 0u);
 }
+
+}  // namespace navigation_test

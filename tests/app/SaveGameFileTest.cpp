@@ -13,6 +13,8 @@
 #include "world/Manager.h"
 #include "world/World.h"
 
+namespace save_game_file_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -155,3 +157,5 @@ TEST(GameStream, WritesTheCareerListsAndReadsThemOnlyWhenTheOptionWordSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace save_game_file_test

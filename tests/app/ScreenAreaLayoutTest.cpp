@@ -2,6 +2,8 @@
 
 #include "app/ScreenAreaLayout.h"
 
+namespace screen_area_layout_test {
+
 namespace {
 
 const Size kModeButtons{800, 160};  // four cells of 200, two rows of 80
@@ -78,3 +80,5 @@ TEST(ScreenAreaLayout, MissingPicturesGiveTheirPartsNoRoom) {
 }
 
 }  // namespace
+
+}  // namespace screen_area_layout_test

@@ -11,6 +11,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace screen_area_test {
+
 namespace {
 
 // A mode-button picture of 2 × 2 cells per button: column i, row s in the
@@ -125,3 +127,5 @@ TEST_F(RunningTeamPanel, ShownMatchScoreLineInItsRow) {
 }
 
 }  // namespace
+
+}  // namespace screen_area_test

@@ -12,6 +12,8 @@
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
 
+namespace settings_files_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileChangesNothing) {
     fs::remove(file);
     EXPECT_FALSE(ReadHighscoreFile(kHighscorePath, kept));
 }
+
+}  // namespace settings_files_test

@@ -7,6 +7,8 @@
 #include "platform/Path.h"
 #include "ui/SkinFiles.h"
 
+namespace start_picture_dlg_test {
+
 namespace {
 
 // A program folder of the test's own, holding a start picture larger than
@@ -68,3 +70,5 @@ TEST_F(StartPicture, WithoutItsFileTheWindowStaysBlack) {
     EXPECT_TRUE(dlg.IsVisible());
     EXPECT_EQ(dlg.Surface().GetPixel(100, 100), kBlack);
 }
+
+}  // namespace start_picture_dlg_test

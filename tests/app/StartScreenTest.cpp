@@ -7,6 +7,8 @@
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 
+namespace start_screen_test {
+
 TEST(StartScreen, EntriesStandInAColumnEveryTwoTwentiethsOfTheHeight) {
     const StartScreenLayout layout = LayOutStartScreen(Rect{0, 0, 1024, 768});  // unit 38
     for (int k = 0; k < kGameMenuItemCount; ++k)
@@ -72,3 +74,5 @@ TEST(StartScreen, PaintsTheMenuTheVersionAndTheWorldName) {
     DrawStartScreen(dc, Rect{0, 0, 1024, 768}, true, rects);
     EXPECT_EQ(dc.Texts()[7].utf8, "Women's handball");
 }
+
+}  // namespace start_screen_test

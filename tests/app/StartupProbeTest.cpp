@@ -6,6 +6,8 @@
 #include "app/StartupProbe.h"
 #include "platform/HeadlessWindowSystem.h"
 
+namespace startup_probe_test {
+
 namespace {
 
 // The fields of a stat line after the command's name up to the start time
@@ -72,3 +74,5 @@ TEST_F(StartupProbeRun, PrintsItsFiguresOnceThePictureIsShownAndQuitsWhenAsked) 
 }
 
 }  // namespace
+
+}  // namespace startup_probe_test

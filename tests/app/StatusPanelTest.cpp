@@ -16,6 +16,8 @@
 #include "world/PlayerNames.h"
 #include "world/World.h"
 
+namespace status_panel_test {
+
 namespace {
 
 TEST(StatusPanelLayout, BoxesLieAroundTheCalendar) {
@@ -204,3 +206,5 @@ TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevel) {
 }
 
 }  // namespace
+
+}  // namespace status_panel_test

@@ -4,6 +4,8 @@
 
 #include "app/ToolTips.h"
 
+namespace tool_tips_test {
+
 namespace {
 
 std::vector<uint32_t> PixelsOf(const Bitmap& b) { return {b.Pixels(), b.Pixels() + b.Width() * b.Height()}; }
@@ -40,3 +42,5 @@ TEST(ToolTips, ATipShowsOverItsToolAndLeavesNothingBehind) {
     EXPECT_FALSE(tips.IsShown());
     EXPECT_EQ(PixelsOf(surface), before);
 }
+
+}  // namespace tool_tips_test

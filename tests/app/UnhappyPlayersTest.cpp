@@ -4,6 +4,8 @@
 #include "tests/squad/SquadFixture.h"
 #include "world/League.h"
 
+namespace unhappy_players_test {
+
 namespace {
 
 constexpr uint32_t kPaysEveryDemand = 50'000'000;
@@ -48,3 +50,5 @@ TEST(UnhappyPlayers, MessagesKeepTheGamesWording) {
 }
 
 }  // namespace
+
+}  // namespace unhappy_players_test

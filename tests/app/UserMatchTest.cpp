@@ -23,6 +23,8 @@
 #include "world/Team.h"
 #include "world/WorldWalk.h"
 
+namespace user_match_test {
+
 namespace {
 
 constexpr uint32_t kOptNoReport = 1u << 27;
@@ -341,3 +343,5 @@ TEST_F(UserMatch, ALineupSetOnTheScreenIsTheOneTheMatchPlays) {
 }
 
 }  // namespace
+
+}  // namespace user_match_test

@@ -1,11 +1,29 @@
 # What the tests of the program on a virtual display share: the program
 # writes its screen and the centres of its buttons to $trace (CORVANTA_TRACE),
-# and the tests click them with a real pointer. Sourced, with $pid set by
-# the test (or by start_at_club, with $program and $club); the library
+# and the tests click them with a real pointer. Sourced, with $program set
+# and $pid set by the test (or by start_at_club, with $club); the library
 # makes the test's work folder, which its exit removes with the program.
 work=$(mktemp -d)
 trace=$work/trace
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# The program runs from a program folder of the test's own, so that what it
+# writes there (its options, the save games, the highscore list) goes with
+# the work folder and the build's program folder stays as the build made it:
+# the program file is linked into it (copied where no link can be made), the
+# rest of what the build put beside it is linked, and the folders the game
+# writes are left for it to make.
+game=$work/game
+mkdir "$game"
+for entry in "$(dirname "$program")"/*; do
+    case "${entry##*/}" in
+        "${program##*/}") ;;
+        [Ss][Aa][Vv][Ee] | [Cc][Oo][Nn][Ff][Ii][Gg].[Dd][Aa][Tt]) ;;
+        *) ln -s "$entry" "$game/" ;;
+    esac
+done
+ln "$program" "$game/" 2>/dev/null || cp "$program" "$game/"
+program=$game/${program##*/}
 
 # With SHOT naming a file, a failure leaves a picture of the screen there.
 fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
@@ -82,12 +100,8 @@ readonly first_listed_file="560 300"
 # A save game named to sort first in the program's save folder, taken away
 # with the work folder when the test ends; sets $save.
 first_listed_save() {
-    save="$(dirname "$program")/Save/000-real-window-$$.ksv"
+    save="$game/Save/000-real-window-$$.ksv"
     mkdir -p "$(dirname "$save")"
-    # A test killed at its time limit leaves its game behind, which would
-    # stand first instead; the tests of the folder run one at a time.
-    rm -f "$(dirname "$save")"/000-real-window-*.ksv
-    trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
 }
 
 # On the start screen, "load game" opens the save game listed first.

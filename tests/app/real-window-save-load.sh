@@ -8,11 +8,10 @@ set -u
 program=$1
 club=$2
 name=000-real-window-$$  # sorts first in the file browser
-save="$(dirname "$program")/Save/$name.ksv"
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work" "$save"' EXIT
+save="$game/Save/$name.ksv"
 
 # What the information panel shows: "date D club C".
 shown() { sed -n 's/.* date \(.*\)$/\1/p' "$trace"; }

@@ -10,6 +10,8 @@
 #include "world/Cup.h"
 #include "world/NoClubTeam.h"
 
+namespace calendar_day_entry_test {
+
 namespace {
 
 constexpr int kDay = 60;
@@ -168,3 +170,5 @@ TEST_F(CalendarDayEntry, AManagerWithoutClubPlaysNoCup) {
 }
 
 }  // namespace
+
+}  // namespace calendar_day_entry_test

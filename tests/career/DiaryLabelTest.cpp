@@ -11,6 +11,8 @@
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"
 
+namespace diary_label_test {
+
 namespace {
 
 constexpr int kDay = 40;
@@ -145,3 +147,5 @@ TEST_F(DiaryLabel, SlotsThatLeadNowhereAreFreeDays) {
 }
 
 }  // namespace
+
+}  // namespace diary_label_test

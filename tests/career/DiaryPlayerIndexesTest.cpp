@@ -6,6 +6,8 @@
 #include "tests/career/DiaryFixture.h"
 #include "world/Manager.h"
 
+namespace diary_player_indexes_test {
+
 // After a player left a squad or list, only the entries that name a later
 // place of the same squad or list move up by one.
 TEST(DiaryPlayerIndexes, LaterPlacesOfTheSameSquadOrListMoveUp) {
@@ -44,3 +46,5 @@ TEST(DiaryPlayerIndexes, LaterPlacesOfTheSameSquadOrListMoveUp) {
         }
     }
 }
+
+}  // namespace diary_player_indexes_test

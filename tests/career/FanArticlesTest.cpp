@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "world/FanArticles.h"
 
+namespace fan_articles_test {
+
 TEST(FanArticles, SharesAddUpToAHundredLessAnOddRest) {
     for (uint32_t seed = 1; seed < 2000; ++seed) {
         SeedRandom(seed);
@@ -113,3 +115,5 @@ TEST(FanArticles, SaleFromAnEmptyStockReordersAndBooksTheCost) {
     EXPECT_EQ(revenue, expectedRevenue);
     EXPECT_GT(revenue, 0);
 }
+
+}  // namespace fan_articles_test

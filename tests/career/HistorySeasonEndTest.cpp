@@ -12,6 +12,8 @@
 #include "world/Vocabulary.h"
 #include "world/WorldWalk.h"
 
+namespace history_season_end_test {
+
 namespace {
 
 // A continent of nations numbered from 1 with leagues of clubs named
@@ -338,3 +340,5 @@ TEST(HistorySeasonEnd, BestPlayersValuesRiseBeforeTheRanking) {
     EXPECT_EQ(h.recordValues[first - 1], 1000u);
     EXPECT_EQ(h.yearRows, (std::vector<std::string>{"", ""}));
 }
+
+}  // namespace history_season_end_test

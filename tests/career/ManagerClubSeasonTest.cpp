@@ -8,6 +8,8 @@
 #include "squad/Training.h"
 #include "tests/career/ManagerFixture.h"
 
+namespace manager_club_season_test {
+
 namespace {
 
 // Taking a club over in week w: its coach and manager go to the pool, he
@@ -117,3 +119,5 @@ TEST(ManagerClubSeason, TheClubOfANewGame) {
 }
 
 }  // namespace
+
+}  // namespace manager_club_season_test

@@ -20,6 +20,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace manager_file_test {
+
 namespace {
 
 // A manager of a small sample world with every saved member set, and the
@@ -309,3 +311,5 @@ TEST_F(ManagerFile, UnknownSkillsAndPropertyKindsAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace manager_file_test

@@ -10,6 +10,8 @@
 #include "world/WorkEvaluation.h"
 #include "world/World.h"
 
+namespace manager_highscore_test {
+
 namespace {
 
 using Scores = std::array<uint16_t, kHighscoreEntries>;
@@ -61,3 +63,5 @@ TEST(ManagerHighscore, EntersBeforeTheFirstLowerScoreAndDropsTheLast) {
 }
 
 }  // namespace
+
+}  // namespace manager_highscore_test

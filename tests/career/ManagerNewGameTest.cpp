@@ -7,6 +7,8 @@
 #include "platform/Random.h"
 #include "tests/career/ManagerFixture.h"
 
+namespace manager_new_game_test {
+
 namespace {
 
 // A new game: the career and the owned lists start again, he has his own
@@ -150,3 +152,5 @@ TEST(ManagerContract, ProposedTermsFollowTheBoardAndTheClub) {
 }
 
 }  // namespace
+
+}  // namespace manager_new_game_test

@@ -8,6 +8,8 @@
 #include "world/Team.h"
 #include "world/WorldWalk.h"
 
+namespace manager_place_test {
+
 namespace {
 
 struct Place {
@@ -65,3 +67,5 @@ TEST(ManagerPlace, WithoutAClubHeLivesWhereMostClubsPlay) {
 }
 
 }  // namespace
+
+}  // namespace manager_place_test

@@ -6,6 +6,8 @@
 #include "squad/Training.h"
 #include "tests/career/ManagerFixture.h"
 
+namespace manager_season_end_test {
+
 namespace {
 
 constexpr uint32_t kDismissedBit = 0x80000000u;
@@ -186,3 +188,5 @@ TEST(ManagerDismissal, PaysHimOffAndLeavesTheClub) {
 }
 
 }  // namespace
+
+}  // namespace manager_season_end_test

@@ -3,6 +3,8 @@
 #include "finance/IncomeFormulae.h"
 #include "tests/career/ManagerFixture.h"
 
+namespace manager_season_start_test {
+
 namespace {
 
 // The world's season start: three transfer talks again, his club's values
@@ -59,3 +61,5 @@ TEST(ManagerSeasonStart, RecordsWeekZeroAndStartsTheCounts) {
 }
 
 }  // namespace
+
+}  // namespace manager_season_start_test

@@ -3,6 +3,8 @@
 #include "platform/Random.h"
 #include "tests/career/ManagerFixture.h"
 
+namespace manager_week_test {
+
 namespace {
 
 const Date kFirstMonday(2003, 9, 1);
@@ -144,3 +146,5 @@ TEST(ManagerWeek, TheSquadsCharactersMoveTheClub) {
 }
 
 }  // namespace
+
+}  // namespace manager_week_test

@@ -20,6 +20,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace player_events_test {
+
 namespace {
 
 constexpr uint32_t kEventBox = 0x221;
@@ -525,3 +527,5 @@ TEST_F(PlayerEvents, TheTrainingDrawsTheEvents) {
     }
     EXPECT_EQ(GetPlayerEventListener(), nullptr);
 }
+
+}  // namespace player_events_test

@@ -5,6 +5,8 @@
 #include "world/Player.h"
 #include "world/World.h"
 
+namespace work_evaluation_test {
+
 namespace {
 
 using Scores = std::array<int16_t, kWorkAreaCount + 2>;
@@ -121,3 +123,5 @@ TEST(WorkEvaluation, WithoutAClubOnlyTheSuccessesCount) {
 }
 
 }  // namespace
+
+}  // namespace work_evaluation_test

@@ -8,6 +8,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace club_setup_test {
+
 namespace {
 
 void AddNamedPlayer(CTeam& team, const std::string& first, const std::string& last) {
@@ -139,3 +141,5 @@ TEST(ClubSetup, OnePlayerTakesFourteenDraws) {
     const int form = Rand() / 4681 + 7;
     EXPECT_EQ(team.squad[1]->GetForm(), form);
 }
+
+}  // namespace club_setup_test

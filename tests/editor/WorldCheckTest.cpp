@@ -14,6 +14,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace world_check_test {
+
 namespace {
 
 std::unique_ptr<CPlayer> MakePlayer(int position, int strength, bool professional, const std::string& last) {
@@ -209,3 +211,5 @@ TEST(WorldCheck, DoubledPlayerRowShowsHisValues) {
     club.name = "HC Ashby";
     EXPECT_EQ(FormatDoubledPlayerRow(p, club), "Ola Berg\tLB\t6\t+\t9.4.1983\t1,85\tHC Ashby");
 }
+
+}  // namespace world_check_test

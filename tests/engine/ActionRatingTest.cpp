@@ -4,6 +4,8 @@
 #include "engine/MatchContext.h"
 #include "engine/MatchReport.h"
 
+namespace action_rating_test {
+
 namespace {
 
 // Rates the home defender of defence slot 2 in a one-on-one as the
@@ -55,3 +57,5 @@ TEST(ActionRating, ContextFollowsPossession) {
     EXPECT_EQ(g_matchContext.DefenceTeam(), m.homeTeam.get());
     EXPECT_EQ(g_matchContext.defence, &m.match.home);
 }
+
+}  // namespace action_rating_test

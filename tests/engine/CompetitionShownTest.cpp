@@ -12,6 +12,8 @@
 #include "world/Nation.h"
 #include "world/World.h"
 
+namespace competition_shown_test {
+
 namespace {
 
 constexpr CompetitionMask kTop = DayCode::kTopLeagues;
@@ -121,3 +123,5 @@ TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
 }
 
 }  // namespace
+
+}  // namespace competition_shown_test

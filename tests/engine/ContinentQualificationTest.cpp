@@ -8,6 +8,8 @@
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/Match.h"
 
+namespace continent_qualification_test {
+
 // The national teams' qualification of a continent: who plays it, in which
 // rounds, and whom it sends to the championship or the world cup.
 
@@ -317,3 +319,5 @@ TEST(ContinentQualification, PairingWinnersComeFirst) {
 }
 
 }  // namespace
+
+}  // namespace continent_qualification_test

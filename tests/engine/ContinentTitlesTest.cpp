@@ -2,6 +2,8 @@
 
 #include "tests/world/CalendarWorldFixture.h"
 
+namespace continent_titles_test {
+
 // At the season's end the continent crowns the winners of its club cups:
 // the first cup of its list leads, every other club cup, the main one
 // included, counts as a further one.
@@ -70,3 +72,5 @@ TEST(ContinentTitles, TheMainCupAloneLeadsNothing) {
 }
 
 }  // namespace
+
+}  // namespace continent_titles_test

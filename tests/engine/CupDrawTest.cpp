@@ -9,6 +9,8 @@
 #include "world/Match.h"
 #include "world/Team.h"
 
+namespace cup_draw_test {
+
 namespace {
 
 // A continental cup of 16 places in four slots of four, all in round 1.
@@ -165,3 +167,5 @@ TEST(CupFile, RoundTripsWithAndWithoutState) {
         }
     }
 }
+
+}  // namespace cup_draw_test

@@ -8,6 +8,8 @@
 #include "world/League.h"
 #include "world/Team.h"
 
+namespace cup_participants_test {
+
 namespace {
 
 void ShapeCup(CCup& cup, int rounds, std::vector<uint16_t> cumulative, bool extraPlace, const CupOwnerView& owner) {
@@ -277,3 +279,5 @@ TEST(CupParticipants, PlayoffKeepsItsPlacesAndOnlyDraws) {
     ASSERT_EQ(cup.drawnRounds.size(), 1u);
     EXPECT_EQ(cup.drawnRounds[0].size(), 4u);
 }
+
+}  // namespace cup_participants_test

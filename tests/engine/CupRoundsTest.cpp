@@ -12,6 +12,8 @@
 #include "world/PriceRise.h"
 #include "world/Team.h"
 
+namespace cup_rounds_test {
+
 namespace {
 
 constexpr int kPermille = 100;
@@ -435,3 +437,5 @@ TEST(CupResults, FurtherCupTakesInTheLosersPassedToIt) {
         EXPECT_FALSE(first.FindInRound(2, index, position));
     }
 }
+
+}  // namespace cup_rounds_test

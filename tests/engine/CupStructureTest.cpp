@@ -2,6 +2,8 @@
 
 #include "world/Cup.h"
 
+namespace cup_structure_test {
+
 namespace {
 
 // A continental cup of `nations` slots with the given running totals.
@@ -201,3 +203,5 @@ TEST(CupStructure, TheCheckAloneSeesWhatChangedSinceThePreparation) {
         EXPECT_EQ(cup.entryRounds, entryRounds) << c.change;
     }
 }
+
+}  // namespace cup_structure_test

@@ -12,6 +12,8 @@
 #include "world/GameDate.h"
 #include "world/Vocabulary.h"
 
+namespace generated_people_test {
+
 namespace {
 
 // The index of a first name in g_firstNames, -1 when it is none of them.
@@ -107,3 +109,5 @@ TEST(GeneratedPeople, BirthdaysAreRealDaysOfTheYear) {
         EXPECT_FALSE(month == 2 && day == 29);
     }
 }
+
+}  // namespace generated_people_test

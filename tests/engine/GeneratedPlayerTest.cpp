@@ -11,6 +11,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace generated_player_test {
+
 namespace {
 
 struct RecipeCase {
@@ -160,3 +162,5 @@ TEST_F(GeneratedPlayer, NewClubsGetTwelveToSeventeenSortedPlayersWithDistinctNum
     }
     EXPECT_EQ(sizes.size(), 6u) << "every size from 12 to 17 occurs";
 }
+
+}  // namespace generated_player_test

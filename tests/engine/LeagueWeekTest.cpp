@@ -8,6 +8,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace league_week_test {
+
 namespace {
 
 class LeagueWeek : public ::testing::Test {
@@ -58,3 +60,5 @@ TEST_F(LeagueWeek, BuildingWorksMoveOnInEveryClub) {
     for (const auto& club : league.clubs)
         EXPECT_EQ(club->arena.GetBlockState(0) & kBlockWeeksMask, 1);
 }
+
+}  // namespace league_week_test

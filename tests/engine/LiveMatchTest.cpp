@@ -9,6 +9,8 @@
 #include "MatchFixture.h"
 #include "engine/MatchReport.h"
 
+namespace live_match_test {
+
 namespace {
 
 constexpr int kSlice = 10;
@@ -142,3 +144,5 @@ TEST(LiveMatch, ShootoutEndsEarlyAtThreeNil) {
     }
     EXPECT_TRUE(sawThreeNil);
 }
+
+}  // namespace live_match_test

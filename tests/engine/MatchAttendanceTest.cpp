@@ -5,6 +5,8 @@
 #include "world/Match.h"
 #include "world/Team.h"
 
+namespace match_attendance_test {
+
 namespace {
 
 // Two clubs of fan amount 4 (3111 spectators each in the top league) with
@@ -52,3 +54,5 @@ TEST(MatchAttendance, NeverMoreThanTheArenaHolds) {
     ASSERT_EQ(home.arena.GetCapacity(), 300u);
     EXPECT_EQ(ComputeMatchAttendance(1, home, away), 300u);
 }
+
+}  // namespace match_attendance_test

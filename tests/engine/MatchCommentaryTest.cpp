@@ -14,6 +14,8 @@
 #include "platform/GameOptions.h"
 #include "world/Manager.h"
 
+namespace match_commentary_test {
+
 namespace {
 
 constexpr int kSlice = 10;
@@ -186,3 +188,5 @@ TEST(MatchCommentary, ShowDetailsKeepsAShortReport) {
     EXPECT_FALSE(g_matchLineWords.empty());
     EXPECT_EQ(g_matchLineValues.size(), g_matchLineWords.size());
 }
+
+}  // namespace match_commentary_test

@@ -5,6 +5,8 @@
 
 #include "engine/SeasonCalendar.h"
 
+namespace match_day_numbers_test {
+
 namespace {
 
 SeasonCalendar CalendarOf(const std::map<int, CompetitionMask>& days) {
@@ -132,3 +134,5 @@ TEST(MatchDayNumbers, LaidOutLeaguesNumberTheirWholeSeason) {
     EXPECT_EQ(NumbersOf(codes, kLower), CountingUpTo(30));
     EXPECT_EQ(NumbersOf(codes, kClubCups).size(), 10u);
 }
+
+}  // namespace match_day_numbers_test

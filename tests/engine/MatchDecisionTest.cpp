@@ -4,6 +4,8 @@
 
 #include "MatchFixture.h"
 
+namespace match_decision_test {
+
 namespace {
 
 struct Pairing {
@@ -130,3 +132,5 @@ TEST(MatchDecision, QuickReplayIsLinear) {
     EXPECT_EQ(m.match.home.goals, shown >> 8);
     EXPECT_EQ(m.match.away.goals, shown & 0xFF);
 }
+
+}  // namespace match_decision_test

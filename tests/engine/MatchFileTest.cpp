@@ -6,6 +6,8 @@
 #include "world/Match.h"
 #include "world/Team.h"
 
+namespace match_file_test {
+
 namespace {
 
 std::vector<uint8_t> Written(const CMatch& match) {
@@ -55,3 +57,5 @@ TEST(MatchFile, ShortOrOddFilesFail) {
     CMatch target;
     EXPECT_FALSE(target.Read(in));
 }
+
+}  // namespace match_file_test

@@ -6,6 +6,8 @@
 #include "engine/MatchLines.h"
 #include "world/Player.h"
 
+namespace match_lines_test {
+
 namespace {
 
 using namespace MatchMarks;
@@ -73,3 +75,5 @@ TEST(MatchLines, PhraseListsKeepTheirSpacesAndTheEllipsisByte) {
     EXPECT_STREQ(g_cardLines[kCardKinds * kCardRows - 1], " offends one referee and gets the red card.");
     EXPECT_STREQ(g_injuryLines[kPhraseRows - 1], " leaves the match injured.");
 }
+
+}  // namespace match_lines_test

@@ -3,6 +3,8 @@
 #include "MatchFixture.h"
 #include "finance/MatchTakings.h"
 
+namespace match_takings_test {
+
 namespace {
 
 // 300 seats at 18.00 and 200 bench places at 12.00: a mean fee of 15.60.
@@ -85,3 +87,5 @@ TEST(MatchTakings, PrizeIsMediaMoneyOfTheHomeClub) {
     EXPECT_EQ(b.Home(kIncomeMedia), 25000u);
     EXPECT_EQ(b.Away(kIncomeMedia), 0u);
 }
+
+}  // namespace match_takings_test

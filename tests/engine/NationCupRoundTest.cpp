@@ -4,6 +4,8 @@
 #include "world/Nation.h"
 #include "world/Team.h"
 
+namespace nation_cup_round_test {
+
 // The national cup's line for a club: its name and how far the club came.
 TEST(NationCupRound, TheNationalCupsNameAndTheClubsStatusInIt) {
     CNation nation;
@@ -20,3 +22,5 @@ TEST(NationCupRound, TheNationalCupsNameAndTheClubsStatusInIt) {
     nation.cups.clear();
     EXPECT_EQ(nation.FormatNationalCupRound(&entered), "");
 }
+
+}  // namespace nation_cup_round_test

@@ -7,6 +7,8 @@
 #include "world/League.h"
 #include "world/Nation.h"
 
+namespace nation_league_reassignment_test {
+
 namespace {
 
 // Map points are 3/5 of the leagues' area scale: x 30 lies at 50 and x 120
@@ -90,3 +92,5 @@ TEST(NationLeagueReassignment, ClubsMissingFromTheTableAreSharedOutBehindIt) {
     EXPECT_EQ(west.clubs.size(), 2u);
     EXPECT_EQ(east.clubs.size(), 2u);
 }
+
+}  // namespace nation_league_reassignment_test

@@ -9,6 +9,8 @@
 #include "tests/world/NationSamples.h"
 #include "world/GameDate.h"
 
+namespace nation_people_test {
+
 namespace {
 
 constexpr uint32_t kSeeds = 400;
@@ -170,3 +172,5 @@ TEST_F(NationPeople, YouthBirthdayIsNeverInTheFuture) {
 }
 
 }  // namespace
+
+}  // namespace nation_people_test

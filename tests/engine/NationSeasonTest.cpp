@@ -20,6 +20,8 @@
 #include "world/Nation.h"
 #include "world/Referee.h"
 
+namespace nation_season_test {
+
 namespace {
 
 constexpr int kStartYear = 2003;
@@ -576,3 +578,5 @@ TEST(ContinentSeason, NoClubKeepsADissolvedClubAsItsNextOpponent) {
     for (const CTeam* team : existing)
         EXPECT_TRUE(existing.count(team->nextOpponent)) << team->name;
 }
+
+}  // namespace nation_season_test

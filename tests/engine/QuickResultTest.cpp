@@ -4,6 +4,8 @@
 
 #include "MatchFixture.h"
 
+namespace quick_result_test {
+
 namespace {
 
 int Sum(const std::vector<uint8_t>& v) { return std::accumulate(v.begin(), v.end(), 0); }
@@ -86,3 +88,5 @@ TEST(QuickResult, ReplayedCupMatchGetsExtraPeriodGoalsOntoRunningTotals) {
     }
     FAIL() << "no drawn quick match among the seeds";
 }
+
+}  // namespace quick_result_test

@@ -4,6 +4,8 @@
 
 #include "engine/ScreenWords.h"
 
+namespace screen_words_test {
+
 namespace {
 
 struct WordTable {
@@ -141,3 +143,5 @@ TEST(ScreenWords, TacticsNamesAreFoundAtSixGPlusOnePlusV) {
 }
 
 }  // namespace
+
+}  // namespace screen_words_test

@@ -8,6 +8,8 @@
 #include "world/Cup.h"
 #include "world/League.h"
 
+namespace season_calendar_test {
+
 namespace {
 
 constexpr int kEvenYear = 2024;     // world cup, no olympic tournament
@@ -301,3 +303,5 @@ TEST(SeasonCalendar, DaysOutsideTheCalendarHaveNoCode) {
         EXPECT_EQ(GetDayCode(index), 0) << index;
     g_dayCodes.fill(0);
 }
+
+}  // namespace season_calendar_test

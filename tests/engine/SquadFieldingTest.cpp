@@ -5,6 +5,8 @@
 #include "engine/MatchTeam.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace squad_fielding_test {
+
 using namespace match_team;
 
 // The squad read once answers as the slot-by-slot look of GetFielding for
@@ -39,3 +41,5 @@ TEST(SquadFielding, AnswersAsGetFieldingForEveryPlayer) {
         }
     }
 }
+
+}  // namespace squad_fielding_test

@@ -8,6 +8,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace team_of_the_day_test {
+
 namespace {
 
 // A club whose players hold the given positions, in squad order.
@@ -87,3 +89,5 @@ TEST(TeamOfTheDay, APositionNobodyPlayedKeepsItsLastPlayer) {
     EXPECT_EQ(players[kRightWing], 0x0305);
     EXPECT_EQ(grades[kRightWing], 0);
 }
+
+}  // namespace team_of_the_day_test

@@ -10,6 +10,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace team_season_change_test {
+
 namespace {
 
 const Date kSeasonChange(2005, 6, 30);
@@ -183,3 +185,5 @@ TEST_F(TeamSeasonChange, LeagueSeasonStartPreparesEveryClub) {
         }
     }
 }
+
+}  // namespace team_season_change_test

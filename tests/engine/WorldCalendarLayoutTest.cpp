@@ -4,6 +4,8 @@
 #include "world/GameDate.h"
 #include "tests/world/CalendarWorldFixture.h"
 
+namespace world_calendar_layout_test {
+
 namespace {
 
 std::vector<int> DaysWith(CompetitionMask bits) {
@@ -68,3 +70,5 @@ TEST_F(WorldCalendarLayout, TheYearPicksTheTournament) {
 }
 
 }  // namespace
+
+}  // namespace world_calendar_layout_test

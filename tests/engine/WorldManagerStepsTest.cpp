@@ -5,6 +5,8 @@
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/GameDate.h"
 
+namespace world_manager_steps_test {
+
 // The world's calendar takes the manager along: a new game and its first
 // season start make him the manager of his club, Mondays charge his costs
 // of living, and the season end ends a contract that has run out.
@@ -94,3 +96,5 @@ TEST(WorldManagerSteps, TheSeasonStartAppointsMissingNationalCoaches) {
 }
 
 }  // namespace
+
+}  // namespace world_manager_steps_test

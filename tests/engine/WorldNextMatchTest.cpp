@@ -4,6 +4,8 @@
 #include "world/GameDate.h"
 #include "tests/world/CalendarWorldFixture.h"
 
+namespace world_next_match_test {
+
 namespace {
 
 // 7 July 2003 is the first Monday of July, day 0 of the season 2003/04.
@@ -148,3 +150,5 @@ TEST_F(WorldNextMatch, NoMatchLeftThisSeason) {
 }
 
 }  // namespace
+
+}  // namespace world_next_match_test

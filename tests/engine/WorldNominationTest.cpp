@@ -4,6 +4,8 @@
 
 #include "tests/world/CalendarWorldFixture.h"
 
+namespace world_nomination_test {
+
 namespace {
 
 bool InSquad(const CTeam& team, const CPlayer* player) {
@@ -153,3 +155,5 @@ TEST(WorldNomination, TheSquadLendsItsPlayers) {
 }
 
 }  // namespace
+
+}  // namespace world_nomination_test

@@ -7,6 +7,8 @@
 #include "world/GameDate.h"
 #include "world/Match.h"
 
+namespace world_season_change_test {
+
 namespace {
 
 constexpr uint16_t kUnset = 0x7777;
@@ -135,3 +137,5 @@ TEST(WorldSeasonChange, ADayWithoutCompetitionCollectsNothing) {
 }
 
 }  // namespace
+
+}  // namespace world_season_change_test

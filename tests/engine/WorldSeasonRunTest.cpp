@@ -19,6 +19,8 @@
 #include "world/World.h"
 #include "world/WorldWalk.h"
 
+namespace world_season_run_test {
+
 // A new game and whole seasons run by calling the world's calendar steps
 // day by day, as the day step does, without a window.
 
@@ -323,3 +325,5 @@ TEST(WorldSeasonRun, TwoSeasonsOnTheShippedWorld) {
 }
 
 }  // namespace
+
+}  // namespace world_season_run_test

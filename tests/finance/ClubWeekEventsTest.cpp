@@ -17,6 +17,8 @@
 #include "tests/world/PlayerSamples.h"
 #include "world/Finance.h"
 
+namespace club_week_events_test {
+
 namespace {
 
 constexpr int kWeeks = 120;
@@ -436,3 +438,5 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
         }
     }
 }
+
+}  // namespace club_week_events_test

@@ -3,6 +3,8 @@
 #include "tests/finance/FinanceSamples.h"
 #include "world/Finance.h"
 
+namespace finance_health_test {
+
 TEST(FinanceHealth, BookedFiguresGiveHealthInPercent) {
     struct Case {
         uint32_t income;
@@ -85,3 +87,5 @@ TEST(FinanceHealth, ForecastAddsContractsBookedCostsAndDebtInterest) {
     EXPECT_EQ(shortAccount.CalcHealthForecast(0, 0, 0, 90), 200u);
     EXPECT_EQ(shortAccount.CalcHealthForecast(100000, 250000, 0, 90), 0u);
 }
+
+}  // namespace finance_health_test

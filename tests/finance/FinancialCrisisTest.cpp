@@ -10,6 +10,8 @@
 #include "tests/finance/ForecastTuning.h"
 #include "world/Manager.h"
 
+namespace financial_crisis_test {
+
 TEST(FinancialCrisis, TestedInTheFirstWeekOfEvenMonths) {
     const struct {
         int month, day;
@@ -226,3 +228,5 @@ TEST_F(FinancialCrisisTest, ClubOfAnotherNationGoesThroughItUntold) {
     }
     EXPECT_TRUE(runner.Records().empty());
 }
+
+}  // namespace financial_crisis_test

@@ -2,6 +2,8 @@
 
 #include "finance/FormatMoney.h"
 
+namespace format_money_test {
+
 TEST(FormatMoney, ShowsMillionsThousandsOrEuros) {
     struct Case {
         int64_t euros;
@@ -48,3 +50,5 @@ TEST(FormatMoney, ASignedBalanceShowsItsSignApart) {
     for (const auto& c : cases)
         EXPECT_EQ(FormatSignedMoney(c.euros), c.text) << c.euros;
 }
+
+}  // namespace format_money_test

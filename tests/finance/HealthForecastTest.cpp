@@ -8,6 +8,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace health_forecast_test {
+
 namespace {
 
 // Six clubs, ten match days; the club under test has fourteen players of
@@ -62,3 +64,5 @@ TEST(HealthForecast, ProfessionalClubCountsItsContractsInstead) {
     EXPECT_EQ(club.account.CalcHealthForecast(f.league, club),
               club.account.CalcHealthForecast(income, 151200, club.capital, 75));
 }
+
+}  // namespace health_forecast_test

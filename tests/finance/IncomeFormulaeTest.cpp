@@ -11,6 +11,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace income_formulae_test {
+
 namespace {
 
 void SetFanAmount(CTeam& team, int amount) { team.fanAmount = static_cast<uint8_t>(0x70 | amount); }
@@ -156,3 +158,5 @@ TEST(IncomeFormulae, WageBillsOfSquadAndYouth) {
     EXPECT_EQ(team.CalcSquadWageBill(league), 14u * (10000 + 100 * 8));
     EXPECT_EQ(team.GetYouthWageBill(), 2000u);
 }
+
+}  // namespace income_formulae_test

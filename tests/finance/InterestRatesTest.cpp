@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "world/GameDate.h"
 
+namespace interest_rates_test {
+
 // The rates follow a nine-year cycle with value w (0 to 30): each draw lies
 // in a band that rises and widens with w, and many draws fill the band.
 TEST(InterestRates, YearlyDrawFollowsTheNineYearCycle) {
@@ -76,3 +78,5 @@ TEST(InterestRates, RatesShowInPercentWithOneDecimal) {
     for (const auto& c : cases)
         EXPECT_EQ(FormatRate(c.tenths), c.text) << c.tenths;
 }
+
+}  // namespace interest_rates_test

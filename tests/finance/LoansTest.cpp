@@ -14,6 +14,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace loans_test {
+
 namespace {
 
 // A professional club in a league of four, with no money of its own.
@@ -278,3 +280,5 @@ TEST(Loans, AccountInterestOnBalanceAndCapital) {
         EXPECT_EQ(account.GetFigure(kIncomeMiscellaneous), c.income);
     }
 }
+
+}  // namespace loans_test

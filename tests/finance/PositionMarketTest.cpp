@@ -14,6 +14,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace position_market_test {
+
 namespace {
 
 // A club of the sample world's second nation; its first nation shares the
@@ -91,3 +93,5 @@ TEST_F(PositionMarketTest, SeesListingsMadeAfterItWasBuilt) {
     EXPECT_NE(std::find(found.begin(), found.end(), &player), found.end());
     EXPECT_EQ(found, WorldSearch(listed, position));
 }
+
+}  // namespace position_market_test

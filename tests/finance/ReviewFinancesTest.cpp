@@ -6,6 +6,8 @@
 #include "tests/finance/ForecastTuning.h"
 #include "world/League.h"
 
+namespace review_finances_test {
+
 namespace {
 
 // A club of an even squad whose arena already holds more than its crowds
@@ -98,3 +100,5 @@ TEST_F(ReviewFinancesTest, SavesBySellingTheDearestPlayerWhosePositionKeepsAnoth
         EXPECT_FALSE(entry.loan);
     }
 }
+
+}  // namespace review_finances_test

@@ -13,6 +13,8 @@
 #include "world/Nation.h"
 #include "world/Team.h"
 
+namespace season_account_test {
+
 namespace {
 
 // A top league of six clubs with their staff in place; the first is the
@@ -248,3 +250,5 @@ TEST(SeasonAccount, TitleBonusesOfSponsorAndStaff) {
     }
     ResetRandom();
 }
+
+}  // namespace season_account_test

@@ -6,13 +6,15 @@
 #include "finance/IncomeFormulae.h"
 #include "finance/SeasonForecast.h"
 #include "platform/Random.h"
-#include "tests/finance/BigArena.h"
+#include "tests/finance/LeagueOfSix.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Team.h"
+
+namespace season_forecast_test {
 
 namespace {
 
@@ -31,17 +33,8 @@ struct SeasonForecastFixture : testing::Test {
 
     void SetUp() override {
         SeedRandom(5);
-        for (int i = 0; i < 6; ++i) {
-            auto club = std::make_unique<CTeam>();
-            club->flags = kTeamActiveLeague;
-            league.clubs.push_back(std::move(club));
-        }
-        league.ValidateSettings();
-        CTeam& club = Club();
-        club.name = "HC Forecast";
-        club.fanAmount = 5;
-        club.fansAndFinance = 4 << 4;
-        EnlargeArena(club.arena, 3000, kSeatsLarge);
+        CTeam& club = MakeLeagueOfSix(league, "HC Forecast");
+        FillArena(club, 5, 4);
         for (int i = 0; i < 14; ++i) {
             auto p = std::make_unique<CPlayer>();
             p->SetSalary(10000);
@@ -56,8 +49,6 @@ struct SeasonForecastFixture : testing::Test {
         }
 
         CFinance& a = club.account;
-        a.SetProfessional(1);
-        a.ApplyProfessionalSize();
         a.SetAdmissionFee(kBenchAdmission, kFee);
         a.SetAdmissionFee(kSeatAdmission, kFee);
         a.SetSeasonTicketPrice(kSeasonTicketPrice);
@@ -296,3 +287,5 @@ TEST_F(SeasonForecastFixture, TheUsersSeasonEndLeavesWhatTheNextForecastStartsFr
         EXPECT_EQ(g_manager.forecastCost[CManager::kForecastAmateurCost], 45000) << participants;
     }
 }
+
+}  // namespace season_forecast_test

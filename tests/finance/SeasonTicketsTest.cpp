@@ -9,6 +9,8 @@
 #include "world/League.h"
 #include "world/Team.h"
 
+namespace season_tickets_test {
+
 namespace {
 
 CTeam& MakeClubWithAccount(CTeam& team, bool professional) {
@@ -140,3 +142,5 @@ TEST(SeasonIncome, NeverBelowWhatTheSeasonHasBooked) {
     club.account.Book(kIncomeTransfer, 50000000);
     EXPECT_EQ(club.account.CalcSeasonIncome(six.league, club, 0), 50000000u);
 }
+
+}  // namespace season_tickets_test

@@ -13,6 +13,8 @@
 #include "world/Sponsor.h"
 #include "world/Team.h"
 
+namespace sponsor_offers_test {
+
 namespace {
 
 enum Field : size_t { kAmount, kTargetBonus, kContinental, kNational, kTerm, kTarget, kFlagA, kFlagB, kFlagC };
@@ -219,3 +221,5 @@ TEST_F(SponsorOffersTest, FieldsAndContractsConvertBothWays) {
     EXPECT_EQ(ContractOfFields(ContractFields{-5, 0, 0, 0, -1, 0, 7, 0, 0}).amount, 0u);
     EXPECT_TRUE(ContractOfFields(ContractFields{0, 0, 0, 0, 0, 0, 7, 0, 0}).firstFlag);
 }
+
+}  // namespace sponsor_offers_test

@@ -5,6 +5,8 @@
 #include "finance/ComputerClub.h"
 #include "tests/finance/ComputerClubFixture.h"
 
+namespace squad_planning_test {
+
 using SquadPlanningTest = ComputerClubTest;
 
 TEST_F(SquadPlanningTest, ShortSquadCounterMakesUpPlayers) {
@@ -79,3 +81,5 @@ TEST_F(SquadPlanningTest, AmateurClubOfTheNationKeepsTwelve) {
         EXPECT_EQ(Club().squad.size(), 12 + amateurs - amateurClub.squad.size());
     }
 }
+
+}  // namespace squad_planning_test

@@ -6,6 +6,8 @@
 #include "tests/finance/ComputerClubFixture.h"
 #include "world/Manager.h"
 
+namespace weekly_club_check_test {
+
 TEST(WeeklyClubCheck, ReviewAndContractWeeks) {
     struct Case {
         int month, day;
@@ -89,3 +91,5 @@ TEST_F(ContractRenewalTest, ClubOptionOrNewDemand) {
         EXPECT_EQ(Club().squad[8]->contractYears, 3) << "a long contract is left alone";
     }
 }
+
+}  // namespace weekly_club_check_test

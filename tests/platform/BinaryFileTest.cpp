@@ -7,6 +7,8 @@
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
 
+namespace binary_file_test {
+
 TEST(BinaryFile, NumbersAreLittleEndianAtTheirWidth) {
     MemoryFile f;
     f.Write(uint8_t{0x12});
@@ -155,3 +157,5 @@ TEST_F(DiskFileTest, ALinkUnderTheTemporaryNameIsNotFollowed) {
 
     EXPECT_FALSE(DiskFile::OpenWrite("elsewhere.txt\\game.ksv"));
 }
+
+}  // namespace binary_file_test

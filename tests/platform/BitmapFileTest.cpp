@@ -9,6 +9,8 @@
 
 #include "platform/Bitmap.h"
 
+namespace bitmap_file_test {
+
 namespace {
 
 void Put16(std::vector<uint8_t>& v, uint32_t x) { v.push_back(x & 0xFF), v.push_back((x >> 8) & 0xFF); }
@@ -122,3 +124,5 @@ TEST(BitmapFile, WritesPngWithItsPixelRows) {
     ASSERT_EQ(uncompress(raw.data(), &rawSize, bytes.data() + idat + 8, length), Z_OK);
     EXPECT_EQ(raw, (std::vector<uint8_t>{0, 10, 20, 30, 10, 20, 30}));
 }
+
+}  // namespace bitmap_file_test

@@ -3,6 +3,8 @@
 #include "platform/BinaryFile.h"
 #include "platform/Date.h"
 
+namespace date_test {
+
 TEST(Date, WeekdayStartsWithSunday) {
     EXPECT_EQ(Date(2026, 12, 13).DayOfWeek(), 1);  // a Sunday
     EXPECT_EQ(Date(2026, 12, 14).DayOfWeek(), 2);
@@ -45,3 +47,5 @@ TEST(Date, StoredFormIsTwelveBytesOfSerialAndStatus) {
     ASSERT_TRUE(back.Read(in));
     EXPECT_EQ(back, d);
 }
+
+}  // namespace date_test

@@ -2,6 +2,8 @@
 
 #include "platform/DeviceContext.h"
 
+namespace device_context_test {
+
 namespace {
 
 constexpr Colour kRed = Rgb(255, 0, 0);
@@ -178,3 +180,5 @@ TEST_F(Canvas, StretchBltNearestAndFiltered) {
     EXPECT_GT(RedOf(middle), 60);
     EXPECT_GT(GreenOf(middle), 60);  // a blend, not a step
 }
+
+}  // namespace device_context_test

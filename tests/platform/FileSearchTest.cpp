@@ -11,6 +11,8 @@
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
 
+namespace file_search_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(FileSearchTest, DescribesOneFileOrFolder) {
     EXPECT_TRUE(folder->folder);
     EXPECT_FALSE(FindFile("Save\\None.ksv"));
 }
+
+}  // namespace file_search_test

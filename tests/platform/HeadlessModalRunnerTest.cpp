@@ -2,6 +2,8 @@
 
 #include "platform/HeadlessModalRunner.h"
 
+namespace headless_modal_runner_test {
+
 namespace {
 
 // A dialog of another kind, as the editor dialogs will be.
@@ -33,3 +35,5 @@ TEST(HeadlessModalRunner, RunsAnyDialogThroughTheInstalledRunner) {
     EXPECT_EQ(SetModalRunner(previous), &runner);
     EXPECT_NE(&CurrentModalRunner(), &runner);
 }
+
+}  // namespace headless_modal_runner_test

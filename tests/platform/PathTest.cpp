@@ -6,6 +6,8 @@
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
 
+namespace path_test {
+
 namespace fs = std::filesystem;
 
 class PathTest : public ::testing::Test {
@@ -38,3 +40,5 @@ TEST_F(PathTest, MissingComponentsKeepTheirSpelling) {
 TEST_F(PathTest, AbsolutePathsStayAbsolute) {
     EXPECT_EQ(ResolvePath((dir_ / "save" / "auto.ksv").string()), dir_ / "Save" / "Auto.ksv");
 }
+
+}  // namespace path_test

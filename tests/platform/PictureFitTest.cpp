@@ -2,6 +2,8 @@
 
 #include "platform/PictureFit.h"
 
+namespace picture_fit_test {
+
 TEST(PictureFit, PlacesThePictureAsLargeAsFitsCentredBetweenBars) {
     struct Case {
         Size picture;
@@ -41,3 +43,5 @@ TEST(PictureFit, TellsThePicturesPixelUnderAWindowPoint) {
         EXPECT_EQ(WindowToPicture(c.window, picture, placed), c.inPicture) << c.window.x << "," << c.window.y;
     EXPECT_EQ(WindowToPicture({17, 23}, picture, FitPicture(picture, picture)), (Point{17, 23}));
 }
+
+}  // namespace picture_fit_test

@@ -6,6 +6,8 @@
 #include "platform/Bitmap.h"
 #include "platform/PixelAllocator.h"
 
+namespace pixel_allocator_test {
+
 // Large pictures start on a large page, so that the system can give them
 // whole ones; every block, large or small, holds what is written to it.
 TEST(PixelAllocator, GivesLargePicturesWholeLargePages) {
@@ -42,3 +44,5 @@ TEST(PixelAllocator, LargeBitmapsCopyAndMoveTheirPixels) {
     moved.Create(10, 10);
     EXPECT_EQ(moved.GetPixel(9, 9), kBlack);
 }
+
+}  // namespace pixel_allocator_test

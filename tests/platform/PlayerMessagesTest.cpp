@@ -3,6 +3,8 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/PlayerMessages.h"
 
+namespace player_messages_test {
+
 namespace {
 
 // Without a painted box the question goes to the dialog runner, whose
@@ -28,3 +30,5 @@ TEST(PlayerMessages, AskingWithoutAWindowTakesTheRunnersEntry) {
 }
 
 }  // namespace
+
+}  // namespace player_messages_test

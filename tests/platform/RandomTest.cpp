@@ -4,6 +4,8 @@
 
 #include "platform/Random.h"
 
+namespace random_test {
+
 TEST(Random, SeedOneGivesTheKnownSequence) {
     SeedRandom(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169};
@@ -42,3 +44,5 @@ TEST(IntRoot, SquareRootIsTheFloorPlusOne) {
     for (int v = 1; v < 300000; v += 7)
         ASSERT_EQ(IntRoot(v, 2), static_cast<int>(std::sqrt(static_cast<double>(v))) + 1) << v;
 }
+
+}  // namespace random_test

@@ -4,6 +4,8 @@
 
 #include "platform/TerminationSignals.h"
 
+namespace termination_signals_test {
+
 namespace {
 
 void Ignore(int) {}
@@ -32,3 +34,5 @@ TEST(TerminationSignals, EndTheProgramWhileABoxBlocksAndComeBackAfter) {
     std::signal(SIGTERM, before[0]);
     std::signal(SIGINT, before[1]);
 }
+
+}  // namespace termination_signals_test

@@ -3,6 +3,8 @@
 #include "platform/FontEngine.h"
 #include "platform/RecordingDeviceContext.h"
 
+namespace text_output_test {
+
 namespace {
 
 // The box of every pixel that is not the background, or an empty rect.
@@ -118,3 +120,5 @@ TEST(Fonts, FaceNamesResolveToInstalledLookAlikes) {
     EXPECT_EQ(ResolveFontFile("MS Sans Serif", false, false), sans);
     EXPECT_NE(ResolveFontFile("Times New Roman", false, false).find("Serif"), std::string::npos);
 }
+
+}  // namespace text_output_test

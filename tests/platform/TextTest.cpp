@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+namespace text_test {
+
 TEST(Text, FormatFillsPrintfFields) {
     EXPECT_EQ(Format("%d : %d", 12, 3), "12 : 3");
     EXPECT_EQ(Format("%s", std::string(500, 'a').c_str()).size(), 500u);
@@ -18,3 +20,5 @@ TEST(Text, CodePage1252RoundTripsThroughUtf8) {
 TEST(Text, LowerCaseKnowsAccentedCapitals) {
     EXPECT_EQ(LowerCp1252("\xC4RGER Ab"), "\xE4rger ab");
 }
+
+}  // namespace text_test

@@ -7,6 +7,8 @@
 #include "platform/WholeFile.h"
 #include "tests/TempFolder.h"
 
+namespace whole_file_test {
+
 namespace fs = std::filesystem;
 
 // A folder or a pipe in a file's place once threw out of the reader or
@@ -46,3 +48,5 @@ TEST(WholeFile, ReadsOnPastTheSizeTheFileTold) {
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(ReadWholeFile("/proc/self/cmdline"), expected);
 }
+
+}  // namespace whole_file_test

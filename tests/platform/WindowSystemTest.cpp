@@ -9,6 +9,8 @@
 #include "platform/Window.h"
 #include "platform/WindowModalRunner.h"
 
+namespace window_system_test {
+
 namespace {
 
 // Writes down every message it gets, with the clock at that moment.
@@ -264,3 +266,5 @@ TEST_F(WindowSystemTest, TheMainWindowCoversTheScreenAndPaintsIntoItsSurface) {
     EXPECT_EQ(red.Surface().Width(), HeadlessWindowSystem::kDefaultScreen.Width());
     EXPECT_EQ(red.Surface().GetPixel(1023, 767), Rgb(255, 0, 0));
 }
+
+}  // namespace window_system_test

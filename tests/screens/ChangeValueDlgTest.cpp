@@ -10,6 +10,8 @@
 #include "screens/ChangeValueDlg.h"
 #include "tests/screens/PaintedTexts.h"
 
+namespace change_value_dlg_test {
+
 namespace {
 
 struct Layout {
@@ -50,7 +52,10 @@ std::vector<int> Columns(const CChangeValueDlg& dlg, bool (CChangeValueDlg::*tes
 
 class ChangeValueDlgWindow : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = SetWindowSystem(&screen); }
+    void SetUp() override {
+        previous_ = SetWindowSystem(&screen);
+        windowless.LeaveWindowedDialogsToTheirWindows(true);
+    }
     void TearDown() override { SetWindowSystem(previous_); }
 
     bool Run(const Layout& l, uint32_t value, uint32_t maximum) {
@@ -279,3 +284,5 @@ TEST_F(ChangeValueDlgWindow, ShowsTheCaptionTheUnitAndThePlaces) {
         Run(c.layout, 0, 100);
     }
 }
+
+}  // namespace change_value_dlg_test

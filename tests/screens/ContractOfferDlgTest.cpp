@@ -15,6 +15,8 @@
 #include "screens/ContractOfferDlg.h"
 #include "tests/screens/PaintedTexts.h"
 
+namespace contract_offer_dlg_test {
+
 namespace {
 
 using Dlg = CContractOfferDlg;
@@ -35,13 +37,6 @@ void MakePlayerOffer(Dlg& offer, bool professional) {
     offer.matchesPerSeason = 30;
     offer.feeReference = 900'000;
 }
-
-// A plain runner like the player's: nothing answered from a script, so the
-// contract offer plays in its window.
-class UnscriptedRunner : public HeadlessModalRunner {
-public:
-    bool AnswersFromScript() const override { return false; }
-};
 
 class ContractOfferDlgTest : public ::testing::Test {
 protected:
@@ -67,7 +62,9 @@ protected:
                 step();
                 Dialog().UpdateWindow();
             });
-        UnscriptedRunner plain;
+        // Like the player's runner, the plain one leaves the offer to its window.
+        HeadlessModalRunner plain;
+        plain.LeaveWindowedDialogsToTheirWindows(true);
         WindowModalRunner onScreen(screen, plain);
         ModalRunner* previous = SetModalRunner(&onScreen);
         const bool signedIt = Dialog().Open(factor, kind);
@@ -468,3 +465,5 @@ TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
 }
 
 }  // namespace
+
+}  // namespace contract_offer_dlg_test

@@ -18,6 +18,8 @@
 #include "tests/TempFolder.h"
 #include "tests/screens/PaintedTexts.h"
 
+namespace file_browser_dlg_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -364,3 +366,5 @@ TEST_F(FileBrowser, ARunnerWithoutAWindowAnswersInTheUsersPlace) {
     EXPECT_EQ(shown.choiceLabels, (std::vector<std::string>{"Anton", "Bert", "Beta", "alpha"}));
     SetModalRunner(&runner);
 }
+
+}  // namespace file_browser_dlg_test

@@ -9,14 +9,12 @@
 #include "finance/SponsorOffers.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Random.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/ContractOfferDlg.h"
 #include "screens/FinanceDetailDlg.h"
 #include "screens/FinanceDialogs.h"
-#include "tests/finance/BigArena.h"
+#include "tests/finance/LeagueOfSix.h"
+#include "tests/screens/FinanceDialogFixture.h"
 #include "tests/screens/PaintedTexts.h"
-#include "tests/screens/ValueEntryScript.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -24,30 +22,21 @@
 #include "world/Sponsor.h"
 #include "world/Team.h"
 
+namespace finance_detail_dlg_test {
+
 namespace {
 
 using Dlg = CFinanceDetailDlg;
 
 // A professional club of a top league of six without any sponsor, in a
 // nation whose pool holds five sponsors of every level.
-class FinanceDetailDlgTest : public testing::Test {
+class FinanceDetailDlgTest : public FinanceDialogFixture<Dlg> {
 protected:
     void SetUp() override {
-        previous_ = SetWindowSystem(&screen);
+        FinanceDialogFixture::SetUp();
         SeedRandom(3);
-        for (int i = 0; i < 6; ++i) {
-            auto club = std::make_unique<CTeam>();
-            club->flags = kTeamActiveLeague;
-            league.clubs.push_back(std::move(club));
-        }
-        league.ValidateSettings();
-        CTeam& club = Club();
-        club.name = "HC Sponsored";
-        club.fanAmount = 9;
-        club.fansAndFinance = 5 << 4;
-        EnlargeArena(club.arena, 3000, kSeatsLarge);
-        club.account.SetProfessional(1);
-        club.account.ApplyProfessionalSize();
+        CTeam& club = MakeLeagueOfSix(league, "HC Sponsored");
+        FillArena(club, 9, 5);
         club.account.SetSponsorPool(12, 1500);
         for (int i = 0; i < 40; ++i) {
             auto s = std::make_unique<CSponsor>();
@@ -56,26 +45,11 @@ protected:
             nation.sponsors.push_back(std::move(s));
         }
     }
-    void TearDown() override { SetWindowSystem(previous_); }
-
-    CTeam& Club() { return *league.clubs[0]; }
     CFinance& Account() { return Club().account; }
 
-    // Opens the dialog on the page word; each step runs on the painted
-    // dialog, which is painted again after it, and the close picture
-    // closes it after the last.
+    // Opens the dialog on the page word.
     void Run(int page, const std::vector<std::function<void()>>& steps) {
-        for (const auto& step : steps)
-            screen.AddStep([this, step] {
-                step();
-                dlg.UpdateWindow();
-            });
-        screen.AddStep([this] { dlg.OnLButtonDown(0, dlg.CloseRect().Center()); });
-        WindowModalRunner onScreen(screen, windowless);
-        ValueEntryScript runner(onScreen, windowless);
-        ModalRunner* previous = SetModalRunner(&runner);
-        dlg.Open(&Club(), &league, &nation, &page);
-        SetModalRunner(previous);
+        RunOnScreen(steps, [&] { dlg.Open(&Club(), &league, &nation, &page); });
     }
     void Click(int area) { dlg.OnLButtonDown(0, dlg.ClickRects()[static_cast<size_t>(area)].Center()); }
     std::vector<std::string> Texts() { return PaintedTexts(dlg); }
@@ -86,14 +60,7 @@ protected:
         return n;
     }
 
-    CLeague league;
     CNation nation;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    Dlg dlg;
-
-private:
-    WindowSystem* previous_ = nullptr;
 };
 
 }  // namespace
@@ -277,3 +244,5 @@ TEST_F(FinanceDetailDlgTest, ThePoolOfSponsorsTakesTheEnteredValues) {
         windowless.ClearRecords();
     }
 }
+
+}  // namespace finance_detail_dlg_test

@@ -15,6 +15,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace game_menu_screen_test {
+
 namespace {
 
 // The screen in the middle of a 1000 x 700 surface: h = 600 / 12 = 50.
@@ -216,3 +218,5 @@ TEST(GameMenuTotals, ASmallLossKeepsItsMinus) {
 }
 
 }  // namespace
+
+}  // namespace game_menu_screen_test

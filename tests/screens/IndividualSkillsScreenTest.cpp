@@ -15,6 +15,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace individual_skills_screen_test {
+
 namespace {
 
 // The screen fills 800 × 600 from (100, 50): its unit is 50, the grid stands
@@ -176,3 +178,5 @@ TEST_F(IndividualSkills, ARepaintOfThePanelsPutsTheirBackgroundBack) {
 }
 
 }  // namespace
+
+}  // namespace individual_skills_screen_test

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,59 +10,35 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/LendPlayerDlg.h"
 #include "tests/screens/PaintedTexts.h"
-#include "tests/screens/ValueEntryScript.h"
-#include "world/Finance.h"
+#include "tests/transfers/ListingClubFixture.h"
 #include "world/GameDate.h"
-#include "world/League.h"
 #include "world/Manager.h"
-#include "world/Nation.h"
-#include "world/Player.h"
-#include "world/Team.h"
 #include "world/TransferMarket.h"
-#include "world/Vocabulary.h"
+
+namespace lend_player_dlg_test {
 
 namespace {
 
-constexpr uint16_t kWellPaid = 60000;
-
-// A top-league club before its first match day on 1 September 2005 whose
-// goalkeeper "Marcus Berg", 28, is the best of his position: unwilling to
-// be listed while well paid, willing when not; the dialog runs on a
-// scripted screen.
-class LendPlayerDlgTest : public ::testing::Test {
+// The club's goalkeeper is "Marcus Berg": unwilling to be listed while well
+// paid, willing when not; the dialog runs on a scripted screen.
+class LendPlayerDlgTest : public ListingClubFixture {
 protected:
     void SetUp() override {
-        g_gameDate = Date(2005, 9, 1);
-        league.division = 1;
-        league.currentMatchDay = 1;
-        club.account.SetProfessional(1);
-        club.account.ApplyProfessionalSize();
-        club.squad.push_back(std::make_unique<CPlayer>());
-        player = club.squad.back().get();
+        ListingClubFixture::SetUp();
         ResetPlayer();
         previous_ = SetWindowSystem(&screen);
     }
     void TearDown() override { SetWindowSystem(previous_); }
 
     void ResetPlayer() {
-        *player = CPlayer();
+        MakeListedPlayer(*player, kGoalkeeper, 8, 2, 28);
         player->firstName = "Marcus";
         player->lastName = "Berg";
-        player->positions = kGoalkeeper;
-        player->strengthTalent = 0x82;
-        player->birthday = 1977u << 16 | 0x0101;
-        player->contractFlags = CPlayer::kProfessional;
-        player->contractYears = 3;
-        player->motivation = 100;
-        player->averageForm = 10;
-        player->salaryHundreds = kWellPaid;
-        player->styleTraits = 0;
         g_gameDate = Date(2005, 9, 1);
     }
     bool Run(bool lending) {
         WindowModalRunner onScreen(screen, windowless);
-        ValueEntryScript runner(onScreen, windowless);
-        ModalRunner* previous = SetModalRunner(&runner);
+        ModalRunner* previous = SetModalRunner(&onScreen);
         const bool ok = dlg.Open(nation, league, club, *player, lending);
         SetModalRunner(previous);
         return ok;
@@ -82,10 +57,6 @@ protected:
         return entry;
     }
 
-    CLeague league;
-    CNation nation;
-    CTeam club;
-    CPlayer* player = nullptr;
     ScriptedWindowSystem screen;
     HeadlessModalRunner windowless;
     CLendPlayerDlg dlg;
@@ -232,3 +203,5 @@ TEST_F(LendPlayerDlgTest, ClicksListThePlayer) {
         EXPECT_EQ(entry.free, c.free);
     }
 }
+
+}  // namespace lend_player_dlg_test

@@ -12,6 +12,8 @@
 #include "tests/screens/CourtScreenFixture.h"
 #include "ui/PlayerViews.h"
 
+namespace lineup_screen_test {
+
 namespace {
 
 class LineupScreen : public CourtScreen {
@@ -297,3 +299,5 @@ TEST_F(LineupScreen, TheListHeadsAndRowsShowTheSquad) {
 }
 
 }  // namespace
+
+}  // namespace lineup_screen_test

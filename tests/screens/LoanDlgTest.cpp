@@ -13,10 +13,11 @@
 #include "screens/LoanDlg.h"
 #include "tests/finance/FinanceSamples.h"
 #include "tests/screens/PaintedTexts.h"
-#include "tests/screens/ValueEntryScript.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Team.h"
+
+namespace loan_dlg_test {
 
 namespace {
 
@@ -54,8 +55,7 @@ protected:
     void Close() { dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center()); }
     bool Open(uint8_t kind) {
         WindowModalRunner onScreen(screen, script);
-        ValueEntryScript split(onScreen, script);
-        ModalRunner* previous = SetModalRunner(&split);
+        ModalRunner* previous = SetModalRunner(&onScreen);
         const bool booked = dlg.Open(kind, Club(), league);
         SetModalRunner(previous);
         return booked;
@@ -309,3 +309,5 @@ TEST_F(LoanDlgTest, AWindowlessAnswerTakesOrEnds) {
     SetModalRunner(previous);
     EXPECT_EQ(runner.Records()[0].title, "credits");
 }
+
+}  // namespace loan_dlg_test

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "finance/FormatMoney.h"
 #include "finance/InterestRates.h"
-#include "platform/HeadlessModalRunner.h"
-#include "platform/RecordingDeviceContext.h"
 #include "screens/LoansScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
-#include "tests/finance/FinanceSamples.h"
+#include "tests/screens/FinanceScreenFixture.h"
 #include "tests/screens/PaintedTexts.h"
-#include "world/League.h"
 #include "world/Manager.h"
-#include "world/Team.h"
+
+namespace loans_screen_test {
 
 namespace {
 
@@ -24,41 +21,14 @@ namespace {
 constexpr Rect kScreen{100, 50, 900, 626};
 constexpr int kRowsShown = 11;
 
-class LoansScreen : public ::testing::Test {
+class LoansScreen : public FinanceScreenFixture {
 protected:
-    void SetUp() override {
-        for (int i = 0; i < 4; ++i)
-            league.clubs.push_back(std::make_unique<CTeam>());
-        league.ValidateSettings();
-        Club().account = ProfessionalAccount();
-        g_manager.league = &league;
-        previous_ = SetModalRunner(&runner);
-    }
-    void TearDown() override { SetModalRunner(previous_); }
+    LoansScreen() : FinanceScreenFixture(kScreenSituation, kScreen) {}
 
-    CTeam& Club() { return *league.clubs[0]; }
-    std::vector<std::string> Paint(bool full = true) {
-        RecordingDeviceContext dc(&surface);
-        Club().DrawScreen(kScreen, kScreenSituation, dc, full);
-        return RecordedTexts(dc);
-    }
-    bool ClickAt(Point p) {
-        redraw = true;
-        return Club().OnScreenLButtonDown(p, kScreenSituation, &redraw);
-    }
-    bool Click(int entry) { return ClickAt(g_screenButtonRects[static_cast<size_t>(entry)].Center()); }
     void AddLoans(int count) {
         for (int i = 0; i < count; ++i)
             Club().account.AppendTransaction({true, 75, static_cast<uint32_t>(12 + i), 10000});
     }
-
-    Bitmap surface{1000, 700, kBlack};
-    CLeague league;
-    HeadlessModalRunner runner;
-    bool redraw = true;
-
-private:
-    ModalRunner* previous_ = nullptr;
 };
 
 }  // namespace
@@ -155,7 +125,7 @@ TEST_F(LoansScreen, OnlyALongerListScrolls) {
         EXPECT_EQ(Club().OnScreenMouseWheel(g_screenListRect.Center(), c.wheel, kScreenSituation), c.barScrolls);
         EXPECT_EQ(g_financeListTop, c.topAfterWheel);
         const Rect bar = g_screenButtonRects[kFinanceScrollBar];
-        EXPECT_EQ(ClickAt({bar.Center().x, bar.bottom - 1}), c.barScrolls);
+        EXPECT_EQ(ClickAt({bar.Center().x, bar.bottom - 1}, true), c.barScrolls);
         if (c.barScrolls) {
             EXPECT_FALSE(redraw) << "scrolling repaints over the screen";
             EXPECT_EQ(g_financeListTop, c.loans - kRowsShown);
@@ -187,7 +157,7 @@ TEST_F(LoansScreen, TheButtonsOpenTheLoansDialog) {
         const int64_t before = int64_t{Club().account.GetBalance()} + Club().capital;
         const size_t transactions = Club().account.TransactionCount();
         runner.Script(c.answer);
-        EXPECT_EQ(Click(c.button), c.booked);
+        EXPECT_EQ(Click(c.button, false), c.booked);
         EXPECT_TRUE(redraw);
         EXPECT_EQ(runner.Records().back().title, c.title);
         EXPECT_EQ(int64_t{Club().account.GetBalance()} + Club().capital - before, c.moved);
@@ -197,3 +167,5 @@ TEST_F(LoansScreen, TheButtonsOpenTheLoansDialog) {
         }
     }
 }
+
+}  // namespace loans_screen_test

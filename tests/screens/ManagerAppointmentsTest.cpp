@@ -11,6 +11,8 @@
 #include "world/League.h"
 #include "world/Player.h"
 
+namespace manager_appointments_test {
+
 // The talks with players held on their diary day, with every dialog
 // answered by the runner without a window.
 
@@ -173,3 +175,5 @@ TEST_F(ManagerAppointmentsTest, APlayerWithoutAClubJoinsOnSigning) {
         }
     }
 }
+
+}  // namespace manager_appointments_test

@@ -22,6 +22,8 @@
 #include "world/Nation.h"
 #include "world/World.h"
 
+namespace match_overview_dlg_test {
+
 namespace {
 
 TEST(MatchOverviewFigures, BettingQuotasFromTheStrengths) {
@@ -206,3 +208,5 @@ TEST_F(MatchOverviewDlgTest, WithoutAWindowTheAnswerDecides) {
 }
 
 }  // namespace
+
+}  // namespace match_overview_dlg_test

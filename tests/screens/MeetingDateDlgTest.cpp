@@ -14,6 +14,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace meeting_date_dlg_test {
+
 namespace {
 
 constexpr int kClose = -1;
@@ -138,3 +140,5 @@ TEST_F(MeetingDateDlgTest, TheCardsShowTheDaysAndTheirAppointments) {
     });
     Run({});
 }
+
+}  // namespace meeting_date_dlg_test

@@ -9,6 +9,8 @@
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"
 
+namespace new_game_club_page_test {
+
 namespace {
 
 // The scroll bar picture's thumb cell is painted in a colour nothing else
@@ -199,3 +201,5 @@ TEST_F(NewGameWizard, ANationalTeamOfANationDeactivatedOnTheNationsPageIsAssigne
     EXPECT_NE(g_manager.club, &g_noClubTeam);
     EXPECT_EQ(g_manager.nationalCareerNames, std::vector<std::string>{nation.nationalTeam.name});
 }
+
+}  // namespace new_game_club_page_test

@@ -13,6 +13,8 @@
 #include "world/Team.h"
 #include "world/Vocabulary.h"
 
+namespace new_game_dlg_test {
+
 namespace {
 
 void SetSquadStrengths(CTeam& team, const std::vector<int>& strengths) {
@@ -164,3 +166,5 @@ TEST_F(NewGameWizard, ASingleActiveNationSkipsTheNationsPageBothWays) {
     EXPECT_TRUE(dlg.Open(*world));
     EXPECT_EQ(g_manager.lastName, "Abcdefghijklmnopqrstuvwxy");
 }
+
+}  // namespace new_game_dlg_test

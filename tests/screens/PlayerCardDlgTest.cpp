@@ -16,6 +16,8 @@
 #include "world/Manager.h"
 #include "world/Player.h"
 
+namespace player_card_dlg_test {
+
 namespace {
 
 // A left-handed professional centre back of 35 with something in every
@@ -388,3 +390,5 @@ TEST_F(PlayerCardDlgTest, ARunnerWithoutAWindowRecordsTheCard) {
 }
 
 }  // namespace
+
+}  // namespace player_card_dlg_test

@@ -10,6 +10,8 @@
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
+namespace player_card_lines_test {
+
 namespace {
 
 std::vector<std::string> Values(const std::vector<CardLine>& lines) {
@@ -177,3 +179,5 @@ TEST(PlayerCardLines, TraitsTakeARowEach) {
 }
 
 }  // namespace
+
+}  // namespace player_card_lines_test

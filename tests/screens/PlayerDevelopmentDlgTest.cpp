@@ -16,6 +16,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace player_development_dlg_test {
+
 namespace {
 
 using L = PlayerDevelopmentLayout;
@@ -296,3 +298,5 @@ TEST_F(PlayerDevelopmentReport, ARowShowsItsPicturesUpToItsStepsAndAChangeOneMor
     Ticks(6);
     EXPECT_EQ(picturesShown(), std::pair(10, 1));
 }
+
+}  // namespace player_development_dlg_test

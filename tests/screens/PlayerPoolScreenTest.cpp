@@ -23,6 +23,8 @@
 #include "world/TransferMarket.h"
 #include "world/Vocabulary.h"
 
+namespace player_pool_screen_test {
+
 namespace {
 
 // The screen fills 800 × 600 from (100, 50): its unit h is 50, the list
@@ -539,3 +541,5 @@ TEST_F(PlayerPoolScreen, TheTransferStatusListsThePlayer) {
     EXPECT_TRUE(entry.free);
     EXPECT_TRUE(Player(0).IsOnTransferList(true));
 }
+
+}  // namespace player_pool_screen_test

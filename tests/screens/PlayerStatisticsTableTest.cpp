@@ -11,6 +11,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace player_statistics_table_test {
+
 namespace {
 
 using Order = std::vector<uint8_t>;
@@ -197,3 +199,5 @@ TEST_F(PlayerStatistics, AHeaderButtonNamesItsSortColumn) {
 }
 
 }  // namespace
+
+}  // namespace player_statistics_table_test

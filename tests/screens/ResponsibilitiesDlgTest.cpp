@@ -18,6 +18,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace responsibilities_dlg_test {
+
 namespace {
 
 using List = std::vector<uint8_t>;
@@ -317,3 +319,5 @@ TEST_F(Responsibilities, TheMatchPicksFromTheOrderedLists) {
     EXPECT_EQ(club.PickCaptain(kSheet), 5);
     EXPECT_EQ(club.PickPenaltyGoalkeeper(kSheet), 7);
 }
+
+}  // namespace responsibilities_dlg_test

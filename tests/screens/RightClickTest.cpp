@@ -15,6 +15,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace right_click_test {
+
 namespace {
 
 constexpr int kSquadSize = 8;
@@ -269,3 +271,5 @@ TEST_F(StatisticsBookmarkClick, InBookmarkModeAClickRemovesTheBookmarkOfItsRow) 
 }
 
 }  // namespace
+
+}  // namespace right_click_test

@@ -6,6 +6,8 @@
 #include "ui/SkinBitmaps.h"
 #include "world/GameDate.h"
 
+namespace screen_framework_test {
+
 namespace {
 
 // Each background a single colour of its own, so the picture shows which
@@ -86,3 +88,5 @@ TEST(ScreenFramework, NumbersOutsideTheScreensPaintNothing) {
         EXPECT_TRUE(dc.Texts().empty());
     }
 }
+
+}  // namespace screen_framework_test

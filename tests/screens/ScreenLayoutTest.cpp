@@ -4,6 +4,8 @@
 #include "screens/FormationPoints.h"
 #include "screens/ScreenState.h"
 
+namespace screen_layout_test {
+
 namespace {
 
 TEST(DefenceSystemLabels, ButtonsRunFromTheLastSystemToTheFirst) {
@@ -45,3 +47,5 @@ TEST(ScreenState, TacticsOptionButtonsFollowTheSixSystemButtons) {
 }
 
 }  // namespace
+
+}  // namespace screen_layout_test

@@ -1,20 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "finance/FormatMoney.h"
 #include "platform/HeadlessModalRunner.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/SeasonCalcDlg.h"
+#include "tests/finance/LeagueOfSix.h"
+#include "tests/screens/FinanceDialogFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Team.h"
+
+namespace season_calc_dlg_test {
 
 namespace {
 
@@ -22,20 +23,11 @@ using Dlg = CSeasonCalcDlg;
 
 // The user's professional club in a league of six with a main sponsor, a
 // coach and expectations set, so that the forecast draws nothing.
-class SeasonCalcDlgTest : public testing::Test {
+class SeasonCalcDlgTest : public FinanceDialogFixture<Dlg> {
 protected:
     void SetUp() override {
-        previous_ = SetWindowSystem(&screen);
-        for (int i = 0; i < 6; ++i) {
-            auto club = std::make_unique<CTeam>();
-            club->flags = kTeamActiveLeague;
-            league.clubs.push_back(std::move(club));
-        }
-        league.ValidateSettings();
-        Club().name = "HC Reckoning";
-        CFinance& a = Club().account;
-        a.SetProfessional(1);
-        a.ApplyProfessionalSize();
+        FinanceDialogFixture::SetUp();
+        CFinance& a = MakeLeagueOfSix(league, "HC Reckoning").account;
         ContractRecord sponsor;
         sponsor.amount = 500000;
         sponsor.term = 2;
@@ -49,28 +41,10 @@ protected:
         g_manager.forecastPoolParticipants = 1;
         g_manager.forecastIncome[CManager::kForecastMerchandiseIncome] = 1;
     }
-    void TearDown() override { SetWindowSystem(previous_); }
-
-    CTeam& Club() { return *league.clubs[0]; }
-
-    // Opens the dialog in the mode; look runs on it once painted, then the
-    // close picture closes it.
+    // Opens the dialog in the mode; look runs on it once painted.
     void Run(bool forecast, const std::function<void()>& look) {
-        screen.AddStep(look);
-        screen.AddStep([this] { dlg.OnLButtonDown(0, dlg.CloseRect().Center()); });
-        WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
-        dlg.Open(&Club(), &league, forecast);
-        SetModalRunner(previous);
+        RunOnScreen({look}, [&] { dlg.Open(&Club(), &league, forecast); });
     }
-
-    CLeague league;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    Dlg dlg;
-
-private:
-    WindowSystem* previous_ = nullptr;
 };
 
 }  // namespace
@@ -169,3 +143,5 @@ TEST_F(SeasonCalcDlgTest, ThePaintReckonsWithTheContractsAsTheyStand) {
     const int64_t pool = int64_t{Club().account.GetSponsorPool().yearlyAmount} * g_manager.forecastPoolParticipants;
     EXPECT_EQ(sponsors, FormatMoney(500000 + 70000 + pool));
 }
+
+}  // namespace season_calc_dlg_test

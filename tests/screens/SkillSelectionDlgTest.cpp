@@ -14,6 +14,8 @@
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
+namespace skill_selection_dlg_test {
+
 namespace {
 
 constexpr uint8_t kGeneral1 = CPlayer::kGeneralTrainingStart;
@@ -186,3 +188,5 @@ TEST_F(SkillSelectionDlgTest, ARunnerWithoutAWindowAnswersWithAChoice) {
     EXPECT_EQ(r.choiceLabels[0], "general");
     SetModalRunner(previous);
 }
+
+}  // namespace skill_selection_dlg_test

@@ -7,6 +7,8 @@
 #include "squad/SpecialLineup.h"
 #include "tests/screens/CourtScreenFixture.h"
 
+namespace special_lineup_button_test {
+
 namespace {
 
 
@@ -111,3 +113,5 @@ TEST_F(SpecialLineupButton, TheMarksHoldForTheChoiceAndTheNextAutoLineup) {
 }
 
 }  // namespace
+
+}  // namespace special_lineup_button_test

@@ -17,6 +17,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace special_lineup_dlg_test {
+
 namespace {
 
 constexpr uint8_t kMarks = kAlwaysNominate | kNeverNominate;
@@ -225,3 +227,5 @@ TEST_F(SpecialLineupDlgTest, ARunnerWithoutAWindowPicksAnOfferedChoice) {
 }
 
 }  // namespace
+
+}  // namespace special_lineup_dlg_test

@@ -26,6 +26,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace squad_evaluation_dlg_test {
+
 namespace {
 
 using L = SquadEvaluationLayout;
@@ -209,3 +211,5 @@ TEST_F(SquadEvaluationDlgTest, ThePlayerPoolsButtonOpensIt) {
     EXPECT_EQ(boxes.Records()[0].text, club->name);
     EXPECT_EQ(static_cast<size_t>(boxes.Records()[0].extra), club->squad.size());
 }
+
+}  // namespace squad_evaluation_dlg_test

@@ -17,6 +17,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace statistics_screen_test {
+
 namespace {
 
 // The screen fills 900 × 600: its margin is 30, the content stands at
@@ -272,3 +274,5 @@ TEST_F(StatisticsScreen, TheWheelScrollsTheListUnderItOrTheTable) {
 }
 
 }  // namespace
+
+}  // namespace statistics_screen_test

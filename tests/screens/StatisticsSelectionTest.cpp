@@ -3,6 +3,8 @@
 #include "screens/StatisticsSelection.h"
 #include "world/Team.h"
 
+namespace statistics_selection_test {
+
 namespace {
 
 class StatisticsSelectionClamp : public ::testing::Test {
@@ -50,3 +52,5 @@ TEST_F(StatisticsSelectionClamp, LeavesTheOtherListsAlone) {
 }
 
 }  // namespace
+
+}  // namespace statistics_selection_test

@@ -11,6 +11,8 @@
 #include "tests/screens/CourtScreenFixture.h"
 #include "ui/PlayerViews.h"
 
+namespace tactics_screens_test {
+
 namespace {
 
 // The club against an opponent of six attackers and a goalkeeper.
@@ -303,3 +305,5 @@ TEST_F(TacticsScreen, ACardPaintsItsFaceAndLeavesTheRestOfItsPlace) {
 }
 
 }  // namespace
+
+}  // namespace tactics_screens_test

@@ -13,6 +13,8 @@
 #include "tests/screens/PaintedTexts.h"
 #include "world/Team.h"
 
+namespace training_plan_dlg_test {
+
 namespace {
 
 constexpr int kUnit = 6;
@@ -208,3 +210,5 @@ TEST_F(TrainingPlanDlgTest, AnsweredWithoutAWindow) {
         }
     }
 }
+
+}  // namespace training_plan_dlg_test

@@ -22,6 +22,8 @@
 #include "world/TransferMarket.h"
 #include "world/Vocabulary.h"
 
+namespace transfer_list_dlg_test {
+
 namespace {
 
 using L = TransferListLayout;
@@ -503,3 +505,5 @@ TEST_F(TransferListDlgTest, PaintsTheMarketsOffersAndTalkDays) {
     free->positions = static_cast<uint8_t>(2 | (4 + 1) << 4);
     RunOnScreen();
 }
+
+}  // namespace transfer_list_dlg_test

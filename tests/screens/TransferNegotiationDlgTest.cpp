@@ -11,6 +11,8 @@
 #include "tests/screens/PaintedTexts.h"
 #include "tests/transfers/TransferNegotiationFixture.h"
 
+namespace transfer_negotiation_dlg_test {
+
 // The negotiation in a window, clicked at the centres of what its last
 // paint placed; the contract offer and the question have no window of
 // their own and are answered by the runner behind it.
@@ -232,3 +234,5 @@ TEST(TransferNegotiationLayout, KeepsItsClickAreasApartAtAnySize) {
         EXPECT_LE(l.table.bottom, l.passOffer.top);
     }
 }
+
+}  // namespace transfer_negotiation_dlg_test

@@ -14,6 +14,8 @@
 #include "world/GameDate.h"
 #include "world/Team.h"
 
+namespace week_planning_screen_test {
+
 namespace {
 
 // The screen fills 800 × 600 from (100, 50): its unit is 50, the unit area
@@ -192,3 +194,5 @@ TEST_F(WeekPlanningScreen, AChosenKindIsDrawnInItsPlace) {
     EXPECT_LT(RedOf(free), 10);
     EXPECT_GT(GreenOf(free), 100);
 }
+
+}  // namespace week_planning_screen_test

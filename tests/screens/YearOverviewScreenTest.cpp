@@ -5,48 +5,36 @@
 #include <vector>
 
 #include "finance/FormatMoney.h"
-#include "platform/HeadlessModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "screens/YearOverviewChart.h"
 #include "screens/YearOverviewScreen.h"
 #include "tests/finance/FinanceSamples.h"
+#include "tests/screens/FinanceScreenFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "world/GameDate.h"
-#include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
-#include "world/Team.h"
+
+namespace year_overview_screen_test {
 
 namespace {
 
 constexpr Rect kScreen{100, 50, 900, 650};
 
-class YearOverview : public ::testing::Test {
+class YearOverview : public FinanceScreenFixture {
 protected:
+    YearOverview() : FinanceScreenFixture(kScreenYearOverview, kScreen) {}
+
     void SetUp() override {
-        club.account = ProfessionalAccount();
+        FinanceScreenFixture::SetUp();
         SetWeek(3);
     }
     static void SetWeek(int week) {
         g_gameDate = FirstMondayOfSeason(SeasonYearOf(g_gameDate)).AddDays(7 * (week - 1) + 1);
     }
-    std::vector<std::string> Paint(bool full = true) {
-        RecordingDeviceContext dc(&surface);
-        club.DrawScreen(kScreen, kScreenYearOverview, dc, full);
-        return RecordedTexts(dc);
-    }
-    bool Click(int entry) {
-        redraw = false;
-        return club.OnScreenLButtonDown(g_screenButtonRects[static_cast<size_t>(entry)].Center(),
-                                        kScreenYearOverview, &redraw);
-    }
-
-    Bitmap surface{1000, 700, kBlack};
-    CTeam club;
-    bool redraw = false;
 };
 
 }  // namespace
@@ -54,12 +42,12 @@ protected:
 // Each text stands in its cell: u = 50, the table the screen inset by a
 // unit, three columns of 233 pixels and fourteen rows of 35.
 TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
-    club.account.Book(kIncomeSponsors, 1500000);
-    club.account.Book(kIncomeMerchandise, 42000);
-    club.account.Book(kCostMerchandise, 17000);
-    club.account.Book(kCostPlayer, 900000);
-    club.account.Book(kIncomeMiscellaneous, 1000);
-    club.account.Book(kCostMiscellaneous, 3000);
+    Club().account.Book(kIncomeSponsors, 1500000);
+    Club().account.Book(kIncomeMerchandise, 42000);
+    Club().account.Book(kCostMerchandise, 17000);
+    Club().account.Book(kCostPlayer, 900000);
+    Club().account.Book(kIncomeMiscellaneous, 1000);
+    Club().account.Book(kCostMiscellaneous, 3000);
     const struct {
         const char* text;
         int row;
@@ -72,7 +60,7 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
         {"3000 ", 12, 2},     {"Gain", 13, 0},           {"623000 ", 13, 1},
     };
     RecordingDeviceContext dc(&surface);
-    club.DrawScreen(kScreen, kScreenYearOverview, dc, true);
+    Club().DrawScreen(kScreen, kScreenYearOverview, dc, true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1), 100 + 35 * (c.row + 1)};
@@ -86,9 +74,9 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
 // Each text lies on its green shadow, which is drawn first and stands off
 // by a tenth of the line at most, so that the two read as one text.
 TEST_F(YearOverview, EachTextLiesOnItsShadow) {
-    club.account.Book(kIncomeSponsors, 1500000);
+    Club().account.Book(kIncomeSponsors, 1500000);
     RecordingDeviceContext dc(&surface);
-    club.DrawScreen(kScreen, kScreenYearOverview, dc, true);
+    Club().DrawScreen(kScreen, kScreenYearOverview, dc, true);
     const std::vector<TextRecord>& texts = dc.Texts();
     int shadows = 0;
     for (size_t i = 1; i < texts.size(); ++i) {
@@ -150,9 +138,9 @@ TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        club.account = ProfessionalAccount();
-        club.account.Book(kIncomeSponsors, c.income);
-        club.account.Book(kCostEmployees, c.cost);
+        Club().account = ProfessionalAccount();
+        Club().account.Book(kIncomeSponsors, c.income);
+        Club().account.Book(kCostEmployees, c.cost);
         const std::vector<std::string> texts = Paint();
         EXPECT_TRUE(Shows(texts, c.label));
         EXPECT_TRUE(Shows(texts, c.figure));
@@ -182,10 +170,10 @@ TEST_F(YearOverview, TheChartIsScaledByTheBalancesSoFar) {
         g_manager.weeklyBalance = {};
         for (size_t w = 0; w < c.balances.size(); ++w)
             g_manager.weeklyBalance[w] = c.balances[w];
-        club.account = ProfessionalAccount();
-        club.account.Book(kCostMiscellaneous, c.cost);
+        Club().account = ProfessionalAccount();
+        Club().account.Book(kCostMiscellaneous, c.cost);
         SetWeek(c.week);
-        EXPECT_EQ(BalanceScale(c.week, club.account.GetBalance()), c.scale);
+        EXPECT_EQ(BalanceScale(c.week, Club().account.GetBalance()), c.scale);
         const std::vector<std::string> texts = Paint();
         EXPECT_TRUE(Shows(texts, FormatMoney(c.scale)));
         EXPECT_TRUE(Shows(texts, FormatMoney(-c.scale)));
@@ -215,14 +203,8 @@ TEST_F(YearOverview, TheTableAndChartAreLaidOutFromTheScreen) {
 // again; the empty row does nothing, the result row shows the season's
 // calculation and leaves the screen as it was.
 TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
-    CLeague league;
     CNation nation;
-    CLeague* const previousLeague = g_manager.league;
-    CNation* const previousNation = g_manager.nation;
-    g_manager.league = &league;
     g_manager.nation = &nation;
-    HeadlessModalRunner runner;
-    ModalRunner* const previousRunner = SetModalRunner(&runner);
     const struct {
         int entry;
         bool repaint;
@@ -235,7 +217,7 @@ TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
         SCOPED_TRACE(c.entry);
         Paint(false);
         runner.ClearRecords();
-        EXPECT_EQ(Click(c.entry), c.repaint);
+        EXPECT_EQ(Click(c.entry, false), c.repaint);
         EXPECT_TRUE(redraw) << "a repaint would be full";
         ASSERT_EQ(runner.Records().size(), c.dialog ? 1u : 0u);
         if (c.dialog) {
@@ -245,7 +227,6 @@ TEST_F(YearOverview, ClicksOnTheRowsOpenTheirDialogs) {
             EXPECT_EQ(runner.Records()[0].extra, c.page);
         }
     }
-    SetModalRunner(previousRunner);
-    g_manager.nation = previousNation;
-    g_manager.league = previousLeague;
 }
+
+}  // namespace year_overview_screen_test

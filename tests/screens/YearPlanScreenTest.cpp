@@ -14,6 +14,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace year_plan_screen_test {
+
 namespace {
 
 // The screen fills 800 × 520 from (100, 50): the table is its right half
@@ -258,3 +260,5 @@ TEST_F(YearPlan, ATinyScreenPaintsFlatRows) {
 }
 
 }  // namespace
+
+}  // namespace year_plan_screen_test

@@ -9,6 +9,8 @@
 #include "platform/Random.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace auto_lineup_test {
+
 namespace {
 
 constexpr uint8_t kAlwaysNominate = 0x04;
@@ -251,3 +253,5 @@ TEST(AutoLineup, WithoutChoosingKeepsSystemAndMarking) {
     EXPECT_EQ(team.defenceSystem, 5);
     EXPECT_EQ(team.markingAssignments, 0x40u);
 }
+
+}  // namespace auto_lineup_test

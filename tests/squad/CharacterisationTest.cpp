@@ -3,6 +3,8 @@
 #include "squad/PlayerCharacterisation.h"
 #include "world/Player.h"
 
+namespace characterisation_test {
+
 namespace {
 
 CharacterisationScores AllNeutral() {
@@ -72,3 +74,5 @@ TEST(Characterisation, ScoresFollowThePlayersRecord) {
 }
 
 }  // namespace
+
+}  // namespace characterisation_test

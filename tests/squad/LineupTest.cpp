@@ -4,6 +4,8 @@
 #include "tests/squad/SquadFixture.h"
 #include "world/Manager.h"
 
+namespace lineup_test {
+
 namespace {
 
 constexpr uint8_t kNeverNominate = 0x02;
@@ -255,3 +257,5 @@ TEST(FillLineupByCriterion, DefenderWithoutHisOffenceSlotMovesOnTheSheet) {
     team.FillLineupByCriterion(kByStrength);
     EXPECT_EQ(team.lineup[2], 0);
 }
+
+}  // namespace lineup_test

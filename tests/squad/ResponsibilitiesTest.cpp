@@ -6,6 +6,8 @@
 #include "world/GameDate.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace responsibilities_test {
+
 namespace {
 
 constexpr uint16_t kBarred = 0x100;
@@ -100,3 +102,5 @@ TEST(ResponsibilityLists, TheOnlyTakerThrowsAboutSeventyOfAHundred) {
     }
     EXPECT_NEAR(taker, 690, 40);
 }
+
+}  // namespace responsibilities_test

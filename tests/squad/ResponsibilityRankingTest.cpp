@@ -5,6 +5,8 @@
 #include "squad/ResponsibilityRanking.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace responsibility_ranking_test {
+
 namespace {
 
 using List = std::vector<uint8_t>;
@@ -97,3 +99,5 @@ TEST(ResponsibilityRanking, MovesChangePlacesWithinTheList) {
         EXPECT_EQ(moved, c.after != kUnchanged) << "role " << c.role << " move " << c.move << " rank " << c.rank;
     }
 }
+
+}  // namespace responsibility_ranking_test

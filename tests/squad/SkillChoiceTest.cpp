@@ -7,6 +7,8 @@
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
+namespace skill_choice_test {
+
 namespace {
 
 constexpr uint8_t kInTraining = CPlayer::kSkillInTraining;
@@ -109,3 +111,5 @@ TEST(SkillChoice, TheListAndThePresentFocus) {
     EXPECT_FALSE(ApplySkillChoice(keeper, CurrentSkillChoice(keeper)));
     EXPECT_EQ(keeper.skillTraining, CPlayer::kSkillInTraining | kLevel1 | 7);
 }
+
+}  // namespace skill_choice_test

@@ -3,6 +3,8 @@
 #include "squad/SlotMembership.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace slot_membership_test {
+
 namespace {
 
 // Four players: 0 in goal, 1 in defence slot 1 and offence slot 7, 2 as a
@@ -75,3 +77,5 @@ TEST(SlotMembership, TheEmptySlotsHoldValueZero) {
     EXPECT_EQ(SlotRange(3, 3), 0u);
     EXPECT_EQ(SlotRange(2, 5), 0x1Cu);
 }
+
+}  // namespace slot_membership_test

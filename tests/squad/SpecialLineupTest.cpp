@@ -8,6 +8,8 @@
 #include "squad/SpecialLineup.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace special_lineup_test {
+
 namespace {
 
 constexpr uint8_t kMarks = kAlwaysNominate | kNeverNominate;
@@ -144,3 +146,5 @@ TEST(SpecialLineup, TheMarksHoldForTheAutomaticLineups) {
 }
 
 }  // namespace
+
+}  // namespace special_lineup_test

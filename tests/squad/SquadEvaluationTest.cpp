@@ -19,6 +19,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace squad_evaluation_test {
+
 namespace {
 
 constexpr int kInflation = 0;
@@ -303,3 +305,5 @@ TEST(EvaluationBreakdown, ThePointsLines) {
         EXPECT_EQ(b.lines[8].value, 123);
     }
 }
+
+}  // namespace squad_evaluation_test

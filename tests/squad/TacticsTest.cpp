@@ -4,6 +4,8 @@
 #include "squad/Tactics.h"
 #include "tests/squad/SquadFixture.h"
 
+namespace tactics_test {
+
 namespace {
 
 int Setting(uint16_t word, int group) { return (word >> 3 * group) & 7; }
@@ -158,3 +160,5 @@ TEST(OffenceTactics, NothingLeftGivesAllZero) {
     team.ChooseOffenceTactics();
     EXPECT_EQ(team.offenceWeights & 0x1FF, 0);
 }
+
+}  // namespace tactics_test

@@ -2,6 +2,8 @@
 
 #include "tests/squad/SquadFixture.h"
 
+namespace team_strength_test {
+
 // Value per player: 10 x strength class + form (10 here).
 
 TEST(TeamStrength, EmptySquadIsZero) {
@@ -42,3 +44,5 @@ TEST(TeamStrength, WithoutGoalkeeperOneMoreCountsHalf) {
             AddPlayer(team, pos, 5);  // 18 field players of 60
     EXPECT_FLOAT_EQ(team.GetStrength(), (6 * 60 + 6 * 30 + 2 * 15) / 10.0f);
 }
+
+}  // namespace team_strength_test

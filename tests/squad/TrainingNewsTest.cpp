@@ -3,6 +3,8 @@
 #include "squad/TrainingNews.h"
 #include "tests/squad/TrainingFixture.h"
 
+namespace training_news_test {
+
 namespace {
 
 CPlayer Named() {
@@ -60,3 +62,5 @@ TEST_F(TrainingAnnouncement, AReturnIsNewsWithoutABox) {
     EXPECT_TRUE(runner.Records().empty());
     ASSERT_EQ(news.size(), 1u);
 }
+
+}  // namespace training_news_test

@@ -5,6 +5,8 @@
 #include "platform/Random.h"
 #include "tests/squad/TrainingFixture.h"
 
+namespace training_plan_test {
+
 namespace {
 
 const std::set<int> kConditionPlans = {1, 2, 3, 10, 12, 14, 15};
@@ -119,3 +121,5 @@ TEST_F(TrainingPlan, TheSkillMostNeededGetsItsOwnWeeks) {
         technique += plan == 6 || plan == 7;
     EXPECT_GT(technique, 10);
 }
+
+}  // namespace training_plan_test

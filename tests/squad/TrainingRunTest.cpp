@@ -6,6 +6,8 @@
 #include "squad/TrainingNews.h"
 #include "tests/squad/TrainingFixture.h"
 
+namespace training_run_test {
+
 namespace {
 
 constexpr int kThursday = 5;
@@ -304,3 +306,5 @@ TEST_F(TrainingUnits, TrialPlayersGoBackInTheLastWeekOfTheMonth) {
         EXPECT_EQ(news[0].rfind(expected, 0), 0u);
     }
 }
+
+}  // namespace training_run_test

@@ -4,6 +4,8 @@
 #include "squad/Training.h"
 #include "tests/squad/TrainingFixture.h"
 
+namespace training_week_test {
+
 namespace {
 
 
@@ -150,3 +152,5 @@ TEST_F(TrainingWeekLoad, EachPlayerWithoutASkillInTrainingTakesOneUp) {
     EXPECT_LE(young.GetSkillInTraining(), 4);
     EXPECT_EQ(busy.GetSkillInTraining(), 6);
 }
+
+}  // namespace training_week_test

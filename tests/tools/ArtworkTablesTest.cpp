@@ -9,6 +9,8 @@
 #include "tools/assets/NationMap.h"
 #include "world/Vocabulary.h"
 
+namespace artwork_tables_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(NationMaps, HaveThreeDigitNamesAndAnOutlinePerNation) {
     EXPECT_EQ(nations, (std::vector<int>{34, 45, 196}));
     EXPECT_FALSE(LoadNationMapList(WriteTemp(temp, "maps.txt", "34 x1\n"), &nations, &error));
 }
+
+}  // namespace artwork_tables_test

@@ -11,6 +11,8 @@
 #include "world/World.h"
 #include "world/WorldWalk.h"
 
+namespace club_season_account_test {
+
 namespace {
 
 struct AccountSnapshot {
@@ -80,3 +82,5 @@ TEST(ClubSeasonAccount, EveryKindOfMoneyOfASeasonIsBooked) {
     EXPECT_GT(transfersOut, 0u);
     EXPECT_GT(stadium, 0u);
 }
+
+}  // namespace club_season_account_test

@@ -7,6 +7,8 @@
 #include "world/Cup.h"
 #include "world/NoClubTeam.h"
 
+namespace cups_in_play_test {
+
 namespace {
 
 CTeam* Club(CalendarWorld& w, int nation, int club) { return w.League(0, nation).clubs[club].get(); }
@@ -74,3 +76,5 @@ TEST(CupsInPlay, EachPlantedFaultIsFoundAndASoundWorldPasses) {
         EXPECT_EQ(!faults.empty(), fault.fault) << (faults.empty() ? "" : faults.front());
     }
 }
+
+}  // namespace cups_in_play_test

@@ -12,6 +12,8 @@
 #include "ui/SkinLoader.h"
 #include "world/Arena.h"
 
+namespace default_skin_test {
+
 // The skin the build drew, read the way the game reads it, and the painters
 // that use it rendered to PNGs in the build folder for a person to look at.
 
@@ -140,3 +142,5 @@ TEST_F(DefaultSkin, ArenaRendersWithTheSkin) {
     arena.Draw(Rect{0, 0, 700, 600}, dc);
     Save(picture, "arena");
 }
+
+}  // namespace default_skin_test

@@ -4,6 +4,8 @@
 #include "world/League.h"
 #include "world/Team.h"
 
+namespace money_report_test {
+
 // A club the crisis test leaves in crisis must have gone through a crisis
 // step at it; one left there test after test without one is drifting. Only
 // the test days count: between them a club may pass its credit limit.
@@ -80,3 +82,5 @@ TEST(MoneyReport, FeesNobodyPaidAreAFault) {
         EXPECT_EQ(report.faults.size(), c.faults) << c.received << " " << c.paid << " " << c.released;
     }
 }
+
+}  // namespace money_report_test

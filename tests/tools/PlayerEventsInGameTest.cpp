@@ -9,6 +9,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace player_events_in_game_test {
+
 namespace {
 
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
@@ -52,3 +54,5 @@ TEST(PlayerEventsInGame, TheUsersClubMeetsEachEventInABox) {
         titles.push_back(g_playerEventTitles[event]);
     EXPECT_EQ(eventBoxes, titles);
 }
+
+}  // namespace player_events_in_game_test

@@ -6,6 +6,8 @@
 #include "tests/world/CalendarWorldFixture.h"
 #include "tools/simulate/QualifierReport.h"
 
+namespace qualifier_report_test {
+
 namespace {
 
 // Two continents of four nations. Season 2004/05 played the championships'
@@ -113,3 +115,5 @@ TEST(QualifierReport, TheWorldCupTakesItsQualifiersBesideWinnerAndOrganiser) {
 }
 
 }  // namespace
+
+}  // namespace qualifier_report_test

@@ -23,6 +23,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace save_game_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -214,3 +216,5 @@ TEST_F(SavedGame, ASaveKilledWhileWritingLeavesThePreviousSaveWhole) {
 }
 
 }  // namespace
+
+}  // namespace save_game_test

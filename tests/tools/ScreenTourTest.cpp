@@ -21,6 +21,8 @@
 #include "tools/tour/TourIndex.h"
 #include "ui/SkinBitmaps.h"
 
+namespace screen_tour_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -163,3 +165,5 @@ TEST(ScreenTour, FrameCheckTellsContentsFromTheFrameAlone) {
     picture.SetPixel(inside.x, inside.y, picture.GetPixel(inside.x, inside.y) ^ 0x00FFFFFF);
     EXPECT_FALSE(ShowsOnlyItsFrame(picture, area, weekPlanning));
 }
+
+}  // namespace screen_tour_test

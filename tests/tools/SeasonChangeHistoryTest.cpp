@@ -6,6 +6,8 @@
 #include "world/History.h"
 #include "world/Manager.h"
 
+namespace season_change_history_test {
+
 // The shipped world's first season played through the main window's day
 // step: its change of season closes the history's first year.
 TEST(SeasonChangeHistory, TheFirstSeasonChangeRecordsTheSeason) {
@@ -32,3 +34,5 @@ TEST(SeasonChangeHistory, TheFirstSeasonChangeRecordsTheSeason) {
     for (uint16_t goals : h.scorerGoals)
         EXPECT_GT(goals, 0);
 }
+
+}  // namespace season_change_history_test

@@ -2,6 +2,8 @@
 
 #include "tools/simulate/SeasonReport.h"
 
+namespace season_report_test {
+
 namespace {
 
 // Four clubs that meet twice: six matches each, twelve in all.
@@ -48,3 +50,5 @@ TEST(SeasonReport, ATableThatBreaksTheRoundRobinIsReported) {
 }
 
 }  // namespace
+
+}  // namespace season_report_test

@@ -14,6 +14,8 @@
 #include "tools/simulate/SeasonSimulation.h"
 #include "world/Manager.h"
 
+namespace second_new_game_test {
+
 // A new game started after another in the same program plays as the first:
 // nothing the game before left behind carries over into it.
 
@@ -90,3 +92,5 @@ TEST(SecondNewGame, AtAClubPlaysAsTheFirst) {
     UpdateInterestRates();
     ExpectSameDays(PlayNewGame(club), first);
 }
+
+}  // namespace second_new_game_test

@@ -11,6 +11,8 @@
 #include "tests/tools/WaveReader.h"
 #include "tools/sound-builder/SoundDescription.h"
 
+namespace shipped_sounds_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(ShippedSounds, TheMusicFolderHoldsTheStartTitleAndEveryDescribedTitle) {
         EXPECT_GT(bytes.size(), 30u * 96000 / 8) << name;
     }
 }
+
+}  // namespace shipped_sounds_test

@@ -28,6 +28,8 @@
 #include "world/World.h"
 #include "world/WorldWalk.h"
 
+namespace shipped_world_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -231,3 +233,5 @@ TEST(FixtureWorld, IsSmallAndSound) {
     ExpectSound(*world);
     EXPECT_EQ(WorldFileBytes(*MakeFixtureWorld()), WorldFileBytes(*world));
 }
+
+}  // namespace shipped_world_test

@@ -11,6 +11,8 @@
 #include "ui/PaintSettings.h"
 #include "ui/SkinFiles.h"
 
+namespace skin_files_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(SkinContactSheet, ShowsEveryBitmapOfTheSkin) {
     EXPECT_EQ(missing, "");
     EXPECT_TRUE(sheet.SavePng(fs::path(CORVANTA_BINARY_DIR) / "skin_contact_sheet.png"));
 }
+
+}  // namespace skin_files_test

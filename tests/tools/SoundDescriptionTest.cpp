@@ -8,6 +8,8 @@
 #include "tools/sound-builder/Notes.h"
 #include "tools/sound-builder/SoundDescription.h"
 
+namespace sound_description_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -168,3 +170,5 @@ TEST(SoundDescription, AMissingFileSaysSo) {
     EXPECT_FALSE(ReadSoundFile(kSoundData / "no-such-file.txt", sounds, &error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
+
+}  // namespace sound_description_test

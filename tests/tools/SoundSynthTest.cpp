@@ -8,6 +8,8 @@
 #include "tools/sound-builder/Synth.h"
 #include "tools/sound-builder/WaveFile.h"
 
+namespace sound_synth_test {
+
 namespace {
 
 Layer ToneLayer(Waveform wave, double frequency, double start, double gate) {
@@ -177,3 +179,5 @@ TEST(Synth, PitchesSoundAtTheirFrequency) {
         EXPECT_NEAR(rises, c.frequency, 2) << static_cast<int>(c.wave);
     }
 }
+
+}  // namespace sound_synth_test

@@ -18,6 +18,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace transfer_decisions_eve_test {
+
 namespace {
 
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
@@ -88,3 +90,5 @@ TEST(TransferDecisionsEve, TheClubsSeekOnlyAListedPlayerOfTheUser) {
         EXPECT_EQ(PlayersBookedForTalks(), c.talkedAbout);
     }
 }
+
+}  // namespace transfer_decisions_eve_test

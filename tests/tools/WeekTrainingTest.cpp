@@ -13,6 +13,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace week_training_test {
+
 namespace {
 
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
@@ -65,3 +67,5 @@ TEST(WeekTraining, TheNextDaysTrainingRunsTheUnitsChosenInTheDialog) {
     const double free = FreshnessAfterMonday(kFreeUnit);
     EXPECT_LT(tough, free);
 }
+
+}  // namespace week_training_test

@@ -11,6 +11,8 @@
 #include "world/Nation.h"
 #include "world/World.h"
 
+namespace world_description_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,3 +107,5 @@ TEST(WorldDescription, FaultsNameTheirFileAndLine) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
+
+}  // namespace world_description_test

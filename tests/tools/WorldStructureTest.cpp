@@ -5,6 +5,8 @@
 #include "tests/world/CalendarWorldFixture.h"
 #include "tools/simulate/WorldStructure.h"
 
+namespace world_structure_test {
+
 namespace {
 
 // One fault planted in a small world, and whether each check finds it.
@@ -97,3 +99,5 @@ TEST(WorldStructure, WorldCheckRemarksAreCountedByKind) {
     EXPECT_NE(SummariseWorldCheck(w.world).find("only # players: 2"), std::string::npos)
         << SummariseWorldCheck(w.world);
 }
+
+}  // namespace world_structure_test

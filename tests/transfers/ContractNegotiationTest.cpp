@@ -5,6 +5,8 @@
 #include "platform/Random.h"
 #include "transfers/ContractNegotiation.h"
 
+namespace contract_negotiation_test {
+
 namespace {
 
 using Box = ContractNegotiation::NoteBox;
@@ -469,3 +471,5 @@ TEST_F(ContractNegotiationTest, AnEasyOfferOnAYearIsOneYear) {
 }
 
 }  // namespace
+
+}  // namespace contract_negotiation_test

@@ -1,52 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "tests/transfers/ListingClubFixture.h"
 #include "transfers/ListingOffer.h"
-#include "world/Finance.h"
 #include "world/GameDate.h"
-#include "world/League.h"
-#include "world/Nation.h"
-#include "world/Player.h"
-#include "world/Team.h"
 #include "world/TransferMarket.h"
-#include "world/Vocabulary.h"
+
+namespace listing_offer_test {
 
 namespace {
 
 constexpr int kNoInflation = 0;
-constexpr uint32_t kHappySalaryHundreds = 60000;  // 6 m a year: far above any demand
 
-// A club of a top league before its first match day, on 1 September
-// 2005: a player's rating is his motivation × 10, less when he stands well
-// behind the best of his position. The club's goalkeeper (strength 8) is
-// the best of his position; the centre backs are weaker than their best.
-class ListingOfferTest : public ::testing::Test {
+// The club's centre backs in the cases are weaker than their best.
+class ListingOfferTest : public ListingClubFixture {
 protected:
-    void SetUp() override {
-        g_gameDate = Date(2005, 9, 1);
-        league.division = 1;
-        league.currentMatchDay = 1;
-        club.account.SetProfessional(1);
-        club.account.ApplyProfessionalSize();
-        player = Add(kGoalkeeper, 8, 2, 28);
-    }
-
-    CPlayer* Add(int position, int strength, int talent, int age) {
-        auto p = std::make_unique<CPlayer>();
-        p->positions = static_cast<uint8_t>(position);
-        p->strengthTalent = static_cast<uint8_t>(strength << 4 | talent);
-        p->birthday = static_cast<uint32_t>(2005 - age) << 16 | 0x0101;
-        p->contractFlags = CPlayer::kProfessional;
-        p->contractYears = 3;
-        p->motivation = 100;
-        p->averageForm = 10;
-        p->salaryHundreds = kHappySalaryHundreds;
-        p->styleTraits = 0;
-        CPlayer* raw = p.get();
-        club.squad.push_back(std::move(p));
-        return raw;
-    }
     int RatingOf(const CPlayer* p) const {
         size_t index = 0;
         club.FindPlayer(p, index);
@@ -58,11 +25,6 @@ protected:
     uint32_t Payment(const CPlayer* p) const {
         return p->GetWageDemand(true, 1, false, false, kNoInflation) * p->contractYears / 8;
     }
-
-    CLeague league;
-    CTeam club;
-    CNation nation;
-    CPlayer* player = nullptr;
 };
 
 }  // namespace
@@ -85,12 +47,12 @@ TEST_F(ListingOfferTest, WillingnessToBeListed) {
     };
     const Case cases[] = {
         {"34 years refuses whatever else", player, 34, 50, 0, false},
-        {"low motivation agrees", player, 28, 84, kHappySalaryHundreds, true},
-        {"a low rating agrees", weak, 28, 90, kHappySalaryHundreds, true},
-        {"a middling rating among many agrees", fair, 28, 100, kHappySalaryHundreds, true},
-        {"a high rating, well paid, refuses", best, 28, 100, kHappySalaryHundreds, false},
+        {"low motivation agrees", player, 28, 84, kWellPaidHundreds, true},
+        {"a low rating agrees", weak, 28, 90, kWellPaidHundreds, true},
+        {"a middling rating among many agrees", fair, 28, 100, kWellPaidHundreds, true},
+        {"a high rating, well paid, refuses", best, 28, 100, kWellPaidHundreds, false},
         {"a high rating, badly paid, agrees", best, 28, 100, 0, true},
-        {"the best of his position, well paid, refuses", player, 28, 90, kHappySalaryHundreds, false},
+        {"the best of his position, well paid, refuses", player, 28, 90, kWellPaidHundreds, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,3 +238,5 @@ TEST_F(ListingOfferTest, ARefusedListingCostsNothing) {
     EXPECT_FALSE(ListPlayer(nation, club, *player, offer, ListingChoice::kWithPrice));
     EXPECT_EQ(club.account.GetFigure(kCostTransfer), 0u);
 }
+
+}  // namespace listing_offer_test

@@ -6,6 +6,8 @@
 #include "world/GameDate.h"
 #include "world/Player.h"
 
+namespace transfer_negotiation_test {
+
 namespace {
 
 class TransferNegotiationTest : public ::testing::Test {
@@ -445,3 +447,5 @@ TEST_F(TransferNegotiationTest, AnUnsettledSaleDependsOnTheListing) {
         }
     }
 }
+
+}  // namespace transfer_negotiation_test

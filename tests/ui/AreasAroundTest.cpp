@@ -4,6 +4,8 @@
 
 #include "ui/AreasAround.h"
 
+namespace areas_around_test {
+
 namespace {
 
 // Every point of the area lies in exactly one of the parts or in a hole.
@@ -47,3 +49,5 @@ TEST(AreasAround, ThePartsCoverTheAreaButTheHoles) {
 }
 
 }  // namespace
+
+}  // namespace areas_around_test

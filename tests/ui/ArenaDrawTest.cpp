@@ -7,6 +7,8 @@
 #include "world/Arena.h"
 #include "world/ArenaPicture.h"
 
+namespace arena_draw_test {
+
 namespace {
 
 constexpr Colour kFieldColour = Rgb(200, 200, 200);
@@ -125,3 +127,5 @@ TEST_F(ArenaDraw, NothingIsDrawnIntoAnEmptyRectangleOrWithoutAPicture) {
     arena.Draw(Rect{0, 0, 50, 50}, dc);
     EXPECT_EQ(picture.GetPixel(25, 25), kBlack);
 }
+
+}  // namespace arena_draw_test

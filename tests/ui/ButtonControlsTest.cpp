@@ -9,6 +9,8 @@
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 
+namespace button_controls_test {
+
 TEST(PushButton, ClicksWhenReleasedOverItOrOnSpace) {
     PushButton search;
     search.SetRect({10, 10, 110, 33});
@@ -86,3 +88,5 @@ TEST(ButtonControls, TextInTheGameFontWithoutABackgroundOnTheControlFill) {
     label.Paint(dc);
     EXPECT_EQ(dc.Texts()[0].format, static_cast<unsigned>(TextRight | TextWordBreak));
 }
+
+}  // namespace button_controls_test

@@ -15,6 +15,8 @@
 #include "ui/Shirt.h"
 #include "ui/SkinBitmaps.h"
 
+namespace buttons_test {
+
 namespace {
 
 class Buttons : public ::testing::Test {
@@ -124,3 +126,5 @@ TEST_F(Buttons, ShirtIsFilledAndFramed) {
     EXPECT_EQ(picture.GetPixel(10, 50), Rgb(255, 0, 0));  // the left sleeve
     EXPECT_EQ(picture.GetPixel(149, 50), Rgb(255, 0, 0));  // mirrored
 }
+
+}  // namespace buttons_test

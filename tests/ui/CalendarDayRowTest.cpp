@@ -8,6 +8,8 @@
 #include "world/GameDate.h"
 #include "world/Team.h"
 
+namespace calendar_day_row_test {
+
 namespace {
 
 // A row 800 x 40: the day's number from x 50 to 98, the weekday to 138, the
@@ -94,3 +96,5 @@ TEST_F(CalendarDayRow, TheBadgeIsRoundedAndDarkestAtItsEdge) {
 }
 
 }  // namespace
+
+}  // namespace calendar_day_row_test

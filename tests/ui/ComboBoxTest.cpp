@@ -6,6 +6,8 @@
 #include "ui/ComboBox.h"
 #include "ui/ControlLook.h"
 
+namespace combo_box_test {
+
 namespace {
 
 class ComboBoxTest : public ::testing::Test {
@@ -120,3 +122,5 @@ TEST_F(ComboBoxTest, TheClosedBoxShowsTheChoiceMarkedWhileItHasTheFocus) {
     EXPECT_EQ(dc.Texts()[3].colour, kSelectionText);
     EXPECT_EQ(dc.Texts()[4].colour, kControlText);
 }
+
+}  // namespace combo_box_test

@@ -14,6 +14,8 @@
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
 
+namespace control_set_test {
+
 namespace {
 
 // The page of a dialog: a label, two names, a hidden and a disabled control,
@@ -215,3 +217,5 @@ TEST_F(ControlTest, APageLaidOutInDialogUnitsTakesItsNamesAndDateByKeyboardAndMo
     Click(page, firstName.GetRect().Center());
     EXPECT_EQ(page.Focused(), &firstName);
 }
+
+}  // namespace control_set_test

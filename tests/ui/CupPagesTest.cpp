@@ -13,6 +13,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace cup_pages_test {
+
 namespace {
 
 constexpr Rect kPage{0, 0, 600, 400};
@@ -282,3 +284,5 @@ TEST_F(CupPages, ARoundPageOfWholePairingsCutsNoBoxAtItsBottom) {
 }
 
 }  // namespace
+
+}  // namespace cup_pages_test

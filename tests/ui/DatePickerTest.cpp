@@ -6,6 +6,8 @@
 #include "ui/ControlLook.h"
 #include "ui/DatePicker.h"
 
+namespace date_picker_test {
+
 namespace {
 
 using Field = DatePicker::Field;
@@ -130,3 +132,5 @@ TEST_F(DatePickerTest, ShowsDayMonthAndYearWithTheActiveFieldMarkedWhileFocused)
         EXPECT_EQ(t.colour, t.utf8 == "07" ? kSelectionText : kControlText) << t.utf8;
     EXPECT_EQ(dc.Texts()[2].rect.left, picker.FieldRect(Field::Month).left);
 }
+
+}  // namespace date_picker_test

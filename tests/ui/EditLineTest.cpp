@@ -7,6 +7,8 @@
 #include "ui/EditLine.h"
 #include "ui/PaintSettings.h"
 
+namespace edit_line_test {
+
 TEST(EditLine, KeysMoveTheCaretAndCharactersEditAtIt) {
     EditLine line;
     line.SetText("Hamburg");
@@ -266,3 +268,5 @@ TEST_F(EditLineControl, TabInSelectsTheWholeTextAClickDoesNot) {
     EXPECT_EQ(set.Focused(), &line);
     EXPECT_FALSE(line.HasSelection());
 }
+
+}  // namespace edit_line_test

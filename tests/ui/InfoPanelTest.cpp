@@ -16,6 +16,8 @@
 #include "world/Vocabulary.h"
 #include "world/World.h"
 
+namespace info_panel_test {
+
 namespace {
 
 TEST(InfoPanelIcons, ValuesMakeGroupsOfUpToFiveOfThreeKinds) {
@@ -166,3 +168,5 @@ TEST_F(InfoPanel, CardWritesCaptionAndLabelValuePairs) {
 }
 
 }  // namespace
+
+}  // namespace info_panel_test

@@ -8,6 +8,8 @@
 #include "ui/EditLine.h"
 #include "ui/IntegerExchange.h"
 
+namespace integer_exchange_test {
+
 TEST(IntegerExchange, TakesASignedNumberWithBlanksAroundItAndNothingElse) {
     struct Case {
         const char* text;
@@ -53,3 +55,5 @@ TEST(IntegerExchange, RefusesTextThatIsNoNumberAndPutsTheFocusOnIt) {
     EXPECT_EQ(year.GetText(), "-5");
     SetModalRunner(previous);
 }
+
+}  // namespace integer_exchange_test

@@ -12,6 +12,8 @@
 #include "world/League.h"
 #include "world/Team.h"
 
+namespace league_pages_test {
+
 namespace {
 
 constexpr Rect kPage{0, 0, 640, 400};
@@ -131,3 +133,5 @@ TEST_F(LeaguePages, PagesBeyondThePlayoffRoundsFallBackToTheLeague) {
 }
 
 }  // namespace
+
+}  // namespace league_pages_test

@@ -8,6 +8,8 @@
 #include "ui/ControlLook.h"
 #include "ui/ListBox.h"
 
+namespace list_box_test {
+
 namespace {
 
 constexpr int kShownRows = 6;
@@ -209,3 +211,5 @@ TEST_F(ListBoxTest, ATabMovesTheTextOnToTheNextStop) {
     }
     EXPECT_EQ(dc.Texts()[1].utf8, "12");
 }
+
+}  // namespace list_box_test

@@ -7,6 +7,8 @@
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 
+namespace manager_club_logo_test {
+
 // The crest of his club, or the grey square without one, with its size for
 // the game surface.
 TEST(ManagerClubLogo, LoadsTheCrestOfHisClub) {
@@ -27,3 +29,5 @@ TEST(ManagerClubLogo, LoadsTheCrestOfHisClub) {
     EXPECT_EQ(g_layoutPoints[kLayoutClubLogo], (Size{50, 50}));
     EXPECT_EQ(g_manager.clubLogo.Width(), 51);
 }
+
+}  // namespace manager_club_logo_test

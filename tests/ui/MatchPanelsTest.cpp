@@ -15,6 +15,8 @@
 #include "world/PlayerNames.h"
 #include "world/Team.h"
 
+namespace match_panels_test {
+
 namespace {
 
 // The four cells of the bar picture, each in a colour of its own.
@@ -312,3 +314,5 @@ TEST(AttributeColour, ChangesAtFiveAndTen) {
 }
 
 }  // namespace
+
+}  // namespace match_panels_test

@@ -11,6 +11,8 @@
 #include "world/Manager.h"
 #include "world/Vocabulary.h"
 
+namespace match_report_page_test {
+
 namespace {
 
 constexpr Rect kPage{0, 0, 900, 560};
@@ -214,3 +216,5 @@ TEST_F(MatchReportPage, TheScoreLineSetsTheUsersSideApartAndKeepsEachTextInItsBa
 }
 
 }  // namespace
+
+}  // namespace match_report_page_test

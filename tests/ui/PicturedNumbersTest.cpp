@@ -3,6 +3,8 @@
 #include "ui/PicturedNumbers.h"
 #include "ui/SkinBitmaps.h"
 
+namespace pictured_numbers_test {
+
 namespace {
 
 constexpr Colour kLit = Rgb(255, 0, 0);
@@ -100,3 +102,5 @@ TEST_F(SpriteSheets, IconsKeepTheGroundWhereTheMaskIsWhite) {
     DrawTensAsIcons(9, Rect{0, 100, 400, 140}, dc);
     EXPECT_EQ(picture.GetPixel(20, 120), kGround);
 }
+
+}  // namespace pictured_numbers_test

@@ -9,6 +9,8 @@
 #include "world/GameDate.h"
 #include "world/Player.h"
 
+namespace player_views_test {
+
 namespace {
 
 // A right back (left back his second position), number 4, class 5, 1.85 m,
@@ -108,3 +110,5 @@ TEST_F(PlayerViews, TheListRowFollowsTheColumns) {
 }
 
 }  // namespace
+
+}  // namespace player_views_test

@@ -3,6 +3,8 @@
 #include "ui/ControlLook.h"
 #include "ui/ProgressBar.h"
 
+namespace progress_bar_test {
+
 TEST(ProgressBar, FillsFromTheLeftAsFarAsItsPositionWithinTheRange) {
     struct Case {
         int lower, upper, position;
@@ -39,3 +41,5 @@ TEST(ProgressBar, ANewRangeKeepsThePositionWithinIt) {
     bar.SetRange(50, 60);
     EXPECT_EQ(bar.Position(), 50);
 }
+
+}  // namespace progress_bar_test

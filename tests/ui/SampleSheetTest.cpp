@@ -20,6 +20,8 @@
 #include "ui/Spin.h"
 #include "ui/StaticText.h"
 
+namespace sample_sheet_test {
+
 // Draws every primitive once onto one picture, for a person to look at:
 // build/canvas_sample.png.
 TEST(SampleSheet, RendersEveryPrimitiveToAPng) {
@@ -152,3 +154,5 @@ TEST(SampleSheet, RendersEveryControlToAPng) {
     ASSERT_TRUE(sheet.SavePng(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
+
+}  // namespace sample_sheet_test

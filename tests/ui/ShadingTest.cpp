@@ -6,6 +6,8 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 
+namespace shading_test {
+
 namespace {
 
 class Shading : public ::testing::Test {
@@ -116,3 +118,5 @@ TEST_F(Shading, HelpersPutTheToolsBack) {
     EXPECT_EQ(dc.CurrentPen(), pen);
     EXPECT_EQ(dc.CurrentBrush(), brush);
 }
+
+}  // namespace shading_test

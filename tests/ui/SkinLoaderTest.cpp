@@ -10,6 +10,8 @@
 #include "tests/TempFolder.h"
 #include "ui/SkinLoader.h"
 
+namespace skin_loader_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -202,3 +204,5 @@ TEST_F(SkinLoader, ListMarksFollowColours37To40OnlyWhenTheFileReachesThem) {
     EXPECT_EQ(g_skinColours[39], Rgb(39, 1, 2));
     EXPECT_EQ(g_listMarkColours, kDefaultListMarkColours);  // not the last skin's
 }
+
+}  // namespace skin_loader_test

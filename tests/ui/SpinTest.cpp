@@ -6,6 +6,8 @@
 #include "ui/EditLine.h"
 #include "ui/Spin.h"
 
+namespace spin_test {
+
 namespace {
 
 enum Arrow { Up, Down };
@@ -66,3 +68,5 @@ TEST(Spin, ASidewaysPairStepsUpWithItsRightArrowAndTakesNoFocus) {
     set.OnKeyDown(Key::kTab, 0);
     EXPECT_EQ(set.Focused(), &columns);  // the only stop
 }
+
+}  // namespace spin_test

@@ -9,6 +9,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace squad_table_test {
+
 namespace {
 
 const std::vector<std::string> kHeadings = {"pos", "ap", "player", "st.", "skills", "age", "fo", "mot", "tal"};
@@ -130,3 +132,5 @@ TEST_F(SquadTable, SkillIconsComeFromTheColumnsOfTheirKindOfPlayer) {
 }
 
 }  // namespace
+
+}  // namespace squad_table_test

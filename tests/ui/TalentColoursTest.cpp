@@ -2,6 +2,8 @@
 
 #include "ui/TalentColours.h"
 
+namespace talent_colours_test {
+
 // Written as red, green, blue: a table copied in the other byte order would
 // swap the badges' red and blue.
 TEST(TalentColours, ByTalentAsRedGreenBlue) {
@@ -12,3 +14,5 @@ TEST(TalentColours, ByTalentAsRedGreenBlue) {
         EXPECT_EQ(BlueOf(g_talentColours[t]), expected[t][2]) << t;
     }
 }
+
+}  // namespace talent_colours_test

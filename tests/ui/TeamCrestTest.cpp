@@ -8,6 +8,8 @@
 #include "platform/Path.h"
 #include "world/Team.h"
 
+namespace team_crest_test {
+
 namespace {
 
 // A program folder of the test's own with an empty crest folder.
@@ -66,3 +68,5 @@ TEST_F(TeamCrest, WithoutBothFilesDiamondsInTheLightenedHomeColour) {
 }
 
 }  // namespace
+
+}  // namespace team_crest_test

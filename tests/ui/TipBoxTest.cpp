@@ -5,6 +5,8 @@
 
 #include "ui/TipBox.h"
 
+namespace tip_box_test {
+
 namespace {
 
 constexpr Colour kGround = Rgb(10, 20, 30);
@@ -69,3 +71,5 @@ TEST(TipBox, TheBoxStaysInsideTheWindowAtItsEdges) {
             EXPECT_GT(box.Width(), 100);
         }
 }
+
+}  // namespace tip_box_test

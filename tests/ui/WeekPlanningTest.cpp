@@ -5,6 +5,8 @@
 #include "ui/SkinBitmaps.h"
 #include "world/Team.h"
 
+namespace week_planning_test {
+
 namespace {
 
 constexpr int kCell = 10;
@@ -74,3 +76,5 @@ TEST_F(WeekPlanning, TubeBandIsDarkestAtItsEdgesAndFullInTheMiddle) {
 }
 
 }  // namespace
+
+}  // namespace week_planning_test

@@ -11,6 +11,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+namespace weekly_value_chart_test {
+
 namespace {
 
 // A panel 240 x 180: unit 20, the plot from (40, 30) to (220, 140); value
@@ -106,3 +108,5 @@ TEST_F(WeeklyValueChart, EachKindChartsItsRecordUpToTheCurrentWeek) {
 }
 
 }  // namespace
+
+}  // namespace weekly_value_chart_test

@@ -4,6 +4,8 @@
 #include "tests/world/FileFormChecks.h"
 #include "world/Arena.h"
 
+namespace arena_file_test {
+
 namespace {
 
 CArena BuiltArena() {
@@ -106,3 +108,5 @@ TEST(ArenaFile, MalformedRecordsAreRefused) {
         EXPECT_EQ(a.GetName(), "kept");
     }
 }
+
+}  // namespace arena_file_test

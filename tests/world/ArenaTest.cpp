@@ -6,6 +6,8 @@
 #include "tests/world/FileFormChecks.h"
 #include "world/Arena.h"
 
+namespace arena_test {
+
 namespace {
 
 // A block beside the field of the default arena: column 1 of the row below it.
@@ -312,3 +314,5 @@ TEST(Arena, CancelledEditKeepsNameAndScoreBoard) {
     EXPECT_EQ(a.GetName(), "Halle Nord");
     EXPECT_EQ(a.GetScoreBoard(), 2);
 }
+
+}  // namespace arena_test

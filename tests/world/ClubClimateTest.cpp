@@ -5,6 +5,8 @@
 #include "platform/Random.h"
 #include "world/Team.h"
 
+namespace club_climate_test {
+
 namespace {
 
 constexpr int kSeeds = 300;
@@ -250,3 +252,5 @@ TEST(ClubClimate, NewManagerStartsAfreshWithTheBoard) {
         EXPECT_EQ(team.flags, kTeamCupTeam);
     }
 }
+
+}  // namespace club_climate_test

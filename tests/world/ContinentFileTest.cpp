@@ -5,6 +5,8 @@
 #include "tests/world/NationSamples.h"
 #include "world/Continent.h"
 
+namespace continent_file_test {
+
 namespace {
 
 void FillContinent(CContinent& c) {
@@ -93,3 +95,5 @@ TEST(ContinentFile, TooManyNationsAreNotWritten) {
 }
 
 }  // namespace
+
+}  // namespace continent_file_test

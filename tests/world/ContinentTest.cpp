@@ -6,6 +6,8 @@
 #include "world/Manager.h"
 #include "world/Match.h"
 
+namespace continent_test {
+
 namespace {
 
 CNation& AddNation(CContinent& c, uint16_t points, uint8_t clubs) {
@@ -212,3 +214,5 @@ TEST(ContinentQueries, CupCaptionNamesTheLastClubCupAndTheRound) {
 }
 
 }  // namespace
+
+}  // namespace continent_test

@@ -3,6 +3,8 @@
 #include "tests/finance/FinanceSamples.h"
 #include "world/Finance.h"
 
+namespace finance_contracts_test {
+
 namespace {
 
 void ExpectSame(const ContractRecord& a, const ContractRecord& b) {
@@ -86,3 +88,5 @@ TEST(FinanceContracts, ShortAccountHoldsNoContracts) {
     EXPECT_EQ(account.GetContract(kContractCoach).term, 0u);
     EXPECT_EQ(account.FigureCount(), kShortFigureCount);
 }
+
+}  // namespace finance_contracts_test

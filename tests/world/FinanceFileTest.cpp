@@ -3,6 +3,8 @@
 #include "platform/BinaryFile.h"
 #include "world/Finance.h"
 
+namespace finance_file_test {
+
 namespace {
 
 std::vector<uint8_t> Bytes(const CFinance& account) {
@@ -101,3 +103,5 @@ TEST(FinanceFile, LargestCountsReadWithoutHarm) {
     EXPECT_EQ(account.TransactionCount(), 255u);
     EXPECT_EQ(Bytes(account), bytes);
 }
+
+}  // namespace finance_file_test

@@ -3,6 +3,8 @@
 #include "tests/finance/FinanceSamples.h"
 #include "world/Finance.h"
 
+namespace finance_test {
+
 TEST(Finance, NewAccountIsEmptyAndReadsZero) {
     CFinance account;
     EXPECT_EQ(account.FigureCount(), 0u);
@@ -146,3 +148,5 @@ TEST(Finance, TransactionListStopsAtWhatTheFileCanCount) {
     EXPECT_FALSE(account.AppendTransaction({true, 10, 12, 1000}));
     EXPECT_EQ(account.TransactionCount(), kMaxTransactions);
 }
+
+}  // namespace finance_test

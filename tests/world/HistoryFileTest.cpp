@@ -3,6 +3,8 @@
 #include "platform/BinaryFile.h"
 #include "world/History.h"
 
+namespace history_file_test {
+
 namespace {
 
 std::vector<uint8_t> Bytes(const CHistory& history) {
@@ -97,3 +99,5 @@ TEST(HistoryFile, HugeCountInShortInputFailsWithoutReadingOn) {
     EXPECT_FALSE(target.Read(in));
     EXPECT_EQ(target, CHistory{});
 }
+
+}  // namespace history_file_test

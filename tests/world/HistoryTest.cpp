@@ -8,6 +8,8 @@
 #include "world/Team.h"
 #include "tests/world/PlayerSamples.h"
 
+namespace history_test {
+
 namespace {
 
 std::unique_ptr<CPlayer> NamedPlayer(const std::string& first, const std::string& last) {
@@ -150,3 +152,5 @@ TEST(History, PlayersOfTheYearAppendInTheFirstSeasonThenFillTheirColumn) {
     EXPECT_EQ(h.nationPlayersOfYear, (std::vector<std::string>{"N1", "N2", "", "N2b"}));
     EXPECT_EQ(h.continentPlayersOfYear, (std::vector<std::string>{"C1", "C2"}));
 }
+
+}  // namespace history_test

@@ -3,6 +3,8 @@
 #include "platform/Date.h"
 #include "world/Inflation.h"
 
+namespace inflation_test {
+
 TEST(Inflation, PermilleGrowsWithTruncationEachSeason) {
     const int expected[] = {0, 12, 24, 36, 48, 60, 72, 84, 97, 110, 123};
     for (int n = 0; n <= 10; ++n)
@@ -53,3 +55,5 @@ TEST(Inflation, MonthlyLivingCostsByLevelPriceRiseAndSalary) {
     EXPECT_EQ(MonthlyLivingCosts(-5, -100000, 0), 1u);  // out-of-range level from a bad save
     EXPECT_EQ(MonthlyLivingCosts(200, 0, 0), 4400u);
 }
+
+}  // namespace inflation_test

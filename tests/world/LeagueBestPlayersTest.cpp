@@ -7,6 +7,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace league_best_players_test {
+
 namespace {
 
 // A squad player as the all-star team sees him.
@@ -77,3 +79,5 @@ TEST(LeagueBestPlayers, AllStarTeamTakesTheBestScoredPlayerOfEachPosition) {
         }
     }
 }
+
+}  // namespace league_best_players_test

@@ -8,6 +8,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace league_development_test {
+
 namespace {
 
 // Young talented players in two clubs, the first of them the user's.
@@ -64,3 +66,5 @@ TEST_F(LeagueDevelopment, NoComputerPlayerGrowsPastHisTalent) {
         EXPECT_GE(p->GetStrengthClass(), 1);
     }
 }
+
+}  // namespace league_development_test

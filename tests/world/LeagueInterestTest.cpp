@@ -9,6 +9,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace league_interest_test {
+
 namespace {
 
 // A squad player of a club; listed: on his club's transfer list.
@@ -104,3 +106,5 @@ TEST(LeagueInterest, NoFittingClubLeavesBothEmpty) {
         EXPECT_EQ(found.second, nullptr);
     }
 }
+
+}  // namespace league_interest_test

@@ -15,6 +15,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace league_test {
+
 namespace {
 
 void AddClubs(CLeague& league, int count) {
@@ -360,3 +362,5 @@ TEST(League, NewGameSetsEveryClubUpWithItsDivisionsFees) {
         EXPECT_GT(player.GetContract().years, 0);
     }
 }
+
+}  // namespace league_test

@@ -3,6 +3,8 @@
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/GameDate.h"
 
+namespace manager_career_test {
+
 namespace {
 
 constexpr uint32_t kDismissed = 0x80000000u;
@@ -149,3 +151,5 @@ TEST(ManagerCareer, BirthdayComesFromHisOwnPlayer) {
 }
 
 }  // namespace
+
+}  // namespace manager_career_test

@@ -13,6 +13,8 @@
 #include "world/Team.h"
 #include "world/TransferMarket.h"
 
+namespace manager_diary_test {
+
 namespace {
 
 using Words = std::vector<uint32_t>;
@@ -204,3 +206,5 @@ TEST_F(ManagerDiary, TalksStandWhenTheUsersDayIsTaken) {
     EXPECT_TRUE(nation->HasTransferTalks(other->squad[5].get()));
     EXPECT_EQ(g_manager.diary, before);
 }
+
+}  // namespace manager_diary_test

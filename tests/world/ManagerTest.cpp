@@ -5,6 +5,8 @@
 #include "world/NoClubTeam.h"
 #include "world/Player.h"
 
+namespace manager_test {
+
 TEST(Manager, StartsAsANewManagerWithoutClub) {
     CManager manager;
     EXPECT_EQ(manager.lastName, "plastname");
@@ -54,3 +56,5 @@ TEST(Manager, NewsNeedsTheWindowsList) {
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0], std::string("won") + '\0' + '\x60' + '\0');
 }
+
+}  // namespace manager_test

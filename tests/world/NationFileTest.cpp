@@ -4,6 +4,8 @@
 #include "tests/world/FileFormChecks.h"
 #include "tests/world/NationSamples.h"
 
+namespace nation_file_test {
+
 namespace {
 
 class NationFileTest : public ::testing::TestWithParam<uint8_t> {};
@@ -104,3 +106,5 @@ TEST(NationFile, ListTooLongForItsCountIsNotWritten) {
 }
 
 }  // namespace
+
+}  // namespace nation_file_test

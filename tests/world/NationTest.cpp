@@ -8,6 +8,8 @@
 #include "world/GameDate.h"
 #include "world/Manager.h"
 
+namespace nation_test {
+
 namespace {
 
 TEST(NationCoefficient, MeanPointsOfTheFinishedSeasonsPerClub) {
@@ -209,3 +211,5 @@ TEST_F(NationStaff, KeeperCoachAndManagerComeFromTheirPools) {
 }
 
 }  // namespace
+
+}  // namespace nation_test

@@ -11,6 +11,8 @@
 #include "world/TransferMarket.h"
 #include "world/World.h"
 
+namespace nation_transfers_test {
+
 namespace {
 
 class NationTransfersTest : public ::testing::Test {
@@ -160,3 +162,5 @@ TEST_F(NationTransfersTest, DroppedTeamLeavesNoDealBehind) {
     EXPECT_FALSE(buyersPlayer->IsOnTransferList(false));
     EXPECT_EQ(nation->agreedTransferTerms.size(), nation->agreedTransfers.size() * 2);
 }
+
+}  // namespace nation_transfers_test

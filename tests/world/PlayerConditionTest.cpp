@@ -4,6 +4,8 @@
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
 
+namespace player_condition_test {
+
 namespace {
 
 constexpr int kTrials = 20000;
@@ -201,3 +203,5 @@ TEST(PlayerCondition, RandomConditionOfANewPlayer) {
         }
     }
 }
+
+}  // namespace player_condition_test

@@ -15,6 +15,8 @@
 #include "world/Team.h"
 #include "world/World.h"
 
+namespace player_development_test {
+
 namespace {
 
 const Date kJune(2012, 6, 15);
@@ -218,3 +220,5 @@ TEST_F(SquadDevelopmentOnTheSampleWorld, WithoutAClubThereIsNoReport) {
 }
 
 }  // namespace
+
+}  // namespace player_development_test

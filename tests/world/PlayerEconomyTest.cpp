@@ -3,6 +3,8 @@
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
 
+namespace player_economy_test {
+
 namespace {
 
 const Date kAugust2010(2010, 8, 2);
@@ -291,3 +293,5 @@ TEST_F(PlayerEconomy, PlayingStrengthOutOfASlot) {
     p.UpdatePlayingStrength(false);
     EXPECT_FLOAT_EQ(p.playingStrength, 3.0f);
 }
+
+}  // namespace player_economy_test

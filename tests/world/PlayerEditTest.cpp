@@ -6,6 +6,8 @@
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
 
+namespace player_edit_test {
+
 namespace {
 
 // Stands for the user: notes what the dialog was filled with, changes what
@@ -139,3 +141,5 @@ TEST(PlayerEdit, CancelChangesNothing) {
         EXPECT_EQ(field.show(original), field.show(p)) << field.name;
     EXPECT_FALSE(p.EditInDialog());
 }
+
+}  // namespace player_edit_test

@@ -4,6 +4,8 @@
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
 
+namespace player_file_test {
+
 namespace {
 
 std::vector<uint8_t> WritePlayer(const CPlayer& p, uint8_t saveGame) {
@@ -85,3 +87,5 @@ TEST(PlayerFile, AnyCutShortFileFailsToRead) {
         }
     }
 }
+
+}  // namespace player_file_test

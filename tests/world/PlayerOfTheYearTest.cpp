@@ -11,6 +11,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace player_of_the_year_test {
+
 namespace {
 
 // A league of six clubs (ten regular match days) in a nation; its players
@@ -82,3 +84,5 @@ TEST(PlayerOfTheYear, CupPlayerComesFromAClubOfTheClubCups) {
     listedCup.intlClubMatches = 0;
     EXPECT_EQ(continent.PickCupPlayerOfTheYear(), nullptr);
 }
+
+}  // namespace player_of_the_year_test

@@ -5,6 +5,8 @@
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
 
+namespace player_record_test {
+
 TEST(PlayerRecord, AgeCountsWholeYearsAtTheGameDate) {
     struct Case {
         Date born;
@@ -193,3 +195,5 @@ TEST(PlayerNormalize, RepairsValuesOutOfRange) {
     EXPECT_EQ(p.height, 236);
     EXPECT_EQ(p.GetStrengthClass(), 1);
 }
+
+}  // namespace player_record_test

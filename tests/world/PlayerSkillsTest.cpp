@@ -8,6 +8,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace player_skills_test {
+
 TEST(PlayerSkills, OnlyTwoSkillsMayBeOffTheNormalLevel) {
     CPlayer p;
     p.SetSkillLevel(1, 3);
@@ -244,3 +246,5 @@ TEST_F(SkillDeclineAnnouncement, OtherClubsPlayersAreNot) {
     EXPECT_TRUE(runner.Records().empty());
     EXPECT_TRUE(news.empty());
 }
+
+}  // namespace player_skills_test

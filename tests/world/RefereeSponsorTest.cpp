@@ -5,6 +5,8 @@
 #include "world/Referee.h"
 #include "world/Sponsor.h"
 
+namespace referee_sponsor_test {
+
 namespace {
 
 CReferee MakePair() {
@@ -96,3 +98,5 @@ TEST(RefereeSponsorFile, EveryTruncationFailsAndChangesNothing) {
         ExpectEveryCutFails(MakeSponsor(), flag);
     }
 }
+
+}  // namespace referee_sponsor_test

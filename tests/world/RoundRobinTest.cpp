@@ -5,6 +5,8 @@
 
 #include "world/RoundRobin.h"
 
+namespace round_robin_test {
+
 TEST(RoundRobin, MatchDayCounts) {
     EXPECT_EQ(CountRoundRobinMatchDays(4, 2), 6);
     EXPECT_EQ(CountRoundRobinMatchDays(5, 2), 10);
@@ -68,3 +70,5 @@ TEST(RoundRobin, OutOfRangeClubsHaveNoMatch) {
     EXPECT_EQ(GetRoundRobinOpponent(1, 6, away, 6), -1);
     EXPECT_EQ(GetRoundRobinOpponent(0, 0, away, 6), -1);
 }
+
+}  // namespace round_robin_test

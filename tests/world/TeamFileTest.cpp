@@ -5,6 +5,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace team_file_test {
+
 namespace {
 
 std::unique_ptr<CPlayer> NamedPlayer(const char* lastName, int position, int number) {
@@ -182,3 +184,5 @@ TEST(TeamFile, ListTooLongForItsCountIsNotWritten) {
     EXPECT_TRUE(out.Bytes().empty());
     EXPECT_TRUE(team.Write(out, 0));  // the amateurs are game state only
 }
+
+}  // namespace team_file_test

@@ -6,6 +6,8 @@
 #include "platform/Random.h"
 #include "world/Team.h"
 
+namespace team_helpers_test {
+
 TEST(SeasonDayIndex, CountsFromTheFirstMondayOfJuly) {
     struct Case {
         Date date;
@@ -96,3 +98,5 @@ TEST(TeamQueries, ArticleAndStanding) {
     team.fanReputation = 100;
     EXPECT_EQ(team.GetFanCount(), IntRoot(10000, 2));
 }
+
+}  // namespace team_helpers_test

@@ -9,6 +9,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace team_ratings_test {
+
 namespace {
 
 // Born on 1 January; the game date below is in September 2007.
@@ -110,3 +112,5 @@ TEST(TeamRatings, OnePlayersRatingIsHisPlaceInTheSquads) {
             EXPECT_EQ(team.RateSquadPlayer(*league, i), ratings[i]) << "player " << i << " on match day " << matchDay;
     }
 }
+
+}  // namespace team_ratings_test

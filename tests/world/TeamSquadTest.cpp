@@ -3,6 +3,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace team_squad_test {
+
 namespace {
 
 std::unique_ptr<CPlayer> MakePlayer(int position, int number, int strengthClass = 5) {
@@ -194,3 +196,5 @@ TEST(TeamSquad, PlayerNumbersAreMadeUnique) {
         EXPECT_EQ(Numbers(team.squad), c.after);
     }
 }
+
+}  // namespace team_squad_test

@@ -6,6 +6,8 @@
 #include "world/Player.h"
 #include "world/Team.h"
 
+namespace team_user_test {
+
 namespace {
 
 // Puts the manager at a club and a national team for one test.
@@ -82,3 +84,5 @@ TEST_F(UserTeamTest, AssistantCoach) {
     other.account.SetContract(kContractCoach, contract);
     EXPECT_TRUE(other.HasAssistantCoach());
 }
+
+}  // namespace team_user_test

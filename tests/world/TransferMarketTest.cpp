@@ -4,6 +4,8 @@
 #include "world/TransferMarket.h"
 #include "world/WorldRef.h"
 
+namespace transfer_market_test {
+
 TEST(WorldRefTest, PacksOneBytePerLevelAndCutsEachIndex) {
     EXPECT_EQ(PackWorldRef(1, 2, kRefNationLevel, kRefNationalTeam), 0x0102FF00u);
     EXPECT_EQ(PackWorldRef(1, 2, kRefNationLevel, 1), 0x0102FF01u);
@@ -73,3 +75,5 @@ TEST(TransferMarketTest, WindowRunsFromFifteenthJanuaryToJune) {
     for (const auto& c : cases)
         EXPECT_EQ(IsInTransferWindow(Date(2004, c.month, c.day)), c.open) << c.month << "/" << c.day;
 }
+
+}  // namespace transfer_market_test

@@ -14,6 +14,8 @@
 #include "world/TransferMarket.h"
 #include "world/World.h"
 
+namespace transfer_talks_test {
+
 namespace {
 
 constexpr uint32_t kPrice = 50000;
@@ -162,3 +164,5 @@ TEST_F(TransferTalksTest, TalksOfTheUsersClubOnlyLapse) {
         ASSERT_TRUE(nation->RemoveFromTransferList(player));
     }
 }
+
+}  // namespace transfer_talks_test

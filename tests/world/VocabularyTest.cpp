@@ -4,6 +4,8 @@
 
 #include "world/Vocabulary.h"
 
+namespace vocabulary_test {
+
 TEST(Vocabulary, EveryNationHasANameAndACode) {
     EXPECT_EQ(std::strlen(g_nationCodes), 3u * kNationCount);
     for (int i = 0; i < kNationCount; ++i) {
@@ -24,3 +26,5 @@ TEST(Vocabulary, PositionCodes) {
     EXPECT_EQ(MirrorPosition(kRightWing), kLeftWing);
     EXPECT_FALSE(HasMirrorPosition(kCentreBack));
 }
+
+}  // namespace vocabulary_test

@@ -11,6 +11,8 @@
 #include "world/Player.h"
 #include "world/World.h"
 
+namespace world_file_test {
+
 namespace {
 
 std::vector<uint8_t> WriteWorld(const CWorld& world, uint8_t saveGame) {
@@ -159,3 +161,5 @@ TEST(WorldFileFormTest, DealThatDoesNotFitTheWorldFailsTheRead) {
     }
     g_manager.world = nullptr;
 }
+
+}  // namespace world_file_test

@@ -9,6 +9,8 @@
 #include "world/Player.h"
 #include "world/World.h"
 
+namespace world_queries_test {
+
 namespace {
 
 class WorldQueriesTest : public ::testing::Test {
@@ -112,3 +114,5 @@ TEST_F(WorldQueriesTest, ClubPlayersAnswerContainsPlayerForAll) {
                 << player->GetDisplayName(false) << (extraTeams ? " with" : " without") << " extra teams";
     }
 }
+
+}  // namespace world_queries_test

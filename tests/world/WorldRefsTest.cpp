@@ -10,6 +10,8 @@
 #include "world/Player.h"
 #include "world/World.h"
 
+namespace world_refs_test {
+
 namespace {
 
 class WorldRefsTest : public ::testing::Test {
@@ -165,3 +167,5 @@ TEST_F(WorldRefsTest, TeamsAreNamedWhereTheyStandAfterTheTreeChanged) {
     EXPECT_EQ(world->GetTeamRef(gone.get()), kRefNotFound);
     EXPECT_EQ(world->GetTeamRef(&g_noClubTeam), kRefNotFound);
 }
+
+}  // namespace world_refs_test

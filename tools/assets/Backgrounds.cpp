@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kBackgroundWidth = 800, kBackgroundHeight = 600;
-constexpr double kPi = std::numbers::pi;
 
 struct BackgroundLook {
     const char* file;
@@ -37,7 +36,7 @@ void CourtLines(Layer& l, double left, double top, double width, Colour c) {
         const double x = side ? left + width : left, dir = side ? -1 : 1;
         const double post1 = top + h / 2 - 1.5 * m, post2 = top + h / 2 + 1.5 * m;
         for (double radius : {6.0, 9.0}) {
-            const double a0 = side ? kPi : 0, turn = kPi / 2;
+            const double a0 = side ? std::numbers::pi : 0, turn = std::numbers::pi / 2;
             l.Arc(x, post1, radius * m, a0 - dir * turn, a0, line, c);
             l.Arc(x, post2, radius * m, a0, a0 + dir * turn, line, c);
             l.Line({x + dir * radius * m, post1}, {x + dir * radius * m, post2}, line, c);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kSide = kFileKindIconSide;
+constexpr double kIconSide = kFileKindIconSide;
 
 // A sheet of paper with its top-right corner folded down.
 void Page(Layer& l) {
@@ -21,7 +21,7 @@ void Page(Layer& l) {
 
 void SignedPage(Layer& l, Glyph sign, Colour c) {
     Page(l);
-    DrawGlyph(l, sign, kSide / 2, kSide / 2 + 1.5, 9, c);
+    DrawGlyph(l, sign, kIconSide / 2, kIconSide / 2 + 1.5, 9, c);
 }
 
 void Landscape(Layer& l) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kNordicCentre = 0.375;  // the upright of a Nordic cross, as a share of the width
 constexpr double kStarInner = 0.382;     // inner radius of a five-pointed star
 
@@ -56,7 +55,7 @@ void FlagPainter::Stripes(bool horizontal, bool weighted) {
 void FlagPainter::Star(double cx, double cy, double r, Colour c) {
     std::vector<PointF> points;
     for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * kStarInner : r;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5, rr = i % 2 ? r * kStarInner : r;
         points.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
     }
     l_.Polygon(points, c);
@@ -73,7 +72,7 @@ void FlagPainter::Sun() {
     const double cx = X(0), cy = Y(1), r = R(2);
     const int rays = int(op_.numbers[3]);
     for (int i = 0; i < rays; ++i) {
-        const double a = 2 * kPi * i / rays, half = kPi / rays * 0.55;
+        const double a = 2 * std::numbers::pi * i / rays, half = std::numbers::pi / rays * 0.55;
         l_.Polygon({{cx + r * std::cos(a), cy + r * std::sin(a)},
                     {cx + r * 0.55 * std::cos(a + half), cy + r * 0.55 * std::sin(a + half)},
                     {cx + r * 0.55 * std::cos(a - half), cy + r * 0.55 * std::sin(a - half)}},
@@ -124,7 +123,7 @@ void FlagPainter::Hexagram() {
         for (int up = 0; up < 2; ++up) {
             std::vector<PointF> points;
             for (int i = 0; i < 3; ++i) {
-                const double a = (up ? -kPi / 2 : kPi / 2) + i * 2 * kPi / 3;
+                const double a = (up ? -std::numbers::pi / 2 : std::numbers::pi / 2) + i * 2 * std::numbers::pi / 3;
                 points.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
             }
             l_.Polygon(points, c);
@@ -181,7 +180,7 @@ void FlagPainter::Paint() {
     } else if (n == "starring") {
         const int count = int(op_.numbers[4]);
         for (int i = 0; i < count; ++i) {
-            const double a = -kPi / 2 + 2 * kPi * i / count;
+            const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / count;
             Star(X(0) + R(2) * std::cos(a), Y(1) + R(2) * std::sin(a), R(3), C(0));
         }
     } else if (n == "hexagram") {

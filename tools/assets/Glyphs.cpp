@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Glyphs are laid out on a unit box from -1 to 1 in both directions.
 class GlyphPen {
@@ -32,7 +31,7 @@ public:
     void Star(double x, double y, double r) {
         std::vector<PointF> points;
         for (int i = 0; i < 10; ++i) {
-            const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? r * 0.42 : r;
+            const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5, rr = i % 2 ? r * 0.42 : r;
             points.push_back(P(x + rr * std::cos(a), y + rr * std::sin(a)));
         }
         l_.Polygon(points, c_);
@@ -101,7 +100,7 @@ void DrawGlyph(Layer& l, Glyph g, double cx, double cy, double size, Colour c) {
         p.Line(0, 0.12, 0.25, -0.15, 0.14);
         break;
     case Glyph::Euro:
-        p.Arc(0.1, 0, 0.62, 0.75, 2 * kPi - 0.75, 0.22);
+        p.Arc(0.1, 0, 0.62, 0.75, 2 * std::numbers::pi - 0.75, 0.22);
         p.Box(-0.75, -0.22, 0.25, -0.06); p.Box(-0.75, 0.06, 0.25, 0.22);
         break;
     case Glyph::Crest:
@@ -124,7 +123,7 @@ void DrawGlyph(Layer& l, Glyph g, double cx, double cy, double size, Colour c) {
     case Glyph::Gear: {
         std::vector<PointF> points;
         for (int i = 0; i < 32; ++i) {
-            const double a = i * kPi / 16 + kPi / 32, r = (i / 2) % 2 ? 0.62 : 0.88;
+            const double a = i * std::numbers::pi / 16 + std::numbers::pi / 32, r = (i / 2) % 2 ? 0.62 : 0.88;
             points.push_back(p.P(r * std::cos(a), r * std::sin(a)));
         }
         l.Polygon(points, c);
@@ -134,7 +133,7 @@ void DrawGlyph(Layer& l, Glyph g, double cx, double cy, double size, Colour c) {
     case Glyph::Coin: p.Disc(0, 0, 0.85); p.Hole(0, 0, 0.62); p.Disc(0, 0, 0.5); break;
     case Glyph::Trophy:
         p.Poly({{-0.6, -0.8}, {0.6, -0.8}, {0.5, -0.1}, {0.15, 0.2}, {-0.15, 0.2}, {-0.5, -0.1}});
-        p.Arc(-0.58, -0.45, 0.28, kPi / 2, 3 * kPi / 2, 0.14); p.Arc(0.58, -0.45, 0.28, -kPi / 2, kPi / 2, 0.14);
+        p.Arc(-0.58, -0.45, 0.28, std::numbers::pi / 2, 3 * std::numbers::pi / 2, 0.14); p.Arc(0.58, -0.45, 0.28, -std::numbers::pi / 2, std::numbers::pi / 2, 0.14);
         p.Box(-0.1, 0.15, 0.1, 0.55); p.Round(-0.45, 0.55, 0.45, 0.85, 0.08);
         break;
     case Glyph::Cup:

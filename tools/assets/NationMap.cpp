@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr int kHarmonics = 5;
 
 // The coast: a radius that wanders with a few waves whose sizes and phases
@@ -25,12 +24,12 @@ std::vector<PointF> Coast(int nation, double grow) {
     double amplitude[kHarmonics], phase[kHarmonics];
     for (int k = 0; k < kHarmonics; ++k) {
         amplitude[k] = (0.05 + 0.1 * next()) / (1 + 0.4 * k);
-        phase[k] = 2 * kPi * next();
+        phase[k] = 2 * std::numbers::pi * next();
     }
     const double stretch = 0.8 + 0.4 * next();
     std::vector<PointF> points;
     for (int i = 0; i < 180; ++i) {
-        const double a = 2 * kPi * i / 180;
+        const double a = 2 * std::numbers::pi * i / 180;
         double r = 52;
         for (int k = 0; k < kHarmonics; ++k)
             r += 52 * amplitude[k] * std::sin((k + 2) * a + phase[k]);

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
-constexpr double kSemitonesPerOctave = 12;
+constexpr double kOctave = 12;
 // Each filter is two one-pole stages, so it cuts 12 dB an octave.
 constexpr int kFilterStages = 2;
 
@@ -54,7 +54,7 @@ void AddStrike(const Layer& layer, const Strike& strike, int rate, NoiseSource& 
             if (pitchMoves) {
                 const double semitones = layer.bend * std::min(t / strike.gate, 1.0) +
                                          layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t);
-                frequency *= std::exp2(semitones / kSemitonesPerOctave);
+                frequency *= std::exp2(semitones / kOctave);
             }
             const double step = frequency / rate;
             value = WaveSample(layer.wave, phase, step);

@@ -10,7 +10,7 @@ constexpr double kFrequencyA4 = 440;
 constexpr int kSemitonesPerOctave = 12;
 constexpr int kLowestOctave = 0;
 constexpr int kHighestOctave = 8;
-constexpr double kMostBeats = 64;
+constexpr double kMostNoteBeats = 64;
 constexpr int kMostTimes = 64;
 
 // Semitones of the letters A-G above the octave's C.
@@ -33,7 +33,7 @@ bool ParsePitch(const std::string& text, int& key) {
 bool ParseBeats(const std::string& text, double& beats) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(value > 0) || value > kMostBeats)
+    if (text.empty() || *end != '\0' || !(value > 0) || value > kMostNoteBeats)
         return false;
     beats = value;
     return true;

@@ -18,7 +18,7 @@ namespace {
 
 // More than the ten rows, so the list shows its thumb.
 constexpr int kSaveGames = 14;
-constexpr int kSelectedRow = 2;
+constexpr int kSelectedFileRow = 2;
 
 std::vector<fs::path> LaySaveGames(const CWorld& world) {
     std::vector<fs::path> files;
@@ -64,11 +64,11 @@ std::vector<DialogPicture> ShowFileBrowser(HeadlessGameWindow& game) {
     CFileBrowserDlg load;
     load.title = "load game";
     pictures.push_back({"load game", "file-browser-load",
-                        Show(game, load, FileBrowserMode::Load, "ksv", "Save\\", kSelectedRow)});
+                        Show(game, load, FileBrowserMode::Load, "ksv", "Save\\", kSelectedFileRow)});
     CFileBrowserDlg crest;
     crest.title = "search for an icon";
     pictures.push_back({"search for an icon", "file-browser-crest",
-                        Show(game, crest, FileBrowserMode::Load, "bmp", "Wappen\\", kSelectedRow)});
+                        Show(game, crest, FileBrowserMode::Load, "bmp", "Wappen\\", kSelectedFileRow)});
 
     for (const fs::path& file : saves) {
         std::error_code ignored;

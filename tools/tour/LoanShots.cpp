@@ -30,7 +30,8 @@ Bitmap ShowLoanDlg(HeadlessGameWindow& game, CTeam& club, uint8_t kind) {
 }
 
 // A few digits turned by the dialog's own clicks, each wheel rolled to its
-// digit.
+// digit. The script that answers the value entry in the game's tools leaves
+// it to its window here, until Escape closes it after its first paint.
 Bitmap ShowValueEntry(HeadlessGameWindow& game, const char* caption, uint32_t value, int scale, int digits,
                       int lowestPlace, int column) {
     CChangeValueDlg dlg;
@@ -69,10 +70,12 @@ std::vector<DialogPicture> ShowLoans(HeadlessGameWindow& game) {
     std::vector<DialogPicture> pictures;
     pictures.push_back({"loans", "loans", ShowLoanDlg(game, *club, CLoanDlg::kLoan)});
     pictures.push_back({"investments", "investments", ShowLoanDlg(game, *club, CLoanDlg::kInvestment)});
+    game.Boxes().LeaveWindowedDialogsToTheirWindows(true);
     pictures.push_back(
         {"value entry of an amount", "value-entry", ShowValueEntry(game, "change amount", 1250000, 0, 7, 3, 4)});
     pictures.push_back({"value entry in hundredths", "value-entry-hundredths",
                         ShowValueEntry(game, "change value", 1250, -2, 3, -2, 9)});
+    game.Boxes().LeaveWindowedDialogsToTheirWindows(false);
     SetModalRunner(previous);
     return pictures;
 }

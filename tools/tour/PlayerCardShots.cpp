@@ -25,13 +25,6 @@ Bitmap Show(HeadlessGameWindow& game, CPlayer& player, int mode) {
     return DialogOverWindow(game.View().Surface(), card.Surface());
 }
 
-// The first squad player who is, or is not, a goalkeeper.
-CPlayer* FirstPlayer(const CTeam& team, bool goalkeeper) {
-    const auto at = std::find_if(team.squad.begin(), team.squad.end(),
-                                 [&](const PlayerPtr& p) { return p->IsGoalkeeper() == goalkeeper; });
-    return at == team.squad.end() ? nullptr : at->get();
-}
-
 // Another club of the manager's league with players.
 const CTeam* OtherClub(const CTeam& club) {
     if (!g_manager.league)
@@ -43,6 +36,13 @@ const CTeam* OtherClub(const CTeam& club) {
 }
 
 }  // namespace
+
+// The first squad player who is, or is not, a goalkeeper.
+CPlayer* FirstPlayer(const CTeam& team, bool goalkeeper) {
+    const auto at = std::find_if(team.squad.begin(), team.squad.end(),
+                                 [&](const PlayerPtr& p) { return p->IsGoalkeeper() == goalkeeper; });
+    return at == team.squad.end() ? nullptr : at->get();
+}
 
 std::vector<DialogPicture> ShowPlayerCards(HeadlessGameWindow& game) {
     CTeam* club = game.View().UserTeam();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSelectedRow = 1;
+constexpr int kSelectedDutyRow = 1;
 
 const char* const kFileNames[kResponsibilityRoleCount] = {"captain", "takers", "goalkeeper"};
 
@@ -29,7 +29,7 @@ std::vector<DialogPicture> ShowResponsibilities(HeadlessGameWindow& game) {
     dlg.RunForTeam(*club);
     SetModalRunner(previous);
 
-    dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(kSelectedRow).Center());
+    dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(kSelectedDutyRow).Center());
     std::vector<DialogPicture> pictures;
     for (int role = 0; role < kResponsibilityRoleCount; ++role) {
         dlg.OnLButtonDown(0, dlg.PaintedLayout().tabs[static_cast<size_t>(role)].Center());

@@ -8,17 +8,11 @@
 #include "screens/SkillSelectionDlg.h"
 #include "squad/SkillChoice.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/tour/PlayerCardShots.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
 namespace {
-
-// The first squad player who is, or is not, a goalkeeper.
-CPlayer* FirstPlayer(const CTeam& team, bool goalkeeper) {
-    const auto at = std::find_if(team.squad.begin(), team.squad.end(),
-                                 [&](const PlayerPtr& p) { return p->IsGoalkeeper() == goalkeeper; });
-    return at == team.squad.end() ? nullptr : at->get();
-}
 
 // The last choosable choice that is not his focus, so the highlight moves.
 int OtherChoice(const CPlayer& player) {

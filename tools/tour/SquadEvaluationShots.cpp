@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSelectedRow = 3;
+constexpr int kSelectedEvaluationRow = 3;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ std::vector<DialogPicture> ShowSquadEvaluation(HeadlessGameWindow& game) {
     dlg.EvaluateTeam(*club, *g_manager.league);
     SetModalRunner(previous);
 
-    dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(kSelectedRow).Center());
+    dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(kSelectedEvaluationRow).Center());
     DeviceContext dc(&dlg.Surface());
     dlg.OnPaint(dc);
     return {{"players evaluation", "players-evaluation", DialogOverWindow(game.View().Surface(), dlg.Surface())}};

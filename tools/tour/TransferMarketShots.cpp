@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kSelectedRow = 3;
+constexpr int kSelectedListRow = 3;
 constexpr int kBookedCard = 2;
 constexpr int kTalksCard = 3;
 constexpr uint32_t kPrice = 150000;
@@ -86,7 +86,7 @@ std::vector<DialogPicture> ShowTransferMarket(HeadlessGameWindow& game) {
     listDlg.Open(g_manager.nation, club);
     SetModalRunner(previous);
 
-    listDlg.OnLButtonDown(0, listDlg.PaintedLayout().Row(kSelectedRow).Center());
+    listDlg.OnLButtonDown(0, listDlg.PaintedLayout().Row(kSelectedListRow).Center());
     DeviceContext dc(&listDlg.Surface());
     listDlg.OnPaint(dc);
     const Bitmap& window = game.View().Surface();

@@ -39,6 +39,10 @@ private:
 void MakeClub(CNation& nation, const LeaguePlan& league, const LevelPlan& level, NameMaker& names, int serial,
               CTeam& club);
 
+// The competence of every federation's president, the world's, the
+// continents' and the nations'.
+constexpr float kPresidentCompetence = 5.0f;
+
 // The nation's federation, national team and coach, its referees and, for
 // an active nation, its sponsors and staff pools.
 void MakeNationPeople(CNation& nation, const WorldDescription& world, NameMaker& names);

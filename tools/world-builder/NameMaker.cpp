@@ -15,7 +15,10 @@ std::string NameMaker::Pick(const std::vector<std::string>& list) const {
 
 std::string NameMaker::NewTown() {
     for (int i = 0;; ++i) {
-        std::string town = Pick(words_.townStarts) + Pick(words_.townEnds);
+        // The end is drawn first, in this order whatever the compiler: the
+        // shipped world must not depend on it.
+        const std::string end = Pick(words_.townEnds);
+        std::string town = Pick(words_.townStarts) + end;
         if (i >= kTownTries)
             town += " " + std::to_string(i);
         if (towns_.insert(town).second)

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kPresidentCompetence = 5.0f;
 constexpr float kNationalCoachCompetence = 7.0f;
 constexpr int kMinRefereeRating = 3;
 constexpr int kRefereeRatingRange = 6;  // 3-8
@@ -45,7 +44,10 @@ void AddSponsors(CNation& nation, const WorldDescription& world, NameMaker& name
     }
     for (int i = 0; i < world.pools.localSponsors; ++i) {
         auto sponsor = std::make_unique<CSponsor>();
-        sponsor->name = names.NewTown() + " " + names.Pick(world.words.firmKinds);
+        // The firm's kind is drawn before its town, in this order whatever
+        // the compiler: the shipped world must not depend on it.
+        const std::string kind = names.Pick(world.words.firmKinds);
+        sponsor->name = names.NewTown() + " " + kind;
         sponsor->financialSituation = static_cast<uint8_t>(RandBelow(kLocalSponsorLevels));
         nation.sponsors.push_back(std::move(sponsor));
     }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kPresidentCompetence = 5.0f;
-
 // The game date while the world is made: people are born counting back
 // from the season the world starts in.
 class GameDateAt {

@@ -1,0 +1,21 @@
+#include "screens/ScreenButtons.h"
+
+#include "screens/LineupScreen.h"
+#include "screens/ScreenIds.h"
+
+bool HasScreenButton(int screenId, int button) {
+    switch (screenId) {
+    case kScreenLineup:
+        return button < kHospitalButton || button > kAmateurDivisionButton;
+    case kScreenStadium:
+    case kScreenSkills:
+    case kScreenClub:
+    case kScreenPersonal:
+    case kScreenCalendar:
+    case kScreenWeekOverview:
+    case kScreenNationalTeam:
+        return false;
+    default:
+        return true;
+    }
+}
