@@ -1,12 +1,13 @@
 #include "app/GameView.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/ConfigFile.h"
 #include "app/Highscore.h"
 #include "app/MainWindowState.h"
-#include "app/PlainMessageBox.h"
 #include "app/SavingFailed.h"
+#include "app/WorldFileBoxes.h"
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
@@ -56,12 +57,13 @@ CGameView::~CGameView() {
 
 // A world file that cannot be read leaves an empty world, and the start
 // picture, the options file and the highscore are passed over; the rest of
-// the start-up still runs, so the start screen comes up either way.
+// the start-up still runs, so the start screen comes up either way. The
+// dialogs' skin comes first: the boxes about the world are painted ones.
 void CGameView::StartUp() {
     g_noClubTeam.defenceSystem = kNoClubDefenceSystem;
     PublishMembers();
+    LoadDialogSkin(state_.skinFolder);
     if (ReadWorldFile()) {
-        LoadDialogSkin(state_.skinFolder);
         startPicture_.Show();
         variantWorldExists_ =
             std::filesystem::exists(ResolvePath(kVariantWorldPrefix + worldFileName_));
@@ -90,21 +92,28 @@ void CGameView::PublishMembers() {
     g_pStatusLines = &statusLines_;
 }
 
-// There is no file dialog to look for a missing world elsewhere: the player
-// is told where it was looked for, and the game goes on with an empty world.
+// A missing world may be picked among the program folder's world files; when
+// the player cancels, or his file does not open, the game goes on with an
+// empty world, on which no game starts.
 bool CGameView::ReadWorldFile() {
     std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_);
+    std::string chosen;
     if (!file) {
-        PlainMessageBox("could not find game world, please indicate the location.\n" +
-                        ResolvePath(worldFileName_).string())
-            .Open();
-        return true;
+        const std::optional<std::string> picked = AskForWorldFile();
+        if (picked)
+            file = DiskFile::OpenRead(*picked);
+        if (!file)
+            return true;
+        chosen = *picked;
     }
-    if (world_->Read(*file, 0))
-        return true;
-    PlainMessageBox("The file '" + worldFileName_ + "'cannot be loaded. It's not possible to play this game.").Open();
-    world_->Clear();
-    return false;
+    if (!world_->Read(*file, 0)) {
+        TellWorldUnreadable(chosen.empty() ? worldFileName_ : chosen);
+        world_->Clear();
+        return false;
+    }
+    if (!chosen.empty())
+        worldFileName_ = chosen;
+    return true;
 }
 
 void CGameView::LoadConfig() {

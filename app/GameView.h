@@ -232,6 +232,9 @@ private:
     // After the day's results: time runs on, or the day's figures are shown.
     void GoOnAfterMatchDay(bool userPlayed);
     void ShowMatchDayFigures(bool userPlayed);
+    // Where the figures page of a cup stands: taken before the day is
+    // completed, which may draw the cup's next round.
+    void RememberCupFigures();
     void OnMatchReportClick();
     void OnMatchDayFiguresClick();
     void ShowContinueControl(DeviceContext& dc);
@@ -323,6 +326,13 @@ private:
     MatchScreenLayout matchLayout_;
     bool matchPaused_ = false;
     ShownCompetition shownCompetition_;
+    // The figures page of a cup shows the round just played from the
+    // beginning of the day just played.
+    struct CupFigures {
+        int round = 0;
+        int matchDayRow = 0;
+    };
+    CupFigures cupFigures_;
     int resultsTop_ = 0;
     int tableTop_ = 0;
     int tableLines_ = 0;

@@ -11,6 +11,7 @@
 #include "platform/WindowSystem.h"
 #include "screens/PlayerDevelopmentDlg.h"
 #include "screens/ScreenState.h"
+#include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "world/GameDate.h"
 #include "world/League.h"
@@ -133,6 +134,8 @@ void CGameView::ChangeSeason() {
 // the user first sees his team to set the lineup.
 void CGameView::StartMatchDay() {
     competitionMask_ = GetDayCode(GetSeasonDayIndex(g_gameDate));
+    // The other clubs are lined up with the players free for today's matches.
+    g_dayMatchMask = competitionMask_;
     RunMatchDay();
     if (todaysMatches_.empty())
         return;
@@ -187,6 +190,8 @@ void CGameView::RunTrainingOfTheDay() {
         userTeam_->RunTrainingUnits(units.from, units.to);
 }
 
+// The new date is a day nearer the user's match; on its day the tickets
+// sold in advance reach the expected crowd.
 void CGameView::SellAdvanceTickets() {
     if (g_manager.daysToNextMatch < 0)
         return;

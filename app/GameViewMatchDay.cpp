@@ -268,6 +268,7 @@ void CGameView::ShowMatchDayResults() {
         screenId_ = kMatchReportScreen;
         reportMatch_ = std::make_unique<CMatch>(*shownMatch_);
     }
+    RememberCupFigures();
     world_->CompleteMatchDay(competitionMask_);
     todaysMatches_.clear();
     shownMatch_ = nullptr;

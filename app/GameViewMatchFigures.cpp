@@ -43,11 +43,12 @@ void DrawLeagueTables(const CLeague& league, const Rect& table, const Rect& days
     league.DrawMatchDays(shownRows, first, total, page, title, dayBlock, dc);
 }
 
-// The cup's latest round, its tables and its match days.
-void DrawCupTables(const CCup& cup, const Rect& table, const Rect& days, DeviceContext& dc) {
-    const int round = static_cast<int>(cup.drawnRounds.size());
+// The round's tables and its match days, from the given one on.
+void DrawCupTables(const CCup& cup, int round, int matchDayRow, const Rect& table, const Rect& days,
+                   DeviceContext& dc) {
     int first = 0, total = 0;
     cup.DrawGroupTables(kRoundPageRows, first, total, round, table, dc);
+    first = matchDayRow;
     cup.DrawMatchDays(kTableRows, first, total, round, days, dc);
 }
 
@@ -69,6 +70,16 @@ void DrawFiguresBox(const ShownCompetition& shown, const Rect& box, DeviceContex
 
 }  // namespace
 
+// The round being played is the latest drawn.
+void CGameView::RememberCupFigures() {
+    cupFigures_ = {};
+    if (!shownCompetition_.IsCup())
+        return;
+    const CCup& cup = *shownCompetition_.cup;
+    cupFigures_.round = static_cast<int>(cup.drawnRounds.size());
+    cupFigures_.matchDayRow = cup.MatchDayRow(cupFigures_.round, cup.currentMatchDay);
+}
+
 void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
     const Rect client = ClientRect();
     const int saved = dc.Save();
@@ -85,7 +96,7 @@ void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
                                                          : shownCompetition_.league->currentMatchDay);
     CupHeading(name + Format(", %d. match day", day)).draw(dc, heading, h);
     if (shownCompetition_.IsCup())
-        DrawCupTables(*shownCompetition_.cup, table, days, dc);
+        DrawCupTables(*shownCompetition_.cup, cupFigures_.round, cupFigures_.matchDayRow, table, days, dc);
     else
         DrawLeagueTables(*shownCompetition_.league, table, days, dc);
     DrawFiguresBox(shownCompetition_,

@@ -1,5 +1,5 @@
 #include "app/GameView.h"
-#include "app/MessageDlg.h"
+#include "app/WorldFileBoxes.h"
 #include "career/ManagerStart.h"
 #include "finance/InterestRates.h"
 #include "platform/BinaryFile.h"
@@ -57,14 +57,13 @@ void CGameView::BeginNewGame() {
     Invalidate();
 }
 
+// A world file that is gone, cannot be read or holds no club gives no game.
 void CGameView::StartNewGame() {
     dayWork_.Clear();
     world_->Clear();
-    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_); file && !world_->Read(*file, 0)) {
-        CMessageDlg box;
-        box.title = "world could not be loaded";
-        box.text = "The file '" + worldFileName_ + "'cannot be loaded. It's not possible to play this game.";
-        box.Open(0x128, 1);
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_);
+    if (!file || !world_->Read(*file, 0) || !HasAnyClub(*world_)) {
+        TellWorldUnreadable(worldFileName_);
         world_->Clear();
         return;
     }

@@ -1,6 +1,7 @@
 #include "app/SaveGameFile.h"
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "app/BlockScrambler.h"
@@ -18,6 +19,10 @@ constexpr uint8_t kSaveGameForm = 1;
 constexpr uint32_t kAutosaveShift = 24;
 constexpr uint32_t kAutosaveEveryOtherWeek = 1;
 constexpr uint32_t kAutosaveEveryFourthWeek = 2;
+
+// A game's years begin with its world's start year; the highscore list
+// counts the years a game has lasted in a byte.
+constexpr int kLongestGameYears = std::numeric_limits<uint8_t>::max();
 
 void Report(const SaveProgress& progress, int percent) {
     if (progress)
@@ -58,6 +63,10 @@ bool ReadCareerLists(BinaryFile& f, CManager& m) {
            ReadNumberArray(f, m.nationalCareerRows) && ReadStringList(f, m.nationalCareerNames);
 }
 
+bool IsDateOfTheGame(const Date& date, const CWorld& world) {
+    return date.IsValid() && date.Year() >= world.startYear && date.Year() <= world.startYear + kLongestGameYears;
+}
+
 bool WriteGameStream(BinaryFile& f, const CWorld& world, const CManager& manager, StateBlock& state,
                      const SaveProgress& progress) {
     state.options |= kOptCareerLists;
@@ -83,7 +92,7 @@ bool ReadGameStream(BinaryFile& f, LoadedGame& game, const SaveProgress& progres
     if (!game.manager->Read(f))
         return false;
     Report(progress, 95);
-    if (!ReadStateBlock(f, game.state))
+    if (!ReadStateBlock(f, game.state) || !IsDateOfTheGame(game.state.gameDate, *game.world))
         return false;
     Report(progress, 98);
     CManager& m = *game.manager;

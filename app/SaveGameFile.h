@@ -38,12 +38,18 @@ struct LoadedGame {
     StateBlock state;
 };
 
+// Whether a saved game's date lies in the years its world can be played: a
+// valid day from the world's start year on, for as many years as the
+// highscore list can count. Any other date marks a damaged file.
+bool IsDateOfTheGame(const Date& date, const CWorld& world);
+
 // The four parts into one stream; the career lists are always written, and
 // the option word says so. Progress 40, 45, 48 and 50 after the parts.
 bool WriteGameStream(BinaryFile& f, const CWorld& world, const CManager& manager, StateBlock& state,
                      const SaveProgress& progress);
 // The stream back into `game`; progress 90, 95, 98 and 100. A file whose
-// option word lacks the career lists loads with those lists empty.
+// option word lacks the career lists loads with those lists empty; one whose
+// date is no date of the game is not read.
 bool ReadGameStream(BinaryFile& f, LoadedGame& game, const SaveProgress& progress);
 
 // The favourites and career lists of the manager (the stream's fourth part).

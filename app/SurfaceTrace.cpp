@@ -8,6 +8,7 @@
 
 #include "platform/ModalRunner.h"
 #include "screens/ScreenState.h"
+#include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -67,6 +68,13 @@ void WriteSquad(std::ofstream& out, const CTeam& team) {
     out << " squad " << team.squad.size() << " listed " << listed << " lent " << lent;
 }
 
+// The places of the match sheet that hold a player.
+int FilledPlaces(const CTeam& team) {
+    const int used = SlotsInUse(g_matchSheetSize);
+    return static_cast<int>(std::count_if(team.lineup.begin(), team.lineup.begin() + used,
+                                          [](uint8_t slot) { return slot != 0; }));
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
@@ -99,7 +107,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << g_screenListTop << " rows " << g_screenListA.size() << " lineup";
         for (const uint8_t slot : team.lineup)
             out << ' ' << static_cast<int>(slot);
-        out << " system " << static_cast<int>(team.defenceSystem) << " week";
+        out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
         out << ' ' << matchWords << " dialog " << openDialog_;
@@ -108,7 +116,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << team.account.GetContract(kContractMainSponsor).term;
         WriteSquad(out, team);
         out << " transfers " << team.account.GetFigure(kCostTransfer) << ' ' << team.account.GetFigure(kIncomeTransfer);
-        out << " date " << shownDate << " club " << team.name << '\n';
+        out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());
 }

@@ -15,11 +15,12 @@ class CTeam;
 // whether time runs, the centres of the navigation buttons, the
 // sub-buttons, the window's controls (the start screen's menu, the match
 // day's mode buttons) and the screen's buttons, where the lineup screens
-// last drew their cards and list with the user's lineup, the week's
-// training units, the dialog that is open, the club's money, loans and main
-// sponsor, its squad, its players on the transfer list and its season's
-// transfer fees, and the game's date and club, one line that replaces the
-// last.
+// last drew their cards and list with the user's lineup and how many of
+// its places are filled, the week's training units, the dialog that is
+// open, the club's money, loans and main sponsor, its squad, its players
+// on the transfer list and its season's transfer fees, the days to the
+// next match as the status panel counts them, and the game's date and
+// club, one line that replaces the last.
 // The player never sets it.
 class SurfaceTrace {
 public:
@@ -39,20 +40,22 @@ public:
     static constexpr size_t kTracedScreenButtons = 11;
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
-    // cards x,y ... list L T R B top F rows N lineup V ... system Y
+    // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K money M transactions T sponsor Y squad N listed L
-    // lent E transfers B S date D club C" with the nineteen navigation
+    // lent E transfers B S next X date D club C" with the nineteen navigation
     // buttons, fifteen sub-buttons, eight controls, the screen's first
     // buttons and the twenty lineup cards, an empty one as -1,-1; the lineup list's
-    // rectangle, first row shown and rows; the team's twenty lineup slots
-    // and defence system; the live match's words (CGameView's
+    // rectangle, first row shown and rows; the team's twenty lineup slots,
+    // the places of the match sheet that hold a player, and its defence
+    // system; the live match's words (CGameView's
     // MatchTraceWords); the kind of the dialog that runs, its blanks as
     // hyphens ("player-card"), or "-"; the club's money (balance and
     // capital), its running loans and investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
-    // it paid and took for players this season; then the date and the club
-    // the information panel shows.
+    // it paid and took for players this season; the days to the user's
+    // next match (-1 for none); then the date and the club the information
+    // panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
                const CTeam& team, const std::string& matchWords, const std::string& shownDate) const;
 

@@ -177,10 +177,11 @@ CTeam* CWorld::FindNextUserMatch() {
     g_manager.daysToNextMatch = -1;
     const int today = CalendarToday();
     const UserMatch next = SearchUserMatch(*this, today, today + 1);
-    // The week's training follows the competition ahead: the league's
     // units, or the national team's.
     if (g_manager.league && next.sawCompetitionDay)
         g_trainingUnitsPerWeek = g_manager.league->trainingUnits;
+    // The user's lineups are made of the players free for that match.
+    g_userMatchMask = next.code;
     if (next.day < 0)
         return OrNoClub(g_manager.club);
     if (!next.clubMatch)
@@ -190,7 +191,9 @@ CTeam* CWorld::FindNextUserMatch() {
     team.flags =
         static_cast<uint8_t>(next.found.away ? team.flags | kTeamAwayMatch : team.flags & ~kTeamAwayMatch);
     g_manager.nextMatchDayCode = next.code;
-    g_manager.daysToNextMatch = next.day - (today + 1);
+    // Counted from today, as the status panel shows it beside today's date:
+    // 0 on the match day. The day step lowers it as the date moves on.
+    g_manager.daysToNextMatch = next.day - today;
     next.found.opponent->AutoLineup(true);
     ComputeNextMatchAttendance(team);
     return &team;
@@ -199,6 +202,7 @@ CTeam* CWorld::FindNextUserMatch() {
 CTeam* CWorld::RestoreNextUserMatch() {
     const int today = CalendarToday();
     const UserMatch next = SearchUserMatch(*this, today, today);
+    g_userMatchMask = next.code;
     if (next.day < 0)
         return OrNoClub(g_manager.club);
     next.found.team->nextOpponent = next.found.opponent;

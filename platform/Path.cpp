@@ -1,6 +1,8 @@
 #include "platform/Path.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Text.h"
@@ -66,6 +68,16 @@ fs::path ResolvePath(const std::string& storedPath) {
             result /= FindEntry(result, part);
     }
     return result;
+}
+
+bool IsPlainFileName(const std::string& name) {
+    constexpr std::string_view kForbidden = "\\/:*?\"<>|";
+    constexpr unsigned char kFirstPrintable = 0x20;
+    if (name.find_first_not_of('.') == std::string::npos)
+        return false;
+    return std::none_of(name.begin(), name.end(), [&](char c) {
+        return static_cast<unsigned char>(c) < kFirstPrintable || kForbidden.find(c) != std::string_view::npos;
+    });
 }
 
 fs::path GetModulePath() {

@@ -9,6 +9,11 @@
 // component is found without regard to case, the rest is kept as given.
 std::filesystem::path ResolvePath(const std::string& storedPath);
 
+// Whether a name the user typed names a file of its own inside the folder
+// it is meant for: not empty, no path separator, no drive's colon, no
+// character that no file name may hold, and not dots alone (".", "..").
+bool IsPlainFileName(const std::string& name);
+
 // The folder of the running program; tests and tools may set another one.
 const std::filesystem::path& ProgramFolder();
 void SetProgramFolder(const std::filesystem::path& folder);

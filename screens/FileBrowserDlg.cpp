@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Path.h"
 #include "platform/PlayerMessages.h"
 #include "ui/CrestBitmap.h"
 #include "ui/DialogUnits.h"
@@ -20,6 +21,17 @@ constexpr const char* kFileKinds[kFileKindCount] = {"kkn", "knt", "klg", "kmn", 
 // the asking face.
 constexpr uint32_t kOverwriteFlags = MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_MESSAGE;
 constexpr int kOverwriteIcon = 4;
+
+// A typed name that would leave the folder or name no file is refused.
+constexpr uint32_t kRefusedNameFlags = MSG_YELLOW | MSG_OK | MSG_MESSAGE;
+constexpr int kRefusedNameIcon = 1;
+
+void TellRefusedName(const std::string& name) {
+    TellPlayer({"invalid file name",
+                "The name '" + name +
+                    "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots alone.",
+                kRefusedNameFlags, kRefusedNameIcon});
+}
 
 }  // namespace
 
@@ -46,7 +58,7 @@ bool CFileBrowserDlg::Open(FileBrowserMode mode, const std::string& extension, c
     selectionShown_ = false;
     if (!CurrentModalRunner().Run(*this))
         return false;
-    return mode_ == FileBrowserMode::Save ? !chosenName.empty() : HasValidSelection();
+    return mode_ == FileBrowserMode::Save ? IsPlainFileName(chosenName) : HasValidSelection();
 }
 
 // In folder mode the names without a point are the sub-folders; a name of
@@ -93,6 +105,8 @@ void CFileBrowserDlg::Accept(const ModalAnswer& answer) {
     if (mode_ == FileBrowserMode::Save) {
         if (answer.inputText)
             chosenName = *answer.inputText;
+        // Told here; Open then ends with no choice.
+        RefusesChosenName();
         return;
     }
     if (answer.choice) {
@@ -122,7 +136,16 @@ void CFileBrowserDlg::OnShowWindow(bool show) {
 
 void CFileBrowserDlg::OnOK() {
     chosenName = nameLine_.GetText();
-    EndModal(true);
+    if (!RefusesChosenName())
+        EndModal(true);
+}
+
+// An empty name is no choice and says nothing.
+bool CFileBrowserDlg::RefusesChosenName() const {
+    if (mode_ != FileBrowserMode::Save || chosenName.empty() || IsPlainFileName(chosenName))
+        return false;
+    TellRefusedName(chosenName);
+    return true;
 }
 
 // A name that differs from an entry only in its capitals is no entry: the
@@ -131,7 +154,7 @@ void CFileBrowserDlg::OnOkPicture() {
     bool confirmed = HasValidSelection();
     if (mode_ == FileBrowserMode::Save) {
         chosenName = nameLine_.GetText();
-        if (chosenName.empty())
+        if (chosenName.empty() || RefusesChosenName())
             return;
         confirmed = true;
         if (std::find(entries_.begin(), entries_.end(), chosenName) != entries_.end())

@@ -33,7 +33,9 @@
 // name line, read-only in load mode. A runner without a window answers in
 // the user's place as Enter would: OK saves under the answer's text (or the
 // proposed name), and loads the entry the answer's choice numbers or its
-// text names exactly; a load without either is no choice.
+// text names exactly; a load without either is no choice. A name that would
+// leave the folder is refused with a message: the window stays open for
+// another, a runner without one ends with no choice.
 enum class FileBrowserMode : uint8_t { Save = 0, Load = 1 };
 
 class CFileBrowserDlg : public ModalDialog, public Window {
@@ -97,6 +99,9 @@ private:
     std::string ShownTitle() const;
     std::string StoredPathOf(const std::string& name) const;
 
+    // In save mode, whether the chosen name has a path, a drive or a
+    // character no file name may hold; such a name is told to the player.
+    bool RefusesChosenName() const;
     // The OK picture: in save mode the question before overwriting.
     void OnOkPicture();
     // One click on the scroll strip or the list; true when it changed something.

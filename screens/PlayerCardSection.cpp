@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kBarColour = 3;
 constexpr int kPadding = 3;  // of a text from the row's ends
-constexpr int kMinTenths = 40;
-constexpr int kShrinkStep = 5;
 constexpr Colour kRedCard = Rgb(255, 32, 32);
 constexpr int kFlagWidthHalves = 3;  // a flag is one and a half rows wide
 
@@ -75,15 +73,6 @@ void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
 }  // namespace
 
 Font CardFont(int tenths) { return Font::Point(g_fontFaceName, tenths); }
-
-int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths) {
-    for (; tenths > kMinTenths; tenths -= kShrinkStep) {
-        dc.SelectFont(CardFont(tenths));
-        if (std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return dc.MeasureText(t).x <= width; }))
-            break;
-    }
-    return tenths;
-}
 
 CardRows SharedRows(const Rect& area, int header, size_t lines, int tenthsPerPixel) {
     const int n = std::max<int>(1, static_cast<int>(lines));

@@ -5,6 +5,7 @@
 
 #include "platform/DeviceContext.h"
 #include "screens/PlayerCardLines.h"
+#include "ui/DialogFrame.h"
 
 // How the player card draws a section: its title on a bar, then its lines
 // in rows of one height, in white. The font starts at the given tenths of
@@ -22,6 +23,6 @@ int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& tit
 // The rows of a section whose lines share what its area leaves below the bar.
 CardRows SharedRows(const Rect& area, int header, size_t lines, int tenthsPerPixel);
 
-// The card's font in tenths of a point; the size that fits text in width.
+// The card's font in tenths of a point; FittingTenths (ui/DialogFrame.h)
+// gives the size that fits text in width.
 Font CardFont(int tenths);
-int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths);

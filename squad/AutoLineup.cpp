@@ -102,11 +102,14 @@ void ImproveSlot(LineupDraft& draft, std::vector<int>& challengers, int k, int u
 
 // A substitute who defends clearly better than a defender takes his defence
 // slot and stays on the sheet as a substitute; the defender keeps his offence slot.
+// A goalkeeper on the bench is none: his strength is that in goal, and his
+// skills are a goalkeeper's.
 void BringInDefenceSpecialists(LineupDraft& draft, int used) {
     const CTeam& team = draft.Team();
     for (int s = kSlotFirstSubstitute; s < used; ++s) {
         const CPlayer* sub = SlotPlayer(team, s);
-        if (!sub || draft.Slots().StandsIn(SlotSquadIndex(team, s), kSlotFirstDefence, kSlotLastDefence + 1))
+        if (!sub || sub->IsGoalkeeper() ||
+            draft.Slots().StandsIn(SlotSquadIndex(team, s), kSlotFirstDefence, kSlotLastDefence + 1))
             continue;
         const float value = sub->StrengthFor(false) +
                             (sub->GetSkillLevel(kSkillDuelling) + sub->GetSkillLevel(kSkillBlocking) - 2) / 2.0f;

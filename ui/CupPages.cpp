@@ -230,7 +230,15 @@ void DrawPhaseGroup(const CCup& cup, int group, bool second, const std::vector<G
         FixtureRow(cup, day, results[i], i % 2 == 1).draw(dc, row(right, static_cast<int>(i) + 2), h);
 }
 
+// A match day's block of the match-day list: its heading, its fixtures and
+// the gap that gives every day of the round the rows of a full day.
+int MatchDayBlockRows(const CCup& cup, int round, int day, int fixtures) {
+    const int rows = FixtureRows(cup, round, day - cup.GetMatchDaysUpToRound(round - 1));
+    return 1 + fixtures + std::max(kGapRows, rows + 2 - fixtures);
+}
+
 }  // namespace
+
 
 void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
                            DeviceContext& dc) const {
@@ -262,17 +270,28 @@ void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int rou
     std::vector<CupPageBlock> blocks;
     if (HasPages(*this)) {
         round = ClampRound(*this, round);
-        const int before = GetMatchDaysUpToRound(round - 1);
-        for (int day = before + 1; day <= GetMatchDaysUpToRound(round); ++day) {
+        for (int day = GetMatchDaysUpToRound(round - 1) + 1; day <= GetMatchDaysUpToRound(round); ++day) {
             blocks.push_back(CupHeading(Format("%d. match day", day)));
             const std::vector<std::pair<int, int>> fixtures = Fixtures(*this, round, day);
             for (size_t i = 0; i < fixtures.size(); ++i)
                 blocks.push_back(FixtureRow(*this, day, fixtures[i], i % 2 == 1));
-            const int rows = FixtureRows(*this, round, day - before);
-            blocks.push_back(CupGap(std::max(kGapRows, rows + 2 - static_cast<int>(fixtures.size()))));
+            const int count = static_cast<int>(fixtures.size());
+            blocks.push_back(CupGap(MatchDayBlockRows(*this, round, day, count) - 1 - count));
         }
     }
     DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+}
+
+int CCup::MatchDayRow(int round, int day) const {
+    if (!HasPages(*this))
+        return 0;
+    round = ClampRound(*this, round);
+    if (day > GetMatchDaysUpToRound(round))
+        return 0;
+    int row = 0;
+    for (int d = GetMatchDaysUpToRound(round - 1) + 1; d < day; ++d)
+        row += MatchDayBlockRows(*this, round, d, static_cast<int>(Fixtures(*this, round, d).size()));
+    return row;
 }
 
 void CCup::DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int day, const Rect& r,

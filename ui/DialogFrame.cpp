@@ -1,5 +1,7 @@
 #include "ui/DialogFrame.h"
 
+#include <algorithm>
+
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int kTitleBandColour = 1;
 constexpr int kTitleTenthsOfPoint = 150;
+constexpr int kMinTenths = 40;
+constexpr int kShrinkStep = 5;
 
 }  // namespace
 
@@ -21,10 +25,20 @@ bool DrawDialogBackground(DeviceContext& dc, const Rect& area) {
     return true;
 }
 
+int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths) {
+    for (; tenths > kMinTenths; tenths -= kShrinkStep) {
+        dc.SelectFont(Font::Point(g_fontFaceName, tenths));
+        if (std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return dc.MeasureText(t).x <= width; }))
+            return tenths;
+    }
+    dc.SelectFont(Font::Point(g_fontFaceName, tenths));
+    return tenths;
+}
+
 void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& title) {
     FillGradientRect(band, g_skinColours[kTitleBandColour], false, kShadeLimit, dc);
     if (title.empty())
         return;
-    dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsOfPoint));
+    FittingTenths(dc, {title}, band.Width(), kTitleTenthsOfPoint);
     dc.DrawText(title, band, TextCentred);
 }

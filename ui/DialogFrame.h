@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/DeviceContext.h"
 
@@ -12,5 +13,9 @@
 bool DrawDialogBackground(DeviceContext& dc, const Rect& area);
 // The program's font sized from the height of the band it writes in.
 Font FontForHeight(int pixels);
-// An empty title leaves the band without text.
+// The largest size, from tenths of a point down in small steps, at which
+// every text fits the width; that font is left selected.
+int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths);
+// An empty title leaves the band without text; one too long for the band
+// is written smaller.
 void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& title);

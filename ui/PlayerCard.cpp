@@ -21,12 +21,6 @@ std::string CardName(const CPlayer& p) {
     return p.HasNickname() ? p.nickname : p.lastName;
 }
 
-// The position he plays in the lineup on an offence card, his own on a
-// defence card (and where he plays none).
-int CardPosition(const CPlayer& p, bool offence) {
-    return offence && p.GetSlot() != CPlayer::kNoSlot ? p.GetSlot() : p.GetPosition();
-}
-
 // His strength class on a badge of his talent, at the line's right end;
 // returns where the line's other contents end.
 int DrawClassBadge(const CPlayer& p, DeviceContext& dc, const Rect& line) {
@@ -40,11 +34,14 @@ int DrawClassBadge(const CPlayer& p, DeviceContext& dc, const Rect& line) {
     return badge.left - 2;
 }
 
-// Top line: position and name, on a compact card his class badge too.
-void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool offence, bool compact) {
+// Top line: his own position and his name, on a compact card his class
+// badge too. The position is his whichever place the card stands on, so
+// that his defence and offence cards name the same; the place itself
+// shows in the strength.
+void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool compact) {
     const int h = line.Height();
     const Rect code{line.left + 2, line.top, line.left + 2 + h, line.bottom};
-    dc.DrawText(std::string(g_positionCodes + 2 * CardPosition(p, offence), 2), code, TextCentred);
+    dc.DrawText(std::string(g_positionCodes + 2 * p.GetPosition(), 2), code, TextCentred);
     const int end = compact ? DrawClassBadge(p, dc, line) : line.right - 2;
     dc.DrawText(CardName(p), {code.right + 2, line.top, end, line.bottom}, TextLeft | TextVCenter | TextSingleLine);
 }
@@ -106,7 +103,7 @@ void CPlayer::DrawCard(const Rect& place, DeviceContext& dc, bool offence, Colou
     dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * h));
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(TextColourOn(colour));
-    DrawNameLine(*this, dc, {r.left, r.top, r.right, r.top + h}, offence, compact);
+    DrawNameLine(*this, dc, {r.left, r.top, r.right, r.top + h}, compact);
     if (!compact)
         DrawNumberLine(*this, dc, {r.left, r.top + h, r.right, r.top + 2 * h}, colour);
     const int valueTop = compact ? r.top + h : r.bottom - h;

@@ -210,6 +210,9 @@ public:
     // The round's fixtures and results, match day by match day.
     void DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
                        DeviceContext& dc) const;
+    // The row of that page at which the match day (counted over the whole
+    // cup) begins; 0 for a day outside the round.
+    int MatchDayRow(int round, int day) const;
     // The group tables as they stand after a match day of the group round
     // (1-based over the whole cup), each with that day's results beside it.
     void DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int day, const Rect& r,

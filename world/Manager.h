@@ -343,6 +343,8 @@ public:
 
     int32_t spectatorsNextMatch = 0;
     int32_t nextMatchSeasonTickets = 0;
+    // From today's date to the user's next match, 0 on its day; -1 when
+    // none is known.
     int32_t daysToNextMatch = 0;
     // The season-ticket sale of his club: the most tickets it can sell, and
     // the days it still runs (-1 when no sale runs).

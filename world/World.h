@@ -117,8 +117,9 @@ public:
     CTeam* FindNextUserMatch();
     // After a game was loaded, whose file holds all that the last search
     // set but the pointers: the team of the user's next match, from the day
-    // about to begin on, and its opponent. Nothing else changes, so the
-    // loaded game goes on as the saved one.
+    // about to begin on, its opponent, and the competitions its lineup is
+    // made for. Nothing else changes, so the loaded game goes on as the
+    // saved one.
     CTeam* RestoreNextUserMatch();
 
     // Match days: collect the day's matches (false when the day has none),

@@ -31,6 +31,13 @@ void VisitClubs(const CWorld& world, Visit visit) {
     });
 }
 
+// Whether the world has a club to play for: a cleared world has none.
+inline bool HasAnyClub(const CWorld& world) {
+    bool any = false;
+    VisitLeagues(world, [&any](CNation&, CLeague& league) { any = any || !league.clubs.empty(); });
+    return any;
+}
+
 // Every cup of the world: the two world tournaments, then per continent its
 // club cups, super cup and championship and its nations' cups. A league's
 // play-off cups belong to its table and the qualification cups to the

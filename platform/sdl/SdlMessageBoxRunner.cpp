@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,12 @@ bool SdlMessageBoxRunner::Run(ModalDialog& dialog) {
     {
         // The box blocks the event loop that would read the quit event.
         DefaultTerminationSignals endAtOnce;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0)
+        // A desktop without a message system shows nothing: the words
+        // go to the error stream, so the box is not lost unseen.
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+            std::fprintf(stderr, "corvanta: %s: %s (%s)\n", title.c_str(), text.c_str(), SDL_GetError());
             pressed = kCancelButton;
+        }
     }
 
     ModalAnswer answer = pressed == kCancelButton ? ModalAnswer::Cancel()

@@ -25,8 +25,6 @@
 
 namespace day_step_test {
 
-namespace {
-
 TEST(DayCalendar, NamesTheStepsOfEachDate) {
     using namespace DayStep;
     struct Case {
@@ -104,10 +102,12 @@ protected:
 
     void Ticks(int n) { system.AdvanceTime(static_cast<uint64_t>(n) * CGameView::kDayTickMs); }
 
+    // The boxes of the days: not the start's question for the world, which
+    // these tests leave out.
     std::vector<ModalRecord> Messages() const {
         std::vector<ModalRecord> boxes;
         for (const ModalRecord& r : runner.Records())
-            if (r.kind != "plain message")
+            if (r.kind != "file browser")
                 boxes.push_back(r);
         return boxes;
     }
@@ -333,8 +333,6 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     EXPECT_EQ(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan));
     g_manager.club = &g_noClubTeam;
 }
-
-}  // namespace
 
 // A day whose diary slot is set holds its appointment with the day timer
 // stopped around it: here a contract extension, which offers the player a

@@ -6,8 +6,6 @@
 
 namespace day_work_test {
 
-namespace {
-
 // Steps that write their names.
 struct Work {
     // A paused step is marked by brackets.
@@ -58,7 +56,5 @@ TEST(DayWork, ClearDropsWhatIsLeft) {
     w.work.Clear();
     EXPECT_EQ(w.Tick(false), "");
 }
-
-}  // namespace
 
 }  // namespace day_work_test

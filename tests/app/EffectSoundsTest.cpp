@@ -12,11 +12,7 @@ namespace effect_sounds_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 class EffectSounds : public ::testing::Test, protected HeadlessGame {};
-
-}  // namespace
 
 // A folder in a wave's place once threw out of the start-up and a pipe
 // made it wait for a writer; either leaves its slot without a sound, and

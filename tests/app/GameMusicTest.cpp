@@ -12,8 +12,6 @@ namespace game_music_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 class GameMusicTest : public ::testing::Test, protected HeadlessGame {
 protected:
     void SetUp() override {
@@ -29,8 +27,6 @@ protected:
     Window listener;
     MusicSettings settings;
 };
-
-}  // namespace
 
 TEST(MusicFileType, IsTheTextAfterTheFirstPoint) {
     struct Case {

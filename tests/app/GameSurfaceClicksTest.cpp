@@ -27,8 +27,6 @@ namespace game_surface_clicks_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 constexpr Rect kClient{0, 0, 1280, 800};
 constexpr uint8_t kNoUnit = 18;
 
@@ -69,8 +67,6 @@ protected:
 
     std::unique_ptr<CGameView> view;
 };
-
-}  // namespace
 
 TEST_F(GameSurfaceClicks, TheSurfaceIsLaidOutByTheShippedSkinsPictures) {
     Start(true);

@@ -4,13 +4,9 @@
 
 namespace game_surface_layout_test {
 
-namespace {
-
 const Size kNavBar{900, 300};      // three rows of 100
 const Size kLeftColumn{400, 600};  // picture and mask, 200 wide each
 const Size kInfoPanel{200, 150};
-
-}  // namespace
 
 TEST(GameSurfaceLayout, PartsFollowTheWindowAndThePictureSizes) {
     struct Case {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/ConfigFile.h"
@@ -26,8 +27,6 @@ namespace game_view_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 constexpr const char* kMissingWorld = "could not find game world, please indicate the location.";
 constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. It's not possible to play this game.";
 constexpr int kNewGame = 0;
@@ -52,10 +51,11 @@ protected:
     }
     void WriteFile(const std::string& name, const std::string& bytes) { std::ofstream(folder / name) << bytes; }
 
-    std::vector<std::string> PlainMessages() const {
+    // The texts of the boxes of one kind the runner was shown.
+    std::vector<std::string> Boxes(const std::string& kind) const {
         std::vector<std::string> texts;
         for (const ModalRecord& r : runner.Records())
-            if (r.kind == "plain message")
+            if (r.kind == kind)
                 texts.push_back(r.text);
         return texts;
     }
@@ -76,13 +76,12 @@ private:
     std::string savedFace_ = g_fontFaceName;
 };
 
-}  // namespace
-
 TEST_F(GameView, StartsWithTheWorldFileAndPublishesItsMembers) {
     WriteSampleWorld("Welt.kwl");
     CMainFrame frame;
     CGameView& view = frame.View();
-    EXPECT_TRUE(PlainMessages().empty());
+    EXPECT_TRUE(Boxes("message").empty());
+    EXPECT_TRUE(Boxes("file browser").empty());
     EXPECT_FALSE(view.World().continents.empty());
     EXPECT_EQ(g_gameDate, Date(2011, 7, 7));
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
@@ -129,24 +128,86 @@ TEST_F(GameView, MembersAreUnpublishedWhenTheWindowGoes) {
     EXPECT_EQ(g_manager.world, nullptr);
 }
 
-TEST_F(GameView, AMissingWorldIsToldAndTheStartScreenComesWithAnEmptyWorld) {
-    CGameView view;
-    ASSERT_EQ(PlainMessages().size(), 1u);
-    EXPECT_EQ(PlainMessages()[0].rfind(kMissingWorld, 0), 0u);
-    EXPECT_NE(PlainMessages()[0].find("Welt.kwl"), std::string::npos);  // where it was looked for
-    EXPECT_TRUE(view.World().continents.empty());
-    EXPECT_TRUE(view.StartPicture().IsVisible());
-    EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+// A missing world is asked for in the file browser among the program
+// folder's world files: cancelled, or no world, the start screen comes with
+// an empty world; a readable pick becomes the world file of new games.
+TEST_F(GameView, AMissingWorldIsAskedForAmongTheProgramFoldersWorlds) {
+    struct Case {
+        const char* name;
+        ModalAnswer answer;
+        bool read;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"cancelled", ModalAnswer::Cancel(), false, {}},
+        {"picked", ModalAnswer::Input("Other"), true, {}},
+        {"unreadable", ModalAnswer::Input("Broken"), false, {"The file 'Broken.kwl'cannot be loaded. It's not possible to play this game."}},
+    };
+    WriteSampleWorld("Other.kwl");
+    WriteFile("Broken.kwl", "not a world");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.ClearRecords();
+        runner.Script(c.answer);
+        CGameView view;
+        ASSERT_FALSE(runner.Records().empty());
+        const ModalRecord& browser = runner.Records().front();
+        EXPECT_EQ(browser.kind, "file browser");
+        EXPECT_EQ(browser.title, kMissingWorld);
+        EXPECT_EQ(browser.choiceLabels, (std::vector<std::string>{"Broken", "Other"}));
+        EXPECT_EQ(Boxes("message"), c.messages);
+        EXPECT_EQ(view.World().continents.empty(), !c.read);
+        EXPECT_EQ(view.WorldFileName(), c.read ? "Other.kwl" : "Welt.kwl");
+        EXPECT_EQ(view.StartPicture().IsVisible(), c.messages.empty());
+        EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+    }
 }
 
-TEST_F(GameView, AnUnreadableWorldIsToldAndSkipsPictureOptionsAndHighscore) {
+TEST_F(GameView, AnUnreadableWorldIsToldInThePaintedBoxAndSkipsPictureOptionsAndHighscore) {
     WriteFile("Welt.kwl", "not a world");
     CGameView view;
-    EXPECT_EQ(PlainMessages(), (std::vector<std::string>{kUnreadableWorld}));
+    EXPECT_EQ(Boxes("message"), (std::vector<std::string>{kUnreadableWorld}));
+    EXPECT_EQ(runner.Records().front().title, "world could not be loaded");
     EXPECT_TRUE(view.World().continents.empty());
     EXPECT_FALSE(view.StartPicture().IsVisible());
     EXPECT_FALSE(fs::exists(folder / kConfigFileName));
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+}
+
+// Over a world that is gone, was never read or has no club no game starts:
+// the wizard does not open, no day runs and nothing is saved.
+TEST_F(GameView, NoNewGameStartsOverAnEmptyWorld) {
+    struct Case {
+        const char* name;
+        std::function<void()> makeWorld;
+    };
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"a folder", [&] { fs::create_directory(folder / "Welt.kwl"); }},
+        {"cut", [&] { WriteFile("Welt.kwl", "not a world"); }},
+        {"no club", [&] {
+             CWorld empty;
+             std::unique_ptr<DiskFile> file = DiskFile::OpenWrite("Welt.kwl");
+             ASSERT_TRUE(file && empty.Write(*file, 0) && file->Commit());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder / "Welt.kwl");
+        c.makeWorld();
+        CMainFrame frame;
+        frame.Show();
+        CGameView& view = frame.View();
+        WaitForTheStartScreen(view);
+        runner.ClearRecords();
+        Click(view, kNewGame);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "message");
+        EXPECT_EQ(runner.Records()[0].text, kUnreadableWorld);
+        EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+        EXPECT_TRUE(view.World().continents.empty());
+        EXPECT_FALSE(fs::exists(folder / "Save"));
+    }
 }
 
 TEST_F(GameView, TheOptionsFileDecidesSettingsAndAStoredVariantNeedsItsFile) {
@@ -252,6 +313,7 @@ TEST_F(GameView, LoadGameOpensTheFileBrowserEntriesAfterItSayNotAvailableAndQuit
 }
 
 TEST_F(GameView, StartNewGameRunsTheWizardAndOnlyItsEndBeginsTheGame) {
+    WriteSampleWorld("Welt.kwl");
     CMainFrame frame;
     frame.Show();
     CGameView& view = frame.View();

@@ -7,8 +7,6 @@
 
 namespace match_day_clock_test {
 
-namespace {
-
 using Change = MatchDayClock::Change;
 
 // Plays the clock in slices of 10 until the day is over, a match still
@@ -68,7 +66,5 @@ TEST(MatchDayClock, AnEndedDayKeepsThePhaseFull) {
     EXPECT_FALSE(MatchDayClock::Redraws(Change::kHalfTime));
     EXPECT_TRUE(MatchDayClock::Redraws(Change::kPeriodBreak));
 }
-
-}  // namespace
 
 }  // namespace match_day_clock_test

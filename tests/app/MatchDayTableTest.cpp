@@ -15,8 +15,6 @@
 
 namespace match_day_table_test {
 
-namespace {
-
 // A continental cup of two groups of two, one match day each, and a
 // final: Alpha won 30 : 25 at Bravo, Corsa and Delta drew 21 : 21, and
 // Alpha meets Corsa in the final.
@@ -85,7 +83,5 @@ TEST_F(MatchDayCupTable, GroupDaysShowTheGroupsLaterDaysThePairings) {
                 << t.utf8;
     }
 }
-
-}  // namespace
 
 }  // namespace match_day_table_test

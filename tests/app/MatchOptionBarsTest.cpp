@@ -4,8 +4,6 @@
 
 namespace match_option_bars_test {
 
-namespace {
-
 // A bar 120 pixels wide from x = 100.
 constexpr Rect kBar{100, 40, 220, 60};
 
@@ -53,7 +51,5 @@ TEST(MatchOptionBars, AnEmptyBarSetsTheLeastValues) {
     EXPECT_EQ(CommentChanceAt(empty, 50), 0);
     EXPECT_EQ(TextSpeedAt(empty, 50), 0);
 }
-
-}  // namespace
 
 }  // namespace match_option_bars_test

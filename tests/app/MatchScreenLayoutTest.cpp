@@ -4,8 +4,6 @@
 
 namespace match_screen_layout_test {
 
-namespace {
-
 bool Inside(const Rect& inner, const Rect& outer) {
     return !inner.IsEmpty() && inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
            inner.bottom <= outer.bottom;
@@ -64,7 +62,5 @@ TEST(MatchScreenLayout, TheResultsListShowsTheLinesItsHeightHolds) {
     EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 1600, 900}, false)), 30);  // (900 - 30) x 22 / 600 - 1
     EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 0, 0}, false)), 0);
 }
-
-}  // namespace
 
 }  // namespace match_screen_layout_test

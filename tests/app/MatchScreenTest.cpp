@@ -21,8 +21,6 @@
 
 namespace match_screen_test {
 
-namespace {
-
 // The user's live match on the headless screen, a few minutes into the
 // first half, its screen painted once so that its rectangles stand.
 class LiveMatchScreen : public ::testing::Test, protected SampleGame {
@@ -194,7 +192,5 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
         EXPECT_TRUE(shows(heading, l.lineup)) << heading;
     EXPECT_TRUE(shows(g_manager.league->name, l.table));
 }
-
-}  // namespace
 
 }  // namespace match_screen_test

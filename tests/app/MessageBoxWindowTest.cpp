@@ -13,8 +13,6 @@
 
 namespace message_box_window_test {
 
-namespace {
-
 constexpr Colour kOkGreen = Rgb(40, 200, 60);
 constexpr Colour kCancelRed = Rgb(220, 40, 40);
 constexpr int kIconCell = 32;
@@ -104,8 +102,6 @@ void SavePicture(const Bitmap& picture, const std::string& name) {
     const auto file = std::filesystem::path(CORVANTA_BINARY_DIR) / ("message_box_" + name + ".png");
     ASSERT_TRUE(picture.SavePng(file));
 }
-
-}  // namespace
 
 TEST(MessageBoxTemplate, IsFourHundredThreeByTwoHundredEightyDialogUnitsCentred) {
     HeadlessWindowSystem system;

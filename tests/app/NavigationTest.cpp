@@ -8,8 +8,6 @@
 
 namespace navigation_test {
 
-namespace {
-
 std::set<int> Unavailable(const NavAvailability& available) {
     std::set<int> targets;
     for (int i = 0; i < kNavTargetCount; ++i)
@@ -17,8 +15,6 @@ std::set<int> Unavailable(const NavAvailability& available) {
             targets.insert(i + 1);
     return targets;
 }
-
-}  // namespace
 
 TEST(Navigation, AvailabilityFollowsTheUsersTeamAndNationalTeam) {
     CTeam club;

@@ -8,6 +8,7 @@
 #include "app/SaveGameFile.h"
 #include "platform/BinaryFile.h"
 #include "platform/Path.h"
+#include "platform/Text.h"
 #include "tests/TempFolder.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/Manager.h"
@@ -16,8 +17,6 @@
 namespace save_game_file_test {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 constexpr size_t kBlock = 4096;
 
@@ -132,6 +131,7 @@ TEST(GameStream, WritesTheCareerListsAndReadsThemOnlyWhenTheOptionWordSaysSo) {
     manager.statisticsBookmarkNames = {"mine"};
     StateBlock state;
     state.options = 0;
+    state.gameDate = Date(world->startYear, 7, 4);
     MemoryFile f;
     ASSERT_TRUE(WriteGameStream(f, *world, manager, state, {}));
     EXPECT_TRUE(state.options & kOptCareerLists);
@@ -156,6 +156,32 @@ TEST(GameStream, WritesTheCareerListsAndReadsThemOnlyWhenTheOptionWordSaysSo) {
     EXPECT_TRUE(plain.manager->statisticsBookmarks.empty());
 }
 
-}  // namespace
+// The saved date must be a day of the world's years: from its start year
+// for as many years as the highscore counts. One flipped byte made it the
+// year 1899 once.
+TEST(GameStream, ADateOutsideTheGamesYearsMarksADamagedFile) {
+    std::unique_ptr<CWorld> world = MakeSampleWorld();
+    world->startYear = 2011;
+    CManager manager;
+    manager.world = world.get();
+    struct Case {
+        Date date;
+        bool read;
+    };
+    const Case cases[] = {
+        {Date(2011, 7, 4), true},     {Date(2266, 6, 30), true},  {Date(), false},
+        {Date(2010, 12, 31), false},  {Date(2267, 1, 1), false},  {Date(2012, 2, 30), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("%d-%02d-%02d", c.date.Year(), c.date.Month(), c.date.Day()));
+        StateBlock state;
+        state.gameDate = c.date;
+        MemoryFile f;
+        ASSERT_TRUE(WriteGameStream(f, *world, manager, state, {}));
+        LoadedGame game;
+        f.Rewind();
+        EXPECT_EQ(ReadGameStream(f, game, {}), c.read);
+    }
+}
 
 }  // namespace save_game_file_test

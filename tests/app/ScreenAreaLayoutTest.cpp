@@ -4,8 +4,6 @@
 
 namespace screen_area_layout_test {
 
-namespace {
-
 const Size kModeButtons{800, 160};  // four cells of 200, two rows of 80
 const Size kLeftColumn{400, 600};   // picture and mask, 200 wide each
 const Size kInfoPanel{200, 150};
@@ -78,7 +76,5 @@ TEST(ScreenAreaLayout, MissingPicturesGiveTheirPartsNoRoom) {
     EXPECT_TRUE(l.controlRects[3].IsEmpty());
     EXPECT_EQ(l.screenArea, (Rect{0, 0, 800, 600}));
 }
-
-}  // namespace
 
 }  // namespace screen_area_layout_test

@@ -13,8 +13,6 @@
 
 namespace screen_area_test {
 
-namespace {
-
 // A mode-button picture of 2 × 2 cells per button: column i, row s in the
 // colour of button i, selected or not.
 Colour CellColour(int button, bool selected) { return Rgb(40 * button + 10, selected ? 200 : 100, 0); }
@@ -125,7 +123,5 @@ TEST_F(RunningTeamPanel, ShownMatchScoreLineInItsRow) {
         EXPECT_TRUE(Within(Find("Away Club - defence"), l.offenceBar));
     }
 }
-
-}  // namespace
 
 }  // namespace screen_area_test

@@ -16,8 +16,6 @@ namespace settings_files_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::vector<uint8_t> CountingBytes(size_t n) {
     std::vector<uint8_t> bytes(n);
     for (size_t i = 0; i < n; ++i)
@@ -64,8 +62,6 @@ protected:
 
     TempFolder folder;
 };
-
-}  // namespace
 
 TEST(BlockScrambler, IsItsOwnInverseAndKeepsTheFourKeyWords) {
     for (size_t words : {kConfigBlockWords, kSaveGameBlockWords}) {

@@ -9,8 +9,6 @@
 
 namespace start_picture_dlg_test {
 
-namespace {
-
 // A program folder of the test's own, holding a start picture larger than
 // the window and a headless screen with a clock to move.
 class StartPicture : public ::testing::Test {
@@ -34,8 +32,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(StartPicture, ShowsTheFilesTopLeftCentredAndGoesWithTheSixthTick) {
     CStartPictureDlg dlg;

@@ -8,8 +8,6 @@
 
 namespace startup_probe_test {
 
-namespace {
-
 // The fields of a stat line after the command's name up to the start time
 // (the 22nd field), which is 4242 here.
 constexpr const char* kStatTail = " S 1 1 1 0 -1 4194560 100 0 0 0 5 2 0 0 20 0 1 0 4242 12345678 900";
@@ -72,7 +70,5 @@ TEST_F(StartupProbeRun, PrintsItsFiguresOnceThePictureIsShownAndQuitsWhenAsked) 
         EXPECT_EQ(system.QuitRequested(), after == StartupProbe::After::Quit);
     }
 }
-
-}  // namespace
 
 }  // namespace startup_probe_test

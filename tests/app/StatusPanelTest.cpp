@@ -18,8 +18,6 @@
 
 namespace status_panel_test {
 
-namespace {
-
 TEST(StatusPanelLayout, BoxesLieAroundTheCalendar) {
     const StatusPanelLayout l = LayOutStatusPanel({0, 0, 800, 600}, 2);
     EXPECT_EQ(l.calendar, (Rect{300, 150, 500, 450}));
@@ -204,7 +202,5 @@ TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevel) {
     EXPECT_TRUE(Wrote("Ada Berg"));
     EXPECT_TRUE(Wrote("level 7"));
 }
-
-}  // namespace
 
 }  // namespace status_panel_test

@@ -6,11 +6,7 @@
 
 namespace tool_tips_test {
 
-namespace {
-
 std::vector<uint32_t> PixelsOf(const Bitmap& b) { return {b.Pixels(), b.Pixels() + b.Width() * b.Height()}; }
-
-}  // namespace
 
 TEST(ToolTips, ToolsTellWhereTheirButtonLeads) {
     const ToolTips tips;

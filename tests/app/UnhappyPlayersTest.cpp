@@ -6,8 +6,6 @@
 
 namespace unhappy_players_test {
 
-namespace {
-
 constexpr uint32_t kPaysEveryDemand = 50'000'000;
 
 TEST(UnhappyPlayers, CountsTheUnderpaidAmongThoseWhoMayAsk) {
@@ -48,7 +46,5 @@ TEST(UnhappyPlayers, MessagesKeepTheGamesWording) {
     EXPECT_EQ(MakeUnhappyPlayersMessage(3, true).title, "unhappy players");
     EXPECT_EQ(MakeUnhappyPlayersMessage(3, true).text, many);
 }
-
-}  // namespace
 
 }  // namespace unhappy_players_test

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <regex>
 
 #include "app/GameView.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
+#include "engine/SeasonCalendar.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "platform/Random.h"
@@ -24,8 +26,6 @@
 #include "world/WorldWalk.h"
 
 namespace user_match_test {
-
-namespace {
 
 constexpr uint32_t kOptNoReport = 1u << 27;
 constexpr uint32_t kOptQuickUserMatch = 1u << 28;
@@ -132,6 +132,60 @@ TEST_F(UserMatch, AnIncompleteLineupIsAskedAboutWordForWord) {
     EXPECT_FALSE(view->WaitsForUserMatch());
 }
 
+// A player who fell ill before the match day is taken off the sheet by the
+// match day's lineup check, and his places stay empty; the start asks
+// about the lineup only when fewer than twelve of its first thirteen
+// places are left, so a lost goalkeeper or substitute goes without a word.
+TEST_F(UserMatch, AnIllPlayerLeavesHisPlacesEmptyAndTheStartCountsThem) {
+    constexpr uint32_t kOptNoOverview = 1u << 29;
+    struct Case {
+        const char* who;
+        int place;        // -1: any substitute's place
+        int otherPlace;   // -1: none
+        bool asked;
+    };
+    const Case cases[] = {
+        {"the goalkeeper", kSlotGoalkeeper, -1, false},
+        {"a player of both formations", kSlotFirstDefence, kSlotFirstOffence, true},
+        {"a substitute", -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(kOptQuickUserMatch | kOptNoOverview);
+        ASSERT_TRUE(RunToUserMatch());
+        club.AutoLineup(true);
+        club.lineup[kSlotFirstOffence] = club.lineup[kSlotFirstDefence];
+        club.ValidateLineup();
+        const int used = SlotsInUse(g_matchSheetSize);
+        // The case's player: he stands in its places and nowhere else.
+        std::vector<int> places;
+        for (int slot = c.place < 0 ? kSlotFirstSubstitute : c.place; slot < used && places.empty(); ++slot) {
+            std::vector<int> his;
+            for (int s = 0; s < used; ++s)
+                if (club.lineup[slot] != 0 && club.lineup[s] == club.lineup[slot])
+                    his.push_back(s);
+            std::vector<int> wanted = {slot};
+            if (c.otherPlace >= 0)
+                wanted.push_back(c.otherPlace);
+            if (his == wanted)
+                places = his;
+            if (c.place >= 0)
+                break;
+        }
+        ASSERT_FALSE(places.empty()) << c.who;
+        club.squad[club.lineup[places[0]] - 1]->SetAbsence(3);
+        club.ValidateLineup();
+        for (int slot : places)
+            EXPECT_EQ(club.lineup[slot], 0) << c.who << " left place " << slot;
+        runner.ClearRecords();
+        runner.Script(ModalAnswer::Choice(1));  // "change"
+        view->StartUserMatch();
+        EXPECT_EQ(runner.Records().size(), c.asked ? 1u : 0u) << c.who;
+        EXPECT_EQ(view->WaitsForUserMatch(), c.asked) << c.who;
+    }
+}
+
 // Before the kick-off the overview of both teams is shown unless option
 // bit 29 skips it; cancelled, the day waits on the team screen.
 TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
@@ -166,6 +220,58 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
         EXPECT_EQ(g_matchDayStarted, !c.waits) << c.options;
         g_matchDayStarted = false;
     }
+}
+
+// Day by day the status panel counts down to the next day on which the
+// calendar has the user's league: on the match day itself it says 0, and
+// that is the day his match is played, the day all lineups are made for.
+// The trace the real-window tests read gives the same count.
+TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
+    constexpr uint32_t kOptNoFigures = 1u << 26;
+    constexpr uint32_t kOtherDaysGoOn = 2u << 30;
+    CTeam& club = StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn);
+    const int division = g_manager.league->division;
+    const auto nextLeagueDay = [division](const Date& from) {
+        Date day = from;
+        while (!PlaysLeague(GetDayCode(GetSeasonDayIndex(day)), division))
+            day = day.AddDays(1);
+        return day;
+    };
+    view->MoveWindow(Rect{0, 0, 1280, 800});
+    Bitmap picture(1280, 800);
+    const auto shownCount = [&] {
+        RecordingDeviceContext dc(&picture);
+        view->OnPaint(dc);
+        for (const TextRecord& t : dc.Texts())
+            if (t.utf8.rfind("Next match in ", 0) == 0)
+                return std::stoi(t.utf8.substr(std::strlen("Next match in ")));
+        return -1;
+    };
+    std::vector<Date> matchDays;
+    int counted = 0;
+    // Up to the second match, while the user keeps his club.
+    for (int tick = 0; tick < 100 * 2 * CGameView::kRevealTicks && matchDays.size() < 2 && g_manager.club == &club;
+         ++tick) {
+        if (!view->Running())
+            view->LetTimeRun();
+        const Date before = g_gameDate;
+        system.AdvanceTime(CGameView::kDayTickMs);
+        if (view->WaitsForUserMatch()) {
+            EXPECT_EQ(before, nextLeagueDay(before)) << "the match is played on the calendar's day";
+            EXPECT_EQ(g_dayMatchMask, GetDayCode(GetSeasonDayIndex(before))) << "the day's lineups are made for it";
+            matchDays.push_back(before);
+            view->StartUserMatch();
+        } else if (g_gameDate != before && view->ScreenId() == CGameView::kStatusScreen && g_manager.club == &club) {
+            const int count = shownCount();
+            const Date match = nextLeagueDay(g_gameDate);
+            EXPECT_EQ(count, match.DaysSince(g_gameDate)) << g_gameDate.Day() << "." << g_gameDate.Month()
+                                                          << ", match on " << match.Day() << "." << match.Month();
+            EXPECT_EQ(g_manager.daysToNextMatch, count) << "the trace's count";
+            ++counted;
+        }
+    }
+    ASSERT_FALSE(matchDays.empty());
+    EXPECT_GT(counted, 2 * kDaysPerWeek);
 }
 
 TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
@@ -341,7 +447,5 @@ TEST_F(UserMatch, ALineupSetOnTheScreenIsTheOneTheMatchPlays) {
     EXPECT_EQ(club.squad[static_cast<size_t>(newcomer)]->allMatches, matches + 1) << "he played the match";
     EXPECT_EQ(club.squad[static_cast<size_t>(benched - 1)]->allMatches, benchedMatches) << "he did not";
 }
-
-}  // namespace
 
 }  // namespace user_match_test

@@ -12,8 +12,6 @@
 
 namespace calendar_day_entry_test {
 
-namespace {
-
 constexpr int kDay = 60;
 constexpr Colour kLowerLeagueColour = Rgb(200, 200, 150);
 
@@ -168,7 +166,5 @@ TEST_F(CalendarDayEntry, AManagerWithoutClubPlaysNoCup) {
     EXPECT_FALSE(EntryOf(DayCode::kFirstNationalCup | DayCode::kWorldCup | 1, label, colour));
     EXPECT_EQ(label, "");
 }
-
-}  // namespace
 
 }  // namespace calendar_day_entry_test

@@ -13,8 +13,6 @@
 
 namespace diary_label_test {
 
-namespace {
-
 constexpr int kDay = 40;
 
 // The manager runs club 1.1.1 (article 3: said with "the") on a contract
@@ -145,7 +143,5 @@ TEST_F(DiaryLabel, SlotsThatLeadNowhereAreFreeDays) {
     EXPECT_TRUE(g_manager.GetDiaryEntryLabel(label, CManager::kDiaryDays - 1, colour, kIndexColours));
     EXPECT_EQ(label, "fan advertisement");
 }
-
-}  // namespace
 
 }  // namespace diary_label_test

@@ -59,8 +59,6 @@ TEST(FanArticles, ReorderIsTwiceTheDemandInTensPlusTen) {
         EXPECT_EQ(FanArticleReorderQuantity(demand), quantity) << demand;
 }
 
-namespace {
-
 // A third of the default selling prices, so every kind sells at its full
 // demand; each order is remembered.
 std::vector<std::pair<int, int32_t>> g_orders;
@@ -70,8 +68,6 @@ int32_t ThirdOfDefaultPrice(int kind, int32_t quantity) {
         g_orders.emplace_back(kind, quantity);
     return kPrices[kind];
 }
-
-}  // namespace
 
 TEST(FanArticles, SaleWithoutReorderingSellsAtMostTheStock) {
     std::array<int32_t, kFanArticleKinds> price = {4500, 1600, 1200, 1400, 600};

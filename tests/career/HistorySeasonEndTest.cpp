@@ -14,8 +14,6 @@
 
 namespace history_season_end_test {
 
-namespace {
-
 // A continent of nations numbered from 1 with leagues of clubs named
 // "Club n.l.c"; every player has a name of his own, "Player 1", ...
 struct HistoryWorld {
@@ -65,8 +63,6 @@ void ExpectEntry(const CHistory::RecordEntry& actual, const CHistory::RecordEntr
     EXPECT_EQ(actual.word, expected.word) << "list " << list;
     EXPECT_EQ(actual.value, expected.value) << "list " << list;
 }
-
-}  // namespace
 
 // Each list takes its holder with the packed counters its worth is read
 // from; the best players' list holds the wage demand without motivation

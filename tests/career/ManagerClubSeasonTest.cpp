@@ -10,8 +10,6 @@
 
 namespace manager_club_season_test {
 
-namespace {
-
 // Taking a club over in week w: its coach and manager go to the pool, he
 // takes both posts, the week plan from w on is cleared (all of it late in
 // the season), the weekly records up to w are filled, the account holds his
@@ -117,7 +115,5 @@ TEST(ManagerClubSeason, TheClubOfANewGame) {
     EXPECT_EQ(g_manager.clubsManaged, 0);
     EXPECT_TRUE(g_manager.clubCareerRows.empty());
 }
-
-}  // namespace
 
 }  // namespace manager_club_season_test

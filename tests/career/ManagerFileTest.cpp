@@ -22,8 +22,6 @@
 
 namespace manager_file_test {
 
-namespace {
-
 // A manager of a small sample world with every saved member set, and the
 // free week plans filled.
 class ManagerFile : public ::testing::Test {
@@ -309,7 +307,5 @@ TEST_F(ManagerFile, UnknownSkillsAndPropertyKindsAreRefused) {
         ExpectRefused(Bytes(bad), c.what);
     }
 }
-
-}  // namespace
 
 }  // namespace manager_file_test

@@ -12,8 +12,6 @@
 
 namespace manager_highscore_test {
 
-namespace {
-
 using Scores = std::array<uint16_t, kHighscoreEntries>;
 
 // His score goes before the first entry that is lower, the entries from
@@ -61,7 +59,5 @@ TEST(ManagerHighscore, EntersBeforeTheFirstLowerScoreAndDropsTheLast) {
             EXPECT_EQ(list.names[i], before.names[i - 1]);
     }
 }
-
-}  // namespace
 
 }  // namespace manager_highscore_test

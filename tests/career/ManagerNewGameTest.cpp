@@ -9,8 +9,6 @@
 
 namespace manager_new_game_test {
 
-namespace {
-
 // A new game: the career and the owned lists start again, he has his own
 // player, his club his first contract and a free coach's post, his national
 // team him as its coach.
@@ -150,7 +148,5 @@ TEST(ManagerContract, ProposedTermsFollowTheBoardAndTheClub) {
         }
     }
 }
-
-}  // namespace
 
 }  // namespace manager_new_game_test

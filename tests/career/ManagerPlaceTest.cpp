@@ -10,8 +10,6 @@
 
 namespace manager_place_test {
 
-namespace {
-
 struct Place {
     size_t continent, nation, league;
 };
@@ -65,7 +63,5 @@ TEST(ManagerPlace, WithoutAClubHeLivesWhereMostClubsPlay) {
         EXPECT_EQ(manager.league, expected.leagues[c.place.league].get()) << c.what;
     }
 }
-
-}  // namespace
 
 }  // namespace manager_place_test

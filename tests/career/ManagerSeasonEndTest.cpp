@@ -8,8 +8,6 @@
 
 namespace manager_season_end_test {
 
-namespace {
-
 constexpr uint32_t kDismissedBit = 0x80000000u;
 
 // The club in the other league of the same nation, as promotion or
@@ -186,7 +184,5 @@ TEST(ManagerDismissal, PaysHimOffAndLeavesTheClub) {
         EXPECT_EQ(text, expected);
     }
 }
-
-}  // namespace
 
 }  // namespace manager_season_end_test

@@ -5,8 +5,6 @@
 
 namespace manager_season_start_test {
 
-namespace {
-
 // The world's season start: three transfer talks again, his club's values
 // as the season's week 0, no home matches counted yet; at his own club (the
 // board's two job-safe flags) the salary of the highest competence.
@@ -59,7 +57,5 @@ TEST(ManagerSeasonStart, RecordsWeekZeroAndStartsTheCounts) {
         EXPECT_EQ(g_manager.salary, expected) << c.what;
     }
 }
-
-}  // namespace
 
 }  // namespace manager_season_start_test

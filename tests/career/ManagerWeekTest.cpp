@@ -5,8 +5,6 @@
 
 namespace manager_week_test {
 
-namespace {
-
 const Date kFirstMonday(2003, 9, 1);
 const Date kSecondMonday(2003, 9, 8);
 
@@ -144,7 +142,5 @@ TEST(ManagerWeek, TheSquadsCharactersMoveTheClub) {
         }
     }
 }
-
-}  // namespace
 
 }  // namespace manager_week_test

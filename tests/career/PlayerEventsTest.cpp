@@ -22,8 +22,6 @@
 
 namespace player_events_test {
 
-namespace {
-
 constexpr uint32_t kEventBox = 0x221;
 
 // A club of one player, Ole 'Bear' Dahl, a centre back; the user's unless a
@@ -66,8 +64,6 @@ protected:
 
 // The news painter reads the colour from three bytes behind the text.
 std::string NewsText(const std::string& line) { return line.substr(0, line.size() - 3); }
-
-}  // namespace
 
 // A draw falls on the first event whose cumulative weight lies above it:
 // event 0 weighs 1 in 304, the last team event 5 in 418.
@@ -484,15 +480,11 @@ TEST(PlayerEventsNaturalisation, AForeignPlayerIsNaturalised) {
     ResetManager();
 }
 
-namespace {
-
 class Counter : public PlayerEventListener {
 public:
     void EventHappened(const CTeam&, int event) override { events.push_back(event); }
     std::vector<int> events;
 };
-
-}  // namespace
 
 // The training draws an event about one week in three: a computer team's
 // whole week and the user's week in fifths alike, and the listener hears

@@ -7,8 +7,6 @@
 
 namespace work_evaluation_test {
 
-namespace {
-
 using Scores = std::array<int16_t, kWorkAreaCount + 2>;
 using Weights = std::array<int16_t, kWorkAreaCount>;
 
@@ -121,7 +119,5 @@ TEST(WorkEvaluation, WithoutAClubOnlyTheSuccessesCount) {
     EXPECT_EQ(e.scores, (Scores{0, 38, 0, 0, 0, 0, 0, 0, 3, 41}));
     EXPECT_EQ(e.weights, (Weights{0, 1000, 0, 0, 0, 0, 0, 0}));
 }
-
-}  // namespace
 
 }  // namespace work_evaluation_test

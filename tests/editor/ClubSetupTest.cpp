@@ -10,16 +10,12 @@
 
 namespace club_setup_test {
 
-namespace {
-
 void AddNamedPlayer(CTeam& team, const std::string& first, const std::string& last) {
     auto p = std::make_unique<CPlayer>();
     p->firstName = first;
     p->lastName = last;
     team.AddPlayer(std::move(p));
 }
-
-}  // namespace
 
 TEST(ClubSetup, NormalizeBringsValuesIntoRange) {
     struct Case {

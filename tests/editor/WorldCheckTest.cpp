@@ -16,8 +16,6 @@
 
 namespace world_check_test {
 
-namespace {
-
 std::unique_ptr<CPlayer> MakePlayer(int position, int strength, bool professional, const std::string& last) {
     auto p = std::make_unique<CPlayer>();
     p->firstName = "Jon";
@@ -70,8 +68,6 @@ struct Fixture {
 };
 
 std::vector<std::string> Remarks(const CLeague& league, const CTeam& team) { return CheckClubRules(league, team); }
-
-}  // namespace
 
 TEST(WorldCheck, EachRuleGivesItsRemark) {
     struct Case {

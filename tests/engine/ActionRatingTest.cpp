@@ -6,8 +6,6 @@
 
 namespace action_rating_test {
 
-namespace {
-
 // Rates the home defender of defence slot 2 in a one-on-one as the
 // defending side.
 float DefenderDuel(MatchUnderTest& m) {
@@ -15,8 +13,6 @@ float DefenderDuel(MatchUnderTest& m) {
     m.match.BindSides();
     return m.match.GetActionRating(2, 0, kOneOnOne);
 }
-
-}  // namespace
 
 TEST(ActionRating, OutOfPlayRatesNothing) {
     SeedRandom(1);

@@ -14,8 +14,6 @@
 
 namespace competition_shown_test {
 
-namespace {
-
 constexpr CompetitionMask kTop = DayCode::kTopLeagues;
 constexpr CompetitionMask kLower = DayCode::kLowerLeagues;
 constexpr uint8_t kPastTheSeason = 250;
@@ -121,7 +119,5 @@ TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
         EXPECT_EQ(next.league, nullptr);
     }
 }
-
-}  // namespace
 
 }  // namespace competition_shown_test

@@ -13,8 +13,6 @@ namespace continent_qualification_test {
 // The national teams' qualification of a continent: who plays it, in which
 // rounds, and whom it sends to the championship or the world cup.
 
-namespace {
-
 constexpr size_t kChampionshipQual = CContinent::kChampionshipQualification;
 constexpr size_t kWorldCupQual = CContinent::kWorldCupQualification;
 
@@ -317,7 +315,5 @@ TEST(ContinentQualification, PairingWinnersComeFirst) {
         EXPECT_LT(at - cup.ranking.begin(), 2);
     }
 }
-
-}  // namespace
 
 }  // namespace continent_qualification_test

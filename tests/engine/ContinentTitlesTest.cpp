@@ -8,8 +8,6 @@ namespace continent_titles_test {
 // the first cup of its list leads, every other club cup, the main one
 // included, counts as a further one.
 
-namespace {
-
 struct Crowned {
     int leadingTitles, furtherTitles;
     int leadingHonours, furtherHonours;  // of each squad player
@@ -70,7 +68,5 @@ TEST(ContinentTitles, TheMainCupAloneLeadsNothing) {
     EXPECT_EQ(CrownedOf(winner, confidence), (Crowned{0, 1, 0, 1, true}));
     EXPECT_EQ(g_manager.otherContinentalCupTitles, 1);
 }
-
-}  // namespace
 
 }  // namespace continent_titles_test

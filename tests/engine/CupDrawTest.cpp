@@ -11,8 +11,6 @@
 
 namespace cup_draw_test {
 
-namespace {
-
 // A continental cup of 16 places in four slots of four, all in round 1.
 void MakeSixteenPlaceCup(CCup& cup, int rounds) {
     cup.roundCount = static_cast<uint8_t>(rounds);
@@ -23,8 +21,6 @@ void MakeSixteenPlaceCup(CCup& cup, int rounds) {
     cup.participants.assign(16, &g_noClubTeam);
     cup.currentMatchDay = 1;
 }
-
-}  // namespace
 
 TEST(CupDraw, EarlyRoundsKeepEvenAndOddSlotsInTheirPots) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {

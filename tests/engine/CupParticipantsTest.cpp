@@ -10,8 +10,6 @@
 
 namespace cup_participants_test {
 
-namespace {
-
 void ShapeCup(CCup& cup, int rounds, std::vector<uint16_t> cumulative, bool extraPlace, const CupOwnerView& owner) {
     cup.roundCount = static_cast<uint8_t>(rounds);
     cup.cumulativePlaces = std::move(cumulative);
@@ -34,8 +32,6 @@ struct CupNation {
         nation.AddLeague(2, 4);
     }
 };
-
-}  // namespace
 
 // One amateur club, the top four of division 1, the top two of division 2
 // and the titleholder: 8 places.

@@ -14,8 +14,6 @@
 
 namespace cup_rounds_test {
 
-namespace {
-
 constexpr int kPermille = 100;
 
 // A nation whose one league has playable clubs.
@@ -84,8 +82,6 @@ int ParticipantOf(const CCup& cup, const CTeam* team) {
     cup.FindParticipant(team, index);
     return index;
 }
-
-}  // namespace
 
 TEST(CupRounds, SixteenClubTwoLegNationalCupRunsToAWinner) {
     SeedRandom(11);

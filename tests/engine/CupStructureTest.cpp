@@ -4,16 +4,12 @@
 
 namespace cup_structure_test {
 
-namespace {
-
 // A continental cup of `nations` slots with the given running totals.
 CupOwnerView Continent(int nations) {
     CupOwnerView owner;
     owner.nationCount = nations;
     return owner;
 }
-
-}  // namespace
 
 TEST(CupStructure, RoundNames) {
     CCup cup(kCupNational);

@@ -14,8 +14,6 @@
 
 namespace generated_people_test {
 
-namespace {
-
 // The index of a first name in g_firstNames, -1 when it is none of them.
 int FirstNameIndex(const std::string& name) {
     for (int i = 0; i < kFirstNameCount; ++i) {
@@ -42,8 +40,6 @@ public:
 private:
     uint32_t options_;
 };
-
-}  // namespace
 
 TEST(NameTables, FirstNamesAreDistinctCp1252Words) {
     std::set<std::string> seen;

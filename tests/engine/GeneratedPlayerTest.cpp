@@ -13,8 +13,6 @@
 
 namespace generated_player_test {
 
-namespace {
-
 struct RecipeCase {
     const char* name;
     PlayerRecipe recipe;
@@ -49,8 +47,6 @@ protected:
 private:
     Date saved_ = g_gameDate;
 };
-
-}  // namespace
 
 TEST_F(GeneratedPlayer, ValuesStayInsideTheRecordsRanges) {
     SeedRandom(21);

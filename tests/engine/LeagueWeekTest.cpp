@@ -10,8 +10,6 @@
 
 namespace league_week_test {
 
-namespace {
-
 class LeagueWeek : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,8 +32,6 @@ protected:
 
     CLeague league;
 };
-
-}  // namespace
 
 TEST_F(LeagueWeek, ComputerClubsTrainTheirWeekAndTheUsersRowIsKept) {
     SeedRandom(3);

@@ -11,8 +11,6 @@
 
 namespace live_match_test {
 
-namespace {
-
 constexpr int kSlice = 10;
 
 // Plays slice by slice until the match stops, noting the clocks at which
@@ -64,8 +62,6 @@ std::vector<ToldKick> KicksTold(const MatchUnderTest& m) {
     }
     return kicks;
 }
-
-}  // namespace
 
 TEST(LiveMatch, LeagueMatchPlaysToFullTime) {
     SeedRandom(11);

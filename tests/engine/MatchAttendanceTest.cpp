@@ -7,8 +7,6 @@
 
 namespace match_attendance_test {
 
-namespace {
-
 // Two clubs of fan amount 4 (3111 spectators each in the top league) with
 // empty squads; the home club's big standing arena asks the standard fees.
 struct Pairing {
@@ -23,8 +21,6 @@ struct Pairing {
     }
     uint32_t Attendance() const { return ComputeMatchAttendance(1, home, away); }
 };
-
-}  // namespace
 
 TEST(MatchAttendance, NeighboursComeInFullFarAwayFansFewer) {
     Pairing derby;

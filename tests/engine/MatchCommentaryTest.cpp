@@ -16,8 +16,6 @@
 
 namespace match_commentary_test {
 
-namespace {
-
 constexpr int kSlice = 10;
 constexpr const char* kGoldenFile = CORVANTA_ENGINE_TEST_DIR "/golden/live-match-commentary.txt";
 
@@ -99,8 +97,6 @@ std::string ReadFile(const char* path) {
     content << in.rdbuf();
     return content.str();
 }
-
-}  // namespace
 
 // The whole commentary of a match and of a shoot-out against the one
 // stored in the golden file. CORVANTA_WRITE_GOLDEN=1 writes the file anew

@@ -7,8 +7,6 @@
 
 namespace match_day_numbers_test {
 
-namespace {
-
 SeasonCalendar CalendarOf(const std::map<int, CompetitionMask>& days) {
     SeasonCalendar codes{};
     for (auto [day, code] : days)
@@ -35,8 +33,6 @@ std::vector<int> CountingUpTo(int n) {
 constexpr CompetitionMask kTop = DayCode::kTopLeagues;
 constexpr CompetitionMask kLower = DayCode::kLowerLeagues;
 constexpr CompetitionMask kClubCups = DayCode::kContinentalClubCups;
-
-}  // namespace
 
 TEST(MatchDayNumbers, EachKindCountsItsOwnDaysAsTheUsersDivisionSeesThem) {
     const SeasonCalendar laidOut = CalendarOf({

@@ -6,8 +6,6 @@
 
 namespace match_decision_test {
 
-namespace {
-
 struct Pairing {
     CTeam home;
     CTeam away;
@@ -21,8 +19,6 @@ struct Pairing {
         match.clock = clock;
     }
 };
-
-}  // namespace
 
 // Leg scores are stored per leg as (home, away) of that leg; the teams
 // change places between legs, so "2:1 then 1:2" from the first home

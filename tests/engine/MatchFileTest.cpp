@@ -8,8 +8,6 @@
 
 namespace match_file_test {
 
-namespace {
-
 std::vector<uint8_t> Written(const CMatch& match) {
     MemoryFile f;
     EXPECT_TRUE(match.Write(f));
@@ -25,8 +23,6 @@ CMatch SampleMatch() {
     match.away.team = &g_noClubTeam;
     return match;
 }
-
-}  // namespace
 
 TEST(MatchFile, LayoutAndRoundTrip) {
     const std::vector<uint8_t> bytes = Written(SampleMatch());

@@ -8,11 +8,7 @@
 
 namespace match_lines_test {
 
-namespace {
-
 using namespace MatchMarks;
-
-}  // namespace
 
 // The commentary and the card lines call a player by a nickname of two
 // characters or more; the injury lines and the short report's goal lines

@@ -5,8 +5,6 @@
 
 namespace match_takings_test {
 
-namespace {
-
 // 300 seats at 18.00 and 200 bench places at 12.00: a mean fee of 15.60.
 void BuildArena(CArena& arena) {
     arena.SetBlockKind(6, kSeatsLarge);
@@ -32,8 +30,6 @@ void SetCoachBonus(CTeam& team, uint32_t bonus) {
     coach.term = 2;
     team.account.SetContract(kContractCoach, coach);
 }
-
-}  // namespace
 
 TEST(MatchTakings, GateMoneyAtTheMeanFee) {
     Booked b(20, 20, 450);

@@ -9,8 +9,6 @@
 
 namespace nation_league_reassignment_test {
 
-namespace {
-
 // Map points are 3/5 of the leagues' area scale: x 30 lies at 50 and x 120
 // at 200, the centres of the west and the east regions; x 75 (125) lies
 // halfway between them. Every point has y 75 (125), the regions' middle.
@@ -47,8 +45,6 @@ std::vector<std::string> TableNames(const CLeague& league) {
         names.push_back(league.clubs[entry - 1]->name);
     return names;
 }
-
-}  // namespace
 
 // The west league, first in the list, takes the four clubs of the division
 // nearest to it: its own two, the west club of the east league, and of the

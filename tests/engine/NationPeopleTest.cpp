@@ -11,8 +11,6 @@
 
 namespace nation_people_test {
 
-namespace {
-
 constexpr uint32_t kSeeds = 400;
 
 class NationPeople : public ::testing::Test {
@@ -170,7 +168,5 @@ TEST_F(NationPeople, YouthBirthdayIsNeverInTheFuture) {
         EXPECT_LE(UnpackDate(club.youth.back()->birthday), g_gameDate);
     }
 }
-
-}  // namespace
 
 }  // namespace nation_people_test

@@ -22,8 +22,6 @@
 
 namespace nation_season_test {
 
-namespace {
-
 constexpr int kStartYear = 2003;
 
 // One nation of a continent: a top league of 8 clubs that sends 3 down,
@@ -204,8 +202,6 @@ public:
 private:
     uint32_t options_;
 };
-
-}  // namespace
 
 // Two seasons driven day by day: the leagues play their round robin, the
 // cups find a titleholder, and at the season's end exactly the configured

@@ -6,11 +6,7 @@
 
 namespace quick_result_test {
 
-namespace {
-
 int Sum(const std::vector<uint8_t>& v) { return std::accumulate(v.begin(), v.end(), 0); }
-
-}  // namespace
 
 // Seeded quick matches between generated clubs, replayed over the clock as
 // the match day does, then booked.

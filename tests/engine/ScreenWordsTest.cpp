@@ -6,8 +6,6 @@
 
 namespace screen_words_test {
 
-namespace {
-
 struct WordTable {
     const char* name;
     std::span<const char* const> entries;
@@ -141,7 +139,5 @@ TEST(ScreenWords, TacticsNamesAreFoundAtSixGPlusOnePlusV) {
     EXPECT_STREQ(TacticsValueName(g_defenceTacticNames, kMixed, 1), "friendly");
     EXPECT_STREQ(TacticsValueName(g_defenceTacticNames, kMixed, 2), "secure");
 }
-
-}  // namespace
 
 }  // namespace screen_words_test

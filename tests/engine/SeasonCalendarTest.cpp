@@ -10,8 +10,6 @@
 
 namespace season_calendar_test {
 
-namespace {
-
 constexpr int kEvenYear = 2024;     // world cup, no olympic tournament
 constexpr int kOddYear = 2025;      // continental championships
 constexpr int kOlympicYear = 2027;  // championships and the olympic tournament
@@ -68,8 +66,6 @@ std::unique_ptr<CCup> CupOfDays(uint8_t kind, int days) {
 bool OnWeekday(int day, int weekday) {
     return day % 7 == weekday;
 }
-
-}  // namespace
 
 TEST(SeasonCalendar, HoldsEveryCompetitionsDays) {
     const World worlds[] = {

@@ -10,8 +10,6 @@
 
 namespace team_of_the_day_test {
 
-namespace {
-
 // A club whose players hold the given positions, in squad order.
 std::unique_ptr<CTeam> ClubOf(std::initializer_list<int> positions) {
     auto club = std::make_unique<CTeam>();
@@ -53,8 +51,6 @@ struct MatchDay {
 uint32_t Pick(int club, int squadIndex) {
     return static_cast<uint32_t>(club) << TeamOfTheDay::kSquadIndexBits | static_cast<uint32_t>(squadIndex);
 }
-
-}  // namespace
 
 TEST(TeamOfTheDay, TheBestGradeOfEachPositionOverTheDayWins) {
     MatchDay day;

@@ -12,8 +12,6 @@
 
 namespace team_season_change_test {
 
-namespace {
-
 const Date kSeasonChange(2005, 6, 30);
 
 std::unique_ptr<CPlayer> PlayerAged(int age, int position = kCentreBack, int number = 10) {
@@ -32,8 +30,6 @@ protected:
 private:
     Date saved_ = g_gameDate;
 };
-
-}  // namespace
 
 TEST_F(TeamSeasonChange, YouthOfEighteenMovesToTheEndOfTheAmateursInOrder) {
     CTeam team;

@@ -6,8 +6,6 @@
 
 namespace world_calendar_layout_test {
 
-namespace {
-
 std::vector<int> DaysWith(CompetitionMask bits) {
     std::vector<int> days;
     for (int d = 0; d < kSeasonCalendarDays; ++d)
@@ -68,7 +66,5 @@ TEST_F(WorldCalendarLayout, TheYearPicksTheTournament) {
         EXPECT_EQ(otherDays, 0) << year;
     }
 }
-
-}  // namespace
 
 }  // namespace world_calendar_layout_test

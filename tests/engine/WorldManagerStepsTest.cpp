@@ -11,8 +11,6 @@ namespace world_manager_steps_test {
 // season start make him the manager of his club, Mondays charge his costs
 // of living, and the season end ends a contract that has run out.
 
-namespace {
-
 void NameTheManager() {
     g_manager.firstName = "Erik";
     g_manager.lastName = "Lindqvist";
@@ -94,7 +92,5 @@ TEST(WorldManagerSteps, TheSeasonStartAppointsMissingNationalCoaches) {
         EXPECT_EQ(fixture.Nation(0, static_cast<int>(n)).nationalTeam.coachSurname, cases[n].after) << "case " << n;
     }
 }
-
-}  // namespace
 
 }  // namespace world_manager_steps_test

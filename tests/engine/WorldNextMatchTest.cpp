@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/SeasonCalendar.h"
+#include "squad/LineupSlots.h"
 #include "world/GameDate.h"
 #include "tests/world/CalendarWorldFixture.h"
 
 namespace world_next_match_test {
-
-namespace {
 
 // 7 July 2003 is the first Monday of July, day 0 of the season 2003/04.
 const Date kSeasonStart(2003, 7, 7);
@@ -46,14 +45,42 @@ TEST_F(WorldNextMatch, TheNextLeagueDayGivesOpponentAndDays) {
     g_dayCodes[12] = DayCode::kTopLeagues | 2;
 
     EXPECT_EQ(fixture.world.FindNextUserMatch(), Club(0));
-    EXPECT_EQ(g_manager.daysToNextMatch, 4);  // tomorrow would be 0
+    EXPECT_EQ(g_manager.daysToNextMatch, 5);  // today would be 0
     EXPECT_EQ(g_manager.nextMatchDayCode, DayCode::kTopLeagues | 1);
     EXPECT_EQ(Club(0)->nextOpponent, LeagueOpponent(1));
 
     g_gameDate = kSeasonStart.AddDays(5);
     fixture.world.FindNextUserMatch();
-    EXPECT_EQ(g_manager.daysToNextMatch, 6);
+    EXPECT_EQ(g_manager.daysToNextMatch, 7);
     EXPECT_EQ(Club(0)->nextOpponent, LeagueOpponent(2));
+}
+
+// The user's lineup is made for the competitions of his next match: a
+// player banned in international matches plays the league, not the club cup.
+TEST_F(WorldNextMatch, TheUsersLineupCountsThePlayersFreeForHisNextMatch) {
+    CContinent& continent = *fixture.world.continents[0];
+    DrawSingleMatch(continent.clubCup, Club(0), fixture.League(0, 1).clubs[0].get());
+    struct Case {
+        CompetitionMask code;
+        bool keepsHim;
+    };
+    const Case cases[] = {
+        {static_cast<CompetitionMask>(DayCode::kTopLeagues | 1), true},
+        {static_cast<CompetitionMask>(DayCode::kContinentalClubCups | 1), false},
+    };
+    CTeam& club = *Club(0);
+    for (const Case& c : cases) {
+        g_dayCodes.fill(0);
+        g_dayCodes[3] = c.code;
+        fixture.world.FindNextUserMatch();
+        EXPECT_EQ(g_userMatchMask, c.code);
+        club.lineup.fill(0);
+        club.lineup[kSlotFirstDefence] = 2;
+        club.squad[1]->status = 2;  // international matches banned
+        club.ValidateLineup();
+        EXPECT_EQ(club.lineup[kSlotFirstDefence] == 2, c.keepsHim) << std::hex << c.code;
+        club.squad[1]->status = 0;
+    }
 }
 
 TEST_F(WorldNextMatch, LowerLeagueDaysAreNotTheTopLeaguesDays) {
@@ -70,9 +97,9 @@ TEST_F(WorldNextMatch, AtTheChangeOfSeasonTheNewCalendarIsSearchedFromItsFirstDa
         Date today;
         int days;
     } cases[] = {
-        {Date(2003, 6, 30), 6},
-        {Date(2003, 7, 1), 5},
-        {Date(2003, 7, 6), 0},
+        {Date(2003, 6, 30), 7},
+        {Date(2003, 7, 1), 6},
+        {Date(2003, 7, 6), 1},
     };
     for (const auto& c : cases) {
         g_gameDate = c.today;
@@ -96,7 +123,7 @@ TEST_F(WorldNextMatch, NationalTeamMatchesOnlyWithinNineDays) {
         if (day == 9) {
             EXPECT_EQ(found, user);
             EXPECT_EQ(user->nextOpponent, other);
-            EXPECT_EQ(g_manager.daysToNextMatch, 8);
+            EXPECT_EQ(g_manager.daysToNextMatch, 9);
         } else {
             EXPECT_EQ(found, Club(0));
             EXPECT_EQ(g_manager.daysToNextMatch, -1);
@@ -127,7 +154,7 @@ TEST_F(WorldNextMatch, AFreeDayIsPassedOver) {
     g_dayCodes[3] = static_cast<CompetitionMask>(DayCode::kTopLeagues | freeDay);
     g_dayCodes[7] = static_cast<CompetitionMask>(DayCode::kTopLeagues | (freeDay + 1));
     EXPECT_EQ(fixture.world.FindNextUserMatch(), Club(0));
-    EXPECT_EQ(g_manager.daysToNextMatch, 6);
+    EXPECT_EQ(g_manager.daysToNextMatch, 7);
     EXPECT_EQ(Club(0)->nextOpponent, LeagueOpponent(freeDay + 1));
 }
 
@@ -148,7 +175,5 @@ TEST_F(WorldNextMatch, NoMatchLeftThisSeason) {
     EXPECT_EQ(fixture.world.FindNextUserMatch(), Club(0));
     EXPECT_EQ(g_manager.daysToNextMatch, -1);
 }
-
-}  // namespace
 
 }  // namespace world_next_match_test

@@ -6,8 +6,6 @@
 
 namespace world_nomination_test {
 
-namespace {
-
 bool InSquad(const CTeam& team, const CPlayer* player) {
     size_t index = 0;
     return team.FindPlayer(player, index);
@@ -153,7 +151,5 @@ TEST(WorldNomination, TheSquadLendsItsPlayers) {
     for (const auto& club : fixture.League(0, 0).clubs)
         EXPECT_EQ(club->squad.size(), 14u);
 }
-
-}  // namespace
 
 }  // namespace world_nomination_test

@@ -9,8 +9,6 @@
 
 namespace world_season_change_test {
 
-namespace {
-
 constexpr uint16_t kUnset = 0x7777;
 constexpr uint8_t kUnsetNation = 200;
 
@@ -135,7 +133,5 @@ TEST(WorldSeasonChange, ADayWithoutCompetitionCollectsNothing) {
     }
     g_dayCodes.fill(0);
 }
-
-}  // namespace
 
 }  // namespace world_season_change_test

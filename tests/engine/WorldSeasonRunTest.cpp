@@ -24,8 +24,6 @@ namespace world_season_run_test {
 // A new game and whole seasons run by calling the world's calendar steps
 // day by day, as the day step does, without a window.
 
-namespace {
-
 const Date kFirstDay(2003, 7, 7);  // the first Monday of July 2003
 
 std::unique_ptr<CWorld> ReadShippedWorld() {
@@ -323,7 +321,5 @@ TEST(WorldSeasonRun, TwoSeasonsOnTheShippedWorld) {
     run.RunUntil(Date(2005, 7, 1));
     EXPECT_EQ(seasonChanges, 2);
 }
-
-}  // namespace
 
 }  // namespace world_season_run_test

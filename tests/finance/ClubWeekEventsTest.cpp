@@ -19,8 +19,6 @@
 
 namespace club_week_events_test {
 
-namespace {
-
 constexpr int kWeeks = 120;
 
 // A club of a small world, its youth and amateur teams run week after week
@@ -59,8 +57,6 @@ const Date kWeek8(2003, 8, 25);
 const Date kWeek9(2003, 9, 1);
 const Date kWeek36(2004, 3, 8);
 const Date kWeek37(2004, 3, 15);
-
-}  // namespace
 
 // Players come, grow and go only in a month's first week.
 TEST(ClubWeekEvents, YouthAndAmateursMoveOnlyInTheFirstWeekOfAMonth) {

@@ -25,8 +25,6 @@ TEST(FinancialCrisis, TestedInTheFirstWeekOfEvenMonths) {
     }
 }
 
-namespace {
-
 constexpr uint32_t kMainSponsor = 200000;
 constexpr uint32_t kArenaSponsor = 50000;
 constexpr uint32_t kCoachSalary = 100000;
@@ -76,8 +74,6 @@ protected:
 
     HeadlessModalRunner runner;
 };
-
-}  // namespace
 
 TEST_F(FinancialCrisisTest, NoCrisisWhileCreditOrProspectsRemain) {
     const struct {

@@ -10,8 +10,6 @@
 
 namespace health_forecast_test {
 
-namespace {
-
 // Six clubs, ten match days; the club under test has fourteen players of
 // strength 4 at 10,000 a year and 100 a match: a wage bill of 151,200.
 struct ForecastLeague {
@@ -30,8 +28,6 @@ struct ForecastLeague {
     }
     CTeam& Club() { return *league.clubs[0]; }
 };
-
-}  // namespace
 
 TEST(HealthForecast, ClubWithoutContractsReckonsWithStaffAndYouthCosts) {
     constexpr uint32_t kWageBill = 151200;

@@ -13,8 +13,6 @@
 
 namespace income_formulae_test {
 
-namespace {
-
 void SetFanAmount(CTeam& team, int amount) { team.fanAmount = static_cast<uint8_t>(0x70 | amount); }
 
 // One season after the world's start: a price rise of 12 per mille.
@@ -29,8 +27,6 @@ protected:
     void TearDown() override { g_manager.world = nullptr; }
     CWorld world;
 };
-
-}  // namespace
 
 TEST(IncomeFormulae, SpectatorDemandFallsWithFansAndLeague) {
     struct Case {

@@ -16,8 +16,6 @@
 
 namespace loans_test {
 
-namespace {
-
 // A professional club in a league of four, with no money of its own.
 struct LoanClub {
     CLeague league;
@@ -44,8 +42,6 @@ public:
 private:
     const CFinance& account_;
 };
-
-}  // namespace
 
 // A month's interest is the yearly rate over twelve months of the amount,
 // loans as a cost, investments as income; each term is then a month shorter.

@@ -16,8 +16,6 @@
 
 namespace position_market_test {
 
-namespace {
-
 // A club of the sample world's second nation; its first nation shares the
 // number, so the nation's searches take in both, in the world's order.
 class PositionMarketTest : public ::testing::Test {
@@ -44,8 +42,6 @@ protected:
     std::unique_ptr<CWorld> world;
     std::optional<ComputerClub> club;
 };
-
-}  // namespace
 
 TEST_F(PositionMarketTest, FindsWhatTheWorldSearchFindsAtEachPosition) {
     struct Case {

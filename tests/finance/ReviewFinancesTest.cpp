@@ -8,8 +8,6 @@
 
 namespace review_finances_test {
 
-namespace {
-
 // A club of an even squad whose arena already holds more than its crowds
 // want and whose score board is at its top, so that a budget goes to the
 // youth and amateur teams alone.
@@ -24,8 +22,6 @@ protected:
         Club().arena.SetScoreBoard(CArena::kMaxScoreBoard);
     }
 };
-
-}  // namespace
 
 // From a forecast of 100 on the club spends seven eighths of its net assets
 // (and of the surplus it expects, none at 100). A subsidy is paid only when

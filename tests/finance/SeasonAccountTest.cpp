@@ -15,8 +15,6 @@
 
 namespace season_account_test {
 
-namespace {
-
 // A top league of six clubs with their staff in place; the first is the
 // club under test, in an arena of 3000 standing places.
 struct SeasonFixture : testing::Test {
@@ -42,8 +40,6 @@ struct SeasonFixture : testing::Test {
     CTeam& Club() { return *league.clubs[0]; }
     int Position() { return league.GetTablePosition(&Club()); }
 };
-
-}  // namespace
 
 TEST_F(SeasonFixture, ProfessionalClubDrawsItsContractsAndBooksThem) {
     CTeam& club = Club();

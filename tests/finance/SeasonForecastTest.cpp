@@ -16,8 +16,6 @@
 
 namespace season_forecast_test {
 
-namespace {
-
 constexpr uint32_t kYouthWages = 2 * 5000;
 constexpr uint32_t kContractsOfEmployees = 60000 + 6000 + 80000 + 8000 + 20000;
 constexpr uint16_t kFee = 1500;  // both kinds of places: the mean fee
@@ -80,8 +78,6 @@ struct SeasonForecastFixture : testing::Test {
         g_manager.forecastPoolParticipants = participants;
     }
 };
-
-}  // namespace
 
 TEST_F(SeasonForecastFixture, EveryItemFollowsItsFormula) {
     CTeam& club = Club();

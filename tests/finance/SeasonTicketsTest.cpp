@@ -11,8 +11,6 @@
 
 namespace season_tickets_test {
 
-namespace {
-
 CTeam& MakeClubWithAccount(CTeam& team, bool professional) {
     team.account.SetProfessional(professional ? 1 : 0);
     team.account.Reset();
@@ -30,8 +28,6 @@ struct SixClubLeague {
     }
     CTeam& Club() { return *league.clubs[0]; }
 };
-
-}  // namespace
 
 TEST(SeasonTickets, DefaultFeesSpreadAroundTheStandardAndResetTheTicketsSold) {
     for (uint32_t seed = 0; seed < 40; ++seed) {

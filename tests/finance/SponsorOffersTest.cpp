@@ -15,8 +15,6 @@
 
 namespace sponsor_offers_test {
 
-namespace {
-
 enum Field : size_t { kAmount, kTargetBonus, kContinental, kNational, kTerm, kTarget, kFlagA, kFlagB, kFlagC };
 
 // Neighbouring seeds start the generator with neighbouring first draws.
@@ -63,8 +61,6 @@ struct SponsorOffersTest : testing::Test {
             9 / 10);
     }
 };
-
-}  // namespace
 
 // Over many draws every offer keeps to the sponsors' rules: how much each
 // field matters to them, a term of one to three years that costs six

@@ -11,8 +11,6 @@
 
 namespace bitmap_file_test {
 
-namespace {
-
 void Put16(std::vector<uint8_t>& v, uint32_t x) { v.push_back(x & 0xFF), v.push_back((x >> 8) & 0xFF); }
 void Put32(std::vector<uint8_t>& v, uint32_t x) { Put16(v, x & 0xFFFF), Put16(v, x >> 16); }
 
@@ -41,8 +39,6 @@ std::vector<uint8_t> MakeBmp(int width, int height, int bits, const std::vector<
 
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kBlue = Rgb(0, 0, 255);
-
-}  // namespace
 
 TEST(BitmapFile, ReadsEveryDepthBottomUp) {
     struct Case {

@@ -4,8 +4,6 @@
 
 namespace device_context_test {
 
-namespace {
-
 constexpr Colour kRed = Rgb(255, 0, 0);
 constexpr Colour kGreen = Rgb(0, 255, 0);
 
@@ -22,8 +20,6 @@ protected:
     Bitmap picture{20, 20, kWhite};
     DeviceContext dc{&picture};
 };
-
-}  // namespace
 
 TEST_F(Canvas, SelectingAToolReturnsTheOldOneAndRestoreBringsStateBack) {
     const Pen red = Pen::Solid(2, kRed);

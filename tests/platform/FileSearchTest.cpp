@@ -15,8 +15,6 @@ namespace file_search_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 class FileSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,8 +38,6 @@ std::vector<std::string> Titles(const std::vector<FoundFile>& found) {
         titles.push_back(f.title);
     return titles;
 }
-
-}  // namespace
 
 // Files by their type in any case, folders without a point for no type;
 // by name without regard to case; names in code page 1252.

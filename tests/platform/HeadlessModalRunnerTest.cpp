@@ -4,8 +4,6 @@
 
 namespace headless_modal_runner_test {
 
-namespace {
-
 // A dialog of another kind, as the editor dialogs will be.
 class FakeEditDialog : public ModalDialog {
 public:
@@ -16,8 +14,6 @@ public:
     }
     std::string name = "Kowal";
 };
-
-}  // namespace
 
 TEST(HeadlessModalRunner, RunsAnyDialogThroughTheInstalledRunner) {
     HeadlessModalRunner runner;

@@ -41,4 +41,13 @@ TEST_F(PathTest, AbsolutePathsStayAbsolute) {
     EXPECT_EQ(ResolvePath((dir_ / "save" / "auto.ksv").string()), dir_ / "Save" / "Auto.ksv");
 }
 
+// The characters no file name may hold on any system the game knows, and
+// names of dots alone, which name a folder; dots among other letters do not.
+TEST(PlainFileName, RefusesPathsDrivesForbiddenCharactersAndDotsAlone) {
+    for (const char* name : {"Season 1", "a.b", "a..b", ".hidden", "M\xfcnchen"})
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "...", "03/04", "a*", "a?", "a\"b", "<a>", "a|b", "tab\there", "C:x"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
 }  // namespace path_test

@@ -5,8 +5,6 @@
 
 namespace player_messages_test {
 
-namespace {
-
 // Without a painted box the question goes to the dialog runner, whose
 // answer fills the entry only when it ends with OK.
 TEST(PlayerMessages, AskingWithoutAWindowTakesTheRunnersEntry) {
@@ -28,7 +26,5 @@ TEST(PlayerMessages, AskingWithoutAWindowTakesTheRunnersEntry) {
     EXPECT_EQ(entry, "Blue week");
     SetModalRunner(nullptr);
 }
-
-}  // namespace
 
 }  // namespace player_messages_test

@@ -6,8 +6,6 @@
 
 namespace termination_signals_test {
 
-namespace {
-
 void Ignore(int) {}
 
 using Handler = void (*)(int);
@@ -17,8 +15,6 @@ Handler HandlerOf(int signal) {
     sigaction(signal, nullptr, &current);
     return current.sa_handler;
 }
-
-}  // namespace
 
 // A handler like the window backend's, which only queues a quit event, gives
 // way to the default ending while a blocking box is up and comes back after.

@@ -5,8 +5,6 @@
 
 namespace text_output_test {
 
-namespace {
-
 // The box of every pixel that is not the background, or an empty rect.
 Rect InkBounds(const Bitmap& b, Colour background) {
     Rect r{b.Width(), b.Height(), 0, 0};
@@ -41,8 +39,6 @@ struct Utf8DeviceContext : DeviceContext {
     using DeviceContext::DeviceContext;
     using DeviceContext::DrawTextUtf8;
 };
-
-}  // namespace
 
 TEST_F(TextCanvas, AlignmentFlagsPlaceTheTextInsideItsRectangle) {
     const Rect left = Draw("Handball", TextLeft | TextTop | TextSingleLine);

@@ -11,8 +11,6 @@
 
 namespace window_system_test {
 
-namespace {
-
 // Writes down every message it gets, with the clock at that moment.
 class LogWindow : public Window {
 public:
@@ -79,8 +77,6 @@ public:
     int ticks = 0;
     int endAfterTicks = -1;
 };
-
-}  // namespace
 
 TEST_F(WindowSystemTest, TimersFireInDueOrderWithTheirIds) {
     LogWindow other("other", &log);

@@ -12,8 +12,6 @@
 
 namespace change_value_dlg_test {
 
-namespace {
-
 struct Layout {
     int scale;
     int digits;
@@ -92,8 +90,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 TEST(ChangeValueDlg, ShowsAndChangesTheColumnsOfItsLayout) {
     const struct {

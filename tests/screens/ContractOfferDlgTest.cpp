@@ -17,8 +17,6 @@
 
 namespace contract_offer_dlg_test {
 
-namespace {
-
 using Dlg = CContractOfferDlg;
 
 // A sponsor's offer whose start patience is 104,000 points: 10,000 euros
@@ -463,7 +461,5 @@ TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
     EXPECT_TRUE(Dialog().IsInvalid());
     EXPECT_TRUE(Shows(PaintedTexts(Dialog()), "negotiation failed\nyearly costs: 100 th. \x80\n"));
 }
-
-}  // namespace
 
 }  // namespace contract_offer_dlg_test

@@ -22,8 +22,6 @@ namespace file_browser_dlg_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 using Mode = FileBrowserMode;
 
 // A program folder with save games, a folder of skins and one of crests;
@@ -90,8 +88,6 @@ private:
     WindowSystem* previousSystem_ = nullptr;
     ModalRunner* previousRunner_ = nullptr;
 };
-
-}  // namespace
 
 // Capitals before small letters; equal first characters keep their order.
 TEST(FileBrowserOrder, SortsByTheFirstCharacterAlone) {
@@ -264,6 +260,29 @@ TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
     }
     SetWindowSystem(&screen);
     SetModalRunner(&runner);
+}
+
+// A typed name that would leave the folder is told, by the OK picture and
+// by Enter, and the dialog stays open for another name.
+TEST_F(FileBrowser, ANameWithAPathPartIsToldAndTheDialogStaysOpen) {
+    Type("../x");
+    Ok();
+    Input(InputEvent::KeyDown(Key::kReturn));
+    Check([&] {
+        EXPECT_TRUE(dlg.IsVisible());
+        ASSERT_EQ(Questions().size(), 2u);
+        for (const ModalRecord& told : Questions()) {
+            EXPECT_EQ(told.title, "invalid file name");
+            EXPECT_EQ(told.text, "The name '../x' cannot be used. A file name may not contain \\ / : * ? \" < > | "
+                                 "and may not be dots alone.");
+        }
+    });
+    for (int i = 0; i < 4; ++i)
+        Input(InputEvent::Char(Key::kBack));
+    Type("Neu");
+    Ok();
+    ASSERT_TRUE(dlg.Open(Mode::Save, "ksv", "Save\\"));
+    EXPECT_EQ(dlg.GetFullPath(), "Save\\Neu.ksv");
 }
 
 // A click puts the entry into the name line; a double click loads it.

@@ -24,8 +24,6 @@
 
 namespace finance_detail_dlg_test {
 
-namespace {
-
 using Dlg = CFinanceDetailDlg;
 
 // A professional club of a top league of six without any sponsor, in a
@@ -62,8 +60,6 @@ protected:
 
     CNation nation;
 };
-
-}  // namespace
 
 TEST(FinanceDetailPages, EachPageHasItsTitle) {
     const char* titles[] = {"sponsors",         "spectators",       "merchandise",

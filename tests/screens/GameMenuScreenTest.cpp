@@ -17,8 +17,6 @@
 
 namespace game_menu_screen_test {
 
-namespace {
-
 // The screen in the middle of a 1000 x 700 surface: h = 600 / 12 = 50.
 constexpr Rect kScreen{100, 50, 900, 650};
 constexpr int kUnit = 50;
@@ -216,7 +214,5 @@ TEST(GameMenuTotals, ASmallLossKeepsItsMinus) {
     for (const Case& c : cases)
         EXPECT_EQ(FormatWeightedScore(c.tenths), c.shown) << c.tenths;
 }
-
-}  // namespace
 
 }  // namespace game_menu_screen_test

@@ -17,8 +17,6 @@
 
 namespace individual_skills_screen_test {
 
-namespace {
-
 // The screen fills 800 × 600 from (100, 50): its unit is 50, the grid stands
 // below the title band from y = 100, its cells are 200 × 183 and start a
 // quarter cell in, at x = 150, 383 and 616; the bars are 25 wide from
@@ -176,7 +174,5 @@ TEST_F(IndividualSkills, ARepaintOfThePanelsPutsTheirBackgroundBack) {
     Paint(false);
     EXPECT_EQ(surface.GetPixel(onCard.x, onCard.y), kBackground);
 }
-
-}  // namespace
 
 }  // namespace individual_skills_screen_test

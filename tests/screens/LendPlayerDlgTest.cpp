@@ -17,8 +17,6 @@
 
 namespace lend_player_dlg_test {
 
-namespace {
-
 // The club's goalkeeper is "Marcus Berg": unwilling to be listed while well
 // paid, willing when not; the dialog runs on a scripted screen.
 class LendPlayerDlgTest : public ListingClubFixture {
@@ -64,8 +62,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 // Which rows and buttons each case shows; the close picture is always there.
 TEST_F(LendPlayerDlgTest, TheRowsOfEachCase) {

@@ -7,14 +7,13 @@
 #include "engine/MatchOptions.h"
 #include "platform/HeadlessModalRunner.h"
 #include "screens/DefenceSystemLabels.h"
+#include "screens/DragPicture.h"
 #include "screens/LineupList.h"
 #include "screens/LineupScreen.h"
 #include "tests/screens/CourtScreenFixture.h"
 #include "ui/PlayerViews.h"
 
 namespace lineup_screen_test {
-
-namespace {
 
 class LineupScreen : public CourtScreen {
 protected:
@@ -54,6 +53,10 @@ TEST_F(LineupScreen, DropsFollowTheLineupRules) {
         {"the substitute goalkeeper into goal", 1, 13, 0, {}, true, {{0, 2}, {13, 1}}},
         {"into the defence, his offence place on the bench", 11, -1, 4, {}, true, {{4, 12}, {16, 12}}},
         {"into the defence with the bench full", 11, -1, 4, {{16, 15}, {17, 16}}, false, {}},
+        {"onto an offence place with the bench full", 10, -1, 9, {{16, 15}, {17, 16}}, false, {}},
+        {"onto a bench place with the bench full", 10, -1, 15, {{16, 15}, {17, 16}}, false, {}},
+        {"from the bench onto another bench place, the two swap", 8, 14, 15, {}, true, {{14, 10}, {15, 9}}},
+        {"from the offence onto a bench place, the two swap", 2, 7, 14, {}, true, {{7, 9}, {14, 3}}},
         {"onto the list, off the sheet", 8, 14, -1, {}, true, {{14, 0}}},
         {"from the list onto the list", 12, -1, -1, {}, false, {}},
         {"off the court", 8, 14, -2, {}, false, {}},
@@ -81,6 +84,39 @@ TEST_F(LineupScreen, DropsFollowTheLineupRules) {
         EXPECT_FALSE(d.upRedraw) << c.name << ": the drop repaints over what stands";
         EXPECT_EQ(club.lineup, expected) << c.name;
     }
+}
+
+// The list is put in order anew with every paint, the sheet's players
+// first: after each drop, as the window repaints, every row shows the
+// player whom a drag started there picks.
+TEST_F(LineupScreen, AfterADropEachRowIsThePlayerItsDragPicks) {
+    const auto rowsAgree = [&](const char* after) {
+        g_screenListTop = 0;
+        RecordingDeviceContext dc(&surface);
+        club.DrawScreen(kScreen, screenId, dc, false);
+        const Rect& list = g_screenListRect;
+        const int height = list.Height() / kLineupListRows;
+        for (int r = 0; r < kLineupListRows; ++r) {
+            const Rect row{list.left, list.top + r * height, list.right, list.top + (r + 1) * height};
+            std::string name;
+            for (const TextRecord& t : dc.Texts())
+                if (row.Contains(t.rect.Center()) && t.utf8.rfind("First ", 0) == 0)
+                    name = t.utf8;
+            bool redraw = false;
+            Click(row.Center(), &redraw);
+            ASSERT_TRUE(g_playerDrag.active) << after << ", row " << r;
+            EXPECT_EQ(name, "First Player" + std::to_string(g_playerDrag.squadIndex)) << after << ", row " << r;
+            DeviceContext plain(&surface);
+            club.OnScreenLButtonUp(OffScreen(), plain, screenId, &redraw);
+        }
+    };
+    rowsAgree("the base lineup");
+    Paint(true);
+    ASSERT_TRUE(DragFromTo(ListRow(12), SlotCentre(16)).upChanged);
+    rowsAgree("a player put on the bench");
+    Paint(true);
+    ASSERT_TRUE(DragFromTo(SlotCentre(7), {g_screenListRect.Center().x, g_screenListRect.top + 2}).upChanged);
+    rowsAgree("a player taken off the sheet");
 }
 
 // While the match is live a player out of play may not come back, nor may
@@ -297,7 +333,5 @@ TEST_F(LineupScreen, TheListHeadsAndRowsShowTheSquad) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "GK"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Player8"), texts.end()) << "his bench card";
 }
-
-}  // namespace
 
 }  // namespace lineup_screen_test

@@ -19,8 +19,6 @@
 
 namespace loan_dlg_test {
 
-namespace {
-
 using B = LoanLayout::Button;
 
 class LoanDlgTest : public ::testing::Test {
@@ -69,8 +67,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(LoanDlgTest, OpensOnTwelveMonthsAtTheBaseRateOfItsKind) {
     const struct {

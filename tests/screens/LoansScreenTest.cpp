@@ -14,8 +14,6 @@
 
 namespace loans_screen_test {
 
-namespace {
-
 // u = 48: the list runs from y = 266 to 482 in rows of 16 pixels, so 13
 // fit; eleven of them show transactions.
 constexpr Rect kScreen{100, 50, 900, 626};
@@ -30,8 +28,6 @@ protected:
             Club().account.AppendTransaction({true, 75, static_cast<uint32_t>(12 + i), 10000});
     }
 };
-
-}  // namespace
 
 TEST_F(LoansScreen, ShowsThePanelsAndTheBanksRates) {
     const struct {

@@ -16,8 +16,6 @@ namespace manager_appointments_test {
 // The talks with players held on their diary day, with every dialog
 // answered by the runner without a window.
 
-namespace {
-
 constexpr int kDay = 10;
 constexpr int kLaterDay = 20;
 
@@ -39,8 +37,6 @@ protected:
 };
 
 constexpr int kSquadIndex = 2;  // NegotiationGame::PlayerOf
-
-}  // namespace
 
 TEST_F(ManagerAppointmentsTest, AContractExtensionOffersTheDemandAndSignsItAYearLonger) {
     const struct Case {

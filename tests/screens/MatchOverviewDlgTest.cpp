@@ -24,8 +24,6 @@
 
 namespace match_overview_dlg_test {
 
-namespace {
-
 TEST(MatchOverviewFigures, BettingQuotasFromTheStrengths) {
     struct Case {
         float home, away;
@@ -206,7 +204,5 @@ TEST_F(MatchOverviewDlgTest, WithoutAWindowTheAnswerDecides) {
     EXPECT_EQ(windowless.Records()[0].kind, "match overview");
     EXPECT_EQ(windowless.Records()[0].text, "Home club - Away club");
 }
-
-}  // namespace
 
 }  // namespace match_overview_dlg_test

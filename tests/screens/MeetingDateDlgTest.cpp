@@ -16,8 +16,6 @@
 
 namespace meeting_date_dlg_test {
 
-namespace {
-
 constexpr int kClose = -1;
 
 // Monday 4 October 2004; the diary holds a work engagement on the day
@@ -55,8 +53,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(MeetingDateDlgTest, AClickOnAFreeCardChoosesItsDay) {
     struct Case {

@@ -11,8 +11,6 @@
 
 namespace new_game_club_page_test {
 
-namespace {
-
 // The scroll bar picture's thumb cell is painted in a colour nothing else
 // of the page has, so the thumb can be found on the wizard's surface.
 constexpr Colour kThumbColour = Rgb(255, 0, 255);
@@ -72,8 +70,6 @@ protected:
 private:
     Bitmap savedScrollBar_;
 };
-
-}  // namespace
 
 // Clicks at the centres of a column's arrows and bar, and the wheel over
 // its list, move the rows it shows (a click on its first row picks the

@@ -15,15 +15,11 @@
 
 namespace new_game_dlg_test {
 
-namespace {
-
 void SetSquadStrengths(CTeam& team, const std::vector<int>& strengths) {
     team.squad.resize(strengths.size());
     for (size_t i = 0; i < strengths.size(); ++i)
         team.squad[i]->strengthTalent = static_cast<uint8_t>(strengths[i] << 4);
 }
-
-}  // namespace
 
 TEST_F(NewGameWizard, BackOnTheFirstPageCancelsAndWritesNothing) {
     g_manager.firstName = "Old";

@@ -18,8 +18,6 @@
 
 namespace player_card_dlg_test {
 
-namespace {
-
 // A left-handed professional centre back of 35 with something in every
 // section: two character traits, two special skills off the normal level,
 // a season's record, a few titles and a contract with both options.
@@ -388,7 +386,5 @@ TEST_F(PlayerCardDlgTest, ARunnerWithoutAWindowRecordsTheCard) {
     }
     EXPECT_EQ(g_playerCardMode, CPlayer::kOtherPlayerCard);
 }
-
-}  // namespace
 
 }  // namespace player_card_dlg_test

@@ -12,8 +12,6 @@
 
 namespace player_card_lines_test {
 
-namespace {
-
 std::vector<std::string> Values(const std::vector<CardLine>& lines) {
     std::vector<std::string> values;
     for (const CardLine& line : lines)
@@ -177,7 +175,5 @@ TEST(PlayerCardLines, TraitsTakeARowEach) {
     EXPECT_EQ(ValueOf(lines, "exclusions"), "1");
     EXPECT_EQ(ValueOf(GeneralLines(p), "strength"), "?");
 }
-
-}  // namespace
 
 }  // namespace player_card_lines_test

@@ -18,8 +18,6 @@
 
 namespace player_development_dlg_test {
 
-namespace {
-
 using L = PlayerDevelopmentLayout;
 constexpr int kLimit = 8;
 constexpr int kDone = CPlayerDevelopmentDlg::kLastPictureStep + 1;
@@ -89,8 +87,6 @@ const TextRecord* Find(const std::vector<TextRecord>& texts, const std::string& 
             return &t;
     return nullptr;
 }
-
-}  // namespace
 
 TEST_F(PlayerDevelopmentReport, ARunnerWithoutAWindowRecordsTheReport) {
     MakeSquad(3);
@@ -275,12 +271,12 @@ TEST_F(PlayerDevelopmentReport, ARowShowsItsPicturesUpToItsStepsAndAChangeOneMor
         ~PicturesScope() { g_bmpPics = saved; }
     } scope;
     g_bmpPics = Bitmap(520, 40, kBlack);
-    const Colour kKind2 = Rgb(0, 200, 0);
+    constexpr Colour kKind2 = Rgb(0, 200, 0);
     for (int y = 0; y < 40; ++y)
         for (int x = 400; x < 440; ++x)
             g_bmpPics.SetPixel(x, y, kKind2);
     Open(1);  // ten pictures of kind 2: the class rose
-    const auto picturesShown = [this, kKind2] {
+    const auto picturesShown = [this] {
         Paint();
         const L& l = dlg.PaintedLayout();
         const Rect cell = l.Cell(L::kPicturesColumn, l.Row(0));

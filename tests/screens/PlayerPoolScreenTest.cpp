@@ -25,8 +25,6 @@
 
 namespace player_pool_screen_test {
 
-namespace {
-
 // The screen fills 800 × 600 from (100, 50): its unit h is 50, the list
 // stands at (112, 100)-(888, 550). Page 0 has rows of 18 and columns of
 // 110 (labels, then six players); page 1 units of 15, its boxes inset by 7
@@ -103,8 +101,6 @@ protected:
 private:
     ModalRunner* previousRunner_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(PlayerPoolScreen, BothPagesAreLaidOutFromTheScreen) {
     Paint();
@@ -364,8 +360,6 @@ TEST_F(PlayerPoolScreen, ASquadOfSixDoesNotScroll) {
     EXPECT_FALSE(club.OnScreenMouseWheel(Column(1), 1, kScreenContracts));
 }
 
-namespace {
-
 constexpr uint32_t kQuestionFlags = 0xE1;
 constexpr uint32_t kNoticeFlags = 0xA1;
 
@@ -427,8 +421,6 @@ void ListedWithTalksInLastYear(CPlayer& p, CNation& n) {
     ListedWithTalks(p, n);
     p.contractYears = 1;
 }
-
-}  // namespace
 
 TEST_F(PlayerPoolScreen, ThePlayerActionsAndTheirMessages) {
     const std::string option = "one-year-extension option - club";

@@ -13,8 +13,6 @@
 
 namespace player_statistics_table_test {
 
-namespace {
-
 using Order = std::vector<uint8_t>;
 
 // Four players whose values differ page by page; their last names are
@@ -197,7 +195,5 @@ TEST_F(PlayerStatistics, AHeaderButtonNamesItsSortColumn) {
     for (const Case& c : cases)
         EXPECT_EQ(PlayerStatSortColumnAt(c.page, table, 20, c.p), c.column) << c.page << " " << c.p.x;
 }
-
-}  // namespace
 
 }  // namespace player_statistics_table_test

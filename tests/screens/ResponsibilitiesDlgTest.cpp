@@ -20,8 +20,6 @@
 
 namespace responsibilities_dlg_test {
 
-namespace {
-
 using List = std::vector<uint8_t>;
 
 constexpr int kSquad = 15;
@@ -107,8 +105,6 @@ Colour NameColour(CResponsibilitiesDlg& dlg, const std::string& name) {
             return t.colour;
     return kBlack;
 }
-
-}  // namespace
 
 TEST_F(Responsibilities, PaintsTheTabsHeadsAndTwelveRowsOfTheList) {
     club.squad[1]->positions = static_cast<uint8_t>(kCentreBack | (kLeftBack + 1) << 4);

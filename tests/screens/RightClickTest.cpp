@@ -17,8 +17,6 @@
 
 namespace right_click_test {
 
-namespace {
-
 constexpr int kSquadSize = 8;
 
 // Player i plays position i mod 7; his last name is the team's name and i.
@@ -269,7 +267,5 @@ TEST_F(StatisticsBookmarkClick, InBookmarkModeAClickRemovesTheBookmarkOfItsRow) 
     EXPECT_FALSE(RightClickOn(2, 0));  // the other lists are not shown
     EXPECT_EQ(keys.size(), 2u);
 }
-
-}  // namespace
 
 }  // namespace right_click_test

@@ -8,8 +8,6 @@
 
 namespace screen_framework_test {
 
-namespace {
-
 // Each background a single colour of its own, so the picture shows which
 // one a screen stands on.
 void FillBackgrounds() {
@@ -27,8 +25,6 @@ void FillBackgrounds() {
         g_layoutPoints[f.size] = {8, 6};
     }
 }
-
-}  // namespace
 
 TEST(ScreenFramework, EachScreenStandsOnItsBackgroundWithItsTitle) {
     FillBackgrounds();

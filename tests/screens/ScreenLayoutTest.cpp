@@ -6,8 +6,6 @@
 
 namespace screen_layout_test {
 
-namespace {
-
 TEST(DefenceSystemLabels, ButtonsRunFromTheLastSystemToTheFirst) {
     const char* expected[] = {"  6 : 0  ", "  5 : 1  ", "  4 : 2  ", "3 : 2 : 1", "  3 : 3  ", "  1 : 5  "};
     for (int system = 1; system <= kDefenceSystemCount; ++system)
@@ -45,7 +43,5 @@ TEST(ScreenState, TacticsOptionButtonsFollowTheSixSystemButtons) {
     EXPECT_EQ(TacticsOptionButton(1, 0), 11);
     EXPECT_EQ(TacticsOptionButton(2, 4), 20);
 }
-
-}  // namespace
 
 }  // namespace screen_layout_test

@@ -17,8 +17,6 @@
 
 namespace season_calc_dlg_test {
 
-namespace {
-
 using Dlg = CSeasonCalcDlg;
 
 // The user's professional club in a league of six with a main sponsor, a
@@ -46,8 +44,6 @@ protected:
         RunOnScreen({look}, [&] { dlg.Open(&Club(), &league, forecast); });
     }
 };
-
-}  // namespace
 
 // A click on a row's label opens the club finances dialog on the row's
 // page with the forecast's flag; at the season end the labels open nothing.

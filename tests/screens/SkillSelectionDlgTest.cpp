@@ -16,8 +16,6 @@
 
 namespace skill_selection_dlg_test {
 
-namespace {
-
 constexpr uint8_t kGeneral1 = CPlayer::kGeneralTrainingStart;
 constexpr uint8_t kShotPowerLevel1 = CPlayer::kSkillInTraining | 0x20 | kSkillShotPower;
 constexpr uint8_t kBlockingLevel1 = CPlayer::kSkillInTraining | 0x20 | kSkillBlocking;
@@ -96,8 +94,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 // Row r of the table is choice r - 1, skill r - 2: row 1 general, row 6
 // the trickshots above his talent, row 7 shot power, row 9 his top-level

@@ -9,8 +9,6 @@
 
 namespace special_lineup_button_test {
 
-namespace {
-
 
 // The special lineup button opens the dialog for the club; the runner answers in the
 // user's place.
@@ -111,7 +109,5 @@ TEST_F(SpecialLineupButton, TheMarksHoldForTheChoiceAndTheNextAutoLineup) {
     EXPECT_TRUE(club.squad[1]->handAndSlot & kAlwaysNominate);
     EXPECT_TRUE(club.squad[2]->handAndSlot & kNeverNominate);
 }
-
-}  // namespace
 
 }  // namespace special_lineup_button_test

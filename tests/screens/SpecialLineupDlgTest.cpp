@@ -19,8 +19,6 @@
 
 namespace special_lineup_dlg_test {
 
-namespace {
-
 constexpr uint8_t kMarks = kAlwaysNominate | kNeverNominate;
 
 // Five players, the fourth marked always to nominate and the fifth never;
@@ -225,7 +223,5 @@ TEST_F(SpecialLineupDlgTest, ARunnerWithoutAWindowPicksAnOfferedChoice) {
     }
     EXPECT_EQ(windowless.Records().back().kind, "special lineup");
 }
-
-}  // namespace
 
 }  // namespace special_lineup_dlg_test

@@ -28,8 +28,6 @@
 
 namespace squad_evaluation_dlg_test {
 
-namespace {
-
 using L = SquadEvaluationLayout;
 constexpr int kShown = CSquadEvaluationDlg::kShownPlayers;
 
@@ -90,8 +88,6 @@ Action Wheel(int delta) {
         d.OnMouseWheel(0, delta, d.ClientToScreen(l.table.Center()));
     };
 }
-
-}  // namespace
 
 // Each case runs its clicks on a fresh dialog; the last one's repaint is
 // checked, then the first row and the selection. -1 in the expectations

@@ -19,8 +19,6 @@
 
 namespace statistics_screen_test {
 
-namespace {
-
 // The screen fills 900 × 600: its margin is 30, the content stands at
 // (30, 168, 870, 570), the list boxes at (30, 0, 300, 138), (330, 0, 600,
 // 138) and (630, 0, 900, 138) with their strips left of them.
@@ -272,7 +270,5 @@ TEST_F(StatisticsScreen, TheWheelScrollsTheListUnderItOrTheTable) {
         EXPECT_EQ(g_statisticsTableTop, c.top) << c.what;
     }
 }
-
-}  // namespace
 
 }  // namespace statistics_screen_test

@@ -5,8 +5,6 @@
 
 namespace statistics_selection_test {
 
-namespace {
-
 class StatisticsSelectionClamp : public ::testing::Test {
 protected:
     void TearDown() override { g_statisticsSelections = saved_; }
@@ -50,7 +48,5 @@ TEST_F(StatisticsSelectionClamp, LeavesTheOtherListsAlone) {
     EXPECT_EQ(g_statisticsSelections[1].selected, 2);
     EXPECT_EQ(g_statisticsSelections[2].first, 9);
 }
-
-}  // namespace
 
 }  // namespace statistics_selection_test

@@ -13,8 +13,6 @@
 
 namespace tactics_screens_test {
 
-namespace {
-
 // The club against an opponent of six attackers and a goalkeeper.
 class TacticsScreen : public CourtScreen {
 protected:
@@ -303,7 +301,5 @@ TEST_F(TacticsScreen, ACardPaintsItsFaceAndLeavesTheRestOfItsPlace) {
         EXPECT_EQ(surface.GetPixel(face.left + face.Width() / 2, face.bottom), kGround) << c.slot;
     }
 }
-
-}  // namespace
 
 }  // namespace tactics_screens_test

@@ -15,8 +15,6 @@
 
 namespace training_plan_dlg_test {
 
-namespace {
-
 constexpr int kUnit = 6;
 constexpr uint8_t kTough = 3;
 constexpr uint8_t kPassing = 9;
@@ -85,8 +83,6 @@ double DistanceToCentre(const Rect& r, Point c) {
     const int x = std::clamp(c.x, r.left, r.right), y = std::clamp(c.y, r.top, r.bottom);
     return std::hypot(x - c.x, y - c.y);
 }
-
-}  // namespace
 
 TEST_F(TrainingPlanDlgTest, ClicksChooseTheUnitsKindOrPutItBack) {
     struct Case {

@@ -24,8 +24,6 @@
 
 namespace transfer_list_dlg_test {
 
-namespace {
-
 using L = TransferListLayout;
 using Order = std::vector<uint16_t>;
 
@@ -48,8 +46,6 @@ struct SortFixture {
         return rows.back();
     }
 };
-
-}  // namespace
 
 TEST(TransferListSort, EqualKeysKeepTheirRowOrder) {
     SortFixture f;
@@ -115,8 +111,6 @@ TEST(TransferListSort, EachColumnSortsByItsKey) {
         EXPECT_EQ(SortTransferList(f.rows, c.column, 1), c.order);
     }
 }
-
-namespace {
 
 constexpr uint32_t kPrice = 50000;
 constexpr uint32_t kLoanPrice = 20000;
@@ -212,8 +206,6 @@ private:
     WindowSystem* previousSystem_ = nullptr;
     ModalRunner* previousRunner_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(TransferListDlgTest, TheRowsAreTheListedPlayersThenTheFreeOnes) {
     const std::vector<TransferListRow> rows = FillTransferList(*nation, own);

@@ -17,8 +17,6 @@ namespace transfer_negotiation_dlg_test {
 // paint placed; the contract offer and the question have no window of
 // their own and are answered by the runner behind it.
 
-namespace {
-
 enum class Press { kPassOffer, kRaiseTicks, kClose, kMinus, kPlus, kScaleEnd, kPropose, kAccept };
 
 struct Click {
@@ -79,8 +77,6 @@ protected:
 private:
     WindowSystem* previous_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(TransferNegotiationDlgTest, ASignedOfferStartsARoundOfRaises) {
     game.runner.Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));

@@ -16,8 +16,6 @@
 
 namespace week_planning_screen_test {
 
-namespace {
-
 // The screen fills 800 × 600 from (100, 50): its unit is 50, the unit area
 // runs from y = 200 to 450 in columns 160 wide and rows 83 high, so each
 // icon is 83 wide, 38 in from its column.
@@ -79,8 +77,6 @@ private:
 bool Shows(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
-
-}  // namespace
 
 // Rows of a third of the week each; a short last row stands in the middle.
 TEST_F(WeekPlanningScreen, TheUnitsStandInRowsOfAThirdOfTheWeek) {

@@ -20,8 +20,6 @@
 
 namespace year_overview_screen_test {
 
-namespace {
-
 constexpr Rect kScreen{100, 50, 900, 650};
 
 class YearOverview : public FinanceScreenFixture {
@@ -36,8 +34,6 @@ protected:
         g_gameDate = FirstMondayOfSeason(SeasonYearOf(g_gameDate)).AddDays(7 * (week - 1) + 1);
     }
 };
-
-}  // namespace
 
 // Each text stands in its cell: u = 50, the table the screen inset by a
 // unit, three columns of 233 pixels and fourteen rows of 35.

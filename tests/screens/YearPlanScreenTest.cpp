@@ -16,8 +16,6 @@
 
 namespace year_plan_screen_test {
 
-namespace {
-
 // The screen fills 800 × 520 from (100, 50): the table is its right half
 // from y = 154 to 533, rows of 14.5 pixels; the page button is the 37-pixel
 // square below the table's left end.
@@ -258,7 +256,5 @@ TEST_F(YearPlan, ATinyScreenPaintsFlatRows) {
     club.DrawScreen({0, 0, 40, 30}, kScreenYearPlanning, dc, true);
     EXPECT_FALSE(Click({30, 10}));
 }
-
-}  // namespace
 
 }  // namespace year_plan_screen_test

@@ -11,8 +11,6 @@
 
 namespace auto_lineup_test {
 
-namespace {
-
 constexpr uint8_t kAlwaysNominate = 0x04;
 
 // A squad drawn from the game's generator: per position a count of fit
@@ -90,8 +88,6 @@ void ExpectSoundSheet(const CTeam& team, int used) {
         }
     }
 }
-
-}  // namespace
 
 TEST(AutoLineup, FillsASoundSheetForEverySquad) {
     using P = std::array<int, kPositionCount>;
@@ -183,12 +179,14 @@ TEST(AutoLineup, AlwaysNominatedPlayerKeepsHisSlot) {
 }
 
 // A substitute who defends clearly better takes a defender's defence slot
-// and keeps his bench slot; the defender keeps his offence slot.
+// and keeps his bench slot; the defender keeps his offence slot. A third
+// goalkeeper on the bench defends nowhere, however strong in goal.
 TEST(AutoLineup, DefenceSpecialistReplacesAWeakDefender) {
     struct Case {
         int8_t centreBackOffset;
         int duelling, blocking;
         int replacedSlot;  // 0: none
+        int position = kCentreBack;  // the specialist's
     };
     // The specialist's defence value: 5 + (duelling + blocking - 2) / 2.
     const Case cases[] = {
@@ -196,14 +194,16 @@ TEST(AutoLineup, DefenceSpecialistReplacesAWeakDefender) {
         {0, 4, 3, 0},              // 5 + 1 < 7.5, but 5 x 1.5 is not below it
         {0, 4, 4, kRightWing},     // 5 x 1.5 < 8: the first defender goes
         {-10, 3, 0, 0},            // 4.5 + 1 is not below 5.5
+        {0, 4, 4, 0, kGoalkeeper},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int{c.centreBackOffset} << " " << c.duelling << " " << c.blocking);
+        SCOPED_TRACE(::testing::Message() << int{c.centreBackOffset} << " " << c.duelling << " " << c.blocking << " "
+                                          << c.position);
         CTeam team;
         AddSevenStarters(team, 5);
         team.squad[kCentreBack]->strengthOffset = c.centreBackOffset;
         AddPlayer(team, kGoalkeeper, 5);  // 7: keeps slot 13 from the specialist
-        CPlayer& specialist = AddPlayer(team, kCentreBack, 5);  // 8
+        CPlayer& specialist = AddPlayer(team, c.position, 5);  // 8
         specialist.SetSkillLevel(kSkillDuelling, c.duelling);
         specialist.SetSkillLevel(kSkillBlocking, c.blocking);
         team.AutoLineup(false);

@@ -5,8 +5,6 @@
 
 namespace characterisation_test {
 
-namespace {
-
 CharacterisationScores AllNeutral() {
     CharacterisationScores s;
     s.fill(100);
@@ -72,7 +70,5 @@ TEST(Characterisation, ScoresFollowThePlayersRecord) {
     EXPECT_EQ(played[8], (25 * 10 / 10) * (2 * 5 + 25) / 10);
     EXPECT_EQ(played[9], 125);
 }
-
-}  // namespace
 
 }  // namespace characterisation_test

@@ -6,8 +6,6 @@
 
 namespace lineup_test {
 
-namespace {
-
 constexpr uint8_t kNeverNominate = 0x02;
 constexpr uint8_t kAlwaysNominate = 0x04;
 constexpr uint8_t kCaptain = 0x10;
@@ -22,8 +20,6 @@ void FieldSevenStarters(CTeam& team) {
         PutInSlot(team, pos + kOffenceSlotOffset, pos);
     }
 }
-
-}  // namespace
 
 TEST(ValidateLineup, DropsSlotsPastTheSquadAndReportsTheGaps) {
     SheetSizeGuard size(12);

@@ -8,13 +8,9 @@
 
 namespace responsibilities_test {
 
-namespace {
-
 constexpr uint16_t kBarred = 0x100;
 
 std::vector<uint8_t> List(std::initializer_list<int> v) { return {v.begin(), v.end()}; }
-
-}  // namespace
 
 TEST(ResponsibilityLists, CaptainsRankByAgeClassTalentTraitsAndExperience) {
     const Date saved = g_gameDate;

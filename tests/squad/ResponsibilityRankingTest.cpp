@@ -7,8 +7,6 @@
 
 namespace responsibility_ranking_test {
 
-namespace {
-
 using List = std::vector<uint8_t>;
 
 // Squad order: goalkeeper, right wing, goalkeeper, centre back, left wing.
@@ -16,8 +14,6 @@ void AddFive(CTeam& team) {
     for (int position : {kGoalkeeper, kRightWing, kGoalkeeper, kCentreBack, kLeftWing})
         AddPlayer(team, position, 5);
 }
-
-}  // namespace
 
 // The ranked players keep their ranks; the others follow in squad order,
 // and the 7m goalkeeper list never takes a field player.

@@ -9,8 +9,6 @@
 
 namespace skill_choice_test {
 
-namespace {
-
 constexpr uint8_t kInTraining = CPlayer::kSkillInTraining;
 constexpr uint8_t kGeneral1 = 0x20;
 constexpr uint8_t kGeneral2 = 0x40;
@@ -44,8 +42,6 @@ CPlayer Make(const Case& c) {
     p.skillProgress = c.progress;
     return p;
 }
-
-}  // namespace
 
 // Choosing a skill from general training converts the general progress;
 // switching between skills keeps a sixteenth; the refusals leave him as he was.

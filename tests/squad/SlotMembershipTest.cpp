@@ -5,8 +5,6 @@
 
 namespace slot_membership_test {
 
-namespace {
-
 // Four players: 0 in goal, 1 in defence slot 1 and offence slot 7, 2 as a
 // substitute; 3 nowhere. Slot 16 names a fifth player the squad lacks.
 void SetUpTeam(CTeam& team) {
@@ -18,8 +16,6 @@ void SetUpTeam(CTeam& team) {
     PutInSlot(team, kSlotFirstSubstitute, 2);
     PutInSlot(team, 16, 4);
 }
-
-}  // namespace
 
 TEST(SlotMembership, AnswersWhoStandsInARangeOfSlots) {
     CTeam team;

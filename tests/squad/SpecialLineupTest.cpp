@@ -10,8 +10,6 @@
 
 namespace special_lineup_test {
 
-namespace {
-
 constexpr uint8_t kMarks = kAlwaysNominate | kNeverNominate;
 
 // One list's mark alone; both lists or none leave the player unmarked,
@@ -144,7 +142,5 @@ TEST(SpecialLineup, TheMarksHoldForTheAutomaticLineups) {
         EXPECT_TRUE(weakNominated) << "lineup " << k;
     }
 }
-
-}  // namespace
 
 }  // namespace special_lineup_test

@@ -21,8 +21,6 @@
 
 namespace squad_evaluation_test {
 
-namespace {
-
 constexpr int kInflation = 0;
 
 // The first club of the sample world's first league.
@@ -43,8 +41,6 @@ protected:
 uint32_t PointsOf(const CPlayer& p, int level) {
     return p.GetWageDemand(p.IsProfessional(), level, true, false, kInflation) / 100;
 }
-
-}  // namespace
 
 // Cheapest first with ties in squad order, players on trial left out, and
 // the played match days within the season.
@@ -125,8 +121,6 @@ TEST_F(SquadEvaluationTest, APlayerWorthLittleCostsNothingAndLeads) {
     EXPECT_EQ(e.costPerPoint[e.order[0]], 0u);
 }
 
-namespace {
-
 // A centre back of 27 without trend (form 10, no grades yet), talent 3,
 // professional, in a squad whose figures the case sets.
 CPlayer Steady() {
@@ -166,8 +160,6 @@ SquadEvaluation Squad(int played) {
     }
     return e;
 }
-
-}  // namespace
 
 // Each line of the benefit by itself; the others stay at their neutral 0.
 TEST(EvaluationBreakdown, TheBenefitLines) {

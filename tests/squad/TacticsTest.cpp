@@ -6,8 +6,6 @@
 
 namespace tactics_test {
 
-namespace {
-
 int Setting(uint16_t word, int group) { return (word >> 3 * group) & 7; }
 
 // Six defenders (squad 0-5) in slots 1-6, each playing his own position,
@@ -35,8 +33,6 @@ struct DefenceMatch {
         team.nextOpponent = &opponent;
     }
 };
-
-}  // namespace
 
 TEST(DefenceTactics, EffortRoughnessAndFastbreakFollowTheFormation) {
     struct Case {

@@ -5,8 +5,6 @@
 
 namespace training_news_test {
 
-namespace {
-
 CPlayer Named() {
     CPlayer p;
     p.firstName = "Ole";
@@ -14,8 +12,6 @@ CPlayer Named() {
     p.lastName = "Dahl";
     return p;
 }
-
-}  // namespace
 
 TEST(TrainingNews, TheWordsOfEachEvent) {
     const CPlayer p = Named();

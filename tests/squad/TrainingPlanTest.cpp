@@ -7,15 +7,11 @@
 
 namespace training_plan_test {
 
-namespace {
-
 const std::set<int> kConditionPlans = {1, 2, 3, 10, 12, 14, 15};
 const std::set<int> kGeneralSkillPlans = {4, 5, 6, 7, 8, 9, 11, 13};
 
 constexpr int kTactician = 1;
 constexpr int kTough = 3;
-
-}  // namespace
 
 class TrainingPlan : public TrainingFixture {
 protected:

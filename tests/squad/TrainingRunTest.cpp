@@ -8,8 +8,6 @@
 
 namespace training_run_test {
 
-namespace {
-
 constexpr int kThursday = 5;
 constexpr uint16_t kAway = CPlayer::kAbsent | CPlayer::kInjured;
 
@@ -32,8 +30,6 @@ uint32_t SeedForEventDraw(int low, int high) {
         }
     }
 }
-
-}  // namespace
 
 using TrainingUnits = TrainingFixture;
 

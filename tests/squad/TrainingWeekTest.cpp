@@ -6,8 +6,6 @@
 
 namespace training_week_test {
 
-namespace {
-
 
 std::vector<TrainingUnitRange> WeekdaysOf(uint32_t units) {
     TrainingWeekScope week(units);
@@ -16,8 +14,6 @@ std::vector<TrainingUnitRange> WeekdaysOf(uint32_t units) {
         days.push_back(TrainingUnitsOfDay(d));
     return days;
 }
-
-}  // namespace
 
 TEST(TrainingWeek, EachWeekdayRunsItsFifthOfTheUnits) {
     struct Case {

@@ -13,15 +13,11 @@ namespace artwork_tables_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 fs::path WriteTemp(const TempFolder& folder, const std::string& name, const std::string& text) {
     const fs::path file = folder / name;
     std::ofstream(file) << text;
     return file;
 }
-
-}  // namespace
 
 TEST(FlagTable, DescribesEveryNation) {
     FlagTable flags;

@@ -13,8 +13,6 @@
 
 namespace club_season_account_test {
 
-namespace {
-
 struct AccountSnapshot {
     int64_t balance = 0;
     int64_t income = 0;
@@ -31,8 +29,6 @@ uint32_t StaffSalaries(const CFinance& account) {
         sum += account.GetContract(record).amount / 12 * 12;
     return sum;
 }
-
-}  // namespace
 
 // The first club of the shipped world's top league followed through its
 // first season: every kind of income and cost that comes with a season is

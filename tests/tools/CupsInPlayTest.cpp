@@ -9,8 +9,6 @@
 
 namespace cups_in_play_test {
 
-namespace {
-
 CTeam* Club(CalendarWorld& w, int nation, int club) { return w.League(0, nation).clubs[club].get(); }
 CCup& NationalCup(CalendarWorld& w) { return *w.Nation(0, 0).cups[CNation::kNationalCup]; }
 
@@ -64,8 +62,6 @@ const PlantedCupFault kCupFaults[] = {
      },
      true},
 };
-
-}  // namespace
 
 TEST(CupsInPlay, EachPlantedFaultIsFoundAndASoundWorldPasses) {
     for (const PlantedCupFault& fault : kCupFaults) {

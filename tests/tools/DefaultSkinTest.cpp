@@ -19,8 +19,6 @@ namespace default_skin_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 class DefaultSkin : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,8 +44,6 @@ private:
 };
 
 bool IsFallback(const Bitmap& b) { return b.Width() == kMissingSkinBitmapSide && b.Height() == kMissingSkinBitmapSide; }
-
-}  // namespace
 
 TEST_F(DefaultSkin, EveryBitmapLoadsThroughTheGamesLoader) {
     const Bitmap* pictures[] = {&g_bmpSkills,    &g_bmpFlags,        &g_bmpProperty,   &g_bmpHall,

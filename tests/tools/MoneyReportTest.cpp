@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "finance/ClubWeek.h"
+#include "finance/InterestRates.h"
+#include "tests/finance/ComputerClubFixture.h"
+#include "tests/finance/ForecastTuning.h"
 #include "tools/simulate/MoneyReport.h"
 #include "world/League.h"
 #include "world/Team.h"
@@ -34,6 +38,96 @@ TEST(MoneyReport, DebtsThatDriftWithoutACrisisAreAFault) {
         tally.Settle(report);
         EXPECT_EQ(report.faults.size(), t.faults) << "test " << n;
         ++n;
+    }
+}
+
+// The run of a Sunday ends in the weekly report dated to the Monday; the
+// clubs are read after the Sunday that leads into a crisis Monday, not after
+// the Monday's own steps.
+TEST(MoneyReport, TheClubsAreReadAfterTheDayThatEndsInTheBoardsTest) {
+    const struct {
+        Date day;
+        bool read;
+    } cases[] = {
+        {Date(2019, 12, 1), true},   // the Sunday before the Monday the 2nd
+        {Date(2019, 12, 2), false},  // that Monday: its own steps pay the month
+        {Date(2020, 6, 7), true},    // the Sunday before the Monday the 8th
+        {Date(2019, 12, 8), false},  // the Monday the 9th tests nothing
+        {Date(2020, 2, 1), false},   // a Saturday
+        {Date(2020, 3, 1), false},   // an odd month
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EndsInCrisisTest(c.day), c.read) << c.day.Year() << "-" << c.day.Month() << "-" << c.day.Day();
+}
+
+constexpr uint32_t kPoorHealth = 90;
+
+// A club on the first Monday of a crisis month, its board about to test it.
+class CrisisTestMoment : public ComputerClubTest {
+protected:
+    void SetUp() override {
+        ComputerClubTest::SetUp();
+        g_gameDate = Date(2004, 12, 6);
+        SignEvenSquad();
+    }
+    // Net assets this far within the debt the credit limit allows (beyond
+    // it when negative), with a poor forecast.
+    void OweWithin(int64_t margin) {
+        const uint32_t income =
+            Club().account.CalcSeasonIncome(League(), Club(), g_interestRates.investmentBase);
+        SetForecast(League(), Club(), kPoorHealth, -(int64_t{income >> 1} * 3 - margin));
+    }
+    bool InCrisis() { return MeetsCrisisCondition(League(), Club()); }
+    void PayTheMonth() { PayMonthlySalaries(ClubWeek{League(), Club(), false}); }
+};
+
+// The situation of the seeds that ended in drifting debts: at each crisis
+// test the club was a little within its credit limit, and the month's
+// salaries of the same Monday put it beyond. The board rightly did nothing;
+// read as it left the club, no drift is seen, read after the salaries
+// three tests made a fault of it.
+TEST_F(CrisisTestMoment, AClubWithinItsCreditAtTheBoardsTestIsNoDrift) {
+    MoneyTally asTheBoardLeftIt;
+    MoneyTally aDayLater;
+    for (int test = 0; test < 3; ++test) {
+        OweWithin(1000);
+        TestForFinancialCrisis(Context());
+        EXPECT_EQ(Club().flags & kTeamInsolvent, 0);
+        asTheBoardLeftIt.CrisisTestSeen(Club(), Club().name, InCrisis());
+        PayTheMonth();
+        ASSERT_TRUE(InCrisis());
+        aDayLater.CrisisTestSeen(Club(), Club().name, InCrisis());
+    }
+    MoneyReport report;
+    asTheBoardLeftIt.Settle(report);
+    EXPECT_TRUE(report.faults.empty());
+    MoneyReport late;
+    aDayLater.Settle(late);
+    EXPECT_EQ(late.faults.size(), 1u);
+}
+
+// Beyond its credit at the test, the board acts and the tally hears of it;
+// a board that does not act (its crisis step switched off) leaves a club
+// stuck in crisis, which the third test reports.
+TEST_F(CrisisTestMoment, AClubBeyondItsCreditIsACrisisOrAFault) {
+    for (bool boardActs : {true, false}) {
+        SCOPED_TRACE(boardActs);
+        MoneyTally tally;
+        const MoneyEventScope counting(tally);
+        const uint32_t feesBefore = Club().account.GetFigure(kIncomeTransfer);
+        for (int test = 0; test < 3; ++test) {
+            Club().flags = 0;
+            OweWithin(-1000);
+            ASSERT_TRUE(InCrisis());
+            if (boardActs)
+                TestForFinancialCrisis(Context());
+            tally.CrisisTestSeen(Club(), Club().name, InCrisis());
+        }
+        // The players the rescue let go bring fees that nobody pays.
+        MoneyReport report;
+        report.feesReceived = Club().account.GetFigure(kIncomeTransfer) - feesBefore;
+        tally.Settle(report);
+        EXPECT_EQ(report.faults.size(), boardActs ? 0u : 1u);
     }
 }
 

@@ -11,8 +11,6 @@
 
 namespace player_events_in_game_test {
 
-namespace {
-
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
 constexpr uint32_t kSeed = 5;
@@ -28,8 +26,6 @@ public:
     }
     std::vector<int> events;
 };
-
-}  // namespace
 
 // Twenty weeks of a new game on the real main window: each event of the
 // user's club, drawn in the day's training, comes up as one event box with

@@ -8,8 +8,6 @@
 
 namespace qualifier_report_test {
 
-namespace {
-
 // Two continents of four nations. Season 2004/05 played the championships'
 // qualification: continent 0's sent its first two, Nation 3 and Nation 4,
 // to the championship of 2005/06, which also takes last time's winner
@@ -113,7 +111,5 @@ TEST(QualifierReport, TheWorldCupTakesItsQualifiersBesideWinnerAndOrganiser) {
     EXPECT_EQ(CheckQualifiedTournaments(w.world, report),
               std::vector<std::string>{"Nation 2 plays World Cup without qualifying in Qualification"});
 }
-
-}  // namespace
 
 }  // namespace qualifier_report_test

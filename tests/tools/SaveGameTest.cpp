@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,6 @@
 namespace save_game_test {
 
 namespace fs = std::filesystem;
-
-namespace {
 
 const fs::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
@@ -121,6 +120,15 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     ASSERT_TRUE(Save("good"));
     const std::vector<uint8_t> good = FileBytes(SavePath("good"));
     RunDays(3);
+    // The game as it is, saved with a date it cannot have.
+    const auto savedOn = [&](const Date& date) {
+        StateBlock state = game_.View().State();
+        state.gameDate = date;
+        MemoryFile stream;
+        EXPECT_TRUE(WriteGameStream(stream, game_.View().World(), g_manager, state, {}) &&
+                    WriteSaveFile("Save\\dated.ksv", stream.Bytes(), {}));
+        return FileBytes(SavePath("dated"));
+    };
     struct Case {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -130,6 +138,7 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
         {"half", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 8192 * 4096))},
         {"noise", std::vector<uint8_t>(4096 * 3, 0xA5)},
         {"world", FileBytes(kProgramFolder / "Welt.kwl")},
+        {"1899", savedOn(Date())},
     };
     const CWorld* world = &game_.View().World();
     const uint64_t checksum = WorldChecksum(*world);
@@ -151,6 +160,46 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     game_.Boxes().ClearRecords();
     EXPECT_FALSE(Load("missing"));
     EXPECT_TRUE(LastBoxWas("load game"));
+}
+
+// Every file under the folder, with its size.
+std::map<std::string, uintmax_t> FilesUnder(const fs::path& folder) {
+    std::map<std::string, uintmax_t> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return files;
+}
+
+// A typed name stays in the save folder: one with a path, a drive, or
+// nothing in it is refused, the player told why (an empty name says
+// nothing), and not a byte is written, inside the program folder or above.
+TEST_F(SavedGame, ASaveNameWithAPathPartIsRefusedAndNothingWritten) {
+    struct Case {
+        const char* name;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Season 1", true}, {"a.b", true},   {"../x", false}, {"..\\x", false}, {"a/b", false},
+        {"a\\b", false},   {"C:x", false}, {"", false},     {"../../x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::map<std::string, uintmax_t> before = FilesUnder(ProgramFolder());
+        game_.Boxes().ClearRecords();
+        EXPECT_EQ(Save(c.name), c.saved);
+        const fs::path target = ResolvePath(std::string("Save\\") + c.name + ".ksv");
+        EXPECT_EQ(fs::exists(target), c.saved);
+        if (c.saved)
+            continue;
+        EXPECT_EQ(FilesUnder(ProgramFolder()), before);
+        const bool told = *c.name != '\0';
+        EXPECT_EQ(LastBoxWas("invalid file name"), told);
+        if (told) {
+            EXPECT_EQ(game_.Boxes().Records().back().text,
+                      "The name '" + std::string(c.name) +
+                          "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots alone.");
+        }
+    }
 }
 
 TEST_F(SavedGame, TheProgramsOwnSettingsSurviveALoad) {
@@ -214,7 +263,5 @@ TEST_F(SavedGame, ASaveKilledWhileWritingLeavesThePreviousSaveWhole) {
     LoadedGame loaded;
     EXPECT_TRUE(ReadGameStream(stream, loaded, {}));
 }
-
-}  // namespace
 
 }  // namespace save_game_test

@@ -25,8 +25,6 @@ namespace screen_tour_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const fs::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr Size kSize{1280, 800};
 constexpr int kNationalTeamScreen = 18;
@@ -49,8 +47,6 @@ std::string FileText(const fs::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-}  // namespace
 
 // A new game on the shipped world with the manager at the first club of
 // the first league and no national team, at one size: every screen and
@@ -101,7 +97,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     for (int screenId = kTourStartScreen; screenId <= kTourHalfTime; ++screenId)
         all.insert(screenId);
     EXPECT_EQ(screens, all);
-    EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "special lineup",
+    EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "world file", "special lineup",
                                               "special lineup without an assistant coach",
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
                                               "responsibilities: 7m - goalkeeper", "player card",

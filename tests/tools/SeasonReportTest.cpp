@@ -4,8 +4,6 @@
 
 namespace season_report_test {
 
-namespace {
-
 // Four clubs that meet twice: six matches each, twelve in all.
 LeagueTable DoubleRoundRobin() {
     LeagueTable table{"Nation", "League", false, 2, {}};
@@ -48,7 +46,5 @@ TEST(SeasonReport, ATableThatBreaksTheRoundRobinIsReported) {
         EXPECT_EQ(CheckLeagueTable(table), c.faults) << c.what;
     }
 }
-
-}  // namespace
 
 }  // namespace season_report_test

@@ -19,8 +19,6 @@ namespace second_new_game_test {
 // A new game started after another in the same program plays as the first:
 // nothing the game before left behind carries over into it.
 
-namespace {
-
 constexpr uint32_t kSeed = 5;
 constexpr int kDaysPlayed = 21;
 
@@ -70,8 +68,6 @@ void ExpectSameDays(const std::vector<SavedDay>& second, const std::vector<Saved
             << "the manager or the game state on day " << day;
     }
 }
-
-}  // namespace
 
 // The manager without a club trains no team of his own: the week's unit
 // count stays where the program starts it, not where the first game's

@@ -15,8 +15,6 @@ namespace shipped_sounds_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const fs::path kProgram = CORVANTA_PROGRAM_DIR;
 const fs::path kSoundData = fs::path(CORVANTA_DATA_DIR) / "sounds";
 // A twentieth of full scale: an effect below it everywhere would be near silence.
@@ -40,8 +38,6 @@ protected:
     ShippedSounds() { SetProgramFolder(kProgram); }
     ~ShippedSounds() override { g_effectSounds.fill(SoundPlayer::kNoWave); }
 };
-
-}  // namespace
 
 TEST_F(ShippedSounds, TheGameLoadsAllEightEffects) {
     LoadEffectSounds();

@@ -32,8 +32,6 @@ namespace shipped_world_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const fs::path kShippedFile = fs::path(CORVANTA_PROGRAM_DIR) / "Welt.kwl";
 const fs::path kShippedDescription = fs::path(CORVANTA_WORLD_DATA_DIR) / "shipped.txt";
 
@@ -91,8 +89,6 @@ protected:
 
 std::vector<uint8_t> ShippedWorld::bytes_;
 CWorld* ShippedWorld::world_ = nullptr;
-
-}  // namespace
 
 TEST_F(ShippedWorld, TheBuildMakesTheSameBytesFromTheSameSeed) {
     std::string error;

@@ -15,8 +15,6 @@ namespace skin_files_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const fs::path kProgram = CORVANTA_PROGRAM_DIR;
 const fs::path kSkin = kProgram / "Bitmaps" / "Original";
 
@@ -83,8 +81,6 @@ int MaskWidth(const Sprite& s) {
     const std::string f = s.file;
     return f == "PICS.BMP" ? 40 : f == "MONEY.BMP" ? 60 : s.picture.Width();
 }
-
-}  // namespace
 
 TEST(SkinFiles, TableNamesTwentyEightDistinctFiles) {
     std::set<std::string> names;

@@ -12,8 +12,6 @@ namespace sound_description_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 const fs::path kSoundData = fs::path(CORVANTA_DATA_DIR) / "sounds";
 
 fs::path Write(const TempFolder& folder, const std::string& text) {
@@ -36,8 +34,6 @@ std::vector<std::string> NamesOf(const std::vector<SoundSpec>& sounds) {
         names.push_back(sound.name);
     return names;
 }
-
-}  // namespace
 
 TEST(SoundDescription, TheShippedEffectsAreTheEightTheGameLoads) {
     std::vector<SoundSpec> sounds;

@@ -10,8 +10,6 @@
 
 namespace sound_synth_test {
 
-namespace {
-
 Layer ToneLayer(Waveform wave, double frequency, double start, double gate) {
     Layer layer;
     layer.wave = wave;
@@ -35,8 +33,6 @@ int LargestStep(const PcmSound& pcm, int channel) {
     }
     return largest;
 }
-
-}  // namespace
 
 TEST(WaveFile, ReadsBackWithItsHeaderAndSamples) {
     struct Case {

@@ -20,8 +20,6 @@
 
 namespace transfer_decisions_eve_test {
 
-namespace {
-
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
 constexpr uint32_t kSeed = 1;
@@ -57,8 +55,6 @@ struct EveCase {
     std::optional<size_t> listed;
     std::vector<int> talkedAbout;
 };
-
-}  // namespace
 
 // The eve is a Sunday, so that the day run from it ends with the weekly
 // report and the clubs' decisions. In the game saved then and loaded, as

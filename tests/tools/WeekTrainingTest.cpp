@@ -15,8 +15,6 @@
 
 namespace week_training_test {
 
-namespace {
-
 const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
 constexpr uint32_t kSeed = 11;
@@ -57,8 +55,6 @@ double FreshnessAfterMonday(uint8_t mondaysKind) {
     EXPECT_TRUE(game.RunDay());
     return MeanFreshness(club);
 }
-
-}  // namespace
 
 // The same game with Monday's units tough or free: the tough units leave
 // the squad the less fresh, so the day trained what the dialog chose.

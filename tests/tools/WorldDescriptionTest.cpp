@@ -15,8 +15,6 @@ namespace world_description_test {
 
 namespace fs = std::filesystem;
 
-namespace {
-
 // A small sound description; a case spoils one of its lines.
 const char* const kHead =
     "seed 5\n"
@@ -41,8 +39,6 @@ fs::path Write(const TempFolder& folder, const std::string& text) {
     std::ofstream(file) << text;
     return file;
 }
-
-}  // namespace
 
 TEST(WorldDescription, ASmallDescriptionBuilds) {
     TempFolder folder;

@@ -7,8 +7,6 @@
 
 namespace world_structure_test {
 
-namespace {
-
 // One fault planted in a small world, and whether each check finds it.
 struct PlantedFault {
     const char* name;
@@ -55,8 +53,6 @@ const PlantedFault kFaults[] = {
      },
      [](CalendarWorld&) {}, false, false, false, false},
 };
-
-}  // namespace
 
 TEST(WorldStructure, EachCheckFindsItsFaultAndOnlyItsFault) {
     for (const PlantedFault& fault : kFaults) {

@@ -7,8 +7,6 @@
 
 namespace contract_negotiation_test {
 
-namespace {
-
 using Box = ContractNegotiation::NoteBox;
 constexpr int kSwitch = -1;  // a step's note value that switches the flag term instead
 
@@ -469,7 +467,5 @@ TEST_F(ContractNegotiationTest, AnEasyOfferOnAYearIsOneYear) {
     c.MakeEasyOffer(4);
     EXPECT_EQ(c.terms[4], 3);
 }
-
-}  // namespace
 
 }  // namespace contract_negotiation_test

@@ -7,8 +7,6 @@
 
 namespace listing_offer_test {
 
-namespace {
-
 constexpr int kNoInflation = 0;
 
 // The club's centre backs in the cases are weaker than their best.
@@ -26,8 +24,6 @@ protected:
         return p->GetWageDemand(true, 1, false, false, kNoInflation) * p->contractYears / 8;
     }
 };
-
-}  // namespace
 
 // A willing player asks nothing; an unwilling one a payment of his yearly
 // demand for an eighth of his remaining years.

@@ -8,8 +8,6 @@
 
 namespace transfer_negotiation_test {
 
-namespace {
-
 class TransferNegotiationTest : public ::testing::Test {
 protected:
     // Buying the first player of club 0; clubs 1 and 3 compete with it.
@@ -52,8 +50,6 @@ protected:
     NegotiationGame game;
     TransferNegotiation deal;
 };
-
-}  // namespace
 
 TEST_F(TransferNegotiationTest, OpeningOffersAndStaminaFollowTheClubs) {
     CPlayer& player = PrepareBuying(false);

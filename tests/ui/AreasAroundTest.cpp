@@ -6,8 +6,6 @@
 
 namespace areas_around_test {
 
-namespace {
-
 // Every point of the area lies in exactly one of the parts or in a hole.
 void ExpectPartition(const Rect& area, const std::vector<Rect>& holes, const std::vector<Rect>& parts) {
     for (int y = area.top; y < area.bottom; ++y)
@@ -47,7 +45,5 @@ TEST(AreasAround, ThePartsCoverTheAreaButTheHoles) {
     }
     EXPECT_TRUE(AreasAround({}, {}).empty());
 }
-
-}  // namespace
 
 }  // namespace areas_around_test

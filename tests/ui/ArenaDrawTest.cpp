@@ -9,8 +9,6 @@
 
 namespace arena_draw_test {
 
-namespace {
-
 constexpr Colour kFieldColour = Rgb(200, 200, 200);
 constexpr int kRowMark = 10;
 
@@ -45,8 +43,6 @@ protected:
     void SetUp() override { MakeHallPicture(); }
     void TearDown() override { g_bmpHall.Clear(); }
 };
-
-}  // namespace
 
 TEST_F(ArenaDraw, EachBlockTakesTheTileOfItsSideAndSizeAndTheFieldItsPicture) {
     CArena arena = WideArena();

@@ -17,15 +17,11 @@
 
 namespace buttons_test {
 
-namespace {
-
 class Buttons : public ::testing::Test {
 protected:
     Bitmap picture{200, 200, kWhite};
     RecordingDeviceContext dc{&picture};
 };
-
-}  // namespace
 
 TEST_F(Buttons, PushButtonWritesCentredTextSizedByItsHeight) {
     DrawPushButton(Rect{10, 10, 110, 42}, "OK", Rgb(200, 200, 200), dc, false);

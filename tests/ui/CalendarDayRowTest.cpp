@@ -10,8 +10,6 @@
 
 namespace calendar_day_row_test {
 
-namespace {
-
 // A row 800 x 40: the day's number from x 50 to 98, the weekday to 138, the
 // label to 778. The middle row is the innermost ring's, two pixels high and
 // darkened by 1; no text reaches x 700.
@@ -94,7 +92,5 @@ TEST_F(CalendarDayRow, TheBadgeIsRoundedAndDarkestAtItsEdge) {
     DrawCalendarDayRow(dc, Rect{0, 0, 100, 1}, Date(2024, 9, 13));  // too low for a badge
     EXPECT_TRUE(dc.Texts().empty());
 }
-
-}  // namespace
 
 }  // namespace calendar_day_row_test

@@ -8,8 +8,6 @@
 
 namespace combo_box_test {
 
-namespace {
-
 class ComboBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,8 +21,6 @@ protected:
     ComboBox combo;
     ControlSet set;
 };
-
-}  // namespace
 
 TEST_F(ComboBoxTest, AClickDropsTheListAndAClickOnARowChoosesItAndFoldsIt) {
     EXPECT_EQ(combo.Selected(), ListBox::kNone);

@@ -16,8 +16,6 @@
 
 namespace control_set_test {
 
-namespace {
-
 // The page of a dialog: a label, two names, a hidden and a disabled control,
 // a choice, a list, a check box, a bar and a button, in this tab order.
 class ControlSetTest : public ControlTest {
@@ -53,8 +51,6 @@ protected:
     PushButton next;
     ControlSet set;
 };
-
-}  // namespace
 
 TEST_F(ControlSetTest, TabWalksTheControlsThatTakeTheFocusAndWrapsShiftTabGoesBack) {
     set.FocusFirst();

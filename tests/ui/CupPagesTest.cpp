@@ -15,8 +15,6 @@
 
 namespace cup_pages_test {
 
-namespace {
-
 constexpr Rect kPage{0, 0, 600, 400};
 constexpr int kRows = 20;
 
@@ -282,7 +280,5 @@ TEST_F(CupPages, ARoundPageOfWholePairingsCutsNoBoxAtItsBottom) {
         EXPECT_EQ(Find(texts, "Golf"), nullptr) << window.width;
     }
 }
-
-}  // namespace
 
 }  // namespace cup_pages_test

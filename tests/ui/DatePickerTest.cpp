@@ -8,8 +8,6 @@
 
 namespace date_picker_test {
 
-namespace {
-
 using Field = DatePicker::Field;
 
 class DatePickerTest : public ::testing::Test {
@@ -26,8 +24,6 @@ protected:
 
     DatePicker picker;
 };
-
-}  // namespace
 
 TEST_F(DatePickerTest, ArrowsTurnTheActiveFieldAndTheDayStaysInItsMonth) {
     struct Case {

@@ -58,8 +58,6 @@ TEST(EditLine, ALongTextScrollsSoThatTheCaretStaysInSight) {
     EXPECT_EQ(dc.Texts()[0].utf8, line.GetText());           // back at the start
 }
 
-namespace {
-
 class EditLineControl : public ControlTest {
 protected:
     EditLine line;
@@ -78,8 +76,6 @@ Input CharOf(unsigned character) { return {false, character, 0}; }
 Reaction Hand(EditLine& line, const Input& in) {
     return in.isKey ? line.OnKeyDown(in.code, in.flags) : line.OnChar(in.code, in.flags);
 }
-
-}  // namespace
 
 TEST_F(EditLineControl, SelectionFollowsShiftAndIsReplacedByWhatIsTyped) {
     struct Case {

@@ -18,8 +18,6 @@
 
 namespace info_panel_test {
 
-namespace {
-
 TEST(InfoPanelIcons, ValuesMakeGroupsOfUpToFiveOfThreeKinds) {
     struct Case {
         int value;
@@ -166,7 +164,5 @@ TEST_F(InfoPanel, CardWritesCaptionAndLabelValuePairs) {
     club->DrawInfoPanel({0, 0, 300, 8}, 0x00808080, dc, 0);
     EXPECT_TRUE(dc.Texts().empty());
 }
-
-}  // namespace
 
 }  // namespace info_panel_test

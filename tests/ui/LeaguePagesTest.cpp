@@ -14,8 +14,6 @@
 
 namespace league_pages_test {
 
-namespace {
-
 constexpr Rect kPage{0, 0, 640, 400};
 constexpr int kRows = 40;
 
@@ -131,7 +129,5 @@ TEST_F(LeaguePages, PagesBeyondThePlayoffRoundsFallBackToTheLeague) {
         EXPECT_EQ(title, c.title) << c.page;
     }
 }
-
-}  // namespace
 
 }  // namespace league_pages_test

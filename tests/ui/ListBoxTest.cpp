@@ -10,8 +10,6 @@
 
 namespace list_box_test {
 
-namespace {
-
 constexpr int kShownRows = 6;
 
 // A list six rows high holding `count` rows "row 0", "row 1", ...
@@ -26,8 +24,6 @@ protected:
 
     ListBox list;
 };
-
-}  // namespace
 
 TEST_F(ListBoxTest, SingleSelectionFollowsClicksAndKeys) {
     Fill(20);

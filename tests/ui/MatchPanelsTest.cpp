@@ -17,8 +17,6 @@
 
 namespace match_panels_test {
 
-namespace {
-
 // The four cells of the bar picture, each in a colour of its own.
 constexpr Colour kCellColours[] = {Rgb(200, 0, 0), Rgb(0, 200, 0), Rgb(0, 0, 200), Rgb(200, 200, 0)};
 
@@ -312,7 +310,5 @@ TEST(AttributeColour, ChangesAtFiveAndTen) {
     for (const Case& c : {Case{0, 16}, Case{4, 16}, Case{5, 15}, Case{9, 15}, Case{10, 14}, Case{15, 14}})
         EXPECT_EQ(AttributeColour(c.level), g_skinColours[c.skinColour]) << c.level;
 }
-
-}  // namespace
 
 }  // namespace match_panels_test

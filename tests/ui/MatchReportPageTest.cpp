@@ -13,8 +13,6 @@
 
 namespace match_report_page_test {
 
-namespace {
-
 constexpr Rect kPage{0, 0, 900, 560};
 
 TEST(MatchReportGrades, StarsAndMarkFollowTheGrade) {
@@ -214,7 +212,5 @@ TEST_F(MatchReportPage, TheScoreLineSetsTheUsersSideApartAndKeepsEachTextInItsBa
     }
     g_manager.club = savedClub;
 }
-
-}  // namespace
 
 }  // namespace match_report_page_test

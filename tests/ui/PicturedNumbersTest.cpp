@@ -5,8 +5,6 @@
 
 namespace pictured_numbers_test {
 
-namespace {
-
 constexpr Colour kLit = Rgb(255, 0, 0);
 constexpr Colour kUnlit = Rgb(0, 0, 255);
 constexpr Colour kGround = Rgb(0, 128, 0);
@@ -25,8 +23,6 @@ std::string DotsOf(int digit) {
         }
     return dots;
 }
-
-}  // namespace
 
 TEST(PicturedNumbers, DotMatrixLightsTheFrameOfTheDigit) {
     // Rows top to bottom; 10 is the blank digit.

@@ -11,8 +11,6 @@
 
 namespace player_views_test {
 
-namespace {
-
 // A right back (left back his second position), number 4, class 5, 1.85 m,
 // whose strength the user does not see, playing left back in the lineup.
 class PlayerViews : public ::testing::Test {
@@ -41,9 +39,9 @@ protected:
     Bitmap surface{600, 200, kBlack};
 };
 
-// An offence card names the position he plays, a defence card his own; the
-// compact card leaves out the shirt number and keeps the class badge on its
-// first line.
+// Offence and defence cards both name his own position, not the one he
+// plays in the lineup; the compact card leaves out the shirt number and
+// keeps the class badge on its first line.
 TEST_F(PlayerViews, TheCardShowsWhatItsKindHasRoomFor) {
     struct Case {
         bool offence;
@@ -51,9 +49,9 @@ TEST_F(PlayerViews, TheCardShowsWhatItsKindHasRoomFor) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {true, false, {"LB", "Berg", "4", "5", "1.0", "1.85m"}},
+        {true, false, {"RB", "Berg", "4", "5", "1.0", "1.85m"}},
         {false, false, {"RB", "Berg", "4", "5", "1.0", "1.85m"}},
-        {true, true, {"LB", "5", "Berg", "1.0", "1.85m"}},
+        {true, true, {"RB", "5", "Berg", "1.0", "1.85m"}},
     };
     const auto card = [&](bool offence, bool compact) {
         return Texts([&](DeviceContext& dc) { player.DrawCard({0, 0, 120, 90}, dc, offence, kWhite, compact); });
@@ -109,7 +107,5 @@ TEST_F(PlayerViews, TheListRowFollowsTheColumns) {
     out.insert(out.begin() + 1, "3");
     EXPECT_EQ(Texts([&](DeviceContext& dc) { player.DrawDetailView({0, 0, 600, 20}, dc, kWhite); }), out);
 }
-
-}  // namespace
 
 }  // namespace player_views_test

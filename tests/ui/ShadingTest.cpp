@@ -8,8 +8,6 @@
 
 namespace shading_test {
 
-namespace {
-
 class Shading : public ::testing::Test {
 protected:
     Bitmap picture{60, 120, kWhite};
@@ -23,8 +21,6 @@ protected:
         return true;
     }
 };
-
-}  // namespace
 
 TEST_F(Shading, GradientRowsFollowTheDarkeningStep) {
     const Colour c = Rgb(200, 150, 100);

@@ -12,8 +12,6 @@
 
 namespace skin_loader_test {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 using Colours = std::array<Colour, kSkinColourCount>;
@@ -47,8 +45,6 @@ private:
     TempFolder temp_;
     fs::path root_;
 };
-
-}  // namespace
 
 TEST_F(SkinLoader, LoadsEachFileIntoItsPictureAndGivesMissingOrBrokenOnesTheSmallBlackOne) {
     ASSERT_TRUE(Bitmap(30, 20, Rgb(1, 2, 3)).SaveBmp24(skin / "HALL.BMP"));

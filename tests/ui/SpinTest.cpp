@@ -8,11 +8,7 @@
 
 namespace spin_test {
 
-namespace {
-
 enum Arrow { Up, Down };
-
-}  // namespace
 
 TEST(Spin, ArrowsStepTowardTheEndsAndStopOrWrapThere) {
     struct Case {

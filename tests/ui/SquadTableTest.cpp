@@ -11,8 +11,6 @@
 
 namespace squad_table_test {
 
-namespace {
-
 const std::vector<std::string> kHeadings = {"pos", "ap", "player", "st.", "skills", "age", "fo", "mot", "tal"};
 
 // The skills picture with every 24 x 24 cell in a colour of its own.
@@ -130,7 +128,5 @@ TEST_F(SquadTable, SkillIconsComeFromTheColumnsOfTheirKindOfPlayer) {
     EXPECT_EQ(surface.GetPixel(410, 66 + 30), CellColour(12, 2));
     EXPECT_EQ(surface.GetPixel(410, 132 + 30), CellColour(4, 0));
 }
-
-}  // namespace
 
 }  // namespace squad_table_test

@@ -10,8 +10,6 @@
 
 namespace team_crest_test {
 
-namespace {
-
 // A program folder of the test's own with an empty crest folder.
 class TeamCrest : public ::testing::Test {
 protected:
@@ -66,7 +64,5 @@ TEST_F(TeamCrest, WithoutBothFilesDiamondsInTheLightenedHomeColour) {
         EXPECT_EQ(crest.GetPixel(49, 49), c.fill);  // inside the diamonds
     }
 }
-
-}  // namespace
 
 }  // namespace team_crest_test

@@ -7,8 +7,6 @@
 
 namespace tip_box_test {
 
-namespace {
-
 constexpr Colour kGround = Rgb(10, 20, 30);
 
 // The rectangle around every pixel that is not the ground any more.
@@ -20,8 +18,6 @@ Rect Changed(const Bitmap& b) {
                 r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
     return r;
 }
-
-}  // namespace
 
 // A text too wide for the box goes on in lines below; the same text with
 // room enough stands on one line.

@@ -7,8 +7,6 @@
 
 namespace week_planning_test {
 
-namespace {
-
 constexpr int kCell = 10;
 constexpr Rect kIcon{0, 0, 40, 40};
 
@@ -74,7 +72,5 @@ TEST_F(WeekPlanning, TubeBandIsDarkestAtItsEdgesAndFullInTheMiddle) {
     EXPECT_EQ(picture.GetPixel(29, 10), c);
     EXPECT_EQ(picture.GetPixel(30, 10), kWhite);
 }
-
-}  // namespace
 
 }  // namespace week_planning_test

@@ -13,8 +13,6 @@
 
 namespace weekly_value_chart_test {
 
-namespace {
-
 // A panel 240 x 180: unit 20, the plot from (40, 30) to (220, 140); value
 // lines at y 30, 57, 84, 111 and 138, week lines every 22 pixels from x 40.
 constexpr Rect kPanel{0, 0, 240, 180};
@@ -106,7 +104,5 @@ TEST_F(WeeklyValueChart, EachKindChartsItsRecordUpToTheCurrentWeek) {
     team.DrawWeeklyValueChart(8, kPanel, kPanelColour, dc);
     EXPECT_TRUE(dc.Texts().empty());
 }
-
-}  // namespace
 
 }  // namespace weekly_value_chart_test

@@ -6,8 +6,6 @@
 
 namespace arena_file_test {
 
-namespace {
-
 CArena BuiltArena() {
     CArena a;
     a.SetName("Halle Nord");
@@ -31,8 +29,6 @@ CArena ArenaWithShortStates() {
     EXPECT_TRUE(a.Read(in, 1));
     return a;
 }
-
-}  // namespace
 
 TEST(ArenaFile, DefaultArenaBytes) {
     const std::vector<uint8_t> world = {0, 0, 9, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0x30, 0x30, 0, 0, 0};

@@ -8,8 +8,6 @@
 
 namespace arena_test {
 
-namespace {
-
 // A block beside the field of the default arena: column 1 of the row below it.
 constexpr int kCol = 1;
 constexpr int kRow = 2;
@@ -20,8 +18,6 @@ CArena ArenaWithBlock(uint8_t kind) {
     a.SetBlockKind(kIndex, kind);
     return a;
 }
-
-}  // namespace
 
 TEST(Arena, NewArenaHasThreeBlocksOfAHundred) {
     CArena a;

@@ -7,8 +7,6 @@
 
 namespace club_climate_test {
 
-namespace {
-
 constexpr int kSeeds = 300;
 
 // The draws a step will see, taken from the same seed.
@@ -22,8 +20,6 @@ std::vector<int> Climate(const CTeam& t) {
     return {t.clubConfidence, t.fanReputation, t.fightingSpirit, t.teamSpirit,
             t.boardAndMedia,  t.fansAndFinance, t.fanAmount,     t.flags};
 }
-
-}  // namespace
 
 TEST(ClubClimate, ConfidenceAtFullTrustFallsByHalvedWeightedDelta) {
     for (uint32_t seed = 0; seed < kSeeds; ++seed) {

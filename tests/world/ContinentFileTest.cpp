@@ -7,8 +7,6 @@
 
 namespace continent_file_test {
 
-namespace {
-
 void FillContinent(CContinent& c) {
     c.name = "Europe";
     c.shortName = "EHF";
@@ -93,7 +91,5 @@ TEST(ContinentFile, TooManyNationsAreNotWritten) {
     MemoryFile f;
     EXPECT_FALSE(c.Write(f, 0));
 }
-
-}  // namespace
 
 }  // namespace continent_file_test

@@ -8,8 +8,6 @@
 
 namespace continent_test {
 
-namespace {
-
 CNation& AddNation(CContinent& c, uint16_t points, uint8_t clubs) {
     c.nations.push_back(std::make_unique<CNation>());
     CNation& n = *c.nations.back();
@@ -212,7 +210,5 @@ TEST(ContinentQueries, CupCaptionNamesTheLastClubCupAndTheRound) {
         EXPECT_EQ(c.GetTeamCupCaption(&club), k.caption) << k.what;
     }
 }
-
-}  // namespace
 
 }  // namespace continent_test

@@ -5,8 +5,6 @@
 
 namespace finance_contracts_test {
 
-namespace {
-
 void ExpectSame(const ContractRecord& a, const ContractRecord& b) {
     EXPECT_EQ(a.amount, b.amount);
     EXPECT_EQ(a.targetBonus, b.targetBonus);
@@ -18,8 +16,6 @@ void ExpectSame(const ContractRecord& a, const ContractRecord& b) {
     EXPECT_EQ(a.secondFlag, b.secondFlag);
     EXPECT_EQ(a.thirdFlag, b.thirdFlag);
 }
-
-}  // namespace
 
 TEST(FinanceContracts, RecordsRoundToTheirLayoutAndReadBackAsRounded) {
     struct Case {

@@ -5,8 +5,6 @@
 
 namespace finance_file_test {
 
-namespace {
-
 std::vector<uint8_t> Bytes(const CFinance& account) {
     MemoryFile f;
     EXPECT_TRUE(account.Write(f));
@@ -35,8 +33,6 @@ CFinance ShortFlaggedAccount() {
     account.Book(kCostStadium, 7);
     return account;
 }
-
-}  // namespace
 
 TEST(FinanceFile, LayoutIsFlagThenCountedWordLists) {
     CFinance account;

@@ -5,8 +5,6 @@
 
 namespace history_file_test {
 
-namespace {
-
 std::vector<uint8_t> Bytes(const CHistory& history) {
     MemoryFile f;
     EXPECT_TRUE(history.Write(f));
@@ -36,8 +34,6 @@ CHistory FilledHistory() {
     h.cupNames = {"Cup A", "Cup B", "Cup C"};
     return h;
 }
-
-}  // namespace
 
 TEST(HistoryFile, FreshHistoryWritesEmptyArraysAndZeroRecordLists) {
     const std::vector<uint8_t> bytes = Bytes(CHistory{});

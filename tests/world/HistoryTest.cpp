@@ -10,8 +10,6 @@
 
 namespace history_test {
 
-namespace {
-
 std::unique_ptr<CPlayer> NamedPlayer(const std::string& first, const std::string& last) {
     auto p = std::make_unique<CPlayer>();
     p->firstName = first;
@@ -23,8 +21,6 @@ std::unique_ptr<CPlayer> NamedPlayer(const std::string& first, const std::string
 uint32_t FeeAt(const CHistory& h, int place) {
     return h.recordValues[CHistory::kTransferFees * CHistory::kPlaces + place];
 }
-
-}  // namespace
 
 TEST(History, ResetEmptiesEverythingAndKeepsTwentyPlacesPerList) {
     CHistory h;

@@ -9,8 +9,6 @@
 
 namespace league_best_players_test {
 
-namespace {
-
 // A squad player as the all-star team sees him.
 struct Candidate {
     int club;
@@ -55,8 +53,6 @@ const AllStarCase kAllStarCases[] = {
     {"a score of nothing takes no place",
      {{0, kRightBack, 0, 7, 2.0f, 10}, {0, kCentreBack, 2, 6, 6.0f, 10}}, {-1, -1, -1, -1, -1, -1, -1}},
 };
-
-}  // namespace
 
 TEST(LeagueBestPlayers, AllStarTeamTakesTheBestScoredPlayerOfEachPosition) {
     for (const AllStarCase& c : kAllStarCases) {

@@ -10,8 +10,6 @@
 
 namespace league_development_test {
 
-namespace {
-
 // Young talented players in two clubs, the first of them the user's.
 class LeagueDevelopment : public ::testing::Test {
 protected:
@@ -40,8 +38,6 @@ protected:
 
     CLeague league;
 };
-
-}  // namespace
 
 TEST_F(LeagueDevelopment, EveryClubDevelopsAndOnlyTheUsersComesBackForItsReport) {
     SeedRandom(5);

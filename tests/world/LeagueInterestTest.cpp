@@ -11,8 +11,6 @@
 
 namespace league_interest_test {
 
-namespace {
-
 // A squad player of a club; listed: on his club's transfer list.
 struct SquadPlayer {
     int position;
@@ -57,8 +55,6 @@ const FitCase kFitCases[] = {
 };
 
 constexpr int kTries = 200;
-
-}  // namespace
 
 TEST(LeagueInterest, AClubFitsWhenItIsShortOfPlayersAsGoodAsHim) {
     const auto player = MakePlayer(kCentreBack, 5);

@@ -17,8 +17,6 @@
 
 namespace league_test {
 
-namespace {
-
 void AddClubs(CLeague& league, int count) {
     for (int i = 0; i < count; ++i) {
         auto club = std::make_unique<CTeam>();
@@ -51,8 +49,6 @@ PlayedSeason PlaySeason(CLeague& league) {
     }
     return played;
 }
-
-}  // namespace
 
 TEST(League, SixClubsPlayADoubleRoundRobin) {
     CLeague league;
@@ -301,8 +297,6 @@ TEST(League, TopScorerIsTheFirstWithTheMostGoals) {
     }
 }
 
-namespace {
-
 CLeague& SampleLeague() {
     static CLeague league;
     if (league.clubs.empty()) {
@@ -320,8 +314,6 @@ CLeague& SampleLeague() {
     }
     return league;
 }
-
-}  // namespace
 
 TEST(LeagueFile, RoundTripsWithAndWithoutTheSaveGameFlag) {
     for (uint8_t saveGame : {0, 1}) {

@@ -5,8 +5,6 @@
 
 namespace manager_career_test {
 
-namespace {
-
 constexpr uint32_t kDismissed = 0x80000000u;
 
 uint32_t Years(int end, int start) { return static_cast<uint32_t>(end) << 16 | static_cast<uint32_t>(start); }
@@ -149,7 +147,5 @@ TEST(ManagerCareer, BirthdayComesFromHisOwnPlayer) {
         ResetManager();
     }
 }
-
-}  // namespace
 
 }  // namespace manager_career_test

@@ -15,8 +15,6 @@
 
 namespace manager_diary_test {
 
-namespace {
-
 using Words = std::vector<uint32_t>;
 
 constexpr int kDay = 40;
@@ -52,8 +50,6 @@ protected:
     CNation* nation = nullptr;
     CPlayer* free = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ManagerDiary, ATalkIsBookedByWhoThePlayerIs) {
     nation->transferTalks.push_back({own->squad[4].get(), other});

@@ -6,8 +6,6 @@
 
 namespace nation_file_test {
 
-namespace {
-
 class NationFileTest : public ::testing::TestWithParam<uint8_t> {};
 
 TEST_P(NationFileTest, FilledNationRoundTrips) {
@@ -104,7 +102,5 @@ TEST(NationFile, ListTooLongForItsCountIsNotWritten) {
     MemoryFile f;
     EXPECT_FALSE(nation.Write(f, 0));
 }
-
-}  // namespace
 
 }  // namespace nation_file_test

@@ -10,8 +10,6 @@
 
 namespace nation_test {
 
-namespace {
-
 TEST(NationCoefficient, MeanPointsOfTheFinishedSeasonsPerClub) {
     CNation n;
     n.seasonPoints = {99, 10, 20, 30};  // the running season does not count
@@ -209,7 +207,5 @@ TEST_F(NationStaff, KeeperCoachAndManagerComeFromTheirPools) {
     EXPECT_EQ(nation.managerPool[0].surname, "Previous");
     EXPECT_EQ(nation.managerPool[0].code, 3);
 }
-
-}  // namespace
 
 }  // namespace nation_test

@@ -13,8 +13,6 @@
 
 namespace nation_transfers_test {
 
-namespace {
-
 class NationTransfersTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,8 +37,6 @@ protected:
     CTeam* buyer = nullptr;
     CPlayer* player = nullptr;
 };
-
-}  // namespace
 
 TEST_F(NationTransfersTest, LoansCloseWithTheWindowAndShortContractsGoFree) {
     g_gameDate = Date(2005, 1, 15);

@@ -6,8 +6,6 @@
 
 namespace player_condition_test {
 
-namespace {
-
 constexpr int kTrials = 20000;
 
 // How often in kTrials a change happens to a fresh copy of the player.
@@ -22,8 +20,6 @@ int CountChanges(const CPlayer& start, Change change) {
     }
     return changed;
 }
-
-}  // namespace
 
 TEST(PlayerCondition, FormMovesMoreOftenFarFromTheMean) {
     CPlayer neutral;

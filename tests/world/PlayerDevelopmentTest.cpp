@@ -17,8 +17,6 @@
 
 namespace player_development_test {
 
-namespace {
-
 const Date kJune(2012, 6, 15);
 const Date kDecember(2012, 12, 15);
 
@@ -218,7 +216,5 @@ TEST_F(SquadDevelopmentOnTheSampleWorld, WithoutAClubThereIsNoReport) {
     GameDateScope date(kDecember);
     EXPECT_FALSE(world->DoHalfYearLeagueStep().has_value());
 }
-
-}  // namespace
 
 }  // namespace player_development_test

@@ -5,8 +5,6 @@
 
 namespace player_economy_test {
 
-namespace {
-
 const Date kAugust2010(2010, 8, 2);
 
 // A professional of strength class 3 and talent 3 at neutral form, aged
@@ -24,8 +22,6 @@ class PlayerEconomy : public ::testing::Test {
 protected:
     GameDateScope date_{kAugust2010};
 };
-
-}  // namespace
 
 TEST_F(PlayerEconomy, WageDemandByStrengthAndTalent) {
     CPlayer p = MakeProfessional(28);

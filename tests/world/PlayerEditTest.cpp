@@ -8,8 +8,6 @@
 
 namespace player_edit_test {
 
-namespace {
-
 // Stands for the user: notes what the dialog was filled with, changes what
 // the test asks for, and presses OK or cancel.
 class ScriptedEditPlayerDlg : public CEditPlayerDlg {
@@ -25,8 +23,6 @@ public:
     std::function<void(CEditPlayerDlg&)> edit;
     bool pressOk = true;
 };
-
-}  // namespace
 
 TEST(PlayerEdit, FillsTheDialogFromTheRecord) {
     CPlayer p = MakeFullPlayer();

@@ -6,8 +6,6 @@
 
 namespace player_file_test {
 
-namespace {
-
 std::vector<uint8_t> WritePlayer(const CPlayer& p, uint8_t saveGame) {
     MemoryFile f;
     EXPECT_TRUE(p.Write(f, saveGame));
@@ -35,8 +33,6 @@ void ExpectFieldsEqual(const CPlayer& expected, const CPlayer& actual, bool flag
         EXPECT_EQ(field.show(expected), field.show(actual)) << field.name;
     }
 }
-
-}  // namespace
 
 TEST(PlayerFile, FieldsGoInTheirOrderAndWidth) {
     const CPlayer p = MakeFullPlayer();

@@ -13,8 +13,6 @@
 
 namespace player_of_the_year_test {
 
-namespace {
-
 // A league of six clubs (ten regular match days) in a nation; its players
 // are 27 years old and each alone on his position.
 struct HonoursLeague {
@@ -38,8 +36,6 @@ struct HonoursLeague {
         return added;
     }
 };
-
-}  // namespace
 
 TEST(PlayerOfTheYear, RegularWithTheBetterGradesWins) {
     GameDateScope date(Date(2008, 6, 14));

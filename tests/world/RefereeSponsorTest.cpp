@@ -7,8 +7,6 @@
 
 namespace referee_sponsor_test {
 
-namespace {
-
 CReferee MakePair() {
     CReferee r;
     r.names = {"Anton Berg", "Carl Dahl"};
@@ -24,8 +22,6 @@ CSponsor MakeSponsor() {
     s.financialSituation = 6;
     return s;
 }
-
-}  // namespace
 
 TEST(Referee, DefaultsAreFiveAndFive) {
     CReferee r;

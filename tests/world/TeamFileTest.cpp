@@ -7,8 +7,6 @@
 
 namespace team_file_test {
 
-namespace {
-
 std::unique_ptr<CPlayer> NamedPlayer(const char* lastName, int position, int number) {
     auto p = std::make_unique<CPlayer>();
     p->lastName = lastName;
@@ -94,8 +92,6 @@ std::unique_ptr<CTeam> ReadBack(const std::vector<uint8_t>& bytes, uint8_t saveG
     EXPECT_EQ(in.Position(), bytes.size());
     return team;
 }
-
-}  // namespace
 
 TEST(TeamFile, WrittenAndReadBackGivesTheSameBytes) {
     ExpectRoundTrip(CTeam(), 0);

@@ -11,8 +11,6 @@
 
 namespace team_ratings_test {
 
-namespace {
-
 // Born on 1 January; the game date below is in September 2007.
 uint32_t BornIn(int year) { return static_cast<uint32_t>(year) << 16 | 1 << 8 | 1; }
 
@@ -47,8 +45,6 @@ std::unique_ptr<CLeague> MakeLeague(int matchDay, int division) {
     league->division = static_cast<uint8_t>(division);
     return league;
 }
-
-}  // namespace
 
 TEST(TeamRatings, EarlyInTheSeasonMotivationYouthAgeAndDepthCount) {
     GameDateScope date(Date(2007, 9, 10));

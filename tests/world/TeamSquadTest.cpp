@@ -5,8 +5,6 @@
 
 namespace team_squad_test {
 
-namespace {
-
 std::unique_ptr<CPlayer> MakePlayer(int position, int number, int strengthClass = 5) {
     auto p = std::make_unique<CPlayer>();
     p->positions = static_cast<uint8_t>(position);
@@ -27,8 +25,6 @@ std::vector<int> Numbers(const PlayerList& players) {
         numbers.push_back(p->number);
     return numbers;
 }
-
-}  // namespace
 
 TEST(TeamSquad, RemovingAPlayerKeepsEveryIndexOnItsPlayer) {
     CTeam team;

@@ -8,8 +8,6 @@
 
 namespace team_user_test {
 
-namespace {
-
 // Puts the manager at a club and a national team for one test.
 class UserTeamTest : public ::testing::Test {
 protected:
@@ -25,8 +23,6 @@ protected:
     CTeam national;
     CTeam other;
 };
-
-}  // namespace
 
 TEST_F(UserTeamTest, UserTeamsAreHisClubAndHisNationalTeam) {
     EXPECT_TRUE(IsUserTeam(&club));

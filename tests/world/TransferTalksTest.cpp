@@ -16,8 +16,6 @@
 
 namespace transfer_talks_test {
 
-namespace {
-
 constexpr uint32_t kPrice = 50000;
 // A fortune whose interest makes a club's season, or a debt whose interest
 // ruins it.
@@ -82,8 +80,6 @@ protected:
     CPlayer* player = nullptr;
     CTeam* savedClub = g_manager.club;
 };
-
-}  // namespace
 
 TEST_F(TransferTalksTest, ClubThatCanAffordHimBuysHim) {
     buyer->capital = kRich;

@@ -13,8 +13,6 @@
 
 namespace world_file_test {
 
-namespace {
-
 std::vector<uint8_t> WriteWorld(const CWorld& world, uint8_t saveGame) {
     MemoryFile f;
     EXPECT_TRUE(world.Write(f, saveGame));
@@ -40,8 +38,6 @@ class WorldFileTest : public ::testing::TestWithParam<uint8_t> {
 protected:
     void TearDown() override { g_manager.world = nullptr; }
 };
-
-}  // namespace
 
 TEST_P(WorldFileTest, ReadAndWrittenAgainGivesTheSameBytes) {
     const uint8_t saveGame = GetParam();

@@ -11,8 +11,6 @@
 
 namespace world_queries_test {
 
-namespace {
-
 class WorldQueriesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,8 +35,6 @@ protected:
     std::unique_ptr<CWorld> world;
     CPlayer* target = nullptr;
 };
-
-}  // namespace
 
 TEST_F(WorldQueriesTest, NameTextSplitsAtTheFirstBlank) {
     PlayerSearchFilter filter;

@@ -12,8 +12,6 @@
 
 namespace world_refs_test {
 
-namespace {
-
 class WorldRefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,8 +33,6 @@ protected:
 
     std::unique_ptr<CWorld> world;
 };
-
-}  // namespace
 
 TEST_F(WorldRefsTest, NationLevelTeamsOfThirdNationOfSecondContinent) {
     CNation& nation = ThirdNationOfSecondContinent();

@@ -6,6 +6,7 @@
 #include "finance/ComputerClub.h"
 #include "finance/FormatMoney.h"
 #include "finance/InterestRates.h"
+#include "platform/Date.h"
 #include "platform/Text.h"
 #include "world/Team.h"
 #include "world/WorldWalk.h"
@@ -49,6 +50,11 @@ LeagueMoney ReadLeague(const CNation& nation, const CLeague& league, MoneyReport
 std::string Money(int64_t euros) { return Cp1252ToUtf8(FormatMoney(euros)); }
 
 }  // namespace
+
+bool EndsInCrisisTest(const Date& day) {
+    const Date next = day.AddDays(1);
+    return next.DayOfWeek() == Weekday::kMonday && GetWeeklyCheckDays(next, false).crisisTest;
+}
 
 void MoneyTally::TaxPaid(const CTeam&, const CLeague& league, uint32_t tax) { byLeague_[&league].tax += tax; }
 

@@ -11,6 +11,15 @@
 class CLeague;
 class CTeam;
 class CWorld;
+class Date;
+
+// Whether the run of the day ends in the boards' crisis test: the weekly
+// report that follows a Sunday's steps carries the Monday's date, and the
+// computer clubs' boards test for a crisis in it on the Monday of the week
+// their weekly check names. The Monday's own steps come a day later and
+// pay the month's salaries and interest; a club read after them is not the
+// club its board tested.
+bool EndsInCrisisTest(const Date& day);
 
 // What a season did to the clubs' money, league by league. The accounts
 // are read on the season's last day, before the change of season puts the
@@ -50,8 +59,8 @@ public:
     void CrisisStep(const CTeam& club, const CLeague& league, bool bankrupt) override;
     void PlayerReleased(const CTeam& club, uint32_t fee) override;
 
-    // Reads the computer-run clubs on a day of the board's crisis test,
-    // after the test.
+    // Reads the computer-run clubs as the board's crisis test left them:
+    // after the day that ends in it.
     void ReadCrisisTest(const CWorld& world);
     // One club as a crisis test left it. The board looks only on these
     // days: between them, at a season's end say, a club may be beyond its

@@ -43,7 +43,6 @@
 #include "tools/simulate/SeasonSimulation.h"
 #include "tools/simulate/WorldStructure.h"
 #include "engine/SeasonCalendar.h"
-#include "finance/ComputerClub.h"
 #include "world/GameDate.h"
 #include "world/Team.h"
 
@@ -100,13 +99,8 @@ bool CheckStructure(const CWorld& world) {
 }
 
 // Runs days until the one that changes the season is next; false when a
-// day got stuck. Before a league's first match day its squads are checked.
-// The boards of the computer clubs test for a crisis on the Monday of the
-// week their weekly check names.
-bool IsCrisisTestDay(const Date& day) {
-    return day.DayOfWeek() == Weekday::kMonday && GetWeeklyCheckDays(day, false).crisisTest;
-}
-
+// day got stuck. Before a league's first match day its squads are checked,
+// and after a day that ends in the boards' crisis test the clubs are read.
 bool RunToSeasonChange(SeasonSimulation& simulation, MoneyTally& tally, bool& kept) {
     while (simulation.NextDayKind() != SeasonSimulation::DayKind::kSeasonChange) {
         if (simulation.NextDayKind() == SeasonSimulation::DayKind::kMatchDay) {
@@ -114,7 +108,7 @@ bool RunToSeasonChange(SeasonSimulation& simulation, MoneyTally& tally, bool& ke
             const std::string when = Format("%d-%02d-%02d: ", g_gameDate.Year(), g_gameDate.Month(), g_gameDate.Day());
             kept = ReportFaults(CheckFirstMatchDaySheets(simulation.World(), code), when) && kept;
         }
-        const bool crisisTest = IsCrisisTestDay(g_gameDate);
+        const bool crisisTest = EndsInCrisisTest(g_gameDate);
         if (!simulation.RunDay())
             return false;
         if (crisisTest)

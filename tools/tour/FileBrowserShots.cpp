@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/GameView.h"
+#include "app/WorldFileBoxes.h"
 #include "platform/DeviceContext.h"
 #include "platform/Path.h"
 #include "platform/WindowModalRunner.h"
@@ -69,6 +70,10 @@ std::vector<DialogPicture> ShowFileBrowser(HeadlessGameWindow& game) {
     crest.title = "search for an icon";
     pictures.push_back({"search for an icon", "file-browser-crest",
                         Show(game, crest, FileBrowserMode::Load, "bmp", "Wappen\\", kSelectedFileRow)});
+    CFileBrowserDlg world;
+    world.title = kMissingWorldTitle;
+    pictures.push_back({"world file", "file-browser-world",
+                        Show(game, world, FileBrowserMode::Load, kWorldExtension, "", -1)});
 
     for (const fs::path& file : saves) {
         std::error_code ignored;

@@ -1,0 +1,100 @@
+#!/bin/bash
+# The world file missing or cut, in the real window of a program folder of
+# the test's own: without "Welt.kwl" the program's file browser asks for
+# the world among the folder's world files; cancelled, the start screen
+# comes with an empty world on which "start new game" only says that the
+# world cannot be loaded, and nothing is saved. A world picked in the
+# browser, or "Welt.kwl" put back, starts the new-game wizard as before. A
+# cut world file is told in the painted box at start. The boxes are the
+# program's own: nothing of them goes to the error stream. Run under a
+# virtual display: real-window-world-file.sh <corvanta>
+set -u
+program=$1
+shipped=$(dirname "$program")
+
+# shellcheck source=real-window-lib.sh
+source "$(dirname "$0")/real-window-lib.sh"
+
+# The program copied (its folder is where its file lies), all else it
+# ships linked; the world file as each case wants it.
+game=$work/game
+mkdir -p "$game/Save"
+cp "$program" "$game/"
+for entry in "$shipped"/*; do
+  case "$(basename "$entry")" in
+    corvanta | Welt.kwl | Save | Config.dat) ;;
+    *) ln -s "$entry" "$game/" ;;
+  esac
+done
+program=$game/corvanta
+errors=$work/stderr
+
+# Waits until the dialog that runs is of the kind $1 ("-" for none).
+wait_for_dialog() {
+  for _ in $(seq 6); do
+    wait_until "[ \"\$(field dialog 0)\" = '$1' ]" && return 0
+  done
+  return 1
+}
+
+start() { start_program 2>> "$errors"; }
+
+# No world: the browser, cancelled, and no game over the empty world.
+start
+wait_for_dialog file-browser || fail "no file browser asked for the missing world"
+focus_window 1
+xdotool key Escape
+wait_for_dialog - || fail "the browser did not close"
+focus_window  # the start picture goes by itself
+click 0 ctl   # "start new game"
+wait_for_dialog message || fail "start new game over no world said nothing"
+xdotool key Return
+wait_for_dialog - || fail "the box about the world did not close"
+[ "$(field screen 0)" = 0 ] || fail "a game began without a world"
+quit_program
+[ -z "$(ls -A "$game/Save")" ] || fail "something was saved without a world: $(ls "$game/Save")"
+
+# A world picked in the browser: the wizard of a new game opens on it.
+cp "$shipped/Welt.kwl" "$game/0-picked.kwl"  # sorts first
+start
+wait_for_dialog file-browser || fail "no file browser asked for the missing world"
+focus_window 1
+# shellcheck disable=SC2086
+xdotool mousemove --sync $first_listed_file click 1
+sleep 0.5
+xdotool key Return
+wait_for_dialog - || fail "the browser did not close on the picked world"
+focus_window
+click 0 ctl
+wait_for_dialog new-game || fail "the picked world gave no new game"
+xdotool key Escape
+wait_for_dialog - || fail "the wizard did not close"
+quit_program
+rm "$game/0-picked.kwl"
+
+# The world back in its place: no question, the wizard as before.
+cp "$shipped/Welt.kwl" "$game/"
+start
+wait_for "screen 0 running 0" || fail "the start screen did not come with the world back"
+[ "$(field dialog 0)" = - ] || fail "a box came with the world in its place"
+focus_window
+click 0 ctl
+wait_for_dialog new-game || fail "the world back in its place gave no new game"
+xdotool key Escape
+wait_for_dialog - || fail "the wizard did not close"
+quit_program
+
+# A cut world file: the painted box at start, then the start screen.
+head -c 100000 "$shipped/Welt.kwl" > "$game/Welt.kwl"
+start
+wait_for_dialog message || fail "a cut world file was not told"
+focus_window 1
+xdotool key Return
+wait_for_dialog - || fail "the box about the cut world did not close"
+[ "$(field screen 0)" = 0 ] || fail "the start screen did not come after the box"
+quit_program
+
+if grep -q "cannot be loaded\|could not find" "$errors"; then
+  fail "a box about the world went to the error stream: $(cat "$errors")"
+fi
+echo "a missing, a picked, a restored and a cut world file each did as they should"
