@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kTableRows = 15;
+// The round page's rows in the same room: its heading and three whole
+// pairings, so that no pairing's boxes run into the match days below.
+constexpr int kRoundPageRows = CupRoundPageRows(3);
 constexpr int kFigureRows = 30;
 constexpr int kMostSpectatorsRow = 2;
 constexpr int kBestPlayersRow = 4;
@@ -44,7 +47,7 @@ void DrawLeagueTables(const CLeague& league, const Rect& table, const Rect& days
 void DrawCupTables(const CCup& cup, int round, int matchDayRow, const Rect& table, const Rect& days,
                    DeviceContext& dc) {
     int first = 0, total = 0;
-    cup.DrawGroupTables(kTableRows, first, total, round, table, dc);
+    cup.DrawGroupTables(kRoundPageRows, first, total, round, table, dc);
     first = matchDayRow;
     cup.DrawMatchDays(kTableRows, first, total, round, days, dc);
 }

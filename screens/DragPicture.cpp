@@ -13,8 +13,10 @@ namespace {
 // Every card of the boards has the size of the first one drawn.
 Size CardSize() {
     for (const Rect& r : g_lineupCardRects)
-        if (!r.IsEmpty())
-            return {r.Width(), r.Height()};
+        if (!r.IsEmpty()) {
+            const Rect face = CardFace(r);
+            return {face.Width(), face.Height()};
+        }
     return {};
 }
 

@@ -10,13 +10,19 @@
 
 // The formation boards of the lineup and tactics screens: a card for every
 // slot of a formation at its point of a 300 x 300 court scaled to the
-// board's rectangle. Each card's rectangle is kept for the clicks.
+// board's rectangle. Each card's place is kept for the clicks; its face
+// keeps a margin of the place free (CardFace).
 
 namespace {
 
 constexpr double kCourtSize = 300.0;
 constexpr int kCardsAcross = 8;  // a card is an eighth of the board wide
 constexpr int kCardsDown = 7;    // and a seventh high
+// Neighbouring points stand down to 32 court points apart across and 42
+// down, closer than a place's 37.5 by 42.9: a face four fifths as wide and
+// seven eighths as high keeps two court points between any two faces.
+constexpr int kFaceWidthFifths = 4;
+constexpr int kFaceHeightEighths = 7;
 // The opponent's formations face the user's from the other half.
 constexpr Point kOpponentDefenceMirror{262, 292};
 constexpr Point kOpponentOffenceMirror{300, 220};
@@ -45,12 +51,13 @@ Rect CardAt(const Board& b, Point court) {
 
 // The player of the slot on his card in the team's colour, or the empty
 // place asking for its position.
-void DrawSlotCard(CTeam& team, DeviceContext& dc, int slot, const Rect& card, int emptyCode, bool compact) {
-    g_lineupCardRects[static_cast<size_t>(slot)] = card;
+void DrawSlotCard(CTeam& team, DeviceContext& dc, int slot, const Rect& place, int emptyCode, bool compact) {
+    g_lineupCardRects[static_cast<size_t>(slot)] = place;
+    const Rect face = CardFace(place);
     if (CPlayer* p = PlayerInSlot(team, slot))
-        p->DrawCard(card, dc, slot >= kSlotFirstOffence, team.GetMatchColour(), compact);
+        p->DrawCard(face, dc, slot >= kSlotFirstOffence, team.GetMatchColour(), compact);
     else
-        DrawEmptyCard(card, dc, emptyCode);
+        DrawEmptyCard(compact ? CompactCardRect(face) : face, dc, emptyCode);
 }
 
 bool HasNoLinePlayer(int system) { return system == kSixNilSystem || system == kFourTwoSystem; }
@@ -66,6 +73,14 @@ Point DefencePoint(int system, int slot) {
 bool HasSystem(const CTeam& team) { return team.defenceSystem >= 1 && team.defenceSystem <= kDefenceSystemCount; }
 
 }  // namespace
+
+Rect CardFace(const Rect& place) {
+    const int width = place.Width() * kFaceWidthFifths / 5;
+    const int height = place.Height() * kFaceHeightEighths / 8;
+    const int left = place.left + (place.Width() - width) / 2;
+    const int top = place.top + (place.Height() - height) / 2;
+    return {left, top, left + width, top + height};
+}
 
 void CTeam::DrawDefenceFormation(DeviceContext& dc, const Rect& r) {
     if (!HasSystem(*this))

@@ -13,8 +13,13 @@
 // right-click handlers, which test it as it stands; each screen rewrites the
 // entries it uses when it paints.
 
-// Where the card of lineup slot k was last drawn.
+// Where the card of lineup slot k was last drawn: its place, which a click
+// on the card hits.
 extern std::array<Rect, kLineupSlotCount> g_lineupCardRects;
+// The part of a card's place that the card covers. The formations' points
+// stand closer than a place is wide or high, so a card leaves a margin of
+// its place free and the cards of neighbouring places stand apart.
+Rect CardFace(const Rect& place);
 
 // Six single click areas, then a row of eighteen; each screen gives them its
 // own meaning.

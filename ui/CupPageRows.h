@@ -22,6 +22,12 @@ constexpr int kCupWinnerColour = 11;
 constexpr int kCupHighlightColour = 12;
 constexpr int kCupLoserColour = 13;
 
+// A knock-out pairing's rows on the round page, and the rows of a round
+// page that shows its heading and that many whole pairings: a page of
+// those rows cuts no pairing's boxes at its bottom.
+constexpr int kCupPairingRows = 5;
+constexpr int CupRoundPageRows(int pairings) { return 1 + pairings * kCupPairingRows; }
+
 // A block of rows; it draws itself into its rectangle, rowHeight a row.
 struct CupPageBlock {
     int rows = 1;

@@ -14,7 +14,6 @@ namespace {
 constexpr int kShade = 16;
 constexpr int kUserBoxShade = 0x30;
 constexpr int kGapRows = 1;
-constexpr int kPairingRows = 5;
 
 
 // A group table's row in grid units of a twentieth of the width.
@@ -257,7 +256,7 @@ void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& totalRows, int r
             const std::vector<uint16_t>& list = drawnRounds[static_cast<size_t>(round - 1)];
             for (size_t k = 0; k + 1 < list.size(); k += 2) {
                 const int home = list[k], away = list[k + 1];
-                blocks.push_back({kPairingRows, [this, round, home, away](DeviceContext& d, const Rect& box, int h) {
+                blocks.push_back({kCupPairingRows, [this, round, home, away](DeviceContext& d, const Rect& box, int h) {
                                       DrawPairing(*this, round, home, away, box, h, d);
                                   }});
             }

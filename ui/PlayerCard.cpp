@@ -70,30 +70,36 @@ void DrawNumberLine(const CPlayer& p, DeviceContext& dc, const Rect& line, Colou
 // Bottom line: playing strength, height and the flag of his nation.
 void DrawValueLine(const CPlayer& p, DeviceContext& dc, const Rect& line) {
     const int h = line.Height();
-    const Rect flag{line.right - 2 - h * 3 / 2, line.top + 2, line.right - 2, line.bottom - 2};
-    DrawNationFlag(dc, flag, p.nationality);
     const std::string strength = ShownStrength(p);
+    const std::string height = Format("%d.%d%dm", p.height / 100, p.height % 100 / 10, p.height % 10);
+    // The flag gives up width before the figures do on a narrow card.
+    const int textWidth = dc.MeasureText(strength + " " + height).x;
+    const int flagWidth = std::clamp(line.Width() - textWidth - 8, 0, h * 3 / 2);
+    const Rect flag{line.right - 2 - flagWidth, line.top + 2, line.right - 2, line.bottom - 2};
+    DrawNationFlag(dc, flag, p.nationality);
     dc.DrawText(strength, {line.left + 2, line.top, flag.left, line.bottom}, TextLeft | TextVCenter | TextSingleLine);
     // Between the strength and the flag, up against the flag, never under it.
     const int heightLeft = line.left + 2 + dc.MeasureText(strength + " ").x;
-    dc.DrawText(Format("%d.%d%dm", p.height / 100, p.height % 100 / 10, p.height % 10),
-                {heightLeft, line.top, flag.left - 2, line.bottom}, TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(height, {heightLeft, line.top, flag.left - 2, line.bottom}, TextRight | TextVCenter | TextSingleLine);
 }
 
 }  // namespace
 
-void CPlayer::DrawCard(const Rect& r, DeviceContext& dc, bool offence, Colour colour, bool compact) {
-    if (r.Width() < 4 || r.Height() < 4)
+Rect CompactCardRect(const Rect& r) {
+    return {r.left, r.top, r.right, r.top + 2 * (r.Height() * kCompactLineTenths / 10)};
+}
+
+void CPlayer::DrawCard(const Rect& place, DeviceContext& dc, bool offence, Colour colour, bool compact) {
+    if (place.Width() < 4 || place.Height() < 4)
         return;
     UpdatePlayingStrength(offence);
     KeepTools keep(dc);
     const int saved = dc.Save();
+    const Rect r = compact ? CompactCardRect(place) : place;
     dc.SetClipRect(r);
     FillGradientRect(r, colour, false, kCardShade, dc);
     dc.FrameRect(r, Brush::Solid(kBlack));
-    // A compact card keeps its two lines in its upper part, which the bench
-    // leaves in view when the next card overlaps it.
-    const int h = compact ? r.Height() * kCompactLineTenths / 10 : r.Height() / 3;
+    const int h = compact ? r.Height() / 2 : r.Height() / 3;
     dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * h));
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(TextColourOn(colour));

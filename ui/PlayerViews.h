@@ -13,6 +13,9 @@ class CPlayer;
 // The card of an empty place on a formation board: white, with the code of
 // the position the place asks for; a bench place asks for none (kNoSlot).
 void DrawEmptyCard(const Rect& r, DeviceContext& dc, int positionCode);
+// The upper part of a card's rectangle that its compact form covers: its
+// two lines, so that the next card of a column can stand close below.
+Rect CompactCardRect(const Rect& r);
 
 // The columns of a squad list row, left to right, each with its heading and
 // its width in tenths of a twenty-fifth of the row; the last column takes

@@ -6,8 +6,10 @@
 #include "platform/HeadlessModalRunner.h"
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/OffenceTacticsScreen.h"
+#include "screens/ScreenState.h"
 #include "squad/Tactics.h"
 #include "tests/screens/CourtScreenFixture.h"
+#include "ui/PlayerViews.h"
 
 namespace tactics_screens_test {
 
@@ -235,6 +237,69 @@ TEST_F(OffenceTacticsScreen, LevelButtonsSetTheirWeightAndCoIsTheAssistantsOnly)
     bool redraw = false;
     EXPECT_TRUE(Click(g_assistantButtonRect.Center(), &redraw));
     EXPECT_NE(club.offenceWeights, 4 | 4 << 3 | 4 << 6) << "the assistant chose";
+}
+
+// The faces of the cards on the three court screens: the boards' points
+// stand closer than a card's place is wide or high, so no face may cover
+// another's, under any system of either side, with a full bench, in the
+// screen areas of both window sizes; every face stays on the court.
+TEST_F(TacticsScreen, NoCardCoversAnotherAndAllStayOnTheCourt) {
+    // The screen areas beside the team panel at 1280 x 800 and 1920 x 1080,
+    // and the fixture's.
+    const Rect areas[] = {{243, 0, 1280, 730}, {346, 0, 1920, 973}, kScreen};
+    const int savedSheetSize = g_matchSheetSize;
+    g_matchSheetSize = 14;
+    const int lastBench = SlotsInUse(g_matchSheetSize) - 1;
+    surface = Bitmap(1920, 1080);
+    for (const Rect& area : areas)
+        for (int screen = 1; screen <= 3; ++screen)
+            for (int system = 1; system <= kDefenceSystemCount; ++system) {
+                screenId = screen;
+                club.defenceSystem = static_cast<uint8_t>(system);
+                opponent.defenceSystem = static_cast<uint8_t>(system);
+                RecordingDeviceContext dc(&surface);
+                club.DrawScreen(area, screenId, dc, true);
+                std::vector<std::pair<int, Rect>> faces;
+                for (int slot = 0; slot < kLineupSlotCount; ++slot) {
+                    const Rect& place = g_lineupCardRects[static_cast<size_t>(slot)];
+                    if (place.IsEmpty())
+                        continue;
+                    const bool compact = slot >= kSlotFirstBench && slot < lastBench;
+                    faces.emplace_back(slot, compact ? CompactCardRect(CardFace(place)) : CardFace(place));
+                }
+                const std::string where = std::to_string(area.Width()) + " screen " + std::to_string(screen) +
+                                          " system " + std::to_string(system);
+                EXPECT_EQ(faces.size(), screen == 2 ? 13u : 20u) << where;
+                for (size_t i = 0; i < faces.size(); ++i) {
+                    const Rect& a = faces[i].second;
+                    EXPECT_EQ(a.Intersect(area), a) << where << " slot " << faces[i].first;
+                    for (size_t j = i + 1; j < faces.size(); ++j)
+                        EXPECT_TRUE(a.Intersect(faces[j].second).IsEmpty())
+                            << where << " slots " << faces[i].first << " and " << faces[j].first;
+                }
+            }
+    g_matchSheetSize = savedSheetSize;
+}
+
+// A card covers its face, a compact bench card only the upper part of it;
+// the rest of the place shows what lies beneath.
+TEST_F(TacticsScreen, ACardPaintsItsFaceAndLeavesTheRestOfItsPlace) {
+    constexpr Colour kGround = Rgb(255, 0, 255);
+    surface = Bitmap(1000, 700, kGround);
+    DeviceContext dc(&surface);
+    club.DrawOffenceFormation(dc, {0, 0, 1000, 700}, false);
+    struct Case {
+        int slot;
+        bool compact;
+    };
+    for (const Case c : {Case{9, false}, Case{14, true}}) {
+        const Rect& place = g_lineupCardRects[static_cast<size_t>(c.slot)];
+        const Rect face = c.compact ? CompactCardRect(CardFace(place)) : CardFace(place);
+        EXPECT_EQ(surface.GetPixel(place.left, place.top), kGround) << c.slot;
+        EXPECT_EQ(surface.GetPixel(face.left, face.top), kBlack) << c.slot;
+        EXPECT_EQ(surface.GetPixel(face.right - 1, face.bottom - 1), kBlack) << c.slot;
+        EXPECT_EQ(surface.GetPixel(face.left + face.Width() / 2, face.bottom), kGround) << c.slot;
+    }
 }
 
 }  // namespace tactics_screens_test

@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "ui/CupPageRows.h"
 #include "world/Cup.h"
 #include "world/Manager.h"
 #include "world/Team.h"
@@ -248,6 +249,36 @@ TEST_F(CupPages, ScrollingStopsAtTheLastFullPage) {
     EXPECT_TRUE(Texts([&](DeviceContext& dc) { cup->DrawMatchDays(4, first, total, 1, kPage, dc); }).empty());
     EXPECT_EQ(total, 0);
     EXPECT_EQ(first, 0);
+}
+
+// A round page of the rows for three whole pairings, in the room the
+// match-day figures page gives it at both window sizes (fifteen of its 31
+// rows, two thirds of the width): every box's text stays inside the page,
+// and the fourth pairing is left for scrolling, not cut at the bottom.
+TEST_F(CupPages, ARoundPageOfWholePairingsCutsNoBoxAtItsBottom) {
+    SetUpNationalCup();
+    for (const char* name : {"Echo", "Foxtrot", "Golf", "Hotel"}) {
+        teams.push_back(std::make_unique<CTeam>());
+        teams.back()->name = name;
+        cup->participants.push_back(teams.back().get());
+        cup->participantNations.push_back(1);
+    }
+    cup->roundCount = 3;
+    cup->drawnRounds = {{0, 1, 2, 3, 4, 5, 6, 7}};
+    cup->roundRecords = {{25, 20, 18, 22, 30, 29, 21, 24}};
+    for (const Size window : {Size{1280, 800}, Size{1920, 1080}}) {
+        const Rect page{0, 0, window.width * 2 / 3 - 8, 15 * (window.height / 31)};
+        picture = Bitmap(page.Width(), page.Height());
+        int first = 0, total = 0;
+        const auto texts = Texts([&](DeviceContext& dc) {
+            cup->DrawGroupTables(CupRoundPageRows(3), first, total, 1, page, dc);
+        });
+        EXPECT_EQ(total, CupRoundPageRows(4)) << window.width;
+        for (const TextRecord& t : texts)
+            EXPECT_EQ(t.rect.Intersect(page), t.rect) << window.width << " " << t.utf8;
+        EXPECT_NE(Find(texts, "Foxtrot"), nullptr) << window.width;
+        EXPECT_EQ(Find(texts, "Golf"), nullptr) << window.width;
+    }
 }
 
 }  // namespace cup_pages_test

@@ -63,9 +63,11 @@ TEST_F(PlayerViews, TheCardShowsWhatItsKindHasRoomFor) {
 }
 
 // The height stands whole between the strength and the flag at the right
-// end of the bottom line, on the boards' cards of both window sizes.
+// end of the bottom line, on the boards' cards of both window sizes: the
+// places and the narrower faces the boards paint, where the flag gives way.
 TEST_F(PlayerViews, TheHeightStandsBesideTheFlag) {
-    for (const Rect& r : {Rect{0, 0, 129, 103}, Rect{0, 0, 196, 137}, Rect{0, 0, 120, 90}})
+    for (const Rect& r : {Rect{0, 0, 129, 103}, Rect{0, 0, 196, 137}, Rect{0, 0, 120, 90}, Rect{0, 0, 103, 91},
+                          Rect{0, 0, 157, 120}})
         for (bool compact : {false, true}) {
             SCOPED_TRACE(testing::Message() << r.Width() << (compact ? " compact" : ""));
             RecordingDeviceContext dc(&surface);
@@ -73,8 +75,7 @@ TEST_F(PlayerViews, TheHeightStandsBesideTheFlag) {
             const auto height = std::find_if(dc.Texts().begin(), dc.Texts().end(),
                                              [](const TextRecord& t) { return t.utf8 == "1.85m"; });
             ASSERT_NE(height, dc.Texts().end());
-            const int line = height->rect.Height();
-            EXPECT_LE(height->rect.right, r.right - 2 - line * 3 / 2) << "left of the flag";
+            EXPECT_LE(height->rect.right, r.right - 4) << "left of the flag";
             DeviceContext measure(&surface);
             measure.SelectFont(height->font);
             EXPECT_LE(measure.MeasureText("1.85m").x, height->rect.Width()) << "whole in its cell";
