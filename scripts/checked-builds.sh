@@ -7,7 +7,7 @@
 # first), the debug build and the checked build print the same seasons, byte
 # for byte. scripts/test.sh runs it; it runs on its own too.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 declare -F stage > /dev/null || source scripts/stage-times.sh
 
 seasons_checked=20
