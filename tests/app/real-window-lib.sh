@@ -63,9 +63,15 @@ row() {
     echo "$(( ($(field list 0) + $(field list 2)) / 2 )) $((top + $1 * height + height / 2))"
 }
 
+# A rectangle comes into the trace with the paint that lays it out, which
+# on a loaded machine may follow the trace line a test waited for.
 click() {
     local at
-    at=$(centre "$@")
+    for _ in $(seq 50); do
+        at=$(centre "$@")
+        [ -n "$at" ] && [ "$at" != "-1 -1" ] && break
+        sleep 0.1
+    done
     [ -n "$at" ] && [ "$at" != "-1 -1" ] || fail "no rectangle for $*"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $at click 1
