@@ -58,7 +58,10 @@ void CFinanceDetailDlg::DrawPlayerSalariesPage(const Rect& content, DeviceContex
     Rect bar = rows.Next(4);
     if (forecast) {
         DrawFinanceValueBar(FinanceBarPart(bar), costs, kFinanceHighlightColour, dc);
-        clickRects_[kPlayerCostsRect] = DrawFinanceButton(FinanceButtonPart(bar), "change", kFinanceButtonColour, dc);
+        const Rect part = FinanceButtonPart(bar);
+        const int middle = (part.top + part.bottom) / 2;
+        clickRects_[kPlayerCostsRect] = DrawFinanceButton(Rect{part.left, middle - unit / 2, part.right, middle + unit / 2},
+                                                          "change", kFinanceButtonColour, dc);
         dc.SelectFont(FontForHeight(unit));
     } else {
         DrawFinanceValueBar(bar, costs, kFinanceHighlightColour, dc);

@@ -3,6 +3,7 @@
 // user sets. The fees are fixed while a home match is next, so that the
 // spectators of that match pay what they were told.
 #include <algorithm>
+#include <string>
 
 #include "platform/PlayerMessages.h"
 #include "screens/FinanceDetailDlg.h"
@@ -20,6 +21,16 @@ namespace {
 constexpr const char* kFeeLockedText = "The admission fee can't be change just before homematches.";
 constexpr uint32_t kFeeLockedFlags = MSG_MESSAGE | MSG_OK | MSG_GREEN;
 constexpr int kFeeLockedIcon = 1;
+
+// The count is written before its icons, which are hard to count. The
+// icons are spaced over their rectangle from its left edge, so the last
+// one would stand out past its right edge by one icon.
+void DrawSpectatorCount(const Rect& r, int64_t count, DeviceContext& dc) {
+    const int numberWidth = r.Width() / 5;
+    dc.DrawText(std::to_string(count), Rect{r.left, r.top, r.left + numberWidth, r.bottom},
+                TextLeft | TextVCenter | TextSingleLine);
+    DrawTensAsIcons(static_cast<int>(count), Rect{r.left + numberWidth, r.top, r.right - r.Height(), r.bottom}, dc);
+}
 
 }  // namespace
 
@@ -53,8 +64,8 @@ void CFinanceDetailDlg::DrawSpectatorsPage(const Rect& content, DeviceContext& d
     }
     const Rect averages = rows.Next(5);
     const int middle = (averages.left + averages.right) / 2;
-    DrawTensAsIcons(static_cast<int>(f.average), Rect{averages.left, averages.top, middle, averages.bottom}, dc);
-    DrawTensAsIcons(static_cast<int>(f.roomToGrow), Rect{middle, averages.top, averages.right, averages.bottom}, dc);
+    DrawSpectatorCount(Rect{averages.left, averages.top, middle - unit / 2, averages.bottom}, f.average, dc);
+    DrawSpectatorCount(Rect{middle + unit / 2, averages.top, averages.right, averages.bottom}, f.roomToGrow, dc);
     rows.Skip(1);
 
     bar = rows.Next(2);
@@ -66,7 +77,8 @@ void CFinanceDetailDlg::DrawSpectatorsPage(const Rect& content, DeviceContext& d
     } else {
         DrawFinanceHeader(bar, "sale season tickets", dc);
     }
-    DrawTensAsIcons(static_cast<int>(f.seasonTickets), rows.Next(5), dc);
+    const Rect tickets = rows.Next(5);
+    DrawSpectatorCount(Rect{tickets.left, tickets.top, middle - unit / 2, tickets.bottom}, f.seasonTickets, dc);
     rows.Skip(1);
 
     DrawFinanceHeader(rows.Next(2), "admission fees", dc);
