@@ -67,7 +67,7 @@ void CFinanceDetailDlg::DrawBalancePage(const Rect& content, DeviceContext& dc) 
     clickRects_[kBalanceCostsRect] = DrawFigureBox(BoxOf(content, 1), unit, forecast ? "calculated costs" : "expenses",
                                                    f.costs, kFinanceValueColour, forecast, dc);
     DrawFigureBox(BoxOf(content, 2), unit, PageTitle(PageNumber()), f.Balance(),
-                  f.Balance() >= 0 ? kFinanceHighlightColour : kFinanceValueColour, false, dc);
+                  BalanceBarColour(f.Balance()), false, dc);
 }
 
 CFinanceDetailDlg::Repaint CFinanceDetailDlg::OnBalancePageClick(Point p) {

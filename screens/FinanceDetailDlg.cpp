@@ -153,10 +153,12 @@ void CFinanceDetailDlg::OnRButtonDown(unsigned, Point p) {
     const Rect& list = clickRects_[kSalaryListRect];
     if (PageNumber() != kSalariesPage || !list.Contains(p) || list.Height() <= 0)
         return;
-    const int row = (p.y - list.top) * kSalaryListRows / list.Height() - 1 + listOffset_;
-    if (row < 0 || row >= static_cast<int>(team_->squad.size()))
+    // The heading is no player's row, whichever players the list shows.
+    const int row = (p.y - list.top) * kSalaryListRows / list.Height();
+    const int player = row - 1 + listOffset_;
+    if (row < 1 || player >= static_cast<int>(team_->squad.size()))
         return;
-    team_->squad[static_cast<size_t>(row)]->ShowCard(CPlayer::kOwnPlayerCard);
+    team_->squad[static_cast<size_t>(player)]->ShowCard(CPlayer::kOwnPlayerCard);
 }
 
 void CFinanceDetailDlg::OnClose() { EndModal(false); }

@@ -43,6 +43,10 @@ private:
 Rect FinanceBarPart(const Rect& r);
 Rect FinanceButtonPart(const Rect& r);
 
+// The skin colour of a balance's bar: a balance that is no loss stands on
+// the highlighted bar.
+inline int BalanceBarColour(int64_t balance) { return balance >= 0 ? kFinanceHighlightColour : kFinanceValueColour; }
+
 // Whole euros: "1250 €".
 std::string FormatEuros(int64_t euros);
 // Cents as euros with two decimals: "12.50 €".
