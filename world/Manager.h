@@ -19,6 +19,7 @@
 #include "world/WorldRef.h"
 
 class BinaryFile;
+class DeviceContext;
 struct HighscoreTables;
 class CContinent;
 class CLeague;
@@ -161,6 +162,15 @@ public:
     // week plans as they were.
     bool Write(BinaryFile& f) const;
     bool Read(BinaryFile& f);
+
+    // One commitment card of the calendar (ui/), commitment 0-11 (kind 15
+    // on): its name, its two effects at the chosen variant, the cost, the
+    // bookings left and the box of the variant, whose rectangle goes to
+    // variantBox for the click. Another index paints nothing.
+    void DrawCommitmentOptions(int commitment, const Rect& r, Rect& variantBox, DeviceContext& dc) const;
+    // The heading "property advantages" and a line for each thing he uses
+    // (ui/).
+    void DrawPropertyAdvantages(const Rect& r, DeviceContext& dc) const;
 
     // The crest of his club into clubLogo and its size into the layout
     // point the game surface draws it by (ui/).
