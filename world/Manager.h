@@ -257,11 +257,6 @@ public:
     bool GetAgreedTransfersToTeam(const CTeam* team, std::vector<CPlayer*>& players) const;
     void DropTeamFromTransferDeals(const CTeam* team);
 
-    // A random player the editor may give the team (career/), not yet
-    // added to it: of its league's average strength and talent when amount
-    // is 0, else as strong as a yearly wage of amount leaves to pay after
-    // the coach and manager. Null when the team's nation is not found.
-    std::unique_ptr<CPlayer> CreateRandomPlayerForTeam(const CTeam* team, uint32_t amount) const;
     // Orders the named training weeks by their values, equal values
     // keeping their order.
     void SortTrainingWeeks();
