@@ -34,14 +34,6 @@ protected:
         g_manager.commitmentCostBase.fill(300);
     }
 
-    static Words EntryOn(int day) {
-        const size_t head = g_manager.daySlots[static_cast<size_t>(day)];
-        if (head == 0)
-            return {};
-        const size_t end = head + 1 + static_cast<size_t>(DiaryDataWordsOf(g_manager.diary[head]));
-        return Words(g_manager.diary.begin() + static_cast<std::ptrdiff_t>(head),
-                     g_manager.diary.begin() + static_cast<std::ptrdiff_t>(end));
-    }
 
     static std::string LabelOn(int day) {
         std::string label;
@@ -88,7 +80,7 @@ TEST_F(DiaryBooking, BooksEachKindWithItsCountAndCost) {
                                               c.withClub ? other : nullptr))
             << c.what;
 
-        EXPECT_EQ(EntryOn(kDay), c.entry) << c.what;
+        EXPECT_EQ(DiaryEntryOn(kDay), c.entry) << c.what;
         EXPECT_EQ(g_manager.remainingCount[static_cast<size_t>(c.kind)], before - 1) << c.what;
         EXPECT_EQ(own->account.GetBalance(), money - static_cast<int32_t>(c.cost)) << c.what;
         g_manager.daySlots.fill(0);
@@ -163,13 +155,13 @@ TEST_F(DiaryBooking, CancelMeetingsRemovesOnlyTalksWithPlayers) {
 
     g_manager.CancelMeetings(kDay, kDay + 7);
 
-    EXPECT_TRUE(EntryOn(kDay).empty());
-    EXPECT_TRUE(EntryOn(kDay + 1).empty());
-    EXPECT_EQ(EntryOn(kDay + 2), (Words{DiaryHeadWord(DiaryKind::kHospitalVisit, 1, 0)}));
-    EXPECT_TRUE(EntryOn(kDay + 3).empty());
-    EXPECT_EQ(EntryOn(kDay + 4), (Words{DiaryHeadWord(kPressConference, 0, 1), 0}));
+    EXPECT_TRUE(DiaryEntryOn(kDay).empty());
+    EXPECT_TRUE(DiaryEntryOn(kDay + 1).empty());
+    EXPECT_EQ(DiaryEntryOn(kDay + 2), (Words{DiaryHeadWord(DiaryKind::kHospitalVisit, 1, 0)}));
+    EXPECT_TRUE(DiaryEntryOn(kDay + 3).empty());
+    EXPECT_EQ(DiaryEntryOn(kDay + 4), (Words{DiaryHeadWord(kPressConference, 0, 1), 0}));
     // The end day is not part of the range.
-    EXPECT_EQ(DiaryKindOf(EntryOn(kDay + 7).at(0)), DiaryKind::kOtherPlayerTalks);
+    EXPECT_EQ(DiaryKindOf(DiaryEntryOn(kDay + 7).at(0)), DiaryKind::kOtherPlayerTalks);
 }
 
 }  // namespace diary_booking_test
