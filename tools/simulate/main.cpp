@@ -38,6 +38,7 @@
 #include "platform/Text.h"
 #include "tools/simulate/CupsInPlay.h"
 #include "tools/simulate/EventTally.h"
+#include "tools/simulate/ManagerReport.h"
 #include "tools/simulate/MoneyReport.h"
 #include "tools/simulate/QualifierReport.h"
 #include "tools/simulate/SeasonReport.h"
@@ -45,6 +46,7 @@
 #include "tools/simulate/WorldStructure.h"
 #include "engine/SeasonCalendar.h"
 #include "world/GameDate.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
@@ -179,6 +181,8 @@ int main(int argc, char** argv) {
         PrintMoneyReport(std::cout, money);
         kept = kept && money.faults.empty();
         events.PrintSeason(std::cout);
+        if (!args.settings.club.empty())
+            kept = PrintManagerReport(std::cout, g_manager, day.Year()) && kept;
         const uint64_t checksum = WorldChecksum(simulation.World());
         if (checksum == 0) {
             std::cout << "FAULT: the world can no longer be written as a save game\n";
