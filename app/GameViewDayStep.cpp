@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <utility>
 
 #include "app/DayCalendar.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kInfoIcon = 4;
 constexpr int kTeamIcon = 1;
+constexpr int kDaysOfAWeek = 7;
 
 bool HasClub(const CTeam* team) { return team && team != &g_noClubTeam; }
 
@@ -127,6 +129,7 @@ void CGameView::ChangeSeason() {
     world_->CarryOutAgreedTransfers();
     world_->EndSeason();
     world_->StartNewSeason();
+    g_planWeek = 1;
     userTeam_ = world_->FindNextUserMatch();
 }
 
@@ -229,6 +232,9 @@ void CGameView::QueueWeeklyReport() {
             userTeam_->ValidateLineup();
         }
         g_manager.RecordWeek(week);
+        // Talks of the week gone by that were not held are dropped.
+        const int today = GetSeasonDayIndex(g_gameDate);
+        g_manager.CancelMeetings(std::abs(today - kDaysOfAWeek), today);
     });
     QueuePausedParts(&CWorld::WeeklyClubStepParts);
     dayWork_.Add([this] { StopForWeeklyReport(); });

@@ -8,20 +8,9 @@
 // new game of the shipped world with its skin.
 static void BM_RepaintGameSurface(benchmark::State& state) {
     const auto game = StartShippedGame(state);
-    if (!game)
+    if (!game || !ReachScreen(state, game->View(), CGameView::kTeamScreen))
         return;
-    CGameView& view = game->View();
-    DeviceContext dc(&view.Surface());
-    view.OnPaint(dc);
-    view.OnLButtonDown(0, view.SurfaceLayout().navRects[0].Center());
-    if (view.ScreenId() != CGameView::kTeamScreen) {
-        state.SkipWithError("the lineup screen cannot be reached");
-        return;
-    }
-    for (auto _ : state) {
-        view.OnPaint(dc);
-        benchmark::DoNotOptimize(view.Surface().Pixels());
-    }
+    RepaintEachIteration(state, game->View());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RepaintGameSurface)->Unit(benchmark::kMillisecond);

@@ -142,6 +142,7 @@ void TakeOverClub(CManager& m) {
     StartSeasonFigures(m);
     ++m.clubsManaged;
     m.seasonsAtClub = 0;
+    m.SetCommitmentCosts();
     if (m.world)
         m.world->NumberCalendarMatchDays();
 }

@@ -1,11 +1,16 @@
 // The board loses confidence in the manager: he is paid off and leaves the
 // club to people from the nation's pool.
+#include <algorithm>
+
 #include "career/ManagerPosts.h"
+#include "platform/EffectSounds.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "world/League.h"
 #include "world/Manager.h"
+#include "world/GameDate.h"
 #include "world/Nation.h"
+#include "world/Team.h"
 
 namespace {
 
@@ -36,6 +41,8 @@ std::string DismissalText(const CTeam& club, uint32_t compensation) {
 void CManager::Dismiss() {
     if (!HasClub())
         return;
+    // The fans of the club cheer him off.
+    PlayEffect(kEffectCheering2, false);
     TogglePlayerManager(true);
     CTeam& oldClub = *club;
     const CLeague* oldLeague = league;
@@ -62,5 +69,8 @@ void CManager::Dismiss() {
     contractYears = 0;
     if (shownTeam)
         *shownTeam = club;
+    // What he booked as the club's manager is not his to hold any more.
+    for (int day = std::max(GetSeasonDayIndex(g_gameDate), 0); day < kDiaryDays; ++day)
+        CancelAppointment(day);
     RecordCareerStation(false, false, true);
 }

@@ -147,6 +147,14 @@ bool ResolvePlace(CManager& m, const Outside& o) {
     return m.nationalTeam && m.nextClub;
 }
 
+// A day whose slot points past the diary holds nothing: left as it was, it
+// would stay taken all season.
+void FreeSlotsPastTheDiary(CManager& m) {
+    for (uint16_t& slot : m.daySlots)
+        if (slot >= m.diary.size())
+            slot = 0;
+}
+
 template <typename Run>
 void TakeRun(Run run, CManager& to, CManager& from) {
     run(to, [&](auto&... dst) { run(from, [&](auto&... src) { ((dst = std::move(src)), ...); }); });
@@ -176,6 +184,7 @@ bool CManager::Read(BinaryFile& f) {
     TakeRun(kCareerRun, *this, read);
     TakeRun(kCommitmentRun, *this, read);
     TakeRun(kReadApart, *this, read);
+    FreeSlotsPastTheDiary(*this);
     g_freeWeekPlanUnits = o.planUnits;
     for (int i = 0; i < kFreeWeekPlans; ++i)
         FreePlanName(i) = std::move(o.planNames[static_cast<size_t>(i)]);

@@ -3,6 +3,7 @@
 #include "career/ManagerPosts.h"
 #include "engine/GeneratedPeople.h"
 #include "finance/IncomeFormulae.h"
+#include "platform/Random.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -39,6 +40,16 @@ std::unique_ptr<CPlayer> MakeOwnPlayer(const CManager& manager, const CNation& n
     return player;
 }
 
+// He starts with one thing of his own, bought for 500 to 1990 euros.
+std::unique_ptr<CProperty> MakeFirstProperty() {
+    constexpr int kLeastAmount = 500;
+    constexpr int kAmountSpread = 1500;
+    const auto amount = static_cast<uint32_t>((RandBelow(kAmountSpread) + kLeastAmount) / 10 * 10);
+    auto item = std::make_unique<CProperty>();
+    item->InitRandom(amount, {}, true);
+    return item;
+}
+
 }  // namespace
 
 void CManager::PrepareNewGame() {
@@ -59,6 +70,7 @@ void CManager::PrepareNewGame() {
         club->managerSurname = club->name;
         ++clubsManaged;
     }
+    usedProperty.push_back(MakeFirstProperty());
     if (HasNationalTeam()) {
         nationalTeam->coachFirstName = firstName;
         nationalTeam->coachSurname = lastName;

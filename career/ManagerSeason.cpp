@@ -6,6 +6,7 @@
 #include "career/ManagerPosts.h"
 #include "finance/IncomeFormulae.h"
 #include "squad/Training.h"
+#include "world/Diary.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -76,10 +77,16 @@ bool FollowClub(CManager& m) {
 
 }  // namespace
 
+// The diary starts afresh: what was booked for a day of the old season
+// would otherwise be held on the same day of this one.
 void CManager::StartNewSeason() {
+    daySlots.fill(0);
+    diary.assign(1, kDiaryMarker);
     transferTalksLeft = kTransferTalksPerSeason;
     if (HasClub())
         RecordSeasonStart(*this);
+    std::copy(g_commitmentStartCounts.begin(), g_commitmentStartCounts.end(), remainingCount.begin());
+    SetCommitmentCosts();
     if (world)
         world->AppointMissingNationalCoaches();
     homeMatchCount = 0;

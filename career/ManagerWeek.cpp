@@ -1,9 +1,10 @@
 // The manager's Monday: his national coach's post and pay, the characters
-// of his squad and his costs of living.
+// of his squad, his costs of living and the week of his possessions.
 #include "platform/PlayerMessages.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/NoClubTeam.h"
 #include "world/Player.h"
 #include "world/WorldWalk.h"
 
@@ -54,6 +55,21 @@ void PayLivingCosts(CManager& m) {
     m.balance = m.balance >= costs ? static_cast<int32_t>(m.balance - costs) : 0;
 }
 
+constexpr int kInvestmentLostIcon = 1;
+
+// What has lost all its value is taken away, with a word to him.
+void DropLostProperty(std::vector<std::unique_ptr<CProperty>>& items) {
+    for (auto it = items.begin(); it != items.end();) {
+        if ((*it)->HasValueLeft()) {
+            ++it;
+            continue;
+        }
+        TellPlayer({"investment lost", "Caused by its age your investment '" + (*it)->GetName() + "' became useless.",
+                    MSG_RED | MSG_OK | MSG_MESSAGE, kInvestmentLostIcon});
+        it = items.erase(it);
+    }
+}
+
 CNation* NationOf(const CWorld* world, const CTeam* nationalTeam) {
     CNation* owner = nullptr;
     if (world)
@@ -85,6 +101,15 @@ void CManager::DoWeeklyStep() {
         LiveWithCharacters(*club);
     if (firstWeekOfMonth)
         PayLivingCosts(*this);
+    CTeam& his = club ? *club : g_noClubTeam;
+    for (const auto& item : usedProperty)
+        item->ApplyWeeklyEffect(*this, his);
+    for (const auto& item : furtherProperty)
+        item->ApplyWeeklyEffect(*this, his);
+    if (firstWeekOfMonth) {
+        DropLostProperty(usedProperty);
+        DropLostProperty(furtherProperty);
+    }
 }
 
 void CManager::LeaveNationalTeam() {

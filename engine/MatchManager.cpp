@@ -12,6 +12,7 @@ void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
     if (&team != g_manager.club)
         return;
     g_manager.pointsWon += points;
+    g_manager.balance += points * g_manager.pointBonus;
     ++g_manager.matchesCoached;
     if (counted)
         ++g_manager.markedMatches;

@@ -113,7 +113,14 @@ void CNation::AppointCoach(CTeam& club) {
     club.coachSurname = coach.surname;
     club.coachBirthday = coach.birthday;
     club.coachCode = coach.code;
+    // At a computer-run club the bits that mean a safe job for the user
+    // count the weeks with a short squad: a new coach must not restart that
+    // count, or a club that changes coaches in summer starts the season
+    // without a full match sheet.
+    const uint8_t shortSquadWeeks = club.flags & kTeamJobSafetyCounter;
     club.ResetClimateForNewManager();
+    if (!IsUserTeam(&club))
+        club.flags |= shortSquadWeeks;
 }
 
 void CNation::AppointKeeperCoach(CTeam& club) {

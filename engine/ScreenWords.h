@@ -71,6 +71,9 @@ extern const char* const g_managerActivityNames[kManagerActivityCount];
 // training camp and the others, in the order of their diary kinds.
 constexpr int kCommitmentCount = 12;
 extern const char* const g_commitmentNames[kCommitmentCount];
+// The texts of a commitment's two effects on its card (%d the effect's
+// size), entry 2 i and 2 i + 1 for commitment i; "" for none.
+extern const char* const g_commitmentEffectTexts[2 * kCommitmentCount];
 
 // By HealthType (world/Player.h).
 constexpr int kHealthTypeCount = 5;

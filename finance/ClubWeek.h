@@ -21,7 +21,8 @@ struct ClubWeek {
 // Every week, professional clubs: the week's fan-article trade.
 void TradeFanArticles(const ClubWeek& week);
 
-// Every week, the user's club: his allowance of transfer talks that other
+// Every week, the user's club: late in the season it may book a talk about
+// extending his contract, his allowance of transfer talks that other
 // clubs open grows, new sponsors join the pool early in the season, and a
 // board that no longer backs him warns or dismisses him.
 void RunManagerWeek(ClubWeek& week);

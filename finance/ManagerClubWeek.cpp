@@ -1,4 +1,5 @@
-// The user's club's week with its manager: every eighth week one more
+// The user's club's week with its manager: late in the season the club may
+// ask to talk about extending his contract, every eighth week one more
 // transfer talk of another club about one of his players may open without
 // him, sponsors join the pool early in the season, and a board that no
 // longer backs him warns him, or sends him away.
@@ -8,6 +9,8 @@
 #include "platform/PlayerMessages.h"
 #include "platform/Random.h"
 #include "squad/Training.h"
+#include "world/Diary.h"
+#include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Team.h"
 
@@ -16,6 +19,29 @@ namespace {
 constexpr int kAllowanceWeeks = 8;
 constexpr uint32_t kManagerBox = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kWarningIcon = 5;
+
+// From the 30th week on, every third week, a club whose fans stand behind
+// him asks to talk about extending a contract that runs out: the sooner
+// the more they do.
+constexpr int kInquiryFirstWeek = 30;
+constexpr int kInquiryWeekStep = 3;
+constexpr int kInquiryFanThreshold = 115;
+constexpr int kInquiryDaysAhead = 5;
+constexpr int kInquiryIcon = 3;
+
+void SendExtensionInquiry(const ClubWeek& week, int seasonWeek) {
+    const CManager& m = g_manager;
+    if (seasonWeek < kInquiryFirstWeek || seasonWeek % kInquiryWeekStep != 0 || m.contractYears > 1 ||
+        m.hasNextContract || week.team.GetFanCount() <= kInquiryFanThreshold - seasonWeek)
+        return;
+    const int day = GetSeasonDayIndex(g_gameDate.AddDays(RandBelow(kInquiryDaysAhead)));
+    if (!g_manager.BookAppointment(DiaryKind::kOwnExtensionInquiry, day))
+        return;
+    TellPlayer({"Inquiry for extension of your contract",
+                week.team.GetArticle() + " " + week.team.name +
+                    " would like to continue good cooperation and a sets a meeting for next week.",
+                kManagerBox, kInquiryIcon});
+}
 
 void CheckJobSecurity(ClubWeek& week) {
     if (week.team.IsCoachJobSafe())
@@ -34,7 +60,9 @@ void CheckJobSecurity(ClubWeek& week) {
 }  // namespace
 
 void RunManagerWeek(ClubWeek& week) {
-    if (GetCurrentSeasonWeek() % kAllowanceWeeks == 0)
+    const int seasonWeek = GetCurrentSeasonWeek();
+    SendExtensionInquiry(week, seasonWeek);
+    if (seasonWeek % kAllowanceWeeks == 0)
         ++g_manager.transferTalksLeft;
     WelcomePoolSponsors(week.team.account);
     CheckJobSecurity(week);

@@ -103,8 +103,11 @@ void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
     if (!user || g_manager.averageHomeSpectators >= static_cast<int64_t>(sponsor.target) * 100)
         Book(kIncomeSponsors, sponsor.targetBonus);
 
-    if (GetBalance() > 0)
+    if (GetBalance() > 0) {
         Book(kCostEmployees, GetContract(kContractManager).targetBonus);
+        if (user && IsProfessional())
+            g_manager.balance += g_manager.titleBonus;
+    }
     const int32_t profit = GetBalance();
     if (profit > 0) {
         const uint32_t tax = static_cast<uint32_t>(profit >> 2);

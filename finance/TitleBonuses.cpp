@@ -1,8 +1,10 @@
 #include "world/Finance.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 // What a cup round or a title brings a club: the main sponsor's bonuses,
-// the staff's title bonuses and the lift of the club's climate.
+// the staff's title bonuses (his own into the manager's money at a
+// professional club) and the lift of the club's climate.
 
 namespace {
 
@@ -27,6 +29,8 @@ void CFinance::BookSponsorTitleBonus() {
 void CFinance::BookTitleBonuses(CTeam& team) {
     Book(kCostEmployees, GetContract(kContractCoach).continentalOrTitleBonus);
     Book(kCostEmployees, GetContract(kContractManager).continentalOrTitleBonus);
+    if (&team == g_manager.club && IsProfessional())
+        g_manager.balance += g_manager.titleBonus;
     team.ChangeClubConfidence(10);
     team.ChangeFanReputation(15);
     team.ChangeFanCount(20);

@@ -8,6 +8,7 @@
 #include "screens/ScreenState.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/StretchedBackground.h"
 #include "world/GameDate.h"
 
 namespace {
@@ -22,8 +23,10 @@ struct ScreenFrame {
 constexpr int kTitleColour = 7;
 constexpr int kTitleUnits = 4;  // the title font, in tenths of a point per unit
 constexpr int kSecondLineUnits = 2;
-// The lineup and tactics screens show a court, which is stretched smoothly.
+// The lineup and tactics screens show a court, which is stretched smoothly:
+// once for the size the screens are painted at, then copied.
 constexpr int kLastCourtScreen = kScreenOffenceTactics;
+StretchedBackground g_courtBackground;
 
 const std::array<ScreenFrame, kLastScreenId> kFrames = {{
     {&g_bmpBackTeam, kLayoutBackTeam, nullptr, nullptr},
@@ -84,14 +87,19 @@ void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId) {
     const ScreenFrame& frame = kFrames[screenId - kFirstScreenId];
     const int saved = dc.Save();
     const Size size = g_layoutPoints[frame.size];
-    dc.SetStretchMode(screenId <= kLastCourtScreen ? StretchMode::Filtered : StretchMode::Nearest);
-    dc.StretchBlt(rect, *frame.background, Rect{0, 0, size.width, size.height}, RasterOp::Copy);
+    const Rect part{0, 0, size.width, size.height};
     dc.SetStretchMode(StretchMode::Nearest);
+    if (screenId <= kLastCourtScreen)
+        g_courtBackground.Paint(dc, rect, *frame.background, part);
+    else
+        dc.StretchBlt(rect, *frame.background, part, RasterOp::Copy);
     const Titles titles = TitlesOf(screenId, frame);
     if (!titles.title.empty())
         DrawTitles(dc, rect, titles);
     dc.Restore(saved);
 }
+
+void ForgetScreenBackgrounds() { g_courtBackground.Forget(); }
 
 // An empty clip would let the whole frame through.
 void RestoreScreenFrame(DeviceContext& dc, const Rect& rect, int screenId, const Rect& area) {

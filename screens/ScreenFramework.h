@@ -15,6 +15,9 @@ constexpr int kScreenUnitsPerHeight = 12;
 // number outside 1-18. The calendar names the season and month of the game
 // date, the game menu its page.
 void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId);
+// Lets the backgrounds kept between paints go; the next paint makes them
+// again.
+void ForgetScreenBackgrounds();
 // The frame again inside area alone: a repaint of a screen's changing parts
 // clears there what the last paint left.
 void RestoreScreenFrame(DeviceContext& dc, const Rect& rect, int screenId, const Rect& area);

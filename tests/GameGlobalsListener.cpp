@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/WindowSystem.h"
 #include "screens/PlayerCardDlg.h"
+#include "screens/ScreenFramework.h"
 #include "screens/ScreenState.h"
 #include "screens/StatisticsSelection.h"
 #include "screens/TransferListRows.h"
@@ -79,6 +80,7 @@ private:
 
         ResetPaintSettings();
         ResetSkinBitmaps();
+        ForgetScreenBackgrounds();
     }
 };
 

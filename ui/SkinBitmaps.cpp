@@ -30,6 +30,16 @@ Bitmap* g_pViewBitmap = nullptr;
 
 std::array<Size, kLayoutPointCount> g_layoutPoints{};
 
+namespace {
+
+uint64_t g_skinLoads = 0;
+
+}  // namespace
+
+uint64_t SkinLoads() { return g_skinLoads; }
+
+void NoteSkinLoaded() { ++g_skinLoads; }
+
 void ResetSkinBitmaps() {
     for (Bitmap* b : {&g_bmpSkills, &g_bmpFlags, &g_bmpProperty, &g_bmpHall, &g_bmpBackGame, &g_bmpBackFinance,
                       &g_bmpBackClub, &g_bmpBackStatistics, &g_bmpBackDialog, &g_bmpBackTeam, &g_bmpTButtons,
@@ -39,4 +49,5 @@ void ResetSkinBitmaps() {
     g_pCardBitmap = nullptr;
     g_pViewBitmap = nullptr;
     g_layoutPoints = {};
+    NoteSkinLoaded();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/Bitmap.h"
 #include "platform/Geometry.h"
@@ -74,3 +75,10 @@ extern std::array<Size, kLayoutPointCount> g_layoutPoints;
 
 // Empties every picture, pointer and size above, as before a skin is loaded.
 void ResetSkinBitmaps();
+
+// How often the pictures above were loaded or emptied: what is made from
+// them may be kept while it stays the same. It only ever grows, so nothing
+// made from an earlier skin passes for the current one, not even across a
+// reset.
+uint64_t SkinLoads();
+void NoteSkinLoaded();

@@ -14,7 +14,7 @@ constexpr int kWhole = 64;
 constexpr std::array<SkinFile, kSkinBitmapCount> kFiles = {{
     {"SKILLS.BMP", "g_bmpSkills", 360, 96, 24, 24},
     {"FLAGS.BMP", "g_bmpFlags", 600, 800, 60, 40},
-    {"PROPERTY.BMP", "g_bmpProperty", 40, 40, 40, 40},
+    {"PROPERTY.BMP", "g_bmpProperty", 320, 80, 40, 40},
     {"HALL.BMP", "g_bmpHall", ArenaPicture::kWidth, ArenaPicture::kHeight, ArenaPicture::kTile, ArenaPicture::kTile},
     {"BGGAME.BMP", "g_bmpBackGame", kWhole, kWhole, 0, 0},
     {"BGFINANZ.BMP", "g_bmpBackFinance", kWhole, kWhole, 0, 0},

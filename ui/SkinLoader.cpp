@@ -98,12 +98,14 @@ void LoadSkinBitmaps(const std::string& skinFolder, WindowSkinBitmaps& window) {
     g_pCardBitmap = &window.edge;
     g_pViewBitmap = &window.view;
     LoadSkinColours(skinFolder);
+    NoteSkinLoaded();
 }
 
 void LoadDialogSkin(const std::string& skinFolder) {
     LoadSkinBitmap(skinFolder, kDialogBackgroundFile, g_bmpBackDialog);
     LoadSkinBitmap(skinFolder, kDialogButtonsFile, g_bmpDButtons);
     g_layoutPoints[kLayoutBackDialog] = SizeOf(g_bmpBackDialog);
+    NoteSkinLoaded();
 }
 
 void MeasureSkinBitmaps(const WindowSkinBitmaps& window) {

@@ -14,6 +14,16 @@ constexpr int32_t kYearlyRiseAdd = 12;
 // Far beyond any career, and low enough that the yearly step stays in 32 bits.
 constexpr int kMaxInflationSeasons = 500;
 
+// Every amount of money asks for the price rise: it is read from the rise
+// after each number of seasons, made once, so that season 200 costs what
+// season 2 does.
+constexpr std::array<int32_t, kMaxInflationSeasons + 1> kPermilleBySeasons = [] {
+    std::array<int32_t, kMaxInflationSeasons + 1> permille{};
+    for (int i = 1; i <= kMaxInflationSeasons; ++i)
+        permille[i] = permille[i - 1] * kYearlyRiseNumerator / 1000 + kYearlyRiseAdd;
+    return permille;
+}();
+
 // Monthly living costs by coaching level 0-11.
 constexpr std::array<uint32_t, 12> g_livingCostsByLevel = {1,    600,  850,  1100, 1400, 1700,
                                                            2100, 2500, 3000, 3500, 4000, 4400};
@@ -28,12 +38,7 @@ int SeasonsSinceStart(const Date& today, int startYear) {
     return n;
 }
 
-int InflationPermilleAfter(int seasons) {
-    int32_t p = 0;
-    for (int i = 0; i < std::min(seasons, kMaxInflationSeasons); ++i)
-        p = p * kYearlyRiseNumerator / 1000 + kYearlyRiseAdd;
-    return p;
-}
+int InflationPermilleAfter(int seasons) { return kPermilleBySeasons[std::clamp(seasons, 0, kMaxInflationSeasons)]; }
 
 // A debt grows by the same rise as a credit of the same size.
 void InflateAmount(int32_t& amount, int permille) {

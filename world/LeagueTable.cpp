@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "world/Cup.h"
 #include "world/League.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 std::vector<uint8_t> g_standingsOrder;
@@ -110,7 +111,13 @@ void CLeague::FinishSeasonTable() {
     }
     for (const auto& club : clubs) {
         const ContractRecord coach = club->account.GetContract(kContractCoach);
-        if (GetTablePosition(club.get()) <= static_cast<int>(coach.target))
-            club->account.Book(kCostEmployees, coach.targetBonus);
+        if (GetTablePosition(club.get()) > static_cast<int>(coach.target))
+            continue;
+        club->account.Book(kCostEmployees, coach.targetBonus);
+        // His club's coach works to his target: he earns his placing bonus.
+        if (club.get() == g_manager.club) {
+            g_manager.balance += g_manager.placingBonus;
+            ++g_manager.placingBonusCount;
+        }
     }
 }

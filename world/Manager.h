@@ -19,6 +19,7 @@
 #include "world/WorldRef.h"
 
 class BinaryFile;
+class DeviceContext;
 struct HighscoreTables;
 class CContinent;
 class CLeague;
@@ -162,6 +163,15 @@ public:
     bool Write(BinaryFile& f) const;
     bool Read(BinaryFile& f);
 
+    // One commitment card of the calendar (ui/), commitment 0-11 (kind 15
+    // on): its name, its two effects at the chosen variant, the cost, the
+    // bookings left and the box of the variant, whose rectangle goes to
+    // variantBox for the click. Another index paints nothing.
+    void DrawCommitmentOptions(int commitment, const Rect& r, Rect& variantBox, DeviceContext& dc) const;
+    // The heading "property advantages" and a line for each thing he uses
+    // (ui/).
+    void DrawPropertyAdvantages(const Rect& r, DeviceContext& dc) const;
+
     // The crest of his club into clubLogo and its size into the layout
     // point the game surface draws it by (ui/).
     void LoadClubLogo();
@@ -184,9 +194,25 @@ public:
     // another club's player. False when the day is taken or outside the
     // season, or the player refuses or cannot be found.
     bool BookPlayerMeeting(int day, const CPlayer* player);
+    // Books an appointment of kind 4-26 (DiaryKind) on a free day: the
+    // hospital visit of an own player (player), a work engagement, talks
+    // about his own contract, job talks with another club (club), or one
+    // of his club's commitments, whose variant the club's account pays at
+    // once. Each takes one of the season's remaining bookings of its kind;
+    // a training camp also takes the six days after its own. False, and
+    // nothing changed, when a day is taken or outside the season, no
+    // booking of the kind is left, the player is not his club's, or the
+    // kind is none of these.
+    bool BookAppointment(int kind, int day, const CPlayer* player = nullptr, const CTeam* otherClub = nullptr);
     // Removes the day's entry (nothing when it has none) and keeps the
     // other days pointing at theirs.
     void CancelAppointment(int day);
+    // Cancels the talks with players (kinds 0-3) booked from firstDay up
+    // to, not including, endDay; the other appointments stay.
+    void CancelMeetings(int firstDay, int endDay);
+    // The cheap variant's cost of each commitment this season, from his
+    // club's expected income (career/).
+    void SetCommitmentCosts();
     // Cancels every booking whose head word (and, when the head announces
     // a data word, whose data word) is the same: a talk is booked once.
     void CancelSameTalk(uint32_t head, uint32_t data);
@@ -230,6 +256,10 @@ public:
     void CollectSearchedPlayers(std::vector<CPlayer*>& result, const PlayerSearchFilter& scope) const;
     bool GetAgreedTransfersToTeam(const CTeam* team, std::vector<CPlayer*>& players) const;
     void DropTeamFromTransferDeals(const CTeam* team);
+
+    // Orders the named training weeks by their values, equal values
+    // keeping their order.
+    void SortTrainingWeeks();
 
     // Places him without a club in the nation with the most clubs in
     // leagues that play (the first on a tie), at its first league; without

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "world/Diary.h"
+#include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"
@@ -30,7 +31,73 @@ bool ComesToClub(const CPlayer& player, const CTeam* club) {
     return player.GetStrengthClass() * 10 <= clubTenths + kFreePlayerReach;
 }
 
+// The season start writes the marker; a diary without one gets it first,
+// so that no entry stands at index 0, which means a free day.
+void StartDiary(std::vector<uint32_t>& diary) {
+    if (diary.empty())
+        diary.push_back(kDiaryMarker);
+}
+
+bool IsCommitment(int kind) { return kind >= DiaryKind::kFirstCommitment && kind <= DiaryKind::kLastCommitment; }
+
+// The days an appointment of the kind takes from its own on: a training
+// camp's further days too.
+int DaysTaken(int kind) { return kind == DiaryKind::kTrainingCamp ? 1 + kTrainingCampFurtherDays : 1; }
+
 }  // namespace
+
+bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const CTeam* otherClub) {
+    const int days = DaysTaken(kind);
+    for (int d = day; d < day + days; ++d)
+        if (!IsSeasonDay(d) || daySlots[static_cast<size_t>(d)] != 0)
+            return false;
+    if (kind < DiaryKind::kHospitalVisit || kind > DiaryKind::kLastCommitment)
+        return false;
+    int8_t& left = remainingCount[static_cast<size_t>(kind)];
+    if (left <= 0)
+        return false;
+    // A hospital visit, his own contract and the commitments are his
+    // club's business.
+    const bool ownClubOnly = kind == DiaryKind::kHospitalVisit || kind == DiaryKind::kOwnContractTalks ||
+                             kind == DiaryKind::kOwnExtensionInquiry || IsCommitment(kind);
+    if (ownClubOnly && !HasClub())
+        return false;
+    int value = 0;
+    std::vector<uint32_t> data;
+    if (kind == DiaryKind::kHospitalVisit) {
+        size_t index = 0;
+        if (!club->FindPlayer(player, index))
+            return false;
+        value = static_cast<int>(index);
+    } else if (kind == DiaryKind::kJobTalks || kind == DiaryKind::kJobTalksNextSeason) {
+        data.push_back(GetTeamRef(otherClub));
+    } else if (IsCommitment(kind)) {
+        const auto commitment = static_cast<size_t>(kind - DiaryKind::kFirstCommitment);
+        const int variant = std::clamp(commitmentVariant[commitment], 0, kCommitmentVariants - 1);
+        data.push_back(static_cast<uint32_t>(variant));
+        const int64_t cost = int64_t{commitmentCostBase[commitment]} << variant;
+        club->account.Book(kCostMiscellaneous, static_cast<uint32_t>(std::max<int64_t>(cost, 0)));
+    }
+    --left;
+    StartDiary(diary);
+    // The camp's further days each point at a word of their own before it.
+    for (int d = day + 1; d < day + days; ++d) {
+        daySlots[static_cast<size_t>(d)] = static_cast<uint16_t>(diary.size());
+        diary.push_back(DiaryHeadWord(DiaryKind::kTrainingCampDay, 0, 0));
+    }
+    daySlots[static_cast<size_t>(day)] = static_cast<uint16_t>(diary.size());
+    diary.push_back(DiaryHeadWord(kind, value, static_cast<int>(data.size())));
+    diary.insert(diary.end(), data.begin(), data.end());
+    return true;
+}
+
+void CManager::CancelMeetings(int firstDay, int endDay) {
+    for (int day = std::max(firstDay, 0); day < std::min(endDay, kDiaryDays); ++day) {
+        const size_t head = daySlots[static_cast<size_t>(day)];
+        if (head != 0 && head < diary.size() && DiaryKindOf(diary[head]) <= DiaryKind::kFreePlayerTalks)
+            CancelAppointment(day);
+    }
+}
 
 bool CManager::BookPlayerMeeting(int day, const CPlayer* player) {
     if (!IsSeasonDay(day) || daySlots[static_cast<size_t>(day)] != 0)
@@ -58,10 +125,7 @@ bool CManager::BookPlayerMeeting(int day, const CPlayer* player) {
         head = DiaryHeadWord(DiaryKind::kOtherPlayerTalks, squadIndex, 1);
         data.push_back(team);
     }
-    // The season start writes the marker; a diary without one gets it
-    // first, so that no entry stands at index 0, which means a free day.
-    if (diary.empty())
-        diary.push_back(kDiaryMarker);
+    StartDiary(diary);
     daySlots[static_cast<size_t>(day)] = static_cast<uint16_t>(diary.size());
     diary.push_back(head);
     diary.insert(diary.end(), data.begin(), data.end());

@@ -25,3 +25,13 @@ inline void BookDiaryEntry(int day, uint32_t head, const std::vector<uint32_t>& 
     g_manager.diary.push_back(head);
     g_manager.diary.insert(g_manager.diary.end(), data.begin(), data.end());
 }
+
+// The words of the day's entry, empty for a free day.
+inline std::vector<uint32_t> DiaryEntryOn(int day) {
+    const size_t head = g_manager.daySlots[static_cast<size_t>(day)];
+    if (head == 0)
+        return {};
+    const size_t end = head + 1 + static_cast<size_t>(DiaryDataWordsOf(g_manager.diary[head]));
+    return std::vector<uint32_t>(g_manager.diary.begin() + static_cast<std::ptrdiff_t>(head),
+                                 g_manager.diary.begin() + static_cast<std::ptrdiff_t>(end));
+}

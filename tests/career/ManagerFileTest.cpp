@@ -157,6 +157,7 @@ TEST_F(ManagerFile, ReadBackWritesTheSameBytes) {
          [](CManager& m) {
              m.ownPlayer.reset();
              m.diary.clear();
+             m.daySlots.fill(0);
              m.DeleteOwnedItems();
          }},
         {"no club, no national team, no next club",

@@ -10,7 +10,7 @@
 namespace manager_new_game_test {
 
 // A new game: the career and the owned lists start again, he has his own
-// player, his club his first contract and a free coach's post, his national
+// player and one thing of his own, his club his first contract and a free coach's post, his national
 // team him as its coach.
 TEST(ManagerNewGame, SetsUpHisPlayerClubAndNationalTeam) {
     struct Case {
@@ -47,8 +47,14 @@ TEST(ManagerNewGame, SetsUpHisPlayerClubAndNationalTeam) {
 
         EXPECT_EQ(g_manager.championships, 0) << c.what;
         EXPECT_TRUE(g_manager.coachingSkills.empty()) << c.what;
-        EXPECT_TRUE(g_manager.usedProperty.empty()) << c.what;
         EXPECT_TRUE(g_manager.furtherProperty.empty()) << c.what;
+        // One thing of his own, bought this year for 500 to 1990 euros.
+        ASSERT_EQ(g_manager.usedProperty.size(), 1u) << c.what;
+        const CProperty& first = *g_manager.usedProperty[0];
+        EXPECT_TRUE(first.IsUsed()) << c.what;
+        EXPECT_EQ(first.purchaseYear, 2003) << c.what;
+        EXPECT_GT(first.storedValue, 0u) << c.what;
+        EXPECT_LE(first.storedValue, 1990u) << c.what;
 
         ASSERT_NE(g_manager.ownPlayer, nullptr) << c.what;
         const CPlayer& self = *g_manager.ownPlayer;

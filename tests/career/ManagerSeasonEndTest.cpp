@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "world/Diary.h"
+
 #include <algorithm>
 
 #include "platform/Random.h"
@@ -183,6 +185,27 @@ TEST(ManagerDismissal, PaysHimOffAndLeavesTheClub) {
                                      (c.celebrated ? " The Wolves celebrate your dismissal." : "");
         EXPECT_EQ(text, expected);
     }
+}
+
+// A dismissal takes away what he booked from today on; what lies behind
+// him stays as it was.
+TEST(ManagerDismissal, CancelsHisDiaryFromToday) {
+    ManagerAtClub m;
+    g_manager.StartClubSeason(true);
+    g_manager.StartNewSeason();
+    g_gameDate = Date(2003, 10, 6);
+    const int today = GetSeasonDayIndex(g_gameDate);
+    ASSERT_TRUE(g_manager.BookAppointment(DiaryKind::kFirstWorkEngagement, today - 3));
+    ASSERT_TRUE(g_manager.BookAppointment(DiaryKind::kFirstWorkEngagement + 1, today));
+    ASSERT_TRUE(g_manager.BookAppointment(DiaryKind::kTrainingCamp, today + 20));
+    ASSERT_TRUE(g_manager.BookAppointment(DiaryKind::kOwnExtensionInquiry, 369));
+
+    g_manager.Dismiss();
+
+    EXPECT_NE(g_manager.daySlots[static_cast<size_t>(today - 3)], 0);
+    for (int day = today; day < CManager::kDiaryDays; ++day)
+        EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(day)], 0) << day;
+    EXPECT_EQ(g_manager.diary, (std::vector<uint32_t>{kDiaryMarker, DiaryHeadWord(DiaryKind::kFirstWorkEngagement, 0, 0)}));
 }
 
 }  // namespace manager_season_end_test

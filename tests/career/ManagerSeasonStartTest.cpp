@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "finance/IncomeFormulae.h"
+#include "finance/InterestRates.h"
+#include "world/Diary.h"
 #include "tests/career/ManagerFixture.h"
 
 namespace manager_season_start_test {
@@ -55,6 +60,37 @@ TEST(ManagerSeasonStart, RecordsWeekZeroAndStartsTheCounts) {
         const int32_t expected =
             c.ownClub ? static_cast<int32_t>(CalcStaffSalary(10, league.division, league.IsProfessional())) : 1234;
         EXPECT_EQ(g_manager.salary, expected) << c.what;
+    }
+}
+
+// The diary starts afresh: no day keeps what the old season booked, only
+// the marker stands, the season's counts are back, and the commitments
+// cost what the club's income of the new season says.
+TEST(ManagerSeasonStart, StartsTheDiaryAfresh) {
+    for (const bool club : {true, false}) {
+        ManagerAtClub m;
+        if (!club)
+            g_manager.PlaceWithoutClub();
+        g_manager.diary = {kDiaryMarker, DiaryHeadWord(DiaryKind::kContractExtension, 3, 0)};
+        g_manager.daySlots[120] = 1;
+        g_manager.remainingCount.fill(0);
+        g_manager.commitmentCostBase.fill(-1);
+
+        g_manager.StartNewSeason();
+
+        EXPECT_EQ(g_manager.diary, std::vector<uint32_t>{kDiaryMarker}) << club;
+        EXPECT_TRUE(std::all_of(g_manager.daySlots.begin(), g_manager.daySlots.end(), [](uint16_t s) { return s == 0; }))
+            << club;
+        EXPECT_TRUE(std::equal(g_commitmentStartCounts.begin(), g_commitmentStartCounts.end(),
+                               g_manager.remainingCount.begin()))
+            << club;
+        const int64_t income =
+            club ? m.Club().account.CalcSeasonIncome(*g_manager.league, m.Club(), g_interestRates.investmentBase) : 0;
+        // The press conference: 2 per mille of the income, halved, rounded up.
+        const int64_t half = income * 2 / 1000 / 2;
+        EXPECT_GE(g_manager.commitmentCostBase[0], half) << club;
+        EXPECT_LE(g_manager.commitmentCostBase[0], half + 100) << club;
+        EXPECT_EQ(g_manager.commitmentCostBase[0] > 0, club) << club;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "MatchFixture.h"
 #include "finance/MatchTakings.h"
+#include "world/Manager.h"
 
 namespace match_takings_test {
 
@@ -73,6 +74,42 @@ TEST(MatchTakings, NoCoachBonusBetweenAmateurClubs) {
     b.m.awayTeam->account.SetProfessional(0);
     BookMatchFinances(b.m.match, true, false, false, false);
     EXPECT_EQ(b.Home(kCostEmployees), 0u);
+}
+
+// His club's result brings him two, one or no points and as many times his
+// bonus per point when either club is professional; between amateur clubs
+// he earns nothing and only a counted match is recorded.
+TEST(MatchTakings, ManagersPointBonusByResult) {
+    struct Case {
+        const char* what;
+        uint8_t h, a;
+        bool home;
+        bool professional;
+        int points;
+    };
+    const Case cases[] = {
+        {"home win", 25, 20, true, true, 2},   {"draw", 20, 20, true, true, 1},
+        {"home defeat", 19, 20, true, true, 0}, {"away win", 19, 20, false, true, 2},
+        {"away defeat", 25, 20, false, true, 0}, {"amateur match", 25, 20, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        Booked b(c.h, c.a, 0);
+        for (CTeam* team : {b.m.homeTeam.get(), b.m.awayTeam.get()})
+            team->account.SetProfessional(c.professional ? 1 : 0);
+        g_manager.club = c.home ? b.m.homeTeam.get() : b.m.awayTeam.get();
+        g_manager.pointBonus = 1500;
+        g_manager.balance = 100;
+        g_manager.pointsWon = 0;
+        g_manager.matchesCoached = 0;
+
+        BookMatchFinances(b.m.match, true, false, false, true);
+
+        EXPECT_EQ(g_manager.balance, 100 + c.points * 1500) << c.what;
+        EXPECT_EQ(g_manager.pointsWon, c.points) << c.what;
+        EXPECT_EQ(g_manager.matchesCoached, c.professional ? 1 : 0) << c.what;
+        EXPECT_EQ(g_manager.markedMatches, 1) << c.what;
+        g_manager.markedMatches = 0;
+    }
 }
 
 TEST(MatchTakings, PrizeIsMediaMoneyOfTheHomeClub) {

@@ -15,6 +15,7 @@
 #include "tests/finance/FinanceSamples.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "tests/world/PlayerSamples.h"
+#include "world/Diary.h"
 #include "world/Finance.h"
 
 namespace club_week_events_test {
@@ -432,6 +433,64 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
             EXPECT_EQ(warning.flags, MSG_RED | MSG_OK | MSG_MESSAGE);
             EXPECT_EQ(warning.extra, 5);
         }
+    }
+}
+
+// From week 30 on, every third week, a club whose fans back him asks for
+// talks about a contract that runs out, booked within the next days; he
+// hears of it only when the diary took it.
+TEST(ClubWeekEvents, TheClubAsksToExtendHisContract) {
+    const struct {
+        const char* what;
+        Date day;
+        int32_t years;
+        uint8_t fanReputation;
+        bool diaryFull;
+        int8_t bookingsLeft;
+        bool asked;
+    } cases[] = {
+        {"week 36", kWeek36, 1, 100, false, 3, true},
+        {"week 37", kWeek37, 1, 100, false, 3, false},
+        {"two seasons left", kWeek36, 2, 100, false, 3, false},
+        {"fans not behind him", kWeek36, 1, 30, false, 3, false},
+        {"diary full", kWeek36, 1, 100, true, 3, false},
+        {"no inquiry left", kWeek36, 1, 100, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        ClubWeeks w;
+        w.Manage();
+        GameDateScope date(c.day);
+        w.club.clubConfidence = 100;
+        w.club.fanReputation = c.fanReputation;
+        g_manager.contractYears = c.years;
+        g_manager.remainingCount[DiaryKind::kOwnExtensionInquiry] = c.bookingsLeft;
+        const int today = GetSeasonDayIndex(c.day);
+        if (c.diaryFull)
+            for (int d = today; d < today + 5; ++d)
+                g_manager.daySlots[static_cast<size_t>(d)] = 1;
+        ClubWeek week = w.Week(true);
+
+        RunManagerWeek(week);
+
+        int booked = -1;
+        for (int d = today; d < today + 5 && !c.diaryFull; ++d)
+            if (g_manager.daySlots[static_cast<size_t>(d)] != 0)
+                booked = d;
+        EXPECT_EQ(booked >= 0, c.asked) << c.what;
+        std::vector<std::string> titles;
+        for (const ModalRecord& record : w.runner.Records())
+            titles.push_back(record.title);
+        if (!c.asked) {
+            EXPECT_TRUE(titles.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(g_manager.diary[g_manager.daySlots[static_cast<size_t>(booked)]],
+                  DiaryHeadWord(DiaryKind::kOwnExtensionInquiry, 0, 0));
+        ASSERT_EQ(titles, std::vector<std::string>{"Inquiry for extension of your contract"});
+        EXPECT_EQ(w.runner.Records()[0].text,
+                  w.club.GetArticle() + " " + w.club.name +
+                      " would like to continue good cooperation and a sets a meeting for next week.");
+        EXPECT_EQ(w.runner.Records()[0].extra, 3);
     }
 }
 

@@ -247,4 +247,47 @@ TEST(SeasonAccount, TitleBonusesOfSponsorAndStaff) {
     ResetRandom();
 }
 
+// At his professional club his title bonus reaches his own money for a
+// profit at the season end and for a title; at an amateur club, or at
+// another club, it does not.
+TEST(SeasonAccount, HisTitleBonusForAProfitAndATitle) {
+    struct Case {
+        const char* what;
+        bool his;
+        bool professional;
+        int32_t profit;
+        int32_t afterSeasonEnd;
+    };
+    const Case cases[] = {
+        {"his club's profit", true, true, 50000, 7000},
+        {"his club's loss", true, true, -50000, 0},
+        {"an amateur club", true, false, 50000, 0},
+        {"another club", false, true, 50000, 0},
+    };
+    for (const Case& c : cases) {
+        CLeague league;
+        CNation nation;
+        CTeam club;
+        CFinance& a = club.account;
+        a.Reset();
+        a.SetProfessional(c.professional ? 1 : 0);
+        a.ApplyProfessionalSize();
+        if (c.his)
+            g_manager.club = &club;
+        g_manager.titleBonus = 7000;
+        g_manager.balance = 0;
+        if (c.profit >= 0)
+            a.Book(kIncomeTransfer, static_cast<uint32_t>(c.profit));
+        else
+            a.Book(kCostTransfer, static_cast<uint32_t>(-c.profit));
+
+        a.PayTax(club, league, nation);
+        EXPECT_EQ(g_manager.balance, c.afterSeasonEnd) << c.what;
+        a.BookTitleBonuses(club);
+        EXPECT_EQ(g_manager.balance, c.afterSeasonEnd + (c.his && c.professional ? 7000 : 0)) << c.what;
+        ResetManager();
+    }
+    ResetRandom();
+}
+
 }  // namespace season_account_test

@@ -92,4 +92,25 @@ TEST_F(ContractRenewalTest, ClubOptionOrNewDemand) {
     }
 }
 
+using ShortSquadSummerTest = ComputerClubTest;
+
+// A club that lost players at the season's end and whose board changes the
+// coach every week of July still fills its match sheet in the fourth week:
+// the new coach does not restart the count of short weeks.
+TEST_F(ShortSquadSummerTest, CoachChangesKeepTheShortWeeks) {
+    for (int i = 0; i < 8; ++i)
+        Sign(Club(), i % kPositionCount, 6);
+    const size_t sheet = League().playersPerMatch;
+    ASSERT_LT(Club().squad.size(), sheet);
+    for (int day : {2, 9, 16, 23}) {
+        SCOPED_TRACE(day);
+        g_gameDate = Date(2007, 7, day);
+        Club().clubConfidence = 0;
+        Club().coachSurname.clear();
+        Club().account.CheckWeekly(nation, League(), Club());
+        EXPECT_FALSE(Club().coachSurname.empty()) << "the board took a new coach";
+    }
+    EXPECT_EQ(Club().squad.size(), sheet);
+}
+
 }  // namespace weekly_club_check_test

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/Path.h"
 #include "platform/RecordingDeviceContext.h"
 #include "screens/ScreenFramework.h"
+#include "tests/TempFolder.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinLoader.h"
 #include "world/GameDate.h"
 
 namespace screen_framework_test {
@@ -82,6 +85,69 @@ TEST(ScreenFramework, NumbersOutsideTheScreensPaintNothing) {
         DrawScreenFrame(dc, Rect{0, 0, 100, 100}, screenId);
         EXPECT_EQ(picture.GetPixel(50, 50), kBlack) << screenId;
         EXPECT_TRUE(dc.Texts().empty());
+    }
+}
+
+// A court of two skins, each a picture whose every pixel differs, so that
+// a stretch kept from another size or skin shows.
+Bitmap CourtPicture(int shade) {
+    Bitmap court(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            court.SetPixel(x, y, Rgb(x * 6, y * 8, shade));
+    return court;
+}
+
+// The court's background is stretched smoothly once and then copied: each
+// paint must still show what a smooth stretch of the current skin's court
+// to the current size shows, also where only a part is painted again.
+TEST(ScreenFramework, TheKeptCourtFollowsTheSizeAndTheSkin) {
+    TempFolder folder;
+    for (const auto& [skin, shade] : {std::pair{"First", 50}, std::pair{"Second", 200}}) {
+        std::filesystem::create_directories(folder.Path() / "Bitmaps" / skin);
+        ASSERT_TRUE(CourtPicture(shade).SaveBmp24(folder.Path() / "Bitmaps" / skin / "BGTEAM.BMP"));
+    }
+    SetProgramFolder(folder.Path());
+    struct Step {
+        const char* skin;
+        int screenId;
+        Rect rect;
+        Rect repainted;  // empty: the whole frame
+    };
+    const Step steps[] = {
+        {"First", 1, Rect{10, 0, 310, 240}, {}},
+        {"First", 3, Rect{10, 0, 310, 240}, {}},
+        {"First", 2, Rect{0, 20, 200, 180}, {}},
+        {"First", 1, Rect{0, 20, 200, 180}, Rect{50, 40, 90, 100}},
+        {"Second", 1, Rect{0, 20, 200, 180}, {}},
+        {"Second", 2, Rect{10, 0, 310, 240}, Rect{100, 100, 140, 130}},
+    };
+    WindowSkinBitmaps window;
+    std::string loaded;
+    for (const Step& step : steps) {
+        if (loaded != step.skin) {
+            loaded = step.skin;
+            LoadSkinBitmaps(std::string("Bitmaps\\") + step.skin + "\\", window);
+            MeasureSkinBitmaps(window);
+        }
+        Bitmap picture(320, 240, kBlack);
+        RecordingDeviceContext dc(&picture);
+        if (step.repainted.IsEmpty())
+            DrawScreenFrame(dc, step.rect, step.screenId);
+        else
+            RestoreScreenFrame(dc, step.rect, step.screenId, step.repainted);
+        Bitmap expected(320, 240, kBlack);
+        DeviceContext stretch(&expected);
+        if (!step.repainted.IsEmpty())
+            stretch.SetClipRect(step.repainted);
+        stretch.SetStretchMode(StretchMode::Filtered);
+        stretch.StretchBlt(step.rect, g_bmpBackTeam, Rect{0, 0, 40, 30}, RasterOp::Copy);
+        int differing = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                differing += picture.GetPixel(x, y) != expected.GetPixel(x, y);
+        EXPECT_EQ(differing, 0) << step.skin << " screen " << step.screenId << " at " << step.rect.Width() << "x"
+                                << step.rect.Height();
     }
 }
 

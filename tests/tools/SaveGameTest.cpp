@@ -133,8 +133,20 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
         const char* name;
         std::vector<uint8_t> bytes;
     };
+    // The game as it is, with a possession of a kind the tables do not know.
+    const auto unknownProperty = [&] {
+        CProperty& item = *g_manager.usedProperty.at(0);
+        const uint8_t kind = item.kind;
+        item.kind = CProperty::kKinds;
+        MemoryFile stream;
+        EXPECT_TRUE(WriteGameStream(stream, game_.View().World(), g_manager, game_.View().State(), {}) &&
+                    WriteSaveFile("Save\\property.ksv", stream.Bytes(), {}));
+        item.kind = kind;
+        return FileBytes(SavePath("property"));
+    };
     const std::vector<Case> cases = {
         {"short", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
+        {"property", unknownProperty()},
         {"half", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 8192 * 4096))},
         {"noise", std::vector<uint8_t>(4096 * 3, 0xA5)},
         {"world", FileBytes(kProgramFolder / "Welt.kwl")},
@@ -160,6 +172,17 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     game_.Boxes().ClearRecords();
     EXPECT_FALSE(Load("missing"));
     EXPECT_TRUE(LastBoxWas("load game"));
+}
+
+// A day whose slot points past the diary holds nothing once loaded: no
+// appointment, no label, and it can be booked again.
+TEST_F(SavedGame, ADaySlotPastTheDiaryLoadsAsAFreeDay) {
+    const int day = GetSeasonDayIndex(g_gameDate) + 10;
+    g_manager.daySlots[static_cast<size_t>(day)] = static_cast<uint16_t>(g_manager.diary.size() + 5);
+    ASSERT_TRUE(Save("pastdiary"));
+    ASSERT_TRUE(Load("pastdiary"));
+    EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(day)], 0);
+    EXPECT_TRUE(g_manager.BookPlayerMeeting(day, g_manager.club->squad.at(0).get()));
 }
 
 // Every file under the folder, with its size.

@@ -132,7 +132,10 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "contract offer of a sponsor, easy mode",
                                               "contract offer of a sponsor, expert mode",
                                               "contract offer to a player, easy mode",
-                                              "contract offer to a player, expert mode"}));
+                                              "contract offer to a player, expert mode",
+                                              "commitment cards: cheap, appropriate, exclusive, none left",
+                                              "property cards: used, selected, not used, selected; empty, "
+                                              "selected; advantages"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});

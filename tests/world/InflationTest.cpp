@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Date.h"
 #include "world/Inflation.h"
 
@@ -11,6 +13,18 @@ TEST(Inflation, PermilleGrowsWithTruncationEachSeason) {
         EXPECT_EQ(InflationPermilleAfter(n), expected[n]) << n;
     EXPECT_EQ(InflationPermilleAfter(-1), 0);
     EXPECT_GT(InflationPermilleAfter(100000), 0);  // a corrupt date neither hangs nor overflows
+}
+
+// The rise read for a season is the one the seasons' steps add up to, from
+// the first season to the last a date can stand for.
+TEST(Inflation, PermilleIsTheRiseOfEverySeasonStepped) {
+    const int seasons[] = {0, 1, 2, 49, 50, 199, 200, 201, 499, 500, 501, 100000};
+    for (const int n : seasons) {
+        int32_t stepped = 0;
+        for (int i = 0; i < std::min(n, 500); ++i)
+            stepped = stepped * kYearlyRiseNumerator / 1000 + 12;
+        EXPECT_EQ(InflationPermilleAfter(n), stepped) << n;
+    }
 }
 
 TEST(Inflation, SeasonTurnsOnTheFirstOfJuly) {

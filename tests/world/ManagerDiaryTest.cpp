@@ -34,15 +34,6 @@ protected:
         g_manager.diary = {kDiaryMarker};
     }
 
-    // The words of the day's entry, empty for a free day.
-    static Words EntryOn(int day) {
-        const size_t head = g_manager.daySlots[static_cast<size_t>(day)];
-        if (head == 0)
-            return {};
-        const size_t end = head + 1 + static_cast<size_t>(DiaryDataWordsOf(g_manager.diary[head]));
-        return Words(g_manager.diary.begin() + static_cast<std::ptrdiff_t>(head),
-                     g_manager.diary.begin() + static_cast<std::ptrdiff_t>(end));
-    }
 
     CalendarWorld world;
     CTeam* own = nullptr;
@@ -72,7 +63,7 @@ TEST_F(ManagerDiary, ATalkIsBookedByWhoThePlayerIs) {
         g_manager.daySlots.fill(0);
         ASSERT_TRUE(g_manager.BookPlayerMeeting(kDay, c.player));
         EXPECT_EQ(g_manager.daySlots[kDay], 1);
-        EXPECT_EQ(EntryOn(kDay), c.entry);
+        EXPECT_EQ(DiaryEntryOn(kDay), c.entry);
     }
 }
 
@@ -123,10 +114,10 @@ TEST_F(ManagerDiary, BookingTheSameTalkAgainCancelsTheEarlierDay) {
 
     EXPECT_EQ(g_manager.daySlots[10], 0);
     EXPECT_EQ(g_manager.daySlots[11], 0);
-    EXPECT_EQ(EntryOn(12), Words{DiaryHeadWord(DiaryKind::kContractExtension, 3, 0)});
-    EXPECT_EQ(EntryOn(13).front(), DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 0, 1));
-    EXPECT_EQ(EntryOn(20), Words{DiaryHeadWord(DiaryKind::kContractExtension, 2, 0)});
-    EXPECT_EQ(EntryOn(21), (Words{DiaryHeadWord(DiaryKind::kFreePlayerTalks, 0, 1), 0}));
+    EXPECT_EQ(DiaryEntryOn(12), Words{DiaryHeadWord(DiaryKind::kContractExtension, 3, 0)});
+    EXPECT_EQ(DiaryEntryOn(13).front(), DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 0, 1));
+    EXPECT_EQ(DiaryEntryOn(20), Words{DiaryHeadWord(DiaryKind::kContractExtension, 2, 0)});
+    EXPECT_EQ(DiaryEntryOn(21), (Words{DiaryHeadWord(DiaryKind::kFreePlayerTalks, 0, 1), 0}));
     EXPECT_EQ(g_manager.diary.size(), 1u + 1 + 2 + 1 + 2);
 }
 
@@ -138,9 +129,9 @@ TEST_F(ManagerDiary, CancelSameTalkMatchesHeadsAndTheirDataOnly) {
     BookDiaryEntry(3, head, {5});
     BookDiaryEntry(4, head, {4});
     g_manager.CancelSameTalk(head, 4);
-    EXPECT_EQ(EntryOn(1), (Words{DiaryHeadWord(DiaryKind::kJobTalks, 0, 1), head}));
+    EXPECT_EQ(DiaryEntryOn(1), (Words{DiaryHeadWord(DiaryKind::kJobTalks, 0, 1), head}));
     EXPECT_EQ(g_manager.daySlots[2], 0);
-    EXPECT_EQ(EntryOn(3), (Words{head, 5}));
+    EXPECT_EQ(DiaryEntryOn(3), (Words{head, 5}));
     EXPECT_EQ(g_manager.daySlots[4], 0);
     EXPECT_EQ(g_manager.diary.size(), 5u);
 }
@@ -156,9 +147,9 @@ TEST_F(ManagerDiary, CancellingADayMovesTheLaterEntriesUp) {
     g_manager.CancelAppointment(30);  // a free day
 
     EXPECT_EQ(g_manager.daySlots[9], 0);
-    EXPECT_EQ(EntryOn(5), Words{DiaryHeadWord(6, 0, 0)});
-    EXPECT_EQ(EntryOn(2), Words{DiaryHeadWord(7, 0, 0)});
-    EXPECT_EQ(EntryOn(7), (Words{DiaryHeadWord(16, 0, 1), 1}));
+    EXPECT_EQ(DiaryEntryOn(5), Words{DiaryHeadWord(6, 0, 0)});
+    EXPECT_EQ(DiaryEntryOn(2), Words{DiaryHeadWord(7, 0, 0)});
+    EXPECT_EQ(DiaryEntryOn(7), (Words{DiaryHeadWord(16, 0, 1), 1}));
     EXPECT_EQ(g_manager.diary.size(), 1u + 1 + 1 + 2);
 }
 
@@ -170,18 +161,18 @@ TEST_F(ManagerDiary, TransferTalksWithTheUserBookHisMeeting) {
     const int today = GetSeasonDayIndex(g_gameDate);
     CPlayer* wanted = other->squad[5].get();
     ASSERT_TRUE(nation->OpenTransferTalks(wanted, own, 3, true));
-    EXPECT_EQ(EntryOn(today + 2),
+    EXPECT_EQ(DiaryEntryOn(today + 2),
               (Words{DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 5, 1), g_manager.GetTeamRef(other)}));
     ASSERT_TRUE(nation->HasTransferTalks(wanted));
 
     CPlayer* mine = own->squad[3].get();
     ASSERT_TRUE(nation->OpenTransferTalks(mine, other, 1, true));
-    EXPECT_EQ(EntryOn(today), Words{DiaryHeadWord(DiaryKind::kOwnPlayerTalks, 3, 0)});
+    EXPECT_EQ(DiaryEntryOn(today), Words{DiaryHeadWord(DiaryKind::kOwnPlayerTalks, 3, 0)});
 
     g_manager.CancelAppointment(today + 2);
     ASSERT_TRUE(nation->OpenTransferTalks(wanted, own, 5, true));
     EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(today + 4)], 0);
-    EXPECT_EQ(EntryOn(today + 2).front(), DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 5, 1));
+    EXPECT_EQ(DiaryEntryOn(today + 2).front(), DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 5, 1));
     EXPECT_EQ(nation->transferTalks.size(), 1u + 1);
 }
 

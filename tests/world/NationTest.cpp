@@ -140,7 +140,6 @@ protected:
 };
 
 TEST_F(NationStaff, ClosestCompetenceTakesThePostAndTheOldCoachHisPlace) {
-    club->flags |= kTeamJobSafetyCounter;
     ASSERT_TRUE(nation.AppointStaffFromPool(*club, StaffPost::kCoach));
     EXPECT_EQ(club->coachSurname, "By");
     EXPECT_EQ(club->coachCode, 0x47);
@@ -148,8 +147,19 @@ TEST_F(NationStaff, ClosestCompetenceTakesThePostAndTheOldCoachHisPlace) {
     EXPECT_EQ(nation.coachPool[1].surname, "Coach");
     EXPECT_EQ(nation.coachPool[1].code, 0x13);
     EXPECT_EQ(nation.coachPool[1].birthday, 0x07B20101u);
-    // The new coach starts with a new climate.
-    EXPECT_EQ(club->GetJobSafetyCounter(), 0);
+}
+
+// A new coach clears the user's safe job; at a computer-run club the same
+// bits count the weeks with a short squad, and that count goes on.
+TEST_F(NationStaff, NewCoachClearsTheSafeJobButNotTheShortWeeks) {
+    for (const bool user : {true, false}) {
+        SCOPED_TRACE(user ? "user's club" : "computer's club");
+        g_manager.club = user ? club.get() : nullptr;
+        club->flags = kTeamJobSafetyCounter;
+        ASSERT_TRUE(nation.AppointStaffFromPool(*club, StaffPost::kCoach));
+        EXPECT_EQ(club->GetJobSafetyCounter(), user ? 0 : 3);
+    }
+    g_manager.club = nullptr;
 }
 
 // The user is no candidate for other clubs, nor is a coach of 65.

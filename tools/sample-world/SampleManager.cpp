@@ -41,7 +41,6 @@ void FillRecords(CManager& m) {
     Number(m.weeklyFreshness, next);
     Number(m.weeklyFitness, next);
     Number(m.weeklyBalance, next);
-    Number(m.daySlots, next);
     Number(m.remainingCount, next);
     Number(m.skillGroupLevel, next);
     Number(m.skillGroupProgress, next);
@@ -54,6 +53,10 @@ void FillRecords(CManager& m) {
     Number(m.forecastIncome, next);
     Number(m.forecastCost, next);
     m.diary = {0xFFFFFFFF, 0x0100000F, 2, 0x00030004};
+    // The days point at the diary's two entries in turn: a day pointing
+    // past it would be freed by a read.
+    for (size_t day = 0; day < m.daySlots.size(); ++day)
+        m.daySlots[day] = day % 2 == 0 ? 1 : 3;
 }
 
 void FillCounters(CManager& m) {

@@ -1,5 +1,7 @@
 #include "tools/simulate/SeasonSimulation.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,14 @@ namespace {
 constexpr int kOtherDaysShift = 30;
 constexpr uint32_t kOtherDaysLive = 0;
 constexpr uint32_t kOtherDaysAtOnce = 2;
+
+// The process's processor time: on a machine shared with other work the
+// days are measured by what they cost, not by how long they waited.
+std::chrono::duration<double> ProcessCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 }  // namespace
 
@@ -44,7 +54,10 @@ uint64_t SeasonSimulation::MatchesPlayed() { return game_.View().MatchesPlayed()
 
 bool SeasonSimulation::RunDay() {
     const bool quiet = NextDayKind() == DayKind::kNoMatches;
-    if (!game_.RunDay())
+    const std::chrono::duration<double> cpuBefore = ProcessCpuTime();
+    const bool ended = game_.RunDay();
+    daysCpuTime_ += ProcessCpuTime() - cpuBefore;
+    if (!ended)
         return false;
     if (quiet)
         slowestQuietTick_ = std::max(slowestQuietTick_, game_.SlowestTickOfDay());
@@ -54,6 +67,8 @@ bool SeasonSimulation::RunDay() {
 std::chrono::steady_clock::duration SeasonSimulation::TakeSlowestQuietTick() {
     return std::exchange(slowestQuietTick_, {});
 }
+
+std::chrono::duration<double> SeasonSimulation::TakeDaysCpuTime() { return std::exchange(daysCpuTime_, {}); }
 
 SeasonSimulation::DayKind SeasonSimulation::NextDayKind() const {
     if (DatedStepsOf(g_gameDate) & DayStep::kSeasonChange)

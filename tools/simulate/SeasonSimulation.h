@@ -41,6 +41,8 @@ public:
     // The longest tick of the day timer on the days without matches run
     // since the last call.
     std::chrono::steady_clock::duration TakeSlowestQuietTick();
+    // The processor time the days run since the last call took.
+    std::chrono::duration<double> TakeDaysCpuTime();
     // The longest tick of the day the last RunDay ran.
     std::chrono::steady_clock::duration SlowestTickOfDay() const { return game_.SlowestTickOfDay(); }
 
@@ -52,4 +54,5 @@ public:
 private:
     HeadlessGameWindow game_;
     std::chrono::steady_clock::duration slowestQuietTick_{};
+    std::chrono::duration<double> daysCpuTime_{};
 };

@@ -21,7 +21,8 @@
 // play exactly those. Each broken rule prints a line that begins with
 // "FAULT: ".
 //
-// Each season's time goes to the error stream.
+// Each season's time, the matches it computed and its processor time per
+// match go to the error stream.
 //
 // Exit status: 0 when every season ended and kept its rules, 1 when a day
 // got stuck, a table or the world's structure broke a rule, 2 on bad
@@ -37,6 +38,7 @@
 #include "platform/Text.h"
 #include "tools/simulate/CupsInPlay.h"
 #include "tools/simulate/EventTally.h"
+#include "tools/simulate/ManagerReport.h"
 #include "tools/simulate/MoneyReport.h"
 #include "tools/simulate/QualifierReport.h"
 #include "tools/simulate/SeasonReport.h"
@@ -44,6 +46,7 @@
 #include "tools/simulate/WorldStructure.h"
 #include "engine/SeasonCalendar.h"
 #include "world/GameDate.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
     const PlayerEventScope countingEvents(events);
     for (int season = 0; season < args.seasons; ++season) {
         const auto start = std::chrono::steady_clock::now();
+        const uint64_t matchesBefore = simulation.MatchesPlayed();
         const bool ended = RunToSeasonChange(simulation, tally, kept);
         const Date day = g_gameDate;
         MoneyReport money;
@@ -170,11 +174,15 @@ int main(int argc, char** argv) {
                                 g_gameDate.Day());
             return 1;
         }
+        const std::chrono::duration<double> cpu = simulation.TakeDaysCpuTime();
+        const uint64_t matches = simulation.MatchesPlayed() - matchesBefore;
         // The season's end pays its tax on the day of the change.
         tally.Settle(money);
         PrintMoneyReport(std::cout, money);
         kept = kept && money.faults.empty();
         events.PrintSeason(std::cout);
+        if (!args.settings.club.empty())
+            kept = PrintManagerReport(std::cout, g_manager, day.Year()) && kept;
         const uint64_t checksum = WorldChecksum(simulation.World());
         if (checksum == 0) {
             std::cout << "FAULT: the world can no longer be written as a save game\n";
@@ -186,8 +194,11 @@ int main(int argc, char** argv) {
         // from run to run and from build to build.
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         const std::chrono::duration<double, std::milli> slowestTick = simulation.TakeSlowestQuietTick();
-        std::cerr << Format("Season %d/%02d took %.2f s, its slowest tick without matches %.2f ms\n", day.Year() - 1,
-                            day.Year() % 100, took.count(), slowestTick.count());
+        std::cerr << Format("Season %d/%02d took %.2f s, its slowest tick without matches %.2f ms; its days %.3f s CPU, "
+                            "%llu matches computed, %.1f us CPU per match\n",
+                            day.Year() - 1, day.Year() % 100, took.count(), slowestTick.count(), cpu.count(),
+                            static_cast<unsigned long long>(matches),
+                            matches > 0 ? cpu.count() * 1e6 / static_cast<double>(matches) : 0.0);
         std::cout << Format("Checksum after the change of season %d: %016llx\n\n", day.Year(),
                             static_cast<unsigned long long>(checksum));
     }
