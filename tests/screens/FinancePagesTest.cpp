@@ -20,6 +20,7 @@
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Match.h"
+#include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
