@@ -66,29 +66,29 @@ click_at() {
     sleep 0.5
 }
 
+# The button at $1 opens the value entry, whose hundreds' plus and Return
+# add a hundred (a hundred euros to a price); the page then closes.
+raise_by_a_hundred() {
+    click_at "$1" change-value
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $plus_hundreds click 1
+    sleep 0.5
+    xdotool key Return
+    wait_until '[ "$(dialog)" = club-finances ]' || fail "Return did not close the value entry"
+    close_page
+}
+
 start_from_save --next-match away
 [ "$(field away 0)" = 1 ] || fail "the club's next match is not away"
 bench=$(field fees 0)
 open_page $spectators_row
-click_at "$bench_change" change-value
-# shellcheck disable=SC2086
-xdotool mousemove --sync $plus_hundreds click 1
-sleep 0.5
-xdotool key Return
-wait_until '[ "$(dialog)" = club-finances ]' || fail "Return did not close the value entry"
-close_page
+raise_by_a_hundred "$bench_change"
 [ "$(field fees 0)" = $((bench + 10000)) ] || fail "the bench fee is $(field fees 0), not $((bench + 10000))"
 
 jerseys=$(field jerseys 0)
 costs=$(field jerseys 1)
 open_page $merchandise_row
-click_at "$buy" change-value
-# shellcheck disable=SC2086
-xdotool mousemove --sync $plus_hundreds click 1
-sleep 0.5
-xdotool key Return
-wait_until '[ "$(dialog)" = club-finances ]' || fail "Return did not close the value entry"
-close_page
+raise_by_a_hundred "$buy"
 [ "$(field jerseys 0)" = $((jerseys + 100)) ] || fail "the stock holds $(field jerseys 0) jerseys, not $((jerseys + 100))"
 [ "$(field jerseys 1)" -gt "$costs" ] || fail "the merchandise costs stayed at $costs"
 
