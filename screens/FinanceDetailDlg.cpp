@@ -1,6 +1,8 @@
 #include "screens/FinanceDetailDlg.h"
 
+#include "platform/WindowSystem.h"
 #include "screens/ContractOfferDlg.h"
+#include "world/Arena.h"
 #include "world/Player.h"
 #include "world/Team.h"
 #include "ui/DialogFrame.h"
@@ -48,6 +50,7 @@ bool CFinanceDetailDlg::Open(CTeam* team, const CLeague* league, CNation* nation
     page_ = *page;
     clickRects_.fill(Rect{});
     listOffset_ = 0;
+    stadiumValue_ = 0;
     PreparePage();
     const bool ok = CurrentModalRunner().Run(*this);
     FreePageObjects();
@@ -65,12 +68,21 @@ ModalRecord CFinanceDetailDlg::Describe() const {
 void CFinanceDetailDlg::PreparePage() {
     if (PageNumber() == kSponsorsPage)
         PrepareSponsorsPage();
+    if (PageNumber() == kStadiumPage) {
+        arenaCopy_ = std::make_unique<CArena>();
+        arenaCopy_->CopyFrom(team_->arena);
+    }
 }
 
 void CFinanceDetailDlg::FreePageObjects() {
     mainSponsorOffers_.clear();
     arenaSponsorOffers_.clear();
     mainSponsorLogo_.Clear();
+    arenaCopy_.reset();
+    // The window below chooses its own pointer again.
+    if (cursorShown_)
+        CurrentWindowSystem().SetCursor(MouseCursor::kArrow);
+    cursorShown_ = false;
 }
 
 void CFinanceDetailDlg::OnInitDialog() {
@@ -109,6 +121,7 @@ void CFinanceDetailDlg::DrawPage(const Rect& content, DeviceContext& dc) {
         case kTransferBalancePage: return DrawTransferBalancePage(content, dc);
         case kMiscBalancePage: return DrawMiscBalancePage(content, dc);
         case kMediaPage: return DrawMediaPage(content, dc);
+        case kStadiumPage: return DrawStadiumPage(content, dc);
         default: return;
     }
 }
@@ -124,6 +137,7 @@ void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
         case kTransferBalancePage:
         case kMiscBalancePage: return RepaintAfterClick(OnBalancePageClick(p));
         case kMediaPage: return RepaintAfterClick(OnMediaPageClick(p));
+        case kStadiumPage: return RepaintAfterClick(OnStadiumPageClick(p));
         default: return;
     }
 }
@@ -159,6 +173,18 @@ void CFinanceDetailDlg::OnRButtonDown(unsigned, Point p) {
     if (row < 1 || player >= static_cast<int>(team_->squad.size()))
         return;
     team_->squad[static_cast<size_t>(player)]->ShowCard(CPlayer::kOwnPlayerCard);
+}
+
+// Only the page opened from the screens: the forecast's plan is no more
+// than an estimate.
+void CFinanceDetailDlg::OnMouseMove(unsigned, Point p) {
+    if (page_ != kStadiumPage)
+        return;
+    const bool over = clickRects_[kArenaDrawingRect].Contains(p);
+    if (over == cursorShown_)
+        return;
+    cursorShown_ = over;
+    CurrentWindowSystem().SetCursor(over ? MouseCursor::kPointingHand : MouseCursor::kArrow);
 }
 
 void CFinanceDetailDlg::OnClose() { EndModal(false); }

@@ -10,6 +10,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/Window.h"
 
+class CArena;
 class CContractOfferDlg;
 class CLeague;
 class CNation;
@@ -83,6 +84,22 @@ public:
     static constexpr int kBalanceIncomeRect = 0;
     static constexpr int kBalanceCostsRect = 1;
     static constexpr int kOwnTvIncomeRect = 0;
+    // The stadium page's: the drawing of the planned arena, the pad that
+    // adds a line of blocks on each side, the two kinds of block changes.
+    static constexpr int kCalcCostsRect = 0;
+    static constexpr int kArenaDrawingRect = 1;
+    static constexpr int kNewTopRowRect = 2;
+    static constexpr int kNewBottomRowRect = 3;
+    static constexpr int kNewLeftColumnRect = 4;
+    static constexpr int kNewRightColumnRect = 5;
+    static constexpr int kMorePlacesRect = 6;
+    static constexpr int kToSeatsRect = 7;
+    static constexpr int kImproveRect = 8;
+    static constexpr int kCancelProjectRect = 9;
+    static constexpr int kStartProjectRect = 10;
+    // The stadium page's kinds of block change, kept in the list offset.
+    static constexpr int kMorePlaces = 0;
+    static constexpr int kToSeats = 1;
     // The salary list's rows, its heading the first.
     static constexpr int kSalaryListRows = 13;
     static constexpr int kSalaryPlayerRows = kSalaryListRows - 1;
@@ -116,6 +133,9 @@ public:
     // button on it shows the player's card.
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnRButtonDown(unsigned flags, Point p) override;
+    // Over the drawing of the stadium page opened from the screens the
+    // pointer becomes a pointing hand.
+    void OnMouseMove(unsigned flags, Point p) override;
     void OnClose() override;
 
     // The title of a page number; empty for none.
@@ -131,9 +151,14 @@ public:
     const std::array<Rect, kClickRectCount>& ClickRects() const { return clickRects_; }
     const std::vector<MainSponsorOffer>& MainSponsorOffers() const { return mainSponsorOffers_; }
     const std::vector<std::unique_ptr<CContractOfferDlg>>& ArenaSponsorOffers() const { return arenaSponsorOffers_; }
-    // The first shown row of the salary list, or the selected kind of fan
-    // article.
+    // The first shown row of the salary list, the selected kind of fan
+    // article, or the stadium page's kind of block change.
     int ListOffset() const { return listOffset_; }
+    // The stadium page's plan: the working copy of the club's arena, null
+    // on other pages, and what the changes made on it cost.
+    const CArena* ArenaCopy() const { return arenaCopy_.get(); }
+    uint32_t StadiumValue() const { return stadiumValue_; }
+    bool CursorShown() const { return cursorShown_; }
 
     // The salary list alone, as the wheel and the arrows draw it again;
     // public for the tests, which record what it draws.
@@ -182,6 +207,14 @@ private:
     Repaint OnBalancePageClick(Point p);
     void DrawMediaPage(const Rect& content, DeviceContext& dc);
     Repaint OnMediaPageClick(Point p);
+    // The stadium page.
+    void DrawStadiumPage(const Rect& content, DeviceContext& dc);
+    void DrawArenaPlanner(const Rect& area, int unit, DeviceContext& dc);
+    void DrawExtensionColumn(const Rect& column, int unit, DeviceContext& dc);
+    Repaint OnStadiumPageClick(Point p);
+    bool AddPlannedLine(int side);
+    void StartProject();
+    void DropProject();
 
     int page_ = kSponsorsPage;
     CTeam* team_ = nullptr;
@@ -193,4 +226,7 @@ private:
     std::vector<MainSponsorOffer> mainSponsorOffers_;
     std::vector<std::unique_ptr<CContractOfferDlg>> arenaSponsorOffers_;
     Bitmap mainSponsorLogo_;
+    std::unique_ptr<CArena> arenaCopy_;
+    uint32_t stadiumValue_ = 0;
+    bool cursorShown_ = false;
 };

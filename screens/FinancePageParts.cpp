@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "screens/ChangeValueDlg.h"
+#include "screens/FinanceDetailDlg.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
@@ -73,5 +74,13 @@ bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t mos
     if (!dlg.Open(layout.scale, layout.digits, layout.lowestPlace, layout.money, false))
         return false;
     value = std::min(dlg.value, most);
+    return true;
+}
+
+bool EnterForecastFigure(const std::string& caption, int32_t& figure) {
+    auto value = static_cast<uint32_t>(std::max(figure, 0));
+    if (!EnterFinanceValue(caption, value, CFinanceDetailDlg::kMostForecastFigure, kForecastFigureEntry))
+        return false;
+    figure = static_cast<int32_t>(value);
     return true;
 }

@@ -81,3 +81,6 @@ constexpr FinanceEntryLayout kForecastFigureEntry{0, 8, 0, true};   // ones to t
 // The value entry on `value`, at most `most`; on OK `value` takes what was
 // entered. False, with `value` unchanged, when the user cancels.
 bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout);
+// A figure of the season forecast entered anew, from 0 to its most; false
+// when the user cancels.
+bool EnterForecastFigure(const std::string& caption, int32_t& figure);

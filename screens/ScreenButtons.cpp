@@ -7,7 +7,6 @@ bool HasScreenButton(int screenId, int button) {
     switch (screenId) {
     case kScreenLineup:
         return button < kHospitalButton || button > kAmateurDivisionButton;
-    case kScreenStadium:
     case kScreenSkills:
     case kScreenClub:
     case kScreenPersonal:
