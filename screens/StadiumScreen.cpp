@@ -26,6 +26,9 @@ constexpr int kPanelColour = 3;
 constexpr int kButtonColour = 1;
 constexpr int kPanelRows = 30;
 constexpr int kIncomeBoxRows = 5;
+// Below the plan: the three buttons, the box of two units at least and a
+// unit of margin, in tenths of a unit.
+constexpr int kBelowPlanUnitsTenths = 57;
 constexpr int kTenthsPerUnit = 2;       // the plan's name and the headings: 2h tenths
 constexpr int kRowTenthsPerUnit = 5;    // the panel's rows: 5u tenths
 constexpr int kPercent = 100;
@@ -56,6 +59,16 @@ int64_t MeanAdmission(const CTeam& team) {
 void DrawHeading(const Rect& frame, int h, const std::string& text, DeviceContext& dc) {
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerUnit * h));
     dc.DrawText(text, {frame.left, frame.top - h / 3, frame.right, frame.top}, TextCentred);
+}
+
+// The plan takes half the screen's width at 3 : 2, but leaves the box of
+// the spectators' income below the buttons two units at least, which a
+// wide screen would not.
+Rect PlanRect(const Rect& rect, int h) {
+    const int width = rect.Width() / 2;
+    const int height = std::min(width * 2 / 3, rect.Height() - 2 * h - kBelowPlanUnitsTenths * h / 10);
+    const int top = rect.top + 2 * h;
+    return {rect.left + h, top, rect.left + h + height * 3 / 2, top + height};
 }
 
 // The plan, its name and its frame stand on the background.
@@ -185,8 +198,7 @@ void DrawStadiumScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, b
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
-    const int planRight = rect.left + h + rect.Width() / 2;
-    g_screenListRect = {rect.left + h, rect.top + 2 * h, planRight, rect.top + 2 * h + (planRight - rect.left - h) * 2 / 3};
+    g_screenListRect = PlanRect(rect, h);
     const Rect& plan = g_screenListRect;
     if (full)
         DrawPlan(team, dc, h);

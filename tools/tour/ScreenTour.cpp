@@ -29,6 +29,7 @@
 #include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
+#include "tools/tour/StadiumShots.h"
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
@@ -430,6 +431,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowMatchPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowStadiumPlans(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));
