@@ -126,6 +126,8 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " away " << ((team.flags & kTeamAwayMatch) ? 1 : 0) << " fees "
             << team.account.GetAdmissionFee(kBenchAdmission) << ' ' << team.account.GetAdmissionFee(kSeatAdmission)
             << " jerseys " << g_manager.merchandiseStock[0] << ' ' << team.account.GetFigure(kCostMerchandise);
+        out << " arena " << team.arena.GetCapacity() << ' ' << team.arena.GetLongestBuildTime() << ' '
+            << team.account.GetFigure(kCostStadium);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

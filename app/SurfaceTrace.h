@@ -42,7 +42,7 @@ public:
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T money M transactions T sponsor Y squad N listed L
-    // lent E transfers B S away A fees F G jerseys J K next X date D club C"
+    // lent E transfers B S away A fees F G jerseys J K arena P W S next X date D club C"
     // with the nineteen navigation
     // buttons, fifteen sub-buttons, eight controls, the screen's first
     // buttons and the twenty lineup cards, an empty one as -1,-1; the lineup list's
@@ -56,7 +56,9 @@ public:
     // nation's transfer list and those of these listed for lending; the fees
     // it paid and took for players this season; whether its next match is
     // away, its bench and seat fees in cents, the jerseys in stock and the
-    // season's merchandise costs; the days to the user's
+    // season's merchandise costs; the open places of its arena, the weeks
+    // its building works still take and the season's stadium costs; the
+    // days to the user's
     // next match (-1 for none); then the date and the club the information
     // panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
