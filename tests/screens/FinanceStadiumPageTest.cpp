@@ -76,13 +76,6 @@ protected:
         return steps;
     }
     bool HasArea(int area) const { return !dlg.ClickRects()[static_cast<size_t>(area)].IsEmpty(); }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const ModalRecord& r : windowless.Records())
-            if (r.kind == "message")
-                texts.push_back(r.title + ": " + r.text);
-        return texts;
-    }
     int64_t CreditLimit() {
         const uint32_t income = Account().CalcSeasonIncome(league, Club(), g_interestRates.investmentBase);
         return Account().CalcCreditLimit(income, Club().capital, true);

@@ -58,6 +58,17 @@ TEST_F(StadiumScreen, ThePanelShowsTheArenaAndItsPrices) {
     EXPECT_FALSE(Shows(texts, "duration"));
 }
 
+// A repaint over the screen leaves the plan and its name as they stand on
+// the background and draws the panel, the buttons and the box anew.
+TEST_F(StadiumScreen, ARepaintOverTheScreenLeavesThePlan) {
+    Club().arena.SetName("Riverside Hall");
+    EXPECT_TRUE(Shows(Paint(true), "Riverside Hall"));
+    const std::vector<std::string> over = Paint(false);
+    EXPECT_FALSE(Shows(over, "Riverside Hall"));
+    for (const char* text : {"stadium data", "arena construction", "financial informations", "share on total income"})
+        EXPECT_TRUE(Shows(over, text)) << text;
+}
+
 // A project under way shows its longest closure, and the places of the
 // closed blocks in brackets; the closed blocks hold no places.
 TEST_F(StadiumScreen, AProjectShowsItsDurationAndThePlacesUnderWork) {
