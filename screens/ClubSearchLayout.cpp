@@ -19,8 +19,9 @@ constexpr int kColumnWidths[L::kColumns - 1] = {110, 140, 150, 170};
 // The player fields in sixteenths of the rows' width.
 constexpr int kFieldUnits[L::kPlayerFields] = {9, 3, 1, 2, 1};
 constexpr int kFieldsAcross = 16;
-// The team's card in the players' place: three fifths as high as wide.
-constexpr int kInfoPanelHeight = 3;
+// The team's card in the players' place: two fifths as high as wide, so its
+// lines keep to their width.
+constexpr int kInfoPanelHeight = 2;
 constexpr int kInfoPanelWidth = 5;
 
 }  // namespace

@@ -23,7 +23,7 @@ using L = PlayerSearchLayout;
 
 constexpr int kSecondButtonColour = 2;
 constexpr int kCellPadding = 4;
-constexpr int kCaptionHeight = 18;
+constexpr int kCaptionHeight = 20;
 constexpr int kShownSkillLevel = 2;
 constexpr Point kClosePicture{50, 0};
 
@@ -40,7 +40,7 @@ void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
 void DrawPanel(DeviceContext& dc, const Rect& r, const char* caption) {
     FillGradientRect(r, Skin(kMarketPanelColour), true, kShadeLimit, dc);
     DrawShadowFrame(r, 1, Skin(kMarketPanelColour), kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(kCaptionHeight * 3 / 4));
+    dc.SelectFont(FontForHeight(kCaptionHeight * 4 / 5));
     DrawLeft(dc, caption, Rect{r.left + 2, r.top + 2, r.right, r.top + 2 + kCaptionHeight});
 }
 
