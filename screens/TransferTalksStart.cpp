@@ -32,21 +32,21 @@ T* Resolved(WorldRef ref, RefLevel level) {
     return found ? *found : nullptr;
 }
 
-// The club holds on to a professional with more than a year left and no
-// fixed fee unless it would not miss him much or he is unhappy.
-bool ClubLetsHimTalk(const CPlayer& player, const CTeam& club, const CLeague& league) {
-    size_t index = 0;
-    if (!club.FindPlayer(&player, index))
-        return false;
+bool ClubLetsHimTalk(const CPlayer& player, const CTeam& club, const CLeague& league, size_t index) {
     const int rating = club.RateSquadPlayers(league)[index];
     const int satisfaction = player.GetContractSatisfaction(player.IsProfessional(), league.division,
                                                             league.GetMatchDayCount(true, true, true),
                                                             g_manager.GetInflationPermille());
-    return rating + kSatisfactionWeight * satisfaction <= kReleaseLimit || player.contractYears <= 1 ||
-           player.GetFixedTransferFee() != 0;
+    return ClubLetsProfessionalTalk(rating, satisfaction, player.contractYears, player.GetFixedTransferFee());
 }
 
 }  // namespace
+
+// The club holds on to a professional with more than a year left and no
+// fixed fee unless it would not miss him much or he is unhappy.
+bool ClubLetsProfessionalTalk(int rating, int satisfaction, int contractYears, uint32_t fixedFee) {
+    return rating + kSatisfactionWeight * satisfaction <= kReleaseLimit || contractYears <= 1 || fixedFee != 0;
+}
 
 bool StartTransferTalks(CPlayer* player, int noInterestIcon) {
     if (!player || IsUserClubPlayer(player) || !g_manager.club)
@@ -72,7 +72,7 @@ bool StartTransferTalks(CPlayer* player, int noInterestIcon) {
             size_t index = 0;
             if (!club->FindPlayer(player, index))
                 return false;
-            if (!ClubLetsHimTalk(*player, *club, *league)) {
+            if (!ClubLetsHimTalk(*player, *club, *league, index)) {
                 TellPlayer({"no interest", club->GetArticle() + " " + club->name +
                                                " insists on the contract. No transfer possible.",
                             kTalksFlags, noInterestIcon});

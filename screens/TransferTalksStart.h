@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class CPlayer;
 
 // Transfer talks with another club's player for the manager's club, as the
@@ -15,3 +17,9 @@ class CPlayer;
 //
 // The two dialogs show the club's refusal with different pictures.
 bool StartTransferTalks(CPlayer* player, int noInterestIcon);
+
+// Whether a club lets a professional off the list talk: its rating of
+// him (1000 neutral) plus ten times his contract satisfaction (percent)
+// stays within 2000, at most a year of his contract is left, or it has a
+// fixed fee.
+bool ClubLetsProfessionalTalk(int rating, int satisfaction, int contractYears, uint32_t fixedFee);
