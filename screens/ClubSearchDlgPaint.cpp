@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "screens/ClubSearchDlg.h"
 #include "screens/MarketColours.h"
+#include "screens/PlayerPoolPages.h"
 #include "screens/PlayerRowTexts.h"
 #include "ui/Buttons.h"
 #include "ui/DialogFrame.h"
@@ -97,13 +98,13 @@ void CClubSearchDlg::DrawPlayerRow(DeviceContext& dc, const Rect& row, const CPl
     } else if (player.HasChangedTeam()) {
         colour = Skin(kChangedTeamColour);
     } else if (player.IsOnTransferList(false)) {
-        colour = Skin(kListedPlayerColour);
+        colour = Skin(kListedColour);
     }
     dc.SetTextColour(colour);
     DrawLeft(dc, player.GetDisplayName(false), layout_.Field(0, row));
     dc.DrawText(PositionWithAlternative(player), layout_.Field(1, row), TextCentred);
     dc.DrawText(Format("%d", player.GetStrengthClass()), layout_.Field(2, row), TextCentred);
-    DrawTalentBadge(dc, layout_.Field(3, row), player.GetTalent());
+    DrawRowTalentBadge(dc, layout_.Field(3, row), player.GetTalent());
     dc.DrawText(Format("%d", player.GetAge()), layout_.Field(4, row), TextCentred);
     dc.SetTextColour(Skin(kTextColour));
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-// Skin colours of the player rows in the search dialogs: players who have
-// already changed team this season, and players on the transfer list; the
-// others are written in the skin's text colour.
-constexpr int kChangedTeamColour = 16;
-constexpr int kListedPlayerColour = 15;
-// The panels, rows and buttons the market's painted dialogs stand on.
+// Players who changed team or are listed take the player pool's colours
+// (PlayerPoolPages.h). The panels, rows and buttons the market's painted dialogs stand on.
 constexpr int kMarketPanelColour = 1;
 constexpr int kMarketOddRowColour = 3;
 constexpr int kMarketEvenRowColour = 4;

@@ -8,6 +8,6 @@ class CPlayer;
 
 // What the market's lists show of a player alike: his position code with
 // the alternative one in brackets ("RB(LB)"), and his talent as a badge
-// in the talent's colour, a square centred in the cell.
+// as high as the cell's row allows (PlayerPoolPages.h draws it).
 std::string PositionWithAlternative(const CPlayer& p);
-void DrawTalentBadge(DeviceContext& dc, const Rect& cell, int talent);
+void DrawRowTalentBadge(DeviceContext& dc, const Rect& cell, int talent);

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "screens/MarketColours.h"
+#include "screens/PlayerPoolPages.h"
 #include "screens/PlayerRowTexts.h"
 #include "screens/PlayerSearchDlg.h"
 #include "ui/Buttons.h"
@@ -53,7 +54,7 @@ void DrawButton(DeviceContext& dc, const Rect& r, const std::string& text, int c
 Colour RowColour(const CPlayer& p) {
     if (p.HasChangedTeam())
         return Skin(kChangedTeamColour);
-    return Skin(p.IsOnTransferList(false) ? kListedPlayerColour : kTextColour);
+    return Skin(p.IsOnTransferList(false) ? kListedColour : kTextColour);
 }
 
 }  // namespace
@@ -136,7 +137,7 @@ void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {
         DrawLeft(dc, p.GetDisplayName(false), cell(0));
         dc.DrawText(PositionWithAlternative(p), cell(1), TextCentred);
         dc.DrawText(Format("%d", p.GetStrengthClass()), cell(2), TextCentred);
-        DrawTalentBadge(dc, cell(3), p.GetTalent());
+        DrawRowTalentBadge(dc, cell(3), p.GetTalent());
         dc.DrawText(Format("%d", p.GetAge()), cell(4), TextCentred);
         dc.DrawText(Format("%d", p.IsProfessional() ? p.contractYears : 1), cell(5), TextCentred);
         dc.DrawText(Format("%d", resultLeagueLevels_[index]), cell(6), TextCentred);

@@ -141,7 +141,7 @@ void CTransferListDlg::DrawRow(DeviceContext& dc, int line, const TransferListRo
     DrawLeft(dc, row.name, cell(0));
     DrawCentred(dc, PositionWithAlternative(p), cell(1));
     DrawCentred(dc, Format("%d", p.GetStrengthClass()), cell(2));
-    DrawTalentBadge(dc, cell(3), p.GetTalent());
+    DrawRowTalentBadge(dc, cell(3), p.GetTalent());
     DrawCentred(dc, Format("%d", row.age), cell(4));
     DrawCentred(dc, row.leagueLevel != 0 ? Format("%d", row.leagueLevel) : std::string("-"), cell(5));
     DrawCentred(dc, row.contractEndYear != 0 ? Format("%d", row.contractEndYear) : std::string("--"), cell(6));

@@ -88,7 +88,7 @@ void CTransferPlanDlg::DrawList(DeviceContext& dc) const {
         DrawLeft(dc, p.firstName + " " + p.lastName, cell(0));
         dc.DrawText(PositionWithAlternative(p), cell(1), TextCentred);
         dc.DrawText(Format("%d", p.GetStrengthClass()), cell(2), TextCentred);
-        DrawTalentBadge(dc, cell(3), p.GetTalent());
+        DrawRowTalentBadge(dc, cell(3), p.GetTalent());
         dc.DrawText(Format("%d", p.GetAge()), cell(4), TextCentred);
         DrawLeft(dc, row.clubName, cell(5));
         DrawLeft(dc, row.destinationName, cell(6));
