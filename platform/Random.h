@@ -56,9 +56,14 @@ inline int CountRandBelow(int count, int bound) {
         state = kJumps[kJumpSpan].multiplier * state + kJumps[kJumpSpan].increment;
         belowCount += isBelow(s1) + isBelow(s2) + isBelow(s3) + isBelow(state);
     }
-    for (; count > 0; --count) {
-        state = kMultiplier * state + kIncrement;
-        belowCount += isBelow(state);
+    // The last one to three, also side by side.
+    if (count > 0) {
+        belowCount += isBelow(kJumps[1].multiplier * state + kJumps[1].increment);
+        if (count > 1)
+            belowCount += isBelow(kJumps[2].multiplier * state + kJumps[2].increment);
+        if (count > 2)
+            belowCount += isBelow(kJumps[3].multiplier * state + kJumps[3].increment);
+        state = kJumps[count].multiplier * state + kJumps[count].increment;
     }
     g_state = state;
     return belowCount;
