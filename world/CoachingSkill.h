@@ -46,8 +46,7 @@ public:
     // The kinds first..last that a skill of level and group may draw as a
     // benefit (or downside), into list; nothing when first is 0.
     static void CollectKinds(std::vector<uint8_t>& list, int level, int group, int first, int last, bool benefit);
-    // One kind of the list, the cheaper ones likelier; 0 when the draw
-    // falls beyond the last.
+    // One kind of the list, the cheaper ones likelier; 0 for an empty list.
     static int DrawKind(const std::vector<uint8_t>& list, bool benefit);
 
     // Its card (ui/): the name, a row for each effect, the rule of a
