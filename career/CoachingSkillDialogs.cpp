@@ -1,6 +1,7 @@
 #include "career/CoachingSkillDialogs.h"
 
 #include <numeric>
+#include <utility>
 
 #include "platform/ModalRunner.h"
 #include "world/CoachingSkill.h"
@@ -19,6 +20,29 @@ public:
 
 private:
     ModalRecord record_;
+};
+
+// The boxes as the dialog runner sees them when no window paints them.
+class PlainSkillDialogs : public CoachingSkillDialogs {
+public:
+    void Announce(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption) override {
+        ModalRecord record;
+        record.kind = "coaching skill";
+        record.title = caption;
+        record.text = skill.GetName() + "\n" + SkillAnnouncementText(mode);
+        record.extra = static_cast<int>(mode);
+        PlainSkillBox box(std::move(record));
+        CurrentModalRunner().Run(box);
+    }
+    void DistributeSkillPoints() override {
+        ModalRecord record;
+        record.kind = "skill levels";
+        record.title = "distribut skills";
+        record.text = LevelChangeText();
+        PlainSkillBox box(std::move(record));
+        CurrentModalRunner().Run(box);
+        g_manager.RebalanceSkillPoints();
+    }
 };
 
 }  // namespace
@@ -42,31 +66,14 @@ std::string LevelChangeText() {
 }
 
 void AnnounceSkill(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption) {
-    if (g_dialogs) {
-        g_dialogs->Announce(skill, mode, caption);
-        return;
-    }
-    ModalRecord record;
-    record.kind = "coaching skill";
-    record.title = caption;
-    record.text = skill.GetName() + "\n" + SkillAnnouncementText(mode);
-    record.extra = static_cast<int>(mode);
-    PlainSkillBox box(std::move(record));
-    CurrentModalRunner().Run(box);
+    CurrentCoachingSkillDialogs().Announce(skill, mode, caption);
 }
 
-void DistributeSkillPoints() {
-    if (g_dialogs) {
-        g_dialogs->DistributeSkillPoints();
-        return;
-    }
-    ModalRecord record;
-    record.kind = "skill levels";
-    record.title = "distribut skills";
-    record.text = LevelChangeText();
-    PlainSkillBox box(std::move(record));
-    CurrentModalRunner().Run(box);
-    g_manager.RebalanceSkillPoints();
+void DistributeSkillPoints() { CurrentCoachingSkillDialogs().DistributeSkillPoints(); }
+
+CoachingSkillDialogs& CurrentCoachingSkillDialogs() {
+    static PlainSkillDialogs plain;
+    return g_dialogs ? *g_dialogs : plain;
 }
 
 CoachingSkillDialogs* SetCoachingSkillDialogs(CoachingSkillDialogs* dialogs) {

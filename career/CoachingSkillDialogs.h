@@ -27,6 +27,8 @@ void AnnounceSkill(const CCoachingSkill& skill, SkillAnnouncement mode, const st
 void DistributeSkillPoints();
 // Installs the dialogs (null: none); returns the ones installed before.
 CoachingSkillDialogs* SetCoachingSkillDialogs(CoachingSkillDialogs* dialogs);
+// The dialogs in use: the installed ones, else the plain boxes.
+CoachingSkillDialogs& CurrentCoachingSkillDialogs();
 
 // The words of the plain boxes, which the painted dialogs show as well.
 std::string SkillAnnouncementText(SkillAnnouncement mode);
