@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kCardMargin = 5;
 constexpr Point kCardOkPicture{0, 0};
-// The card is three fifths of the width, and a card is half as high again
-// as it is wide; the line takes what is left under it.
+// The card is three fifths of the width and three quarters as high as it
+// is wide, as the skills screen shows it; the line goes under it.
 constexpr int kCardWidthFifths = 3;
 constexpr int kLineHeight = 30;
 
@@ -25,8 +25,8 @@ CoachingSkillLayout LayOutCoachingSkill(const Rect& client) {
     l.close = {client.right - kCardMargin - button, client.bottom - kCardMargin - button, client.right - kCardMargin,
                client.bottom - kCardMargin};
     const int room = client.bottom - l.titleBand.bottom - 2 * kCardMargin - kLineHeight;
-    const int width = std::min(client.Width() * kCardWidthFifths / 5, room * 2 / 3);
-    const int height = width * 3 / 2;
+    const int width = std::min(client.Width() * kCardWidthFifths / 5, room * 4 / 3);
+    const int height = width * 3 / 4;
     const int left = client.left + (client.Width() - width) / 2;
     const int top = l.titleBand.bottom + kCardMargin;
     l.card = {left, top, left + width, top + height};

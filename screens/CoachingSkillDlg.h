@@ -29,7 +29,7 @@ CoachingSkillLayout LayOutCoachingSkill(const Rect& client);
 // skill, the dialog's other mode, comes with the skills' effects.)
 class CCoachingSkillDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{300, 260};
+    static constexpr Size kSizeInDialogUnits{320, 200};
 
     // Runs the dialog for the skill under the caption.
     void Open(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption);

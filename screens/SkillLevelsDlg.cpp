@@ -43,7 +43,7 @@ SkillLevelsLayout LayOutSkillLevels(const Rect& client, bool levelMode) {
     for (int option = 0; option < kLevelOptions; ++option) {
         const Rect& row = l.rows[static_cast<size_t>(4 + 2 * (option / kOptionsPerRow))];
         const int left = row.left + (option % kOptionsPerRow) * width;
-        l.options[static_cast<size_t>(option)] = {left + 2, row.top + 2, left + width - 2, row.bottom + row.Height() - 2};
+        l.options[static_cast<size_t>(option)] = {left + 2, row.top + 2, left + width - 2, row.bottom - 2};
     }
     return l;
 }
