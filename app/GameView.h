@@ -19,6 +19,7 @@
 #include "app/SurfaceTrace.h"
 #include "app/ToolTips.h"
 #include "platform/Window.h"
+#include "screens/FinanceDialogs.h"
 #include "screens/ScreenIds.h"
 #include "engine/CompetitionShown.h"
 #include "ui/SkinBitmaps.h"
@@ -291,6 +292,7 @@ private:
     StateBlock state_;
     PaintedMessages messages_;
     PaintedSkillDialogs skillDialogs_;
+    PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;
     WindowSkinBitmaps skin_;

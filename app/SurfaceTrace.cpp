@@ -25,12 +25,13 @@ public:
     DialogWatch& operator=(const DialogWatch&) = delete;
 
     bool Run(ModalDialog& dialog) override {
-        std::string kind = dialog.Describe().kind;
-        std::replace(kind.begin(), kind.end(), ' ', '-');
-        const std::string outer = std::exchange(trace_.openDialog_, kind);
+        const ModalRecord record = dialog.Describe();
+        const std::string outer = std::exchange(trace_.openDialog_, Word(record.kind));
+        const std::string outerTitle = std::exchange(trace_.openTitle_, Word(record.title));
         rewrite_();
         const bool ok = inner_.Run(dialog);
         trace_.openDialog_ = outer;
+        trace_.openTitle_ = outerTitle;
         rewrite_();
         return ok;
     }
@@ -39,6 +40,12 @@ public:
     void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
 
 private:
+    // One word of the trace: blanks as hyphens, "-" for none.
+    static std::string Word(std::string text) {
+        std::replace(text.begin(), text.end(), ' ', '-');
+        return text.empty() ? "-" : text;
+    }
+
     SurfaceTrace& trace_;
     std::function<void()> rewrite_;
     ModalRunner& inner_;
@@ -110,12 +117,15 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
-        out << ' ' << matchWords << " dialog " << openDialog_;
+        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_;
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
         WriteSquad(out, team);
         out << " transfers " << team.account.GetFigure(kCostTransfer) << ' ' << team.account.GetFigure(kIncomeTransfer);
+        out << " away " << ((team.flags & kTeamAwayMatch) ? 1 : 0) << " fees "
+            << team.account.GetAdmissionFee(kBenchAdmission) << ' ' << team.account.GetAdmissionFee(kSeatAdmission)
+            << " jerseys " << g_manager.merchandiseStock[0] << ' ' << team.account.GetFigure(kCostMerchandise);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -5,6 +5,7 @@
 #include "engine/CupSources.h"
 #include "engine/TeamOfTheDay.h"
 #include "world/Cup.h"
+#include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Match.h"
 #include "world/Player.h"
@@ -225,6 +226,10 @@ void CCup::CreditTitle(CTeam& winner) const {
             return;
     }
     CountUp(winner.titles[counter]);
+    // A club's cup pays its staff their title bonuses; the national teams'
+    // tournaments have no accounts to book them in.
+    if (kind == kCupContinentalSuper || kind == kCupNational || kind == kCupNationalSuper)
+        winner.account.BookTitleBonuses(winner);
     for (const auto& player : winner.squad)
         CountPlayerTitle(*player, kind);
     if (IsUserTeam(&winner)) {

@@ -34,8 +34,9 @@ TEST(CoachingSkillGenerate, EveryLevelAndGroupMakesASoundSkill) {
                 }
                 EXPECT_EQ(s.level, level);
                 EXPECT_EQ(s.group, group);
-                if (level == 0)
+                if (level == 0) {
                     EXPECT_LT(s.kinds[2], 0) << "a seminar's lesser skill always has a downside";
+                }
                 EXPECT_TRUE(s.kinds[0] == 0 || s.kinds[0] != s.kinds[1]) << "two equal benefits";
                 EXPECT_FALSE(group == 4 && s.isOnePlayer) << "public relations act on the club";
                 const int first = s.isOnePlayer ? 1 : CCoachingSkill::kFirstClubKind;

@@ -6,6 +6,7 @@
 //
 //   corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]
 //                           [--without-main-sponsor] [--before-transfer-decisions]
+//                           [--before-season-end] [--next-match home|away]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -16,6 +17,13 @@
 // of the user's nation about to plan its squad and the manager without
 // free talks (TransferDecisionsEve.h): in the coming week the clubs seek
 // only those of his players he has listed in the saved game.
+//
+// With --next-match the game is written on the first day on which the
+// club's next match is played at home, or away, as asked.
+//
+// With --before-season-end the new game is written on the eve of the last
+// day of its first season, the weeks between left out, so that the next
+// day brings the season's end with its tax and figures.
 //
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
@@ -51,6 +59,8 @@ struct Arguments {
     uint32_t seed = 1;
     bool withoutMainSponsor = false;
     bool beforeTransferDecisions = false;
+    bool beforeSeasonEnd = false;
+    std::string nextMatch;  // "home" or "away", or empty
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -65,6 +75,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.beforeTransferDecisions = true;
             continue;
         }
+        if (arg == "--before-season-end") {
+            args.beforeSeasonEnd = true;
+            continue;
+        }
         if (i + 1 == argc)
             return false;
         const char* value = argv[++i];
@@ -76,6 +90,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.seed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (arg == "--world")
             args.settings.worldFile = value;
+        else if (arg == "--next-match" && (std::string(value) == "home" || std::string(value) == "away"))
+            args.nextMatch = value;
         else
             return false;
     }
@@ -115,6 +131,35 @@ bool WriteTransferDecisionsEve(HeadlessGameWindow& game, const std::string& out)
     return WriteFile(out, eve);
 }
 
+bool WriteSeasonEndEve(HeadlessGameWindow& game, const std::string& out) {
+    g_gameDate = Date(SeasonYearOf(g_gameDate) + 1, kSeasonEndMonth, kSeasonEndDay - 1);
+    std::vector<uint8_t> eve;
+    if (!GameStream(game.View(), eve)) {
+        std::cerr << "cannot write the game into a save game\n";
+        return false;
+    }
+    return WriteFile(out, eve);
+}
+
+bool WriteBeforeNextMatch(HeadlessGameWindow& game, bool away, const std::string& out) {
+    const CTeam& club = *g_manager.club;
+    for (int day = 0; day < kDayLimit; ++day) {
+        if (((club.flags & kTeamAwayMatch) != 0) == away && g_manager.daysToNextMatch > 0) {
+            std::vector<uint8_t> stream;
+            if (!GameStream(game.View(), stream)) {
+                std::cerr << "cannot write the game into a save game\n";
+                return false;
+            }
+            return WriteFile(out, stream);
+        }
+        if (!game.RunDay())
+            break;
+    }
+    std::cerr << "no day before a match " << (away ? "away" : "at home") << " came within " << kDayLimit
+              << " days\n";
+    return false;
+}
+
 // Lets the day run; true when it stops for the user's match, false when
 // the next day is about to begin.
 bool DayBringsUserMatch(HeadlessGameWindow& game) {
@@ -140,7 +185,8 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
-                     "[--without-main-sponsor] [--before-transfer-decisions]\n";
+                     "[--without-main-sponsor] [--before-transfer-decisions] [--before-season-end] "
+                     "[--next-match home|away]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -154,6 +200,10 @@ int main(int argc, char** argv) {
     }
     if (args.beforeTransferDecisions)
         return WriteTransferDecisionsEve(game, args.out) ? 0 : 1;
+    if (args.beforeSeasonEnd)
+        return WriteSeasonEndEve(game, args.out) ? 0 : 1;
+    if (!args.nextMatch.empty())
+        return WriteBeforeNextMatch(game, args.nextMatch == "away", args.out) ? 0 : 1;
     // Each day's steps run in its first tick, so the game taken before a
     // day begins brings that day first when it is loaded.
     for (int day = 0; day < kDayLimit; ++day) {
