@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kAllowanceWeeks = 8;
+constexpr int kLevelCheckWeeks = 4;
 constexpr uint32_t kManagerBox = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kWarningIcon = 5;
 
@@ -64,6 +65,9 @@ void RunManagerWeek(ClubWeek& week) {
     SendExtensionInquiry(week, seasonWeek);
     if (seasonWeek % kAllowanceWeeks == 0)
         ++g_manager.transferTalksLeft;
+    // Every fourth week the board's evaluation may move his coaching level.
+    if (seasonWeek % kLevelCheckWeeks == 0)
+        g_manager.CheckLevelUp(g_manager.LevelChangeChance());
     WelcomePoolSponsors(week.team.account);
     CheckJobSecurity(week);
 }

@@ -140,7 +140,10 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "contract offer to a player, expert mode",
                                               "commitment cards: cheap, appropriate, exclusive, none left",
                                               "property cards: used, selected, not used, selected; empty, "
-                                              "selected; advantages"}));
+                                              "selected; advantages",
+                                              "coaching skill cards", "coaching skill from a commitment",
+                                              "coaching skill from work", "coaching skill from a title",
+                                              "skill levels: distribution", "skill levels: level of a group"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});

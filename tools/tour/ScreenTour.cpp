@@ -19,6 +19,7 @@
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
+#include "tools/tour/CoachingSkillShots.h"
 #include "tools/tour/ManagerCardShots.h"
 #include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
@@ -446,6 +447,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowContractOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowManagerCards(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowCoachingSkills(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
