@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/ModalRunner.h"
+#include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
@@ -14,37 +15,20 @@
 #include "world/Nation.h"
 #include "world/Team.h"
 
-// Stands in front of the runner it found and names each modal dialog in
-// the trace while it runs.
-class SurfaceTrace::DialogWatch : public ModalRunner {
-public:
-    DialogWatch(SurfaceTrace& trace, std::function<void()> rewrite)
-        : trace_(trace), rewrite_(std::move(rewrite)), inner_(*SetModalRunner(this)) {}
-    ~DialogWatch() override { SetModalRunner(&inner_); }
-    DialogWatch(const DialogWatch&) = delete;
-    DialogWatch& operator=(const DialogWatch&) = delete;
-
-    bool Run(ModalDialog& dialog) override {
-        std::string kind = dialog.Describe().kind;
-        std::replace(kind.begin(), kind.end(), ' ', '-');
-        const std::string outer = std::exchange(trace_.openDialog_, kind);
-        rewrite_();
-        const bool ok = inner_.Run(dialog);
-        trace_.openDialog_ = outer;
-        rewrite_();
-        return ok;
-    }
-    void ShowModeless(ModalDialog& dialog) override { inner_.ShowModeless(dialog); }
-    void RefreshModeless(ModalDialog& dialog) override { inner_.RefreshModeless(dialog); }
-    void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
-
-private:
-    SurfaceTrace& trace_;
-    std::function<void()> rewrite_;
-    ModalRunner& inner_;
-};
-
 namespace {
+
+// The season day of each of a meeting date dialog's cards, -1 for a day
+// it does not let the user choose; "-" for any other dialog.
+std::string OfferedMeetingDays(ModalDialog& dialog) {
+    if (!dynamic_cast<CMeetingDateDlg*>(&dialog))
+        return "-";
+    std::string words;
+    for (int card = 1; card <= MeetingDateLayout::kDays; ++card) {
+        const int day = MeetingDayIndex(card);
+        words += (card > 1 ? " " : "") + std::to_string(IsFreeDiaryDay(day) ? day : -1);
+    }
+    return words;
+}
 
 void WriteCentres(std::ofstream& out, const char* name, const auto& rects) {
     out << ' ' << name;
@@ -76,6 +60,38 @@ int FilledPlaces(const CTeam& team) {
 }
 
 }  // namespace
+
+// Stands in front of the runner it found and names each modal dialog in
+// the trace while it runs.
+class SurfaceTrace::DialogWatch : public ModalRunner {
+public:
+    DialogWatch(SurfaceTrace& trace, std::function<void()> rewrite)
+        : trace_(trace), rewrite_(std::move(rewrite)), inner_(*SetModalRunner(this)) {}
+    ~DialogWatch() override { SetModalRunner(&inner_); }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
+
+    bool Run(ModalDialog& dialog) override {
+        std::string kind = dialog.Describe().kind;
+        std::replace(kind.begin(), kind.end(), ' ', '-');
+        const std::string outer = std::exchange(trace_.openDialog_, kind);
+        const std::string outerDays = std::exchange(trace_.meetingDays_, OfferedMeetingDays(dialog));
+        rewrite_();
+        const bool ok = inner_.Run(dialog);
+        trace_.openDialog_ = outer;
+        trace_.meetingDays_ = outerDays;
+        rewrite_();
+        return ok;
+    }
+    void ShowModeless(ModalDialog& dialog) override { inner_.ShowModeless(dialog); }
+    void RefreshModeless(ModalDialog& dialog) override { inner_.RefreshModeless(dialog); }
+    void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
+
+private:
+    SurfaceTrace& trace_;
+    std::function<void()> rewrite_;
+    ModalRunner& inner_;
+};
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
     const char* file = std::getenv(kVariable);
@@ -110,7 +126,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
-        out << ' ' << matchWords << " dialog " << openDialog_;
+        out << ' ' << matchWords << " dialog " << openDialog_ << " meeting " << meetingDays_;
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
