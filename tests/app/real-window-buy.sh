@@ -31,9 +31,6 @@ readonly basic_sum="587 188"
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-dialog() { field dialog 0; }
-at() { xdotool mousemove --sync "$1" "$2" click 1; }
-
 # Lets time run (from "start week" unless it runs) until the dialog $1
 # opens, or with "-" until the week has run out; boxes on the way (the
 # question about an unplanned training week among them) are closed.
