@@ -264,6 +264,39 @@ play_to_the_report() {
     fail "the report page did not follow the final whistle"
 }
 
+# With time standing, the finances group's sub-button "transfer list" opens
+# the transfer list on the player pool; sorted by price, the dearest player
+# of another club (or without one) is chosen and "negotiate" asks for a
+# day. The dearest rows may hold the club's own players, whom "negotiate"
+# offers to take from the list: that question is turned down and the next
+# row tried. In a window of 1280 × 800 the transfer list stands in the
+# middle with its price header, rows and "negotiate" here. Fails unless
+# the meeting date dialog runs.
+ask_for_a_meeting_date() {
+    local -r finances=6 transfer_list=10
+    local -r price_header="793 189" first_row_y=219 row_height=30 row_x=400 negotiate="959 138"
+    local row
+    click $finances
+    wait_for "screen 7 running 0" || fail "the finances button did not lead to the year overview"
+    click $transfer_list sub
+    wait_until '[ "$(dialog)" = transfer-list ]' || fail "the sub-button opened no transfer list"
+    sleep 0.5
+    # shellcheck disable=SC2086
+    at $price_header
+    sleep 0.3
+    for row in 0 1 2 3 4 5; do
+        at $row_x $((first_row_y + row * row_height))
+        sleep 0.3
+        # shellcheck disable=SC2086
+        at $negotiate
+        wait_until '[ "$(dialog)" != transfer-list ]' || fail "\"negotiate\" did nothing on row $row"
+        [ "$(dialog)" = meeting-date ] && return 0
+        xdotool key Escape
+        wait_until '[ "$(dialog)" = transfer-list ]' || fail "the question on row $row did not close"
+    done
+    fail "no row of another club's player asked for a day"
+}
+
 # Escape asks to quit and Return confirms; a box of the running game (a
 # warning, a report) may stand first, which Escape closes, and the next
 # round asks to quit. Fails unless the program ends with 0.

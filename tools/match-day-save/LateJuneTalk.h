@@ -7,8 +7,9 @@ class HeadlessGameWindow;
 // start in the new season starts from such a game.
 
 // Plays the game's days up to 28 June, its steps not yet run: three days
-// before the season changes. False when a day got stuck or the season
-// changed before.
+// before the season changes. The manager keeps his job all the while, with
+// a contract that runs into the next season. False when a day got stuck
+// or the season changed before.
 bool RunToLateJune(HeadlessGameWindow& game);
 
 // Books a contract talk on the season day with the first of the club's
