@@ -18,6 +18,7 @@
 #include "app/SurfaceTrace.h"
 #include "app/ToolTips.h"
 #include "platform/Window.h"
+#include "screens/FinanceDialogs.h"
 #include "screens/ScreenIds.h"
 #include "engine/CompetitionShown.h"
 #include "ui/SkinBitmaps.h"
@@ -289,6 +290,7 @@ private:
     std::unique_ptr<CWorld> world_ = std::make_unique<CWorld>();
     StateBlock state_;
     PaintedMessages messages_;
+    PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;
     WindowSkinBitmaps skin_;

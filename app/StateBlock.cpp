@@ -42,6 +42,7 @@ void CollectGlobalState(StateBlock& b) {
     b.weekTrainingRow = g_weekTrainingRow;
     b.fontFaceName = g_fontFaceName;
     b.showEvents = g_optShowEvents;
+    b.taxOption = g_taxOption;
     b.interestRates = g_interestRates.ToWords();
 }
 
@@ -54,5 +55,6 @@ void ApplyGlobalState(const StateBlock& b) {
     g_weekTrainingRow = b.weekTrainingRow;
     g_fontFaceName = b.fontFaceName;
     g_optShowEvents = b.showEvents;
+    g_taxOption = b.taxOption;
     g_interestRates = InterestRates::FromWords(b.interestRates);
 }

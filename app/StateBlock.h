@@ -81,7 +81,7 @@ bool ReadStateBlock(BinaryFile& f, StateBlock& block);
 
 // Some of the block's values live in globals of other parts of the game (the
 // game date, the season's day codes, the match sheet, the week's training
-// units, the font face, the event boxes): these two carry them between the
-// block and their globals.
+// units, the font face, the event boxes, the season calculation): these two
+// carry them between the block and their globals.
 void CollectGlobalState(StateBlock& block);
 void ApplyGlobalState(const StateBlock& block);

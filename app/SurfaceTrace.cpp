@@ -15,20 +15,58 @@
 #include "world/Nation.h"
 #include "world/Team.h"
 
-namespace {
+// Stands in front of the runner it found and names each modal dialog in
+// the trace while it runs.
+class SurfaceTrace::DialogWatch : public ModalRunner {
+public:
+    DialogWatch(SurfaceTrace& trace, std::function<void()> rewrite)
+        : trace_(trace), rewrite_(std::move(rewrite)), inner_(*SetModalRunner(this)) {}
+    ~DialogWatch() override { SetModalRunner(&inner_); }
+    DialogWatch(const DialogWatch&) = delete;
+    DialogWatch& operator=(const DialogWatch&) = delete;
 
-// The season day of each of a meeting date dialog's cards, -1 for a day
-// it does not let the user choose; "-" for any other dialog.
-std::string OfferedMeetingDays(ModalDialog& dialog) {
-    if (!dynamic_cast<CMeetingDateDlg*>(&dialog))
-        return "-";
-    std::string words;
-    for (int card = 1; card <= MeetingDateLayout::kDays; ++card) {
-        const int day = MeetingDayIndex(card);
-        words += (card > 1 ? " " : "") + std::to_string(IsFreeDiaryDay(day) ? day : -1);
+    bool Run(ModalDialog& dialog) override {
+        const ModalRecord record = dialog.Describe();
+        const std::string outer = std::exchange(trace_.openDialog_, Word(record.kind));
+        const std::string outerTitle = std::exchange(trace_.openTitle_, Word(record.title));
+        const std::string outerDays = std::exchange(trace_.meetingDays_, OfferedMeetingDays(dialog));
+        rewrite_();
+        const bool ok = inner_.Run(dialog);
+        trace_.openDialog_ = outer;
+        trace_.openTitle_ = outerTitle;
+        trace_.meetingDays_ = outerDays;
+        rewrite_();
+        return ok;
     }
-    return words;
-}
+    void ShowModeless(ModalDialog& dialog) override { inner_.ShowModeless(dialog); }
+    void RefreshModeless(ModalDialog& dialog) override { inner_.RefreshModeless(dialog); }
+    void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
+
+private:
+    // One word of the trace: blanks as hyphens, "-" for none.
+    static std::string Word(std::string text) {
+        std::replace(text.begin(), text.end(), ' ', '-');
+        return text.empty() ? "-" : text;
+    }
+    // The season day of each of a meeting date dialog's cards, -1 for a
+    // day it does not let the user choose; "-" for any other dialog.
+    static std::string OfferedMeetingDays(ModalDialog& dialog) {
+        if (!dynamic_cast<CMeetingDateDlg*>(&dialog))
+            return "-";
+        std::string words;
+        for (int card = 1; card <= MeetingDateLayout::kDays; ++card) {
+            const int day = MeetingDayIndex(card);
+            words += (card > 1 ? " " : "") + std::to_string(IsFreeDiaryDay(day) ? day : -1);
+        }
+        return words;
+    }
+
+    SurfaceTrace& trace_;
+    std::function<void()> rewrite_;
+    ModalRunner& inner_;
+};
+
+namespace {
 
 void WriteCentres(std::ofstream& out, const char* name, const auto& rects) {
     out << ' ' << name;
@@ -60,38 +98,6 @@ int FilledPlaces(const CTeam& team) {
 }
 
 }  // namespace
-
-// Stands in front of the runner it found and names each modal dialog in
-// the trace while it runs.
-class SurfaceTrace::DialogWatch : public ModalRunner {
-public:
-    DialogWatch(SurfaceTrace& trace, std::function<void()> rewrite)
-        : trace_(trace), rewrite_(std::move(rewrite)), inner_(*SetModalRunner(this)) {}
-    ~DialogWatch() override { SetModalRunner(&inner_); }
-    DialogWatch(const DialogWatch&) = delete;
-    DialogWatch& operator=(const DialogWatch&) = delete;
-
-    bool Run(ModalDialog& dialog) override {
-        std::string kind = dialog.Describe().kind;
-        std::replace(kind.begin(), kind.end(), ' ', '-');
-        const std::string outer = std::exchange(trace_.openDialog_, kind);
-        const std::string outerDays = std::exchange(trace_.meetingDays_, OfferedMeetingDays(dialog));
-        rewrite_();
-        const bool ok = inner_.Run(dialog);
-        trace_.openDialog_ = outer;
-        trace_.meetingDays_ = outerDays;
-        rewrite_();
-        return ok;
-    }
-    void ShowModeless(ModalDialog& dialog) override { inner_.ShowModeless(dialog); }
-    void RefreshModeless(ModalDialog& dialog) override { inner_.RefreshModeless(dialog); }
-    void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
-
-private:
-    SurfaceTrace& trace_;
-    std::function<void()> rewrite_;
-    ModalRunner& inner_;
-};
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
     const char* file = std::getenv(kVariable);
@@ -126,12 +132,15 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
-        out << ' ' << matchWords << " dialog " << openDialog_ << " meeting " << meetingDays_;
+        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_ << " meeting " << meetingDays_;
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
         WriteSquad(out, team);
         out << " transfers " << team.account.GetFigure(kCostTransfer) << ' ' << team.account.GetFigure(kIncomeTransfer);
+        out << " away " << ((team.flags & kTeamAwayMatch) ? 1 : 0) << " fees "
+            << team.account.GetAdmissionFee(kBenchAdmission) << ' ' << team.account.GetAdmissionFee(kSeatAdmission)
+            << " jerseys " << g_manager.merchandiseStock[0] << ' ' << team.account.GetFigure(kCostMerchandise);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

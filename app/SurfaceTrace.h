@@ -42,21 +42,24 @@ public:
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
-    // match ... dialog K meeting D ... money M transactions T sponsor Y
-    // squad N listed L lent E transfers B S next X date D club C" with the
-    // nineteen navigation buttons, fifteen sub-buttons, eight controls, the
-    // screen's first buttons and the twenty lineup cards, an empty one as
-    // -1,-1; the lineup list's rectangle, first row shown and rows; the
-    // team's twenty lineup slots, the places of the match sheet that hold a
-    // player, and its defence system; the live match's words (CGameView's
-    // MatchTraceWords); the kind of the dialog that runs, its blanks as
-    // hyphens ("player-card"), or "-"; while a meeting date dialog runs,
-    // the season day of each of its five cards (today first), -1 for a day
-    // it does not offer, else "-"; the club's money (balance and
-    // capital), its running loans and investments and the years left of its
+    // match ... dialog K box T meeting D ... money M transactions T sponsor Y
+    // squad N listed L lent E transfers B S away A fees F G jerseys J K next X
+    // date D club C" with the nineteen navigation buttons, fifteen
+    // sub-buttons, eight controls, the screen's first buttons and the twenty
+    // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
+    // row shown and rows; the team's twenty lineup slots, the places of the
+    // match sheet that hold a player, and its defence system; the live
+    // match's words (CGameView's MatchTraceWords); the kind of the dialog
+    // that runs, its blanks as hyphens ("player-card"), or "-", and its title
+    // the same way; while a meeting date dialog runs, the season day of each
+    // of its five cards (today first), -1 for a day it does not offer, else
+    // "-"; the club's money (balance and capital), its running loans and
+    // investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
-    // it paid and took for players this season; the days to the user's
+    // it paid and took for players this season; whether its next match is
+    // away, its bench and seat fees in cents, the jerseys in stock and the
+    // season's merchandise costs; the days to the user's
     // next match (-1 for none); then the date and the club the information
     // panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
@@ -67,6 +70,7 @@ private:
 
     std::string file_;
     std::string openDialog_ = "-";
+    std::string openTitle_ = "-";
     std::string meetingDays_ = "-";
     std::unique_ptr<DialogWatch> watch_;
 };

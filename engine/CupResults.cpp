@@ -5,6 +5,7 @@
 #include "engine/CupSources.h"
 #include "engine/TeamOfTheDay.h"
 #include "world/Cup.h"
+#include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Match.h"
 #include "world/Player.h"
@@ -217,6 +218,10 @@ void CCup::CreditTitle(CTeam& winner) const {
             return;
     }
     CountUp(winner.titles[counter]);
+    // A club's cup pays its staff their title bonuses; the national teams'
+    // tournaments have no accounts to book them in.
+    if (kind == kCupContinentalSuper || kind == kCupNational || kind == kCupNationalSuper)
+        winner.account.BookTitleBonuses(winner);
     if (IsUserTeam(&winner))
         ++*managerCount;
     for (const auto& player : winner.squad)

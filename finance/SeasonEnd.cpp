@@ -5,7 +5,9 @@
 #include "career/ManagerPosts.h"
 #include "finance/FormatMoney.h"
 #include "finance/MoneyEvents.h"
+#include "finance/SeasonCalculationView.h"
 #include "finance/SeasonForecast.h"
+#include "finance/TaxMessage.h"
 #include "platform/Random.h"
 #include "world/Finance.h"
 #include "world/League.h"
@@ -26,6 +28,8 @@ constexpr int kClimbingSpiritBase = 70;
 constexpr int kFightingSpiritBase = 130;
 constexpr int kAmateurSpiritBase = 80;
 constexpr int kAmateurSpiritSpread = 40;
+constexpr uint32_t kTaxMessageFlags = MSG_MESSAGE | MSG_OK | MSG_GREEN;
+constexpr int kTaxMessageIcon = 1;
 
 // One year less on a contract; true when it has just run out.
 bool RunDownTerm(CFinance& account, uint32_t record) {
@@ -89,6 +93,10 @@ int32_t AddSaturated(int32_t a, int32_t b) {
 
 }  // namespace
 
+PlayerMessage TaxPaymentMessage(uint32_t tax) {
+    return {"tax payment", "The club has to pay " + FormatMoney(tax) + " for tax", kTaxMessageFlags, kTaxMessageIcon};
+}
+
 void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
     const bool user = IsUserTeam(&team);
     const ContractRecord sponsor = GetContract(kContractMainSponsor);
@@ -104,7 +112,7 @@ void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
     if (profit > 0) {
         const uint32_t tax = static_cast<uint32_t>(profit >> 2);
         if (user)
-            g_manager.AddNews("The club has to pay " + FormatMoney(tax) + " for tax", CManager::kNewsRed);
+            TellPlayer(TaxPaymentMessage(tax));
         Book(kCostMiscellaneous, tax);
         if (MoneyEventListener* listener = GetMoneyEventListener())
             listener->TaxPaid(team, league, tax);
@@ -112,6 +120,9 @@ void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
     } else {
         team.ChangeFinancialEnvironment(-kEnvironmentSteps);
     }
+    // The season's figures are shown before they go into the capital.
+    if (user)
+        ShowSeasonCalculationOf(team, league, false);
 
     if (IsProfessional()) {
         RunDownContracts(*this, team, nation, user);

@@ -3,6 +3,7 @@
 
 #include "career/ManagerPosts.h"
 #include "finance/IncomeFormulae.h"
+#include "finance/SeasonCalculationView.h"
 #include "finance/SeasonForecast.h"
 #include "platform/Random.h"
 #include "world/Finance.h"
@@ -163,6 +164,7 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
         // The forecast reckons with last season's sale target; its youth and
         // amateur costs are booked below.
         ComputeSeasonForecast(g_manager, team, league);
+        ShowSeasonCalculationOf(team, league, true);
         g_manager.seasonTicketsSold = CalcSeasonTicketHolders(level, team);
         g_manager.seasonStartCounter = kSeasonTicketSaleDays;
     }

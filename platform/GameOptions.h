@@ -6,6 +6,10 @@
 
 // Event boxes (flag MSG_EVENT) are shown; off, they are skipped unseen.
 extern bool g_optShowEvents;
+// "season calculation": the season's calculation of the user's club is shown
+// at the season start and, with the booked figures, after the tax at its
+// end (1); 0 keeps it unseen.
+extern uint8_t g_taxOption;
 
 // The main window's option word, null until the window exists.
 extern uint32_t* g_pOptions;

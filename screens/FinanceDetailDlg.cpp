@@ -1,6 +1,8 @@
 #include "screens/FinanceDetailDlg.h"
 
 #include "screens/ContractOfferDlg.h"
+#include "world/Player.h"
+#include "world/Team.h"
 #include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
 #include "ui/PaintSettings.h"
@@ -15,9 +17,8 @@ constexpr const char* kPageTitles[CFinanceDetailDlg::kPageCount] = {
 };
 
 constexpr int kCloseSize = 50;
-constexpr int kCloseInset = 65;
 constexpr int kContentInset = 5;
-constexpr Point kClosePicture{0, 50};
+constexpr Point kClosePicture{0, 0};
 
 }  // namespace
 
@@ -40,12 +41,13 @@ void CFinanceDetailDlg::DrawClosePicture(DeviceContext& dc, const Rect& r) {
               RasterOp::Copy);
 }
 
-bool CFinanceDetailDlg::Open(CTeam* team, CLeague* league, CNation* nation, const int* page) {
+bool CFinanceDetailDlg::Open(CTeam* team, const CLeague* league, CNation* nation, const int* page) {
     team_ = team;
     league_ = league;
     nation_ = nation;
     page_ = *page;
     clickRects_.fill(Rect{});
+    listOffset_ = 0;
     PreparePage();
     const bool ok = CurrentModalRunner().Run(*this);
     FreePageObjects();
@@ -94,16 +96,69 @@ void CFinanceDetailDlg::OnPaint(DeviceContext& dc) {
     DrawDialogBackground(dc, Rect{client.left, band.bottom, client.right, client.bottom});
     closeRect_ = ClosePictureRect(client);
     DrawClosePicture(dc, closeRect_);
-    if (PageNumber() == kSponsorsPage)
-        DrawSponsorsPage(ContentRect(), dc);
+    DrawPage(ContentRect(), dc);
     dc.Restore(saved);
+}
+
+void CFinanceDetailDlg::DrawPage(const Rect& content, DeviceContext& dc) {
+    switch (PageNumber()) {
+        case kSponsorsPage: return DrawSponsorsPage(content, dc);
+        case kSpectatorsPage: return DrawSpectatorsPage(content, dc);
+        case kMerchandisePage: return DrawMerchandisePage(content, dc);
+        case kSalariesPage: return DrawPlayerSalariesPage(content, dc);
+        case kTransferBalancePage: return DrawTransferBalancePage(content, dc);
+        case kMiscBalancePage: return DrawMiscBalancePage(content, dc);
+        case kMediaPage: return DrawMediaPage(content, dc);
+        default: return;
+    }
 }
 
 void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
     if (closeRect_.Contains(p))
         return EndModal(true);
-    if (PageNumber() == kSponsorsPage)
-        OnSponsorsPageClick(p);
+    switch (PageNumber()) {
+        case kSponsorsPage: return OnSponsorsPageClick(p);
+        case kSpectatorsPage: return RepaintAfterClick(OnSpectatorsPageClick(p));
+        case kMerchandisePage: return RepaintAfterClick(OnMerchandisePageClick(p));
+        case kSalariesPage: return RepaintAfterClick(OnSalariesPageClick(p));
+        case kTransferBalancePage:
+        case kMiscBalancePage: return RepaintAfterClick(OnBalancePageClick(p));
+        case kMediaPage: return RepaintAfterClick(OnMediaPageClick(p));
+        default: return;
+    }
+}
+
+// A list drawn again alone goes straight onto the dialog's picture; the
+// rest of the page stays as it was.
+void CFinanceDetailDlg::RepaintAfterClick(Repaint what) {
+    if (what == Repaint::kPage)
+        return Invalidate();
+    if (what != Repaint::kList || PageNumber() != kSalariesPage)
+        return;
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetBackMode(BackMode::Transparent);
+    DrawSalaryList(clickRects_[kSalaryListRect], dc);
+    dc.Restore(saved);
+}
+
+// A notch turned away from the user shows earlier rows.
+void CFinanceDetailDlg::OnMouseWheel(unsigned, int delta, Point) {
+    if (PageNumber() != kSalariesPage)
+        return;
+    ScrollSalaryList(-(delta / kWheelDelta));
+}
+
+void CFinanceDetailDlg::OnRButtonDown(unsigned, Point p) {
+    const Rect& list = clickRects_[kSalaryListRect];
+    if (PageNumber() != kSalariesPage || !list.Contains(p) || list.Height() <= 0)
+        return;
+    // The heading is no player's row, whichever players the list shows.
+    const int row = (p.y - list.top) * kSalaryListRows / list.Height();
+    const int player = row - 1 + listOffset_;
+    if (row < 1 || player >= static_cast<int>(team_->squad.size()))
+        return;
+    team_->squad[static_cast<size_t>(player)]->ShowCard(CPlayer::kOwnPlayerCard);
 }
 
 void CFinanceDetailDlg::OnClose() { EndModal(false); }

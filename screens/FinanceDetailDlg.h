@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ class CTeam;
 //
 // It closes with its close picture. The sponsors page makes the offers of
 // sponsors who would take an empty contract, and books the one the user
-// agrees with at once.
+// agrees with at once; the other pages show the season's booked figures,
+// or in forecast mode the forecast's, and take the prices, purchases and
+// forecast figures the user enters. Whatever a page changes is changed in
+// place at once.
 class CFinanceDetailDlg : public ModalDialog, public Window {
 public:
     static constexpr Size kSizeInDialogUnits{520, 400};
@@ -47,12 +51,46 @@ public:
     static constexpr int kForecastMode = 0x80;
     static constexpr int kPageBits = 0x7F;
     static constexpr int kTitleHeight = 30;
+    // The close picture stands this far inside the client's lower right
+    // corner; the pages keep that corner free.
+    static constexpr int kCloseInset = 65;
     static constexpr int kClickRectCount = 20;
     // The sponsors page's click areas.
     static constexpr int kFirstMainOfferRect = 0;
     static constexpr int kPoolAmountRect = 3;
     static constexpr int kPoolParticipantsRect = 4;
     static constexpr int kFirstArenaOfferRect = 5;
+    // The spectators page's click areas.
+    static constexpr int kSpectatorsAverageRect = 0;
+    static constexpr int kSeasonTicketOwnersRect = 1;
+    static constexpr int kBenchFeeRect = 2;
+    static constexpr int kSeatFeeRect = 3;
+    static constexpr int kSeasonTicketPriceRect = 4;
+    // The merchandise page's: the five cards first, by kind.
+    static constexpr int kFirstArticleRect = 0;
+    static constexpr int kProcurementRect = 5;
+    static constexpr int kArticlePriceRect = 6;
+    static constexpr int kBuyArticlesRect = 7;
+    static constexpr int kMerchandiseIncomeRect = 8;
+    static constexpr int kMerchandiseCostsRect = 9;
+    // The players salaries page's.
+    static constexpr int kSalaryUpRect = 0;
+    static constexpr int kSalaryDownRect = 1;
+    static constexpr int kSalaryListRect = 2;
+    static constexpr int kPlayerCostsRect = 3;
+    static constexpr int kSalaryTrackRect = 4;
+    // The balance pages' and the media page's.
+    static constexpr int kBalanceIncomeRect = 0;
+    static constexpr int kBalanceCostsRect = 1;
+    static constexpr int kOwnTvIncomeRect = 0;
+    // The salary list's rows, its heading the first.
+    static constexpr int kSalaryListRows = 13;
+    static constexpr int kSalaryPlayerRows = kSalaryListRows - 1;
+    // The most the entries of the pages take.
+    static constexpr uint32_t kMostFee = 60000;            // cents
+    static constexpr uint32_t kMostArticlePrice = 99000;   // cents
+    static constexpr uint32_t kMostArticlePurchase = 9999;
+    static constexpr uint32_t kMostForecastFigure = 99999999;
 
     // A main sponsor's offer; the negotiation keeps its state between clicks.
     struct MainSponsorOffer {
@@ -65,7 +103,7 @@ public:
     ~CFinanceDetailDlg() override;
 
     // True when closed with OK; the callers only repaint afterwards.
-    bool Open(CTeam* team, CLeague* league, CNation* nation, const int* page);
+    bool Open(CTeam* team, const CLeague* league, CNation* nation, const int* page);
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer&) override {}
@@ -74,6 +112,10 @@ public:
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
+    // The wheel scrolls the list of the players salaries page; the right
+    // button on it shows the player's card.
+    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
+    void OnRButtonDown(unsigned flags, Point p) override;
     void OnClose() override;
 
     // The title of a page number; empty for none.
@@ -89,6 +131,13 @@ public:
     const std::array<Rect, kClickRectCount>& ClickRects() const { return clickRects_; }
     const std::vector<MainSponsorOffer>& MainSponsorOffers() const { return mainSponsorOffers_; }
     const std::vector<std::unique_ptr<CContractOfferDlg>>& ArenaSponsorOffers() const { return arenaSponsorOffers_; }
+    // The first shown row of the salary list, or the selected kind of fan
+    // article.
+    int ListOffset() const { return listOffset_; }
+
+    // The salary list alone, as the wheel and the arrows draw it again;
+    // public for the tests, which record what it draws.
+    void DrawSalaryList(const Rect& list, DeviceContext& dc);
 
 private:
     int PageNumber() const { return page_ & kPageBits; }
@@ -108,12 +157,39 @@ private:
     void NegotiateMainSponsor(size_t offer);
     void NegotiateArenaSponsor(size_t offer);
 
+    // What a click on a page asks to be drawn again.
+    enum class Repaint { kNothing, kPage, kList };
+    void RepaintAfterClick(Repaint what);
+    void DrawPage(const Rect& content, DeviceContext& dc);
+
+    // The spectators page.
+    void DrawSpectatorsPage(const Rect& content, DeviceContext& dc);
+    Repaint OnSpectatorsPageClick(Point p);
+    bool FeesLocked() const;
+    // The merchandise page.
+    void DrawMerchandisePage(const Rect& content, DeviceContext& dc);
+    void DrawArticleCards(const Rect& area, int unit, DeviceContext& dc);
+    void DrawArticlePurchases(const Rect& area, int unit, DeviceContext& dc);
+    Repaint OnMerchandisePageClick(Point p);
+    // The players salaries page.
+    void DrawPlayerSalariesPage(const Rect& content, DeviceContext& dc);
+    Repaint OnSalariesPageClick(Point p);
+    void ScrollSalaryList(int rows);
+    // The transfer and the miscellaneous balance pages, and the media page.
+    void DrawTransferBalancePage(const Rect& content, DeviceContext& dc);
+    void DrawMiscBalancePage(const Rect& content, DeviceContext& dc);
+    void DrawBalancePage(const Rect& content, DeviceContext& dc);
+    Repaint OnBalancePageClick(Point p);
+    void DrawMediaPage(const Rect& content, DeviceContext& dc);
+    Repaint OnMediaPageClick(Point p);
+
     int page_ = kSponsorsPage;
     CTeam* team_ = nullptr;
-    CLeague* league_ = nullptr;
+    const CLeague* league_ = nullptr;
     CNation* nation_ = nullptr;
     Rect closeRect_;
     std::array<Rect, kClickRectCount> clickRects_{};
+    int listOffset_ = 0;
     std::vector<MainSponsorOffer> mainSponsorOffers_;
     std::vector<std::unique_ptr<CContractOfferDlg>> arenaSponsorOffers_;
     Bitmap mainSponsorLogo_;

@@ -13,3 +13,9 @@ void ShowSeasonCalculation(CTeam& club) {
     CSeasonCalcDlg dlg;
     dlg.Open(&club, g_manager.league, true);
 }
+
+// The rules have worked the forecast out before they show it.
+void PaintedSeasonCalculation::Show(CTeam& club, const CLeague& league, bool forecast) {
+    CSeasonCalcDlg dlg;
+    dlg.Show(&club, &league, forecast);
+}

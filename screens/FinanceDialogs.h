@@ -1,5 +1,7 @@
 #pragma once
 
+#include "finance/SeasonCalculationView.h"
+
 class CTeam;
 
 // The finance dialogs as the manager screens open them for the user's
@@ -9,3 +11,18 @@ class CTeam;
 void ShowClubFinancesPage(CTeam& club, int page);
 // The season calculation in forecast mode.
 void ShowSeasonCalculation(CTeam& club);
+
+// The season calculation the rules show at the season start and end,
+// painted while the main window lives; it hands back the view it replaced.
+class PaintedSeasonCalculation : public SeasonCalculationView {
+public:
+    PaintedSeasonCalculation() : previous_(SetSeasonCalculationView(this)) {}
+    ~PaintedSeasonCalculation() override { SetSeasonCalculationView(previous_); }
+    PaintedSeasonCalculation(const PaintedSeasonCalculation&) = delete;
+    PaintedSeasonCalculation& operator=(const PaintedSeasonCalculation&) = delete;
+
+    void Show(CTeam& club, const CLeague& league, bool forecast) override;
+
+private:
+    SeasonCalculationView* previous_;
+};

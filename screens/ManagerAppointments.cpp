@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "screens/ContractOfferDlg.h"
 #include "screens/PlayerContractTerms.h"
+#include "screens/SquadPlayers.h"
 #include "screens/TransferNegotiationDlg.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -103,10 +104,6 @@ bool OfferContract(CPlayer& player, const Proposal& p, const std::string& title,
         return false;
     signedTerms = GetPlayerTerms(dlg);
     return true;
-}
-
-CPlayer* SquadPlayer(const CTeam& club, int index) {
-    return static_cast<size_t>(index) < club.squad.size() ? club.squad[static_cast<size_t>(index)].get() : nullptr;
 }
 
 void ExtendContract(const Appointment& a) {

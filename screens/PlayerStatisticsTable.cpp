@@ -130,7 +130,7 @@ std::string FullName(const CPlayer& p) {
     return name + " " + p.lastName;
 }
 
-std::string TraitNames(uint16_t word, const char* const* names, int count) {
+std::string JoinedTraitNames(uint16_t word, const char* const* names, int count) {
     std::string text;
     for (int i = 0; i < count; ++i)
         if (word & CPlayer::TraitBit(i))
@@ -219,8 +219,8 @@ private:
             Number(2, p.suspensions, row);
             break;
         case kStatQualities:
-            Text(TraitNames(p.styleTraits, g_styleTraitNames, kQualityCount), Cell(0, row));
-            Text(TraitNames(p.characterTraits, g_characterTraitNames, kCharacterCount), Cell(1, row));
+            Text(JoinedTraitNames(p.styleTraits, g_styleTraitNames, kQualityCount), Cell(0, row));
+            Text(JoinedTraitNames(p.characterTraits, g_characterTraitNames, kCharacterCount), Cell(1, row));
             break;
         case kStatStrength: {
             Number(0, p.GetStrengthClass(), row);

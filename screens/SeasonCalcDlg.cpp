@@ -23,13 +23,17 @@ std::string WithForecast(int64_t booked, const std::string& forecast) {
 
 }  // namespace
 
-bool CSeasonCalcDlg::Open(CTeam* team, CLeague* league, bool forecast) {
+bool CSeasonCalcDlg::Open(CTeam* team, const CLeague* league, bool forecast) {
+    if (forecast)
+        ComputeSeasonForecast(g_manager, *team, *league);
+    return Show(team, league, forecast);
+}
+
+bool CSeasonCalcDlg::Show(CTeam* team, const CLeague* league, bool forecast) {
     team_ = team;
     league_ = league;
     forecastMode_ = forecast ? 1 : 0;
     labelRects_.fill(Rect{});
-    if (forecast)
-        ComputeSeasonForecast(g_manager, *team_, *league_);
     return CurrentModalRunner().Run(*this);
 }
 

@@ -30,7 +30,9 @@ public:
 
     // With the forecast flag the forecast is worked out first. True when
     // closed with OK.
-    bool Open(CTeam* team, CLeague* league, bool forecast);
+    bool Open(CTeam* team, const CLeague* league, bool forecast);
+    // Shows the forecast as it stands, without working it out first.
+    bool Show(CTeam* team, const CLeague* league, bool forecast);
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer&) override {}
@@ -63,7 +65,7 @@ private:
                     int64_t booked, int64_t forecast);
 
     CTeam* team_ = nullptr;
-    CLeague* league_ = nullptr;
+    const CLeague* league_ = nullptr;
     uint8_t forecastMode_ = 1;
     std::array<Rect, kRows> labelRects_{};
     Rect closeRect_;

@@ -9,6 +9,7 @@
 #include "app/StateBlock.h"
 #include "finance/InterestRates.h"
 #include "platform/BinaryFile.h"
+#include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
 
@@ -120,6 +121,25 @@ TEST(StateBlock, CarriesTheInterestRatesOfTheGame) {
     ResetInterestRates();
     ApplyGlobalState(block);
     EXPECT_EQ(g_interestRates.ToWords(), (InterestRates::Words{31, 88, 120}));
+}
+
+// Whether the season calculation is shown is the user's option: a save
+// game and the options file keep it, and a game loaded or started from them
+// shows it or not as they say.
+TEST(StateBlock, CarriesTheSeasonCalculationOption) {
+    for (const uint8_t option : {uint8_t{0}, uint8_t{1}}) {
+        g_taxOption = option;
+        StateBlock block;
+        CollectGlobalState(block);
+        EXPECT_EQ(block.taxOption, option);
+        const std::vector<uint8_t> bytes = BlockBytes(block);
+        MemoryFile in(bytes);
+        StateBlock read;
+        ASSERT_TRUE(ReadStateBlock(in, read));
+        g_taxOption = option ^ 1;
+        ApplyGlobalState(read);
+        EXPECT_EQ(g_taxOption, option);
+    }
 }
 
 TEST_F(SettingsFiles, ConfigFileIsWholeScrambledBlocksAndReadsBack) {

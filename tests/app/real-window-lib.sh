@@ -117,12 +117,21 @@ focus_window() {
     xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
+# A new season shows its calculation first, which Escape closes.
+close_season_calculation() {
+    wait_until '[ "$(field dialog 0)" = season-calculation ]' || fail "the season's calculation did not come up"
+    xdotool key Escape
+    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation"
+}
+
 # Starts the program with a new game at $club and waits on its lineup
-# screen until the start picture has gone; sets $pid and $window.
+# screen, its season's calculation closed, until the start picture has
+# gone; sets $pid and $window.
 start_at_club() {
     start_program --club "$club"
     wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
     focus_window
+    close_season_calculation
 }
 
 # The file browser's first row, where its layout puts it on a 1280 x 800

@@ -7,6 +7,7 @@
 //   corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]
 //                           [--without-main-sponsor] [--first-cup-match]
 //                           [--days-ahead N] [--before-transfer-decisions]
+//                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
@@ -24,6 +25,13 @@
 // of the user's nation about to plan its squad and the manager without
 // free talks (TransferDecisionsEve.h): in the coming week the clubs seek
 // only those of his players he has listed in the saved game.
+//
+// With --next-match the game is written on the first day on which the
+// club's next match is played at home, or away, as asked.
+//
+// With --before-season-end the new game is written on the eve of the last
+// day of its first season, the weeks between left out, so that the next
+// day brings the season's end with its tax and figures.
 //
 // With --late-june-talk DAY the game is played on instead to late June,
 // the manager kept in his job, and written with a contract talk with one
@@ -75,6 +83,8 @@ struct Arguments {
     CompetitionMask wanted = kAnyCompetition;
     int daysAhead = 0;
     bool beforeTransferDecisions = false;
+    bool beforeSeasonEnd = false;
+    std::string nextMatch;  // "home" or "away", or empty
     int talkDay = -1;
 };
 
@@ -94,6 +104,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.wanted = DayCode::kNationalCupField;
             continue;
         }
+        if (arg == "--before-season-end") {
+            args.beforeSeasonEnd = true;
+            continue;
+        }
         if (i + 1 == argc)
             return false;
         const char* value = argv[++i];
@@ -105,6 +119,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.seed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (arg == "--world")
             args.settings.worldFile = value;
+        else if (arg == "--next-match" && (std::string(value) == "home" || std::string(value) == "away"))
+            args.nextMatch = value;
         else if (arg == "--days-ahead")
             args.daysAhead = std::atoi(value);
         else if (arg == "--late-june-talk")
@@ -151,6 +167,24 @@ bool WriteTransferDecisionsEve(HeadlessGameWindow& game, const std::string& out)
     }
     AwaitListedPlayers();
     return WriteGame(game.View(), out);
+}
+
+bool WriteSeasonEndEve(HeadlessGameWindow& game, const std::string& out) {
+    g_gameDate = Date(SeasonYearOf(g_gameDate) + 1, kSeasonEndMonth, kSeasonEndDay - 1);
+    return WriteGame(game.View(), out);
+}
+
+bool WriteBeforeNextMatch(HeadlessGameWindow& game, bool away, const std::string& out) {
+    const CTeam& club = *g_manager.club;
+    for (int day = 0; day < kDayLimit; ++day) {
+        if (((club.flags & kTeamAwayMatch) != 0) == away && g_manager.daysToNextMatch > 0)
+            return WriteGame(game.View(), out);
+        if (!game.RunDay())
+            break;
+    }
+    std::cerr << "no day before a match " << (away ? "away" : "at home") << " came within " << kDayLimit
+              << " days\n";
+    return false;
 }
 
 // Lets the day run; true when it stops for the user's match in one of the
@@ -213,7 +247,8 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, args)) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
-                     "[--before-transfer-decisions] [--late-june-talk DAY]\n";
+                     "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
+                     "[--late-june-talk DAY]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -227,6 +262,10 @@ int main(int argc, char** argv) {
     }
     if (args.beforeTransferDecisions)
         return WriteTransferDecisionsEve(game, args.out) ? 0 : 1;
+    if (args.beforeSeasonEnd)
+        return WriteSeasonEndEve(game, args.out) ? 0 : 1;
+    if (!args.nextMatch.empty())
+        return WriteBeforeNextMatch(game, args.nextMatch == "away", args.out) ? 0 : 1;
     if (args.talkDay >= 0)
         return WriteLateJune(game, args.talkDay, args.out) ? 0 : 1;
     return WriteMatchDayEve(game, args) ? 0 : 1;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/GameView.h"
+#include "app/MessageDlg.h"
+#include "finance/TaxMessage.h"
 #include "finance/SponsorOffers.h"
 #include "platform/DeviceContext.h"
 #include "platform/WindowModalRunner.h"
@@ -20,6 +22,20 @@ namespace {
 
 constexpr FinanceTransaction kLoan{true, 55, 24, 300000};
 constexpr FinanceTransaction kInvestment{false, 40, 12, 120000};
+// Half a season's bookings, so that the pages show figures of every size:
+// the transfers at a loss, the rest at a gain.
+constexpr struct {
+    FinanceCategory category;
+    uint32_t amount;
+} kHalfSeason[] = {{kIncomeSpectators, 412600}, {kIncomeTransfer, 180000}, {kIncomeMerchandise, 64350},
+                   {kIncomeMedia, 131000},      {kIncomeMiscellaneous, 23800}, {kCostPlayer, 702400},
+                   {kCostTransfer, 265000},     {kCostMerchandise, 18900},     {kCostMiscellaneous, 9700}};
+constexpr int kSeasonTicketsSold = 1850;
+constexpr int kHomeAverage = 3920;
+constexpr int kTourTax = 96000;
+constexpr int kPagesWithForecast[] = {CFinanceDetailDlg::kSpectatorsPage,      CFinanceDetailDlg::kMerchandisePage,
+                                      CFinanceDetailDlg::kSalariesPage,        CFinanceDetailDlg::kTransferBalancePage,
+                                      CFinanceDetailDlg::kMiscBalancePage,     CFinanceDetailDlg::kMediaPage};
 
 // The forecast as the game had it before the dialogs reckoned anew.
 struct Forecast {
@@ -29,9 +45,13 @@ struct Forecast {
     int32_t seasonTickets = 0;
     int32_t poolParticipants = 0;
 
+    int32_t averageHomeSpectators = 0;
+    std::array<int32_t, kFanArticleKinds> stock{};
+    std::array<int32_t, kFanArticleKinds> sold{};
+
     static Forecast Of(const CManager& m) {
-        return {m.forecastIncome, m.forecastCost, m.forecastSpectators, m.forecastSeasonTickets,
-                m.forecastPoolParticipants};
+        return {m.forecastIncome,          m.forecastCost,          m.forecastSpectators, m.forecastSeasonTickets,
+                m.forecastPoolParticipants, m.averageHomeSpectators, m.merchandiseStock,  m.merchandiseSold};
     }
     void PutBack(CManager& m) const {
         m.forecastIncome = income;
@@ -39,6 +59,9 @@ struct Forecast {
         m.forecastSpectators = spectators;
         m.forecastSeasonTickets = seasonTickets;
         m.forecastPoolParticipants = poolParticipants;
+        m.averageHomeSpectators = averageHomeSpectators;
+        m.merchandiseStock = stock;
+        m.merchandiseSold = sold;
     }
 };
 
@@ -69,6 +92,34 @@ Bitmap ShowSeasonCalc(HeadlessGameWindow& game, CTeam& club, bool forecast) {
     DeviceContext dc(&dlg.Surface());
     dlg.OnPaint(dc);
     return DialogOverWindow(game.View().Surface(), dlg.Surface());
+}
+
+// Painted as its window paints it, without running it.
+Bitmap ShowTaxBox(HeadlessGameWindow& game) {
+    const PlayerMessage message = TaxPaymentMessage(kTourTax);
+    CMessageDlg box;
+    box.title = message.title;
+    box.text = message.text;
+    box.flags = message.flags;
+    box.icon = message.icon;
+    box.OnInitDialog();
+    box.OnShowWindow(true);
+    DeviceContext dc(&box.Surface());
+    box.OnPaint(dc);
+    return DialogOverWindow(game.View().Surface(), box.Surface());
+}
+
+// The club halfway through a season: its bookings, the season tickets it
+// sold, its crowds and its fan articles in stock and sold.
+void PlayHalfASeason(CTeam& club) {
+    for (const auto& booking : kHalfSeason)
+        club.account.Book(booking.category, booking.amount);
+    club.account.SellSeasonTickets(kSeasonTicketsSold, 0);
+    g_manager.averageHomeSpectators = kHomeAverage;
+    for (int kind = 0; kind < kFanArticleKinds; ++kind) {
+        g_manager.merchandiseStock[static_cast<size_t>(kind)] = 40 + 35 * kind;
+        g_manager.merchandiseSold[static_cast<size_t>(kind)] = 310 - 45 * kind;
+    }
 }
 
 // The first sponsor who would court the club signs on his first terms.
@@ -107,10 +158,16 @@ std::vector<DialogPicture> ShowFinanceDialogs(HeadlessGameWindow& game) {
     pictures.push_back(
         {"club finances: sponsors from the forecast", "finances-sponsors-forecast",
          ShowPage(game, *club, CFinanceDetailDlg::kSponsorsPage | CFinanceDetailDlg::kForecastMode)});
+    pictures.push_back({"season calculation", "season-calculation", ShowSeasonCalc(game, *club, true)});
+    PlayHalfASeason(*club);
     for (int page = CFinanceDetailDlg::kSpectatorsPage; page <= CFinanceDetailDlg::kPageCount; ++page)
         pictures.push_back({"club finances: " + CFinanceDetailDlg::PageTitle(page),
                             "finances-page-" + std::to_string(page), ShowPage(game, *club, page)});
-    pictures.push_back({"season calculation", "season-calculation", ShowSeasonCalc(game, *club, true)});
+    for (int page : kPagesWithForecast)
+        pictures.push_back({"club finances: " + CFinanceDetailDlg::PageTitle(page) + " from the forecast",
+                            "finances-page-" + std::to_string(page) + "-forecast",
+                            ShowPage(game, *club, page | CFinanceDetailDlg::kForecastMode)});
+    pictures.push_back({"tax payment", "tax-payment", ShowTaxBox(game)});
     pictures.push_back({"season figures and calculation", "season-figures", ShowSeasonCalc(game, *club, false)});
     SetModalRunner(previous);
 

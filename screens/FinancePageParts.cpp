@@ -1,0 +1,77 @@
+#include "screens/FinancePageParts.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Text.h"
+#include "screens/ChangeValueDlg.h"
+#include "ui/Buttons.h"
+#include "ui/PaintSettings.h"
+#include "ui/PicturedNumbers.h"
+#include "ui/Shading.h"
+
+namespace {
+
+constexpr int kBarPadding = 6;
+
+Rect Inset(const Rect& r) { return {r.left + kBarPadding, r.top, r.right - kBarPadding, r.bottom}; }
+
+}  // namespace
+
+Rect FinanceBarPart(const Rect& r) { return {r.left, r.top, r.right - r.Width() / 5, r.bottom}; }
+
+Rect FinanceButtonPart(const Rect& r) { return {r.right - r.Width() / 5 + kBarPadding, r.top, r.right, r.bottom}; }
+
+std::string FormatEuros(int64_t euros) { return std::to_string(euros) + " \x80"; }
+
+std::string FormatCents(int64_t cents) {
+    const int64_t magnitude = std::llabs(cents);
+    return Format("%s%lld.%lld%lld \x80", cents < 0 ? "-" : "", static_cast<long long>(magnitude / 100),
+                  static_cast<long long>(magnitude % 100 / 10), static_cast<long long>(magnitude % 10));
+}
+
+void DrawFinanceHeader(const Rect& r, const std::string& text, DeviceContext& dc) {
+    FillGradientRectHorz(r, Skin(kFinanceHeaderColour), false, kShadeLimit, dc);
+    const Colour before = dc.SetTextColour(Skin(kDarkTextColour));
+    dc.DrawText(text, r, TextCentred);
+    dc.SetTextColour(before);
+}
+
+void DrawFinanceHeaderPair(const Rect& r, const std::string& left, const std::string& right, DeviceContext& dc) {
+    FillGradientRectHorz(r, Skin(kFinanceHeaderColour), false, kShadeLimit, dc);
+    const Colour before = dc.SetTextColour(Skin(kDarkTextColour));
+    const int middle = (r.left + r.right) / 2;
+    dc.DrawText(left, Rect{r.left, r.top, middle, r.bottom}, TextCentred);
+    dc.DrawText(right, Rect{middle, r.top, r.right, r.bottom}, TextCentred);
+    dc.SetTextColour(before);
+}
+
+void DrawFinanceValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc) {
+    FillGradientRect(r, Skin(colour), false, kShadeLimit, dc);
+    const int middle = r.left + r.Width() * 2 / 5;
+    dc.DrawText(FormatEuros(euros), Inset(Rect{r.left, r.top, middle, r.bottom}), TextLeft | TextVCenter | TextSingleLine);
+    const int64_t notes = std::min<int64_t>(std::llabs(euros), INT32_MAX);
+    DrawMoneyNotes(static_cast<int>(notes), Inset(Rect{middle, r.top, r.right, r.bottom}), dc);
+}
+
+void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::string& value, DeviceContext& dc) {
+    FillGradientRect(r, Skin(kFinanceValueColour), false, kShadeLimit, dc);
+    dc.DrawText(label, Inset(r), TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(value, Inset(r), TextRight | TextVCenter | TextSingleLine);
+}
+
+Rect DrawFinanceButton(const Rect& r, const std::string& text, int colour, DeviceContext& dc) {
+    DrawBevelButton(r, text, Skin(colour), dc, kShadeLimit);
+    return r;
+}
+
+bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout) {
+    CChangeValueDlg dlg;
+    dlg.caption = caption;
+    dlg.value = std::min(value, most);
+    dlg.maximum = most;
+    if (!dlg.Open(layout.scale, layout.digits, layout.lowestPlace, layout.money, false))
+        return false;
+    value = std::min(dlg.value, most);
+    return true;
+}
