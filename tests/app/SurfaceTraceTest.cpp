@@ -76,8 +76,8 @@ TEST(SurfaceTrace, TellsTheDaysAMeetingDateDialogOffers) {
     }
     SetModalRunner(previous);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(" dialog meeting-date meeting 0 1 -1 3 4 money "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(" dialog - meeting - money "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].find(" dialog meeting-date box fix-meeting meeting 0 1 -1 3 4 money "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" dialog - box - meeting - money "), std::string::npos) << lines[1];
 }
 
 }  // namespace surface_trace_test
