@@ -32,7 +32,7 @@ constexpr int kInquiryIcon = 3;
 void SendExtensionInquiry(const ClubWeek& week, int seasonWeek) {
     const CManager& m = g_manager;
     if (seasonWeek < kInquiryFirstWeek || seasonWeek % kInquiryWeekStep != 0 || m.contractYears > 1 ||
-        m.hasNextContract || week.team.GetFanCount() <= kInquiryFanThreshold - seasonWeek)
+        m.hasNextContract || week.team.GetSupportLevel() <= kInquiryFanThreshold - seasonWeek)
         return;
     const int day = GetSeasonDayIndex(g_gameDate.AddDays(RandBelow(kInquiryDaysAhead)));
     if (!g_manager.BookAppointment(DiaryKind::kOwnExtensionInquiry, day))

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Flag word of a message box. Bits 0-4 pick the box's colours; the
 // painter replaces them by MSG_SKIN, so every box shows the skin's colours.
@@ -39,6 +40,9 @@ public:
     // The same with a one-line entry (MSG_INPUT) preset with entry; on OK
     // entry holds what the player typed.
     virtual bool Ask(const PlayerMessage& message, std::string& entry) = 0;
+    // The same with up to three answers as buttons; on OK choice holds
+    // the index of the one taken.
+    virtual bool Choose(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice) = 0;
 };
 
 // Tells the player through the installed service; false when the box was
@@ -48,6 +52,10 @@ bool TellPlayer(const PlayerMessage& message);
 // entry line; true when it ended with OK, and entry then holds the text.
 // Otherwise entry keeps its value.
 bool AskPlayer(const PlayerMessage& message, std::string& entry);
+// Offers the player up to three answers as buttons; true when the box ended
+// with OK or one of them, and choice then holds the index of the one taken
+// (0 when he pressed OK). Otherwise choice keeps its value.
+bool ChooseAnswer(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice);
 // Installs a service (null: none); returns the one installed before.
 PlayerMessageService* SetPlayerMessageService(PlayerMessageService* service);
 

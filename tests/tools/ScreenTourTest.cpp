@@ -125,6 +125,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: balance mis. income - mis. costs from the forecast",
                                               "club finances: media from the forecast", "tax payment",
                                               "season calculation", "season figures and calculation", "fix meeting", "transfer list",
+                                              "search player", "search by club", "select international player",
+                                              "search team", "planing, own team", "planing, nation",
                                               "event of a player", "event of the team", "loans", "investments",
                                               "value entry of an amount", "value entry in hundredths",
                                               "transfer negotiation - offers", "transfer negotiation - raising offers",

@@ -20,6 +20,7 @@
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
 #include "tools/tour/ManagerCardShots.h"
+#include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
@@ -422,6 +423,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowSquadEvaluation(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowTransferMarket(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowMarketSearches(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowLendPlayer(game_))
         dialogs.push_back(std::move(dialog));
