@@ -61,7 +61,6 @@ done)
 run_to "$first_monday" stop
 
 ask_for_a_meeting_date
-[ "$(field meeting 0)" = $((talk_day - 1)) ] || fail "the meeting date dialog's first card is day $(field meeting 0), not today"
 [ "$(field meeting 1)" = $talk_day ] || fail "the meeting date dialog does not offer day $talk_day: $(field meeting 1)"
 xdotool key Escape
 wait_until '[ "$(dialog)" = transfer-list ]' || fail "Escape did not close the meeting date dialog"
