@@ -30,7 +30,6 @@ readonly price=9000 new_places=100 weeks=3
 source "$(dirname "$0")/real-window-lib.sh"
 first_listed_save
 
-dialog() { field dialog 0; }
 box() { field box 0; }
 capacity() { field arena 0; }
 works() { field arena 1; }
@@ -52,10 +51,10 @@ click $construction btn
 wait_until '[ "$(dialog)" = club-finances ] && [ "$(box)" = stadium ]' || fail "\"arena construction\" opened no stadium page"
 sleep 0.5
 # shellcheck disable=SC2086
-xdotool mousemove --sync $block click 1
+at $block
 sleep 0.3
 # shellcheck disable=SC2086
-xdotool mousemove --sync $start_project click 1
+at $start_project
 sleep 0.3
 xdotool key Escape
 wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the stadium page"
@@ -85,11 +84,7 @@ done
 quit_program
 
 "$saver" --club "$club" --out "$save" --next-match home || fail "no save game before a home match"
-start_program
-wait_for "screen 0 running 0" || fail "the start screen did not come up"
-focus_window
-load_first_listed_game
-wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
+start_from_save
 [ "$(field away 0)" = 0 ] || fail "the club's next match is not at home"
 fees=$(field fees 0)
 show_stadium
