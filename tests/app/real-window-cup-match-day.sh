@@ -30,7 +30,7 @@ readonly half_time=64:0  # the second half's phase, its clock at its start
 
 # Each look at the trace notes the date shown and the days to the next match.
 days=$work/days
-note_day() { echo "$(field date 0) $(field next 0)" >> "$days"; }
+note_day() { fields date next >> "$days"; }
 # The days to the next match the trace told on the date $1.
 counts_on() { awk -v day="$1" '$1 == day { print $2 }' "$days" | sort -u | tr '\n' ' '; }
 

@@ -49,6 +49,13 @@ wait_until() {
 
 # A word of the trace by its label: field 0 is the first after it.
 field() { awk -v label="$1" -v i="$2" '{ for (f = 1; f <= NF; ++f) if ($f == label) { print $(f + 1 + i); exit } }' "$trace"; }
+# The first value of each label given, read from one look at the trace:
+# two calls of field may see two different paints.
+fields() {
+  awk -v labels="$*" 'BEGIN { n = split(labels, want, " ") }
+    { for (f = 1; f <= NF; ++f) for (k = 1; k <= n; ++k) if ($f == want[k] && !(k in got)) got[k] = $(f + 1) }
+    END { line = ""; for (k = 1; k <= n; ++k) line = line (k > 1 ? " " : "") got[k]; print line }' "$trace"
+}
 
 # The centre of button $1 of the kind $2: nav (0-18, the default), sub
 # (0-14) or ctl (0-7).
