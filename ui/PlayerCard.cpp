@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/Text.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
@@ -43,7 +44,11 @@ void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool co
     const Rect code{line.left + 2, line.top, line.left + 2 + h, line.bottom};
     dc.DrawText(std::string(g_positionCodes + 2 * p.GetPosition(), 2), code, TextCentred);
     const int end = compact ? DrawClassBadge(p, dc, line) : line.right - 2;
-    dc.DrawText(CardName(p), {code.right + 2, line.top, end, line.bottom}, TextLeft | TextVCenter | TextSingleLine);
+    // A long name is written smaller rather than cut off at the badge.
+    const Rect name{code.right + 2, line.top, end, line.bottom};
+    FittingTenths(dc, {CardName(p)}, name.Width(), kTextTenths * h);
+    dc.DrawText(CardName(p), name, TextLeft | TextVCenter | TextSingleLine);
+    dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * h));
 }
 
 // Middle line: the shirt with his number, the icons of his special skills
