@@ -9,6 +9,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::str
 Rect DrawFinanceButton(const Rect& r, const std::string& text, int colour, DeviceContext& dc) {
     DrawBevelButton(r, text, Skin(colour), dc, kShadeLimit);
     return r;
+}
+
+void DrawScrollBarCell(DeviceContext& dc, const Rect& r, Point cell) {
+    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
+                  RasterOp::Copy);
 }
 
 bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout) {
