@@ -42,6 +42,7 @@ public:
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
     Window* DialogWindow() override { return this; }
+    bool ScriptMayAnswer() const override { return true; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
