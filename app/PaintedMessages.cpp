@@ -6,16 +6,22 @@ namespace {
 
 // The box with an entry line when entry is given, which then takes what
 // was typed.
-bool OpenBox(const PlayerMessage& message, std::string* entry) {
+// With choice given, the box offers the message's choices and choice
+// takes the one that ended it.
+bool OpenBox(const PlayerMessage& message, std::string* entry, int* choice = nullptr) {
     CMessageDlg box;
     box.title = message.title;
     box.text = message.text;
     if (entry)
         box.inputText = *entry;
+    for (size_t i = 0; i < message.choices.size() && i < box.choiceLabels.size(); ++i)
+        box.choiceLabels[i] = message.choices[i];
     if (!box.Open(message.flags, message.icon))
         return false;
     if (entry)
         *entry = box.inputText;
+    if (choice)
+        *choice = box.choice;
     return true;
 }
 
@@ -24,3 +30,7 @@ bool OpenBox(const PlayerMessage& message, std::string* entry) {
 bool PaintedMessages::Show(const PlayerMessage& message) { return OpenBox(message, nullptr); }
 
 bool PaintedMessages::Ask(const PlayerMessage& message, std::string& entry) { return OpenBox(message, &entry); }
+
+bool PaintedMessages::Choose(const PlayerMessage& message, int& choice) {
+    return OpenBox(message, nullptr, &choice);
+}

@@ -13,6 +13,7 @@ public:
 
     bool Show(const PlayerMessage& message) override;
     bool Ask(const PlayerMessage& message, std::string& entry) override;
+    bool Choose(const PlayerMessage& message, int& choice) override;
 
 private:
     PlayerMessageService* previous_;

@@ -23,17 +23,23 @@ public:
         r.flags = message_.flags;
         r.extra = message_.icon;
         r.inputText = entry_;
+        r.choiceLabels = message_.choices;
         return r;
     }
     void Accept(const ModalAnswer& answer) override {
         if (answer.ok && answer.inputText && (message_.flags & MSG_INPUT))
             entry_ = *answer.inputText;
+        if (answer.ok && answer.choice && *answer.choice >= 0 &&
+            *answer.choice < static_cast<int>(message_.choices.size()))
+            choice_ = *answer.choice;
     }
     const std::string& Entry() const { return entry_; }
+    int Choice() const { return choice_; }
 
 private:
     const PlayerMessage& message_;
     std::string entry_;
+    int choice_ = 0;
 };
 
 }  // namespace
@@ -60,6 +66,18 @@ bool AskPlayer(const PlayerMessage& message, std::string& entry) {
     if (!CurrentModalRunner().Run(box))
         return false;
     entry = box.Entry();
+    return true;
+}
+
+bool ChooseWithPlayer(const PlayerMessage& message, int& choice) {
+    if (g_service)
+        return g_service->Choose(message, choice);
+    if (IsSuppressedMessage(message.flags))
+        return false;
+    PlainMessage box(message, {});
+    if (!CurrentModalRunner().Run(box))
+        return false;
+    choice = box.Choice();
     return true;
 }
 

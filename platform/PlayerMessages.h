@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Flag word of a message box. Bits 0-4 pick the box's colours; the
 // painter replaces them by MSG_SKIN, so every box shows the skin's colours.
@@ -29,6 +30,9 @@ struct PlayerMessage {
     std::string text;
     uint32_t flags = 0;
     int icon = -1;
+    // The answers of a choice box, from its first button on; none for a
+    // plain box.
+    std::vector<std::string> choices = {};
 };
 
 class PlayerMessageService {
@@ -39,6 +43,9 @@ public:
     // The same with a one-line entry (MSG_INPUT) preset with entry; on OK
     // entry holds what the player typed.
     virtual bool Ask(const PlayerMessage& message, std::string& entry) = 0;
+    // A box with the message's choices; on OK choice holds the button
+    // that ended it.
+    virtual bool Choose(const PlayerMessage& message, int& choice) = 0;
 };
 
 // Tells the player through the installed service; false when the box was
@@ -48,6 +55,9 @@ bool TellPlayer(const PlayerMessage& message);
 // entry line; true when it ended with OK, and entry then holds the text.
 // Otherwise entry keeps its value.
 bool AskPlayer(const PlayerMessage& message, std::string& entry);
+// Offers the player the message's choices; true when the box ended with
+// OK or a choice, and choice then holds the one taken (the first for OK).
+bool ChooseWithPlayer(const PlayerMessage& message, int& choice);
 // Installs a service (null: none); returns the one installed before.
 PlayerMessageService* SetPlayerMessageService(PlayerMessageService* service);
 

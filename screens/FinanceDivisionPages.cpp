@@ -25,11 +25,6 @@ namespace {
 constexpr int kListRightRoom = 70;
 constexpr int kListBottomRoom = 70;
 constexpr int kColumnUnits = 16;
-constexpr int kIconCell = 40;
-// The rating icons of g_bmpPics: a mask cell, and left of it the pictures
-// of ratings 1 to 3.
-constexpr int kDefenceMaskCell = 120;
-constexpr int kAttackMaskCell = 280;
 
 struct ListColumn {
     const char* title;
@@ -45,13 +40,6 @@ enum DivisionColumn : int { kNameCell, kStrengthCell, kTalentCell, kAgeCell, kPo
 Rect Cell(const Rect& list, const ListColumn& c, int top, int height) {
     const int unit = list.Width() / kColumnUnits;
     return {list.left + c.first * unit, top, list.left + (c.last + 1) * unit, top + height};
-}
-
-// A rating icon: the mask cell taken out, the picture of the rating put in.
-void DrawRatingIcon(DeviceContext& dc, const Rect& r, int maskCell, int rating) {
-    const auto cell = [](int x) { return Rect{x, 0, x + kIconCell, kIconCell}; };
-    dc.StretchBlt(r, g_bmpPics, cell(maskCell), RasterOp::And);
-    dc.StretchBlt(r, g_bmpPics, cell(maskCell - kIconCell * rating), RasterOp::Or);
 }
 
 // The offset keeps a whole list of rows where there are that many, never
@@ -191,10 +179,9 @@ void CFinanceDetailDlg::DrawAmateurList(const Rect& list, DeviceContext& dc) {
             int defence = 0;
             p.GetAttackDefenceRatings(attack, defence);
             if (defence > 0)
-                DrawRatingIcon(dc, Rect{strength.left, top, strength.left + h, top + h}, kDefenceMaskCell, defence);
+                DrawRatingIcon(dc, Rect{strength.left, top, strength.left + h, top + h}, false, defence);
             if (attack > 0)
-                DrawRatingIcon(dc, Rect{strength.left + h, top, strength.left + 2 * h, top + h}, kAttackMaskCell,
-                               attack);
+                DrawRatingIcon(dc, Rect{strength.left + h, top, strength.left + 2 * h, top + h}, true, attack);
         }
         DrawTalentBadge(dc, Cell(list, kAmateurColumns[kTalentCell], top, h), p.GetTalent(), h * 4 / 5);
         dc.DrawText(Format("%d", p.GetAge()), Cell(list, kAmateurColumns[kAgeCell], top, h), TextCentred);

@@ -32,11 +32,6 @@ enum SalaryColumnIndex : int { kName, kPosition, kStrength, kTalent, kSalary, kM
 
 std::string SalaryListName(const CPlayer& p) { return p.HasNickname() ? p.nickname : p.GetDisplayName(false); }
 
-std::string PositionCode(const CPlayer& p) {
-    const size_t at = 2 * static_cast<size_t>(p.GetPosition());
-    return std::string(g_positionCodes + at, 2);
-}
-
 }  // namespace
 
 void CFinanceDetailDlg::DrawPlayerSalariesPage(const Rect& content, DeviceContext& dc) {
@@ -112,7 +107,7 @@ void CFinanceDetailDlg::DrawSalaryList(const Rect& list, DeviceContext& dc) {
                          kShadeLimit, dc);
         dc.SetTextColour(Skin(kTextColour));
         dc.DrawText(SalaryListName(p), cell(kName, top), TextCentred);
-        dc.DrawText(PositionCode(p), cell(kPosition, top), TextCentred);
+        dc.DrawText(PositionCode(p.GetPosition()), cell(kPosition, top), TextCentred);
         dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()),
                     cell(kStrength, top), TextCentred);
         DrawTalentBadge(dc, cell(kTalent, top), p.GetTalent(), rowHeight * 4 / 5);
