@@ -113,7 +113,7 @@ void CStaffSearchDlg::DrawList(DeviceContext& dc) {
     const int rowHeight = listRect_.Height() / kRows;
     const Rect rows{scrollBarRect_.right, listRect_.top, listRect_.right, listRect_.bottom};
     FillGradientRect(rows, Skin(kSearchEvenRowColour), false, kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(rowHeight / 2 + 2));
+    dc.SelectFont(FontForHeight(rowHeight * 3 / 4));
     const Colour text = dc.SetTextColour(Skin(kTextColour));
     for (int k = 0; k < kRows; ++k) {
         const int top = listRect_.top + k * rowHeight;

@@ -69,6 +69,15 @@ void YouthPaintDrawPlayerCells(DeviceContext& dc, const CPlayer& p, const std::v
     dc.DrawText(PositionCode(p.GetPosition()), cells[kYouthPaintPosition], TextCentred);
 }
 
+// A heading cell as a cushion with its title as large as the narrowest
+// column lets every title be.
+void YouthPaintDrawHeading(DeviceContext& dc, const Rect& cell, const char* title, int columnWidth) {
+    DrawCushionButton(cell, "", Skin(kYouthPaintHeadColour), dc, kShadeLimit);
+    FittingTenths(dc, {"strength", "talent"}, columnWidth - 2 * kYouthPaintCellPadding,
+                  kTenthsPerPixelOfHeight * cell.Height() * 3 / 4);
+    dc.DrawText(title, cell, TextCentred);
+}
+
 }  // namespace
 
 void CYouthAmateurDlg::OnPaint(DeviceContext& dc) {
@@ -116,8 +125,8 @@ void CYouthAmateurDlg::DrawYouthDivision(int division, DeviceContext& dc) {
     const int width = (box.Width() - row) / 9;
     std::vector<Rect> heads = YouthPaintCells(kYouthPaintYouthColumns, box.left + row, box.right, width, title.bottom, row);
     for (size_t c = 0; c < heads.size(); ++c)
-        DrawCushionButton(heads[c], kYouthPaintYouthColumns[c].title, Skin(kYouthPaintHeadColour), dc, kShadeLimit);
-    dc.SelectFont(FontForHeight(row / 2 + 2));
+        YouthPaintDrawHeading(dc, heads[c], kYouthPaintYouthColumns[c].title, width);
+    dc.SelectFont(FontForHeight(row));
     for (int k = 0; k < kYouthRows; ++k) {
         const int at = scrollPos_[i] + k;
         const int top = title.bottom + row * (k + 1);
@@ -149,9 +158,9 @@ void CYouthAmateurDlg::DrawAmateurList(const Rect& content, DeviceContext& dc) {
     dc.SelectFont(FontForHeight(r * 3 / 4));
     const std::vector<Rect> heads = YouthPaintCells(kYouthPaintAmateurColumns, box.left + r, box.right, width, box.top, r);
     for (size_t c = 0; c < heads.size(); ++c)
-        DrawCushionButton(heads[c], kYouthPaintAmateurColumns[c].title, Skin(kYouthPaintHeadColour), dc, kShadeLimit);
+        YouthPaintDrawHeading(dc, heads[c], kYouthPaintAmateurColumns[c].title, width);
     scrollBarRects_[0] = {box.left, box.top + r, box.left + r, box.bottom};
-    dc.SelectFont(FontForHeight(r / 2 + 2));
+    dc.SelectFont(FontForHeight(r));
     const int rows = box.Height() / r - 1;
     for (int k = 0; k < rows; ++k) {
         const int at = scrollPos_[0] + k;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "world/Player.h"
 #include "world/Team.h"
 
 class CLeague;
