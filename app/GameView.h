@@ -12,6 +12,7 @@
 #include "app/MatchScreenLayout.h"
 #include "app/MatchScreenPanels.h"
 #include "app/PaintedMessages.h"
+#include "screens/SkillDialogs.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
 #include "app/StateBlock.h"
@@ -290,6 +291,7 @@ private:
     std::unique_ptr<CWorld> world_ = std::make_unique<CWorld>();
     StateBlock state_;
     PaintedMessages messages_;
+    PaintedSkillDialogs skillDialogs_;
     PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;

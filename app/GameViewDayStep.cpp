@@ -242,6 +242,7 @@ void CGameView::QueueWeeklyReport() {
 
 void CGameView::StopForWeeklyReport() {
     KillTimer(kDayTimer);
+    g_manager.AwardWorkSkills();
     g_manager.LoadClubLogo();
     screenId_ = HasClub(userTeam_) ? kTeamScreen : kNoClubScreen;
     running_ = false;

@@ -141,16 +141,17 @@ bool CGameView::OnTableClick(Point p) {
     return true;
 }
 
-// "match H A clock C lines N speed S events E text T pause P details D
-// penalties X": the shown match's score (0 0 without one), the time of the
-// day's phase, the report lines on the court, the options' values and
+// "match H A clock C phase F lines N speed S events E text T pause P
+// details D penalties X": the shown match's score (0 0 without one), the
+// time of the day's phase and the phase (MatchDayClock::Phase), the report
+// lines on the court, the options' values and
 // switches.
 std::string CGameView::MatchTraceWords() const {
     std::ostringstream out;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
     const MatchOptionValues v = CurrentMatchOptions();
     out << "match " << (shown ? shown->home.goals : 0) << ' ' << (shown ? shown->away.goals : 0) << " clock "
-        << matchClock_.Time() << " lines "
+        << matchClock_.Time() << " phase " << static_cast<int>(matchClock_.CurrentPhase()) << " lines "
         << court_.Lines().size() << " speed " << v.sliceUnits << " events " << v.commentChance << " text "
         << v.textSpeed << " pause " << v.paused << " details " << v.showDetails << " penalties "
         << v.showPenalties;

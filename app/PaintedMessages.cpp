@@ -5,17 +5,16 @@
 namespace {
 
 // The box with an entry line when entry is given, which then takes what
-// was typed.
-// With choice given, the box offers the message's choices and choice
-// takes the one that ended it.
-bool OpenBox(const PlayerMessage& message, std::string* entry, int* choice = nullptr) {
+// was typed, and with the answers as buttons, the one taken into choice.
+bool OpenBox(const PlayerMessage& message, std::string* entry, const std::vector<std::string>& answers = {},
+             int* choice = nullptr) {
     CMessageDlg box;
     box.title = message.title;
     box.text = message.text;
     if (entry)
         box.inputText = *entry;
-    for (size_t i = 0; i < message.choices.size() && i < box.choiceLabels.size(); ++i)
-        box.choiceLabels[i] = message.choices[i];
+    for (size_t i = 0; i < answers.size() && i < box.choiceLabels.size(); ++i)
+        box.choiceLabels[i] = answers[i];
     if (!box.Open(message.flags, message.icon))
         return false;
     if (entry)
@@ -31,6 +30,6 @@ bool PaintedMessages::Show(const PlayerMessage& message) { return OpenBox(messag
 
 bool PaintedMessages::Ask(const PlayerMessage& message, std::string& entry) { return OpenBox(message, &entry); }
 
-bool PaintedMessages::Choose(const PlayerMessage& message, int& choice) {
-    return OpenBox(message, nullptr, &choice);
+bool PaintedMessages::Choose(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice) {
+    return OpenBox(message, nullptr, answers, &choice);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/PlayerMessages.h"
 
 // What the rules tell or ask the player, shown in the game's painted message
@@ -13,7 +16,7 @@ public:
 
     bool Show(const PlayerMessage& message) override;
     bool Ask(const PlayerMessage& message, std::string& entry) override;
-    bool Choose(const PlayerMessage& message, int& choice) override;
+    bool Choose(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice) override;
 
 private:
     PlayerMessageService* previous_;

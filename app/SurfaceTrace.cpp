@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/ModalRunner.h"
+#include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
@@ -29,10 +30,12 @@ public:
         const ModalRecord record = dialog.Describe();
         const std::string outer = std::exchange(trace_.openDialog_, Word(record.kind));
         const std::string outerTitle = std::exchange(trace_.openTitle_, Word(record.title));
+        const std::string outerDays = std::exchange(trace_.meetingDays_, OfferedMeetingDays(dialog));
         rewrite_();
         const bool ok = inner_.Run(dialog);
         trace_.openDialog_ = outer;
         trace_.openTitle_ = outerTitle;
+        trace_.meetingDays_ = outerDays;
         rewrite_();
         return ok;
     }
@@ -45,6 +48,18 @@ private:
     static std::string Word(std::string text) {
         std::replace(text.begin(), text.end(), ' ', '-');
         return text.empty() ? "-" : text;
+    }
+    // The season day of each of a meeting date dialog's cards, -1 for a
+    // day it does not let the user choose; "-" for any other dialog.
+    static std::string OfferedMeetingDays(ModalDialog& dialog) {
+        if (!dynamic_cast<CMeetingDateDlg*>(&dialog))
+            return "-";
+        std::string words;
+        for (int card = 1; card <= MeetingDateLayout::kDays; ++card) {
+            const int day = MeetingDayIndex(card);
+            words += (card > 1 ? " " : "") + std::to_string(IsFreeDiaryDay(day) ? day : -1);
+        }
+        return words;
     }
 
     SurfaceTrace& trace_;
@@ -118,7 +133,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
-        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_;
+        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_ << " meeting " << meetingDays_;
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;

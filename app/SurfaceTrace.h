@@ -17,10 +17,11 @@ class CTeam;
 // day's mode buttons) and the screen's buttons, where the lineup screens
 // last drew their cards and list with the user's lineup and how many of
 // its places are filled, the week's training units, the dialog that is
-// open, the club's money, loans and main sponsor, its squad, its players
-// on the transfer list and its season's transfer fees, the days to the
-// next match as the status panel counts them, and the game's date and
-// club, one line that replaces the last.
+// open and the days a meeting date dialog offers, the club's money, loans
+// and main sponsor, its squad, its players on the transfer list and its
+// season's transfer fees, the days to the next match as the status panel
+// counts them, and the game's date and club, one line that replaces the
+// last.
 // The player never sets it.
 class SurfaceTrace {
 public:
@@ -41,17 +42,19 @@ public:
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
-    // match ... dialog K box T money M transactions T sponsor Y squad N listed L
-    // lent E transfers B S away A fees F G jerseys J K next X date D club C"
-    // with the nineteen navigation
-    // buttons, fifteen sub-buttons, eight controls, the screen's first
-    // buttons and the twenty lineup cards, an empty one as -1,-1; the lineup list's
-    // rectangle, first row shown and rows; the team's twenty lineup slots,
-    // the places of the match sheet that hold a player, and its defence
-    // system; the live match's words (CGameView's
-    // MatchTraceWords); the kind of the dialog that runs, its blanks as
-    // hyphens ("player-card"), or "-", and its title the same way; the
-    // club's money (balance and capital), its running loans and investments and the years left of its
+    // match ... dialog K box T meeting D ... money M transactions T sponsor Y
+    // squad N listed L lent E transfers B S away A fees F G jerseys J K next X
+    // date D club C" with the nineteen navigation buttons, fifteen
+    // sub-buttons, eight controls, the screen's first buttons and the twenty
+    // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
+    // row shown and rows; the team's twenty lineup slots, the places of the
+    // match sheet that hold a player, and its defence system; the live
+    // match's words (CGameView's MatchTraceWords); the kind of the dialog
+    // that runs, its blanks as hyphens ("player-card"), or "-", and its title
+    // the same way; while a meeting date dialog runs, the season day of each
+    // of its five cards (today first), -1 for a day it does not offer, else
+    // "-"; the club's money (balance and capital), its running loans and
+    // investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
     // it paid and took for players this season; whether its next match is
@@ -68,5 +71,6 @@ private:
     std::string file_;
     std::string openDialog_ = "-";
     std::string openTitle_ = "-";
+    std::string meetingDays_ = "-";
     std::unique_ptr<DialogWatch> watch_;
 };

@@ -1,5 +1,7 @@
 // A new game for the manager, once its set-up has given him his names,
 // birthday, level, place, club and national team.
+#include <algorithm>
+
 #include "career/ManagerPosts.h"
 #include "engine/GeneratedPeople.h"
 #include "finance/IncomeFormulae.h"
@@ -69,6 +71,12 @@ void CManager::PrepareNewGame() {
         // season start starts his season there (CNation::StartSeason).
         club->managerSurname = club->name;
         ++clubsManaged;
+    }
+    // He starts with a skill for every two levels, at least one.
+    const int skills = std::max(1, coachingLevel / 2);
+    for (int i = 0; i < skills; ++i) {
+        const int group = RandBelow(kSkillGroups);
+        coachingSkills.push_back(std::make_unique<CCoachingSkill>(coachingLevel, group));
     }
     usedProperty.push_back(MakeFirstProperty());
     if (HasNationalTeam()) {

@@ -57,3 +57,5 @@ bool FindClubPlace(const CWorld& world, const CTeam* club, ClubPlace& place) {
                 }
     return false;
 }
+
+bool IsOwnClub(const CTeam& club) { return (club.flags & kTeamJobSafetyCounter) == kTeamJobSafetyCounter; }

@@ -15,6 +15,9 @@ void TakeClubPosts(const CManager& manager, CTeam& club);
 // The club's manager names are emptied, and its coach names when they are
 // his.
 void LeaveClubPosts(const CManager& manager, CTeam& club);
+// A club of his own, which has no board to dismiss him: both of its
+// job-safety bits are set.
+bool IsOwnClub(const CTeam& club);
 // The club's coach or manager joins the nation's pool of free staff.
 void SendCoachToPool(const CTeam& club, CNation& nation);
 void SendManagerToPool(const CTeam& club, CNation& nation);

@@ -19,6 +19,8 @@ namespace {
 constexpr int32_t kTransferTalksPerSeason = 3;
 // At his own club he earns what a coach of the highest competence earns.
 constexpr int kOwnClubCompetence = 10;
+// A promotion's skill is a level above his own.
+constexpr int kPromotionLevelBonus = 1;
 
 // Index 0 of the weekly records: his club as the season starts.
 void RecordSeasonStart(CManager& m) {
@@ -33,8 +35,6 @@ void RecordSeasonStart(CManager& m) {
     if (m.league)
         m.weeklyTablePosition[0] = static_cast<uint8_t>(m.league->GetTablePosition(&team));
 }
-
-bool IsOwnClub(const CTeam& club) { return (club.flags & kTeamJobSafetyCounter) == kTeamJobSafetyCounter; }
 
 // His club in a league of another level: new admission fees, a new target
 // and no sponsor pool yet. A promoted club is not asked to finish among
@@ -65,6 +65,7 @@ bool FollowClub(CManager& m) {
     if (m.league->division < oldLevel) {
         m.balance += m.titleBonus;
         ++m.promotions;
+        m.AddHonourSkill("", kPromotionLevelBonus, false, true);
         SettleInNewLevel(m, true);
     } else if (m.league->division > oldLevel) {
         SettleInNewLevel(m, false);

@@ -34,12 +34,24 @@ float CMatch::RandomFloat(float x) {
 bool CMatch::RatingDraws(const CPlayer& p) { return p.HasCharacterTrait(kApathy); }
 
 float CMatch::GetActionRating(int player, int side, int kind) {
-    CTeam& team = Team(side);
-    if (player < 0 || player >= SquadSize(team))
+    if (player < 0 || player >= SquadSize(Team(side)))
         return 0;
+    return RateAction(PrepareRating(player, side), side, kind);
+}
+
+CMatch::RatedPlayer CMatch::PrepareRating(int player, int side) {
+    CTeam& team = Team(side);
     CPlayer& p = PlayerAt(team, player);
     p.UpdatePlayingStrength(side != 0);
-    float v = p.playingStrength;
+    return {&p, player, p.playingStrength, SlotPlayer(team, kSlotGoalkeeper) == player,
+            FirstSlotOf(team, player, kSlotFirstOffence, kSlotLastOffence)};
+}
+
+float CMatch::RateAction(const RatedPlayer& rated, int side, int kind) {
+    const CTeam& team = Team(side);
+    const CPlayer& p = *rated.player;
+    const int player = rated.index;
+    float v = rated.strength;
     if (kind == kSevenMetre && side == 1)
         v = static_cast<float>(p.GetStrengthClass());
     if (p.HasStyleTrait(kHomeMatchesOnly))
@@ -51,10 +63,10 @@ float CMatch::GetActionRating(int player, int side, int kind) {
     if (kind < kOneOnOne || kind > kSevenMetre)
         return v;
 
-    const bool inGoal = SlotPlayer(team, kSlotGoalkeeper) == player;
-    v = SkillTerms(p, side, kind, inGoal, FirstSlotOf(team, player, kSlotFirstOffence, kSlotLastOffence), v);
+    const bool inGoal = rated.inGoal;
+    v = SkillTerms(p, side, kind, inGoal, rated.offenceSlot, v);
     if (kind <= kFastBreak)
-        return DefenceTerms(p, player, side, kind, inGoal, v);
+        return DefenceTerms(p, player, side, kind, inGoal, rated.offenceSlot, v);
 
     const MatchSide& own = Side(side);
     v = 0.75f * v;
@@ -124,7 +136,8 @@ float CMatch::SkillTerms(const CPlayer& p, int side, int kind, bool inGoal, int 
     }
 }
 
-float CMatch::DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, float v) {
+float CMatch::DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, int offenceSlot,
+                          float v) {
     const CTeam& team = Team(side);
     const int system = DefenceSystem(team);
 
@@ -165,7 +178,6 @@ float CMatch::DefenceTerms(const CPlayer& p, int player, int side, int kind, boo
     }
     if (side == 1 && (kind == kCombination || kind == kDistanceThrow)) {
         const CTeam& defenders = Team(0);
-        const int offenceSlot = FirstSlotOf(team, player, kSlotFirstOffence, kSlotLastOffence);
         if (MarkingWord(defenders) != 0 && offenceSlot >= 0) {
             const int role = offenceSlot - kOffenceSlotOffset;
             const float factor = kind == kCombination ? 0.75f : 0.6f;

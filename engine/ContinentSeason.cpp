@@ -40,15 +40,20 @@ void PlayDay(CCup& cup, std::vector<CMatch*>& list) {
     cup.AppendMatchesTo(list);
 }
 
-void CreditClubCupTitle(CTeam& winner, bool leadingCup) {
+// A title of the continent's first club cup is worth a skill four levels
+// above the manager's, of its other club cups three.
+constexpr int kLeadingCupLevelBonus = 4;
+constexpr int kOtherCupLevelBonus = 3;
+
+void CreditClubCupTitle(CTeam& winner, const CCup& cup, bool leadingCup) {
     CountUp(winner.titles[leadingCup ? kTitleChampionCups : kTitleEuropeanChampionships]);
     for (const auto& player : winner.squad)
         CountUp(player->honours[leadingCup ? kHonourLeadingClubCup : kHonourOtherClubCups]);
-    if (IsUserTeam(&winner))
-        ++(leadingCup ? g_manager.firstContinentalCupTitles : g_manager.otherContinentalCupTitles);
     winner.account.BookTitleBonuses(winner);
-    // The manager's honour (CManager::AddHonourSkill) is credited here once
-    // it exists.
+    if (IsUserTeam(&winner)) {
+        ++(leadingCup ? g_manager.firstContinentalCupTitles : g_manager.otherContinentalCupTitles);
+        g_manager.AddHonourSkill(cup.name, leadingCup ? kLeadingCupLevelBonus : kOtherCupLevelBonus, false, false);
+    }
 }
 
 }  // namespace
@@ -220,6 +225,6 @@ void CContinent::AwardTitles() {
     for (size_t i = 0; i < cups.size(); ++i) {
         const CCup& cup = *cups[i];
         if (cup.TakesPlace() && !cup.ranking.empty() && cup.ranking.front() != &g_noClubTeam)
-            CreditClubCupTitle(*cup.ranking.front(), i == 0 && !clubCups.empty());
+            CreditClubCupTitle(*cup.ranking.front(), cup, i == 0 && !clubCups.empty());
     }
 }

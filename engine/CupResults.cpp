@@ -189,30 +189,38 @@ bool CCup::FinishCup() {
 void CCup::CreditTitle(CTeam& winner) const {
     int counter = -1;
     int32_t* managerCount = nullptr;
+    // The levels above the manager's that the title's skill is worth.
+    int levelBonus = 0;
     switch (kind) {
         case kCupContinentalSuper:
             counter = kTitleContinentalSupercups;
             managerCount = &g_manager.superCupTitles;
+            levelBonus = 2;
             break;
         case kCupNational:
             counter = kTitleNationalCups;
             managerCount = &g_manager.nationalCupTitles;
+            levelBonus = 2;
             break;
         case kCupNationalSuper:
             counter = kTitleSupercups;
             managerCount = &g_manager.superCupTitles;
+            levelBonus = 1;
             break;
         case kCupChampionship:
             counter = kTitleEuropeanChampionships;
             managerCount = &g_manager.continentalChampionshipTitles;
+            levelBonus = 3;
             break;
         case kCupWorldCup:
             counter = kTitleChampionships;
             managerCount = &g_manager.worldCupTitles;
+            levelBonus = 4;
             break;
         case kCupOlympia:
             counter = kTitleChampionCups;
             managerCount = &g_manager.olympicTitles;
+            levelBonus = 4;
             break;
         default:
             return;
@@ -222,10 +230,12 @@ void CCup::CreditTitle(CTeam& winner) const {
     // tournaments have no accounts to book them in.
     if (kind == kCupContinentalSuper || kind == kCupNational || kind == kCupNationalSuper)
         winner.account.BookTitleBonuses(winner);
-    if (IsUserTeam(&winner))
-        ++*managerCount;
     for (const auto& player : winner.squad)
         CountPlayerTitle(*player, kind);
+    if (IsUserTeam(&winner)) {
+        ++*managerCount;
+        g_manager.AddHonourSkill(name, levelBonus, false, false);
+    }
 }
 
 void CCup::RateMatchDayPlayers() {

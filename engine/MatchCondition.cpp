@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/MatchInjuries.h"
@@ -64,18 +65,19 @@ void CMatch::AdjustEnergyRepeatedly(int player, int side, int steps, int times) 
     const int resisted = RandBound((p.GetSkillLevel(kSkillFitness) - 1) * 15, 100);
     const int gain = RandBound((p.freshness + p.fitness) / 2, 100);
     const int kept = RandBound(p.fitness + 1, 100);
+    // Each draw moves the energy one step until it meets its limit, so the
+    // draws of a time are counted and the steps taken at once.
     int energy = Energy(p);
     for (int time = 0; time < times; ++time) {
         if (Rand() < resisted)
             continue;
         if (steps >= 0) {
-            for (int i = 0; i < steps; ++i)
-                if (Rand() < gain && energy < kMaxEnergy)
-                    ++energy;
+            const int gains = CountRandBelow(steps, gain);
+            if (energy < kMaxEnergy)
+                energy = std::min(energy + gains, kMaxEnergy);
         } else {
-            for (int i = 0; i < count; ++i)
-                if (Rand() >= kept && energy >= 1)
-                    --energy;
+            const int losses = count - CountRandBelow(count, kept);
+            energy = std::max(energy - losses, 0);
         }
     }
     SetEnergy(p, energy);

@@ -239,16 +239,20 @@ void DropLowestDivisionClubs(CNation& nation) {
         nation.extraTeams.push_back(std::move(club));
 }
 
+// The league's championship is worth a skill two levels above the
+// manager's.
+constexpr int kChampionshipLevelBonus = 2;
+
 void CreditChampion(const CNation& nation) {
     CTeam* champion = nation.GetChampion();
     if (!champion)
         return;
-    if (IsUserTeam(champion))
-        ++g_manager.championships;
     champion->account.BookTitleBonuses(*champion);
     champion->account.BookSponsorTitleBonus();
-    // The manager's honour (CManager::AddHonourSkill) is credited here once
-    // it exists.
+    if (IsUserTeam(champion)) {
+        ++g_manager.championships;
+        g_manager.AddHonourSkill("", kChampionshipLevelBonus, true, false);
+    }
 }
 
 }  // namespace

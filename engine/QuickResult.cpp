@@ -97,11 +97,12 @@ void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& 
         // A player off the sheet is worth nothing; he is rated only for
         // the draws his ratings make.
         if (at.onSheet || RatingDraws(PlayerAt(team, i))) {
-            value = static_cast<int>(GetActionRating(i, 1, kOneOnOne) * w0 + value);
-            value = static_cast<int>(GetActionRating(i, 1, kDistanceThrow) * w2 + value);
-            value = static_cast<int>(GetActionRating(i, 1, kCombination) * w1 + value);
-            value = static_cast<int>(GetActionRating(i, 1, kFastBreak) * w3 + value);
-            value = static_cast<int>(GetActionRating(i, 1, kFinishingShot) * 3 + value);
+            const RatedPlayer rated = PrepareRating(i, 1);
+            value = static_cast<int>(RateAction(rated, 1, kOneOnOne) * w0 + value);
+            value = static_cast<int>(RateAction(rated, 1, kDistanceThrow) * w2 + value);
+            value = static_cast<int>(RateAction(rated, 1, kCombination) * w1 + value);
+            value = static_cast<int>(RateAction(rated, 1, kFastBreak) * w3 + value);
+            value = static_cast<int>(RateAction(rated, 1, kFinishingShot) * 3 + value);
             value = std::max(value, 0);
         }
         if (!at.onSheet)

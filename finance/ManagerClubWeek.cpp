@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kAllowanceWeeks = 8;
+constexpr int kLevelCheckWeeks = 4;
 constexpr uint32_t kManagerBox = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kWarningIcon = 5;
 
@@ -32,7 +33,7 @@ constexpr int kInquiryIcon = 3;
 void SendExtensionInquiry(const ClubWeek& week, int seasonWeek) {
     const CManager& m = g_manager;
     if (seasonWeek < kInquiryFirstWeek || seasonWeek % kInquiryWeekStep != 0 || m.contractYears > 1 ||
-        m.hasNextContract || week.team.GetFanCount() <= kInquiryFanThreshold - seasonWeek)
+        m.hasNextContract || week.team.GetSupportLevel() <= kInquiryFanThreshold - seasonWeek)
         return;
     const int day = GetSeasonDayIndex(g_gameDate.AddDays(RandBelow(kInquiryDaysAhead)));
     if (!g_manager.BookAppointment(DiaryKind::kOwnExtensionInquiry, day))
@@ -64,6 +65,9 @@ void RunManagerWeek(ClubWeek& week) {
     SendExtensionInquiry(week, seasonWeek);
     if (seasonWeek % kAllowanceWeeks == 0)
         ++g_manager.transferTalksLeft;
+    // Every fourth week the board's evaluation may move his coaching level.
+    if (seasonWeek % kLevelCheckWeeks == 0)
+        g_manager.CheckLevelUp(g_manager.LevelChangeChance());
     WelcomePoolSponsors(week.team.account);
     CheckJobSecurity(week);
 }

@@ -13,7 +13,8 @@ PlayerMessageService* g_service = nullptr;
 // entry, the runner's answer fills it.
 class PlainMessage : public ModalDialog {
 public:
-    PlainMessage(const PlayerMessage& message, std::string entry) : message_(message), entry_(std::move(entry)) {}
+    PlainMessage(const PlayerMessage& message, std::string entry, std::vector<std::string> answers = {})
+        : message_(message), entry_(std::move(entry)), answers_(std::move(answers)) {}
 
     ModalRecord Describe() const override {
         ModalRecord r;
@@ -23,14 +24,14 @@ public:
         r.flags = message_.flags;
         r.extra = message_.icon;
         r.inputText = entry_;
-        r.choiceLabels = message_.choices;
+        r.choiceLabels = answers_;
         return r;
     }
     void Accept(const ModalAnswer& answer) override {
         if (answer.ok && answer.inputText && (message_.flags & MSG_INPUT))
             entry_ = *answer.inputText;
         if (answer.ok && answer.choice && *answer.choice >= 0 &&
-            *answer.choice < static_cast<int>(message_.choices.size()))
+            *answer.choice < static_cast<int>(answers_.size()))
             choice_ = *answer.choice;
     }
     const std::string& Entry() const { return entry_; }
@@ -39,6 +40,7 @@ public:
 private:
     const PlayerMessage& message_;
     std::string entry_;
+    std::vector<std::string> answers_;
     int choice_ = 0;
 };
 
@@ -69,12 +71,12 @@ bool AskPlayer(const PlayerMessage& message, std::string& entry) {
     return true;
 }
 
-bool ChooseWithPlayer(const PlayerMessage& message, int& choice) {
+bool ChooseAnswer(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice) {
     if (g_service)
-        return g_service->Choose(message, choice);
+        return g_service->Choose(message, answers, choice);
     if (IsSuppressedMessage(message.flags))
         return false;
-    PlainMessage box(message, {});
+    PlainMessage box(message, {}, answers);
     if (!CurrentModalRunner().Run(box))
         return false;
     choice = box.Choice();

@@ -30,9 +30,6 @@ struct PlayerMessage {
     std::string text;
     uint32_t flags = 0;
     int icon = -1;
-    // The answers of a choice box, from its first button on; none for a
-    // plain box.
-    std::vector<std::string> choices = {};
 };
 
 class PlayerMessageService {
@@ -43,9 +40,9 @@ public:
     // The same with a one-line entry (MSG_INPUT) preset with entry; on OK
     // entry holds what the player typed.
     virtual bool Ask(const PlayerMessage& message, std::string& entry) = 0;
-    // A box with the message's choices; on OK choice holds the button
-    // that ended it.
-    virtual bool Choose(const PlayerMessage& message, int& choice) = 0;
+    // The same with up to three answers as buttons; on OK choice holds
+    // the index of the one taken.
+    virtual bool Choose(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice) = 0;
 };
 
 // Tells the player through the installed service; false when the box was
@@ -55,9 +52,10 @@ bool TellPlayer(const PlayerMessage& message);
 // entry line; true when it ended with OK, and entry then holds the text.
 // Otherwise entry keeps its value.
 bool AskPlayer(const PlayerMessage& message, std::string& entry);
-// Offers the player the message's choices; true when the box ended with
-// OK or a choice, and choice then holds the one taken (the first for OK).
-bool ChooseWithPlayer(const PlayerMessage& message, int& choice);
+// Offers the player up to three answers as buttons; true when the box ended
+// with OK or one of them, and choice then holds the index of the one taken
+// (0 when he pressed OK). Otherwise choice keeps its value.
+bool ChooseAnswer(const PlayerMessage& message, const std::vector<std::string>& answers, int& choice);
 // Installs a service (null: none); returns the one installed before.
 PlayerMessageService* SetPlayerMessageService(PlayerMessageService* service);
 

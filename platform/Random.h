@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The game's one pseudo-random generator with 15-bit results:
@@ -8,15 +9,64 @@
 // day.
 namespace random_detail {
 constexpr uint32_t kStartState = 1;
+constexpr uint32_t kMultiplier = 214013u;
+constexpr uint32_t kIncrement = 2531011u;
 inline uint32_t g_state = kStartState;
+
+// The state k steps on is kJumps[k].multiplier * state + kJumps[k].increment:
+// draws counted in a batch are worked out side by side instead of one
+// after the other.
+struct Jump {
+    uint32_t multiplier = 1;
+    uint32_t increment = 0;
+};
+constexpr int kJumpSpan = 4;
+constexpr std::array<Jump, kJumpSpan + 1> MakeJumps() {
+    std::array<Jump, kJumpSpan + 1> jumps{};
+    for (int k = 1; k <= kJumpSpan; ++k)
+        jumps[k] = {jumps[k - 1].multiplier * kMultiplier, jumps[k - 1].increment * kMultiplier + kIncrement};
+    return jumps;
+}
+inline constexpr std::array<Jump, kJumpSpan + 1> kJumps = MakeJumps();
 }  // namespace random_detail
 
 inline void SeedRandom(uint32_t seed) { random_detail::g_state = seed; }
 // Back to the state the program starts with.
 inline void ResetRandom() { random_detail::g_state = random_detail::kStartState; }
 inline int Rand() {
-    random_detail::g_state = random_detail::g_state * 214013u + 2531011u;
+    random_detail::g_state = random_detail::g_state * random_detail::kMultiplier + random_detail::kIncrement;
     return static_cast<int>((random_detail::g_state >> 16) & 32767u);
+}
+// How many of the next `count` calls of Rand() would give less than
+// `bound`; the generator ends where they would leave it. Four draws at a
+// time are worked out side by side from the state before them.
+inline int CountRandBelow(int count, int bound) {
+    using namespace random_detail;
+    // A draw is the state's bits 16-30: it falls below the bound when those
+    // bits, left in place, fall below the bound moved up to them.
+    constexpr uint32_t kDrawBits = 0x7FFF0000u;
+    const uint32_t limit = bound <= 0 ? 0u : bound > 32767 ? kDrawBits + 1 : static_cast<uint32_t>(bound) << 16;
+    auto isBelow = [limit](uint32_t state) { return (state & kDrawBits) < limit ? 1 : 0; };
+    uint32_t state = g_state;
+    int belowCount = 0;
+    for (; count >= kJumpSpan; count -= kJumpSpan) {
+        const uint32_t s1 = kJumps[1].multiplier * state + kJumps[1].increment;
+        const uint32_t s2 = kJumps[2].multiplier * state + kJumps[2].increment;
+        const uint32_t s3 = kJumps[3].multiplier * state + kJumps[3].increment;
+        state = kJumps[kJumpSpan].multiplier * state + kJumps[kJumpSpan].increment;
+        belowCount += isBelow(s1) + isBelow(s2) + isBelow(s3) + isBelow(state);
+    }
+    // The last one to three, also side by side.
+    if (count > 0) {
+        belowCount += isBelow(kJumps[1].multiplier * state + kJumps[1].increment);
+        if (count > 1)
+            belowCount += isBelow(kJumps[2].multiplier * state + kJumps[2].increment);
+        if (count > 2)
+            belowCount += isBelow(kJumps[3].multiplier * state + kJumps[3].increment);
+        state = kJumps[count].multiplier * state + kJumps[count].increment;
+    }
+    g_state = state;
+    return belowCount;
 }
 // A value from 0 to n - 1 for n >= 0: Rand() * n >> 15.
 inline int RandBelow(int n) { return static_cast<int>((static_cast<int64_t>(Rand()) * n) >> 15); }

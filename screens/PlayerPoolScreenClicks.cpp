@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/NotAvailable.h"
 #include "screens/PlayerPoolDialogs.h"
 #include "screens/PlayerPoolPages.h"
 #include "screens/PlayerPoolScreen.h"
@@ -104,7 +103,7 @@ bool OnPlanningPage(const CTeam& team, Point p, bool* redrawBackground) {
     return false;
 }
 
-// The dialogs ask for no repaint; the later ones are not in this version.
+// The dialogs ask for no repaint.
 bool OnButtons(CTeam& team, Point p) {
     for (int i = 0; i < kActionButtonCount; ++i)
         if (Button(kFirstActionButton + i).Contains(p)) {
@@ -117,9 +116,12 @@ bool OnButtons(CTeam& team, Point p) {
     }
     if (Button(kTransferListButton).Contains(p))
         OpenTransferList(team);
-    for (const int button : {kPlayerSearchButton, kTransferPlanButton, kClubSearchButton})
-        if (Button(button).Contains(p))
-            TellNotAvailable(DialogButtonLabel(button));
+    if (Button(kPlayerSearchButton).Contains(p))
+        OpenPlayerSearch(team);
+    if (Button(kClubSearchButton).Contains(p))
+        OpenClubSearch();
+    if (Button(kTransferPlanButton).Contains(p))
+        OpenTransferPlan(team);
     for (int page = kPoolPage; page <= kPlanningPage; ++page)
         if (Button(kFirstPoolPageButton + page).Contains(p)) {
             g_squadPoolPage = page;

@@ -2,13 +2,13 @@
 #include <string>
 
 #include "platform/Text.h"
+#include "screens/PlayerRowTexts.h"
 #include "screens/TransferListDlg.h"
 #include "ui/Buttons.h"
 #include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "ui/TalentColours.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/TransferMarket.h"
@@ -55,11 +55,6 @@ Colour ColourOf(Mark mark) {
     case Mark::kFreePlayer: return Skin(kFreePlayerColour);
     default: return Skin(kTextColour);
     }
-}
-
-std::string PositionText(const CPlayer& p) {
-    const int alt = p.GetAltPosition();
-    return PositionCode(p.GetPosition()) + (alt >= 0 ? "(" + PositionCode(alt) + ")" : std::string());
 }
 
 std::string ConditionText(const TransferListRow& row) {
@@ -144,13 +139,9 @@ void CTransferListDlg::DrawRow(DeviceContext& dc, int line, const TransferListRo
     dc.SetTextColour(ColourOf(row.mark));
     auto cell = [&](int column) { return layout_.Cell(column, r); };
     DrawLeft(dc, row.name, cell(0));
-    DrawCentred(dc, PositionText(p), cell(1));
+    DrawCentred(dc, PositionWithAlternative(p), cell(1));
     DrawCentred(dc, Format("%d", p.GetStrengthClass()), cell(2));
-    const Rect talent = cell(3);
-    const int side = talent.Height() - 2;
-    const int left = talent.left + (talent.Width() - side) / 2;
-    DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(p.GetTalent(), 0, kTalentCount - 1))],
-                      {left, talent.top + 1, left + side, talent.top + 1 + side}, dc);
+    DrawRowTalentBadge(dc, cell(3), p.GetTalent());
     DrawCentred(dc, Format("%d", row.age), cell(4));
     DrawCentred(dc, row.leagueLevel != 0 ? Format("%d", row.leagueLevel) : std::string("-"), cell(5));
     DrawCentred(dc, row.contractEndYear != 0 ? Format("%d", row.contractEndYear) : std::string("--"), cell(6));

@@ -49,8 +49,8 @@ bool YouthDlgNotice(const std::string& title, const std::string& text) {
 // The choice made, or -1 when the box was cancelled.
 int YouthDlgChooseTakeUp(const std::string& title, const std::string& text) {
     int choice = kYouthDlgTrialChoice;
-    const PlayerMessage box{title, text, kYouthDlgChoiceFlags, kYouthDlgChoiceIcon, kTakeUpChoices};
-    return ChooseWithPlayer(box, choice) ? choice : -1;
+    const PlayerMessage box{title, text, kYouthDlgChoiceFlags, kYouthDlgChoiceIcon};
+    return ChooseAnswer(box, kTakeUpChoices, choice) ? choice : -1;
 }
 
 }  // namespace

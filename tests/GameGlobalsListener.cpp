@@ -23,6 +23,7 @@
 #include "screens/ScreenState.h"
 #include "screens/StatisticsSelection.h"
 #include "screens/TransferListRows.h"
+#include "screens/TransferPlanRows.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
@@ -74,6 +75,7 @@ private:
         ResetPlayerCardMode();
         ResetStatisticsSelections();
         ResetTransferListMinimum();
+        ResetTransferPlanChoice();
         ResetMatchDayGlobals();
         ResetHighscores();
         ResetEffectSounds();

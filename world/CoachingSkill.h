@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
 
 class BinaryFile;
+class DeviceContext;
 
 // One coaching skill of the manager: a card he can play once, with up to
 // two benefits and at most one downside, acting on one player of his club
@@ -14,6 +19,44 @@ public:
     static constexpr int kMaxBenefitKind = 60;
     static constexpr int kMaxDownsideKind = 45;
     static constexpr uint8_t kMaxSelectionRule = 7;
+    static constexpr int kFirstClubKind = 15;
+    static constexpr int kFirstBrightSpotKind = 46;
+    static constexpr int kEngagements = 6;  // diary kinds 5-10
+    // The level of bright spots and of most engagement skills.
+    static constexpr uint8_t kTopLevel = 10;
+
+    CCoachingSkill() = default;
+    // A skill made at random for the level and group (Generate).
+    CCoachingSkill(int level, int group);
+
+    // The random making of a fresh skill of level L and group g (career/):
+    // a budget of 100 L, raised by a player-selection rule, spent on one
+    // or two benefits the level and group allow, and raised again by a
+    // downside drawn with a chance of 6 in L + 10. Once in 85 - 4 L it is a
+    // bright spot, one special effect of the club. Level 0, a seminar's
+    // lesser skill, always has a downside and draws as level 10. The level
+    // may go beyond 10 for a title's skill.
+    void Generate(int level, int group);
+    // A fresh skill for work engagement 0-5 (diary kinds 5-10), at the
+    // manager's coaching level; false when the engagement brought nothing.
+    bool GenerateForEngagement(int engagement);
+    // The display name: adjective, its ending and noun of its effects.
+    std::string GetName() const;
+
+    // The kinds first..last that a skill of level and group may draw as a
+    // benefit (or downside), into list; nothing when first is 0.
+    static void CollectKinds(std::vector<uint8_t>& list, int level, int group, int first, int last, bool benefit);
+    // One kind of the list, the cheaper ones likelier; 0 for an empty list.
+    static int DrawKind(const std::vector<uint8_t>& list, bool benefit);
+
+    // Its card (ui/): the name, a row for each effect, the rule of a
+    // one-player skill and a footer with group and level.
+    void DrawCard(const Rect& r, DeviceContext& dc) const;
+    // A skill just gained shown to the player (career/, through the
+    // CoachingSkillDialogs): from an engagement, from work, from a title.
+    void ShowEngagementSkill() const;
+    void ShowWorkSkill() const;
+    void ShowHonourSkill(const std::string& caption) const;
 
     // Its 13 bytes in the manager's share of the save game. A skill whose
     // group, rule or effect kinds the skill tables do not know is refused;

@@ -141,6 +141,28 @@ public:
     // The coaching level his work deserves (career/); the scores and
     // weightings behind it into evaluation when given.
     int EvaluateWork(WorkEvaluation* evaluation = nullptr) const;
+    // His coaching level moves one step up (chance above 0) or down (below
+    // 0) with a chance of |chance| per cent (career/); a move changes his
+    // groups' levels and his club's and national team's level with it and
+    // lets the player spread his group points anew. False when the move is
+    // refused: a descent at his own club, a rise beyond level 10.
+    bool CheckLevelUp(int chance);
+    // The chance the board's evaluation gives CheckLevelUp: ten times the
+    // levels his work deserves beyond his own, raised by a fifth for each.
+    int LevelChangeChance() const;
+    // Monday's work: the skill groups he works in make progress by their
+    // points, and a group past its level's threshold brings a new skill of
+    // its level, while he may hold more.
+    void AwardWorkSkills();
+    // A new skill for a title: the competition's name, the levels beyond
+    // his own that it is worth, and whether it is his league's
+    // championship or a promotion, which name the caption differently.
+    void AddHonourSkill(const std::string& competition, int levelBonus, bool championship, bool promotion);
+    // Brings the six group points, each within 1-15, to six times his
+    // coaching level, a point at a time.
+    void RebalanceSkillPoints();
+    // The skills his coaching level lets him hold.
+    size_t UsableSkillCount() const;
 
     // His career rows: opens a row for his club or national team, or
     // closes the last one with what was won there.

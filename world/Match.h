@@ -184,8 +184,20 @@ private:
     // Whether his ratings draw from the random generator (apathy): only
     // then does rating him change more than his playing strength.
     static bool RatingDraws(const CPlayer& p);
+    // What every action of one player reads alike: his playing strength
+    // and where he stands. Rated for one action after another, with
+    // nothing changed in between, he is prepared once.
+    struct RatedPlayer {
+        CPlayer* player = nullptr;
+        int index = -1;
+        float strength = 0;
+        bool inGoal = false;
+        int offenceSlot = -1;
+    };
+    RatedPlayer PrepareRating(int player, int side);
+    float RateAction(const RatedPlayer& rated, int side, int kind);
     float SkillTerms(const CPlayer& p, int side, int kind, bool inGoal, int slotOf, float v) const;
-    float DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, float v);
+    float DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, int offenceSlot, float v);
 
     // After the match.
     void UpdateSideAfterMatch(MatchSide& side, const MatchSide& other, bool league, bool continental,

@@ -32,7 +32,7 @@ uint32_t CTeam::GetMatchColour() const {
 
 std::string CTeam::GetArticle() const { return article == 0 ? std::string() : std::string("The"); }
 
-int CTeam::GetFanCount() const { return IntRoot(clubConfidence * fanReputation, 2); }
+int CTeam::GetSupportLevel() const { return IntRoot(clubConfidence * fanReputation, 2); }
 
 void PlayerDeleter::operator()(CPlayer* player) const {
     if (owns_)

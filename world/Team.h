@@ -187,8 +187,10 @@ public:
     uint32_t GetMatchColour() const;
     // "The" for any article above 0.
     std::string GetArticle() const;
-    // The club's standing for contract talks, from confidence and reputation.
-    int GetFanCount() const;
+    // The club's backing of its coach: the integer square root of the
+    // confidence in him times the fans' reputation, which the contract
+    // inquiry and the release for job talks weigh.
+    int GetSupportLevel() const;
     bool HasCoach() const { return !coachSurname.empty(); }
     // A professional club needs its coach under contract; the user's
     // national team always has its coach, him.

@@ -124,8 +124,8 @@ TEST_F(GameSurfaceClicks, SubButtonsSelectScreensOrPressAScreensButtonOffTheScre
 }
 
 // The finances' sub-buttons show the pool's two pages and open its
-// dialogs over the screen on show; of them only the later ones are not in
-// this version. On the pool itself a click chooses the player action.
+// dialogs over the screen on show. On the pool itself a click chooses the
+// player action.
 TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
     Start(true);
     struct Case {

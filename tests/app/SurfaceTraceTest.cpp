@@ -5,8 +5,13 @@
 #include <string>
 
 #include "app/SurfaceTrace.h"
+#include "platform/HeadlessModalRunner.h"
+#include "screens/MeetingDateDlg.h"
 #include "squad/LineupSlots.h"
 #include "tests/TempFolder.h"
+#include "tests/career/DiaryFixture.h"
+#include "world/Diary.h"
+#include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -46,6 +51,33 @@ TEST(SurfaceTrace, TellsTheFilledPlacesAndTheDaysToTheNextMatch) {
     EXPECT_EQ(WordAfter(line, "filled"), "4");
     EXPECT_EQ(WordAfter(line, "next"), "5");
     EXPECT_EQ(WordAfter(line, "date"), "01.08.03");
+}
+
+// While the meeting date dialog runs, the trace tells the season day of
+// each card, a day the diary holds as -1; before and after it, "-".
+TEST(SurfaceTrace, TellsTheDaysAMeetingDateDialogOffers) {
+    TempFolder folder;
+    const std::string file = (folder / "trace").string();
+    g_gameDate = Date(2004, 7, 5);  // the season's first Monday
+    BookDiaryEntry(2, DiaryHeadWord(DiaryKind::kFirstWorkEngagement, 0, 0), {});
+    HeadlessModalRunner windowless;
+    ModalRunner* previous = SetModalRunner(&windowless);
+    std::vector<std::string> lines;
+    CTeam team;
+    {
+        SurfaceTrace trace(file);
+        trace.WatchDialogs([&] {
+            trace.Write(1, false, GameSurfaceLayout{}, ControlRects{}, team, "match", "05.07.04");
+            std::ifstream in(file);
+            std::getline(in, lines.emplace_back());
+        });
+        CMeetingDateDlg dlg;
+        EXPECT_TRUE(dlg.Open(0));
+    }
+    SetModalRunner(previous);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(" dialog meeting-date box fix-meeting meeting 0 1 -1 3 4 money "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" dialog - box - meeting - money "), std::string::npos) << lines[1];
 }
 
 }  // namespace surface_trace_test

@@ -394,6 +394,10 @@ TEST_F(UserMatch, ALineupSetOnTheScreenIsTheOneTheMatchPlays) {
     constexpr int kOffenceSlot = 9;
     CTeam& club = StartWithFirstClub(kOptQuickUserMatch);
     ASSERT_TRUE(RunToUserMatch());
+    // Fit all, so that the squad beyond the sheet has a player to bring in
+    // whatever the weeks before brought.
+    for (const auto& player : club.squad)
+        player->status = 0;
     club.AutoLineup(true);
     const int lastSlot = SlotsInUse(g_matchSheetSize) - 1;
     ASSERT_NE(club.lineup[lastSlot], 0) << "a full match sheet";

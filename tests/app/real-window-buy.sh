@@ -15,24 +15,18 @@ set -u
 program=$1
 club=$2
 
-# The finances group's bar button, its sub-button that opens the transfer
-# list on the player pool, and "start week". In a window of 1280 × 800 the
-# dialogs stand in the middle: the transfer list's price header, first row
-# and "negotiate"; the meeting date's cards of the next four days; the
-# transfer negotiation's "pass an offer" and the button beside it
-# ("information" on the offers page, "accept demand" on the costs page);
-# the contract offer's basic sum.
-readonly finances=6 transfer_list=10 start_week=18
-readonly price_header="793 189" first_row_y=219 row_height=30 row_x=400 negotiate="959 138"
+# "Start week". In a window of 1280 × 800 the dialogs stand in the middle:
+# the meeting date's cards of the next four days; the transfer
+# negotiation's "pass an offer" and the button beside it ("information" on
+# the offers page, "accept demand" on the costs page); the contract offer's
+# basic sum.
+readonly start_week=18
 readonly day_cards=("640 300" "820 300" "520 525" "700 525")
 readonly pass_offer="355 652" beside_pass="923 652"
 readonly basic_sum="587 188"
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
-
-dialog() { field dialog 0; }
-at() { xdotool mousemove --sync "$1" "$2" click 1; }
 
 # Lets time run (from "start week" unless it runs) until the dialog $1
 # opens, or with "-" until the week has run out; boxes on the way (the
@@ -57,27 +51,7 @@ start_at_club
 # The market fills in the game's first week.
 run_week_until - || fail "the first week did not run out"
 
-click $finances
-wait_for "screen 7 running 0" || fail "the finances button did not lead to the year overview"
-click $transfer_list sub
-wait_until '[ "$(dialog)" = transfer-list ]' || fail "the sub-button opened no transfer list"
-sleep 0.5
-# shellcheck disable=SC2086
-at $price_header
-sleep 0.3
-# The dearest rows may hold the club's own players, whom "negotiate" offers
-# to take from the list: that question is turned down and the next row tried.
-for row in 0 1 2 3 4 5; do
-    at $row_x $((first_row_y + row * row_height))
-    sleep 0.3
-    # shellcheck disable=SC2086
-    at $negotiate
-    wait_until '[ "$(dialog)" != transfer-list ]' || fail "\"negotiate\" did nothing on row $row"
-    [ "$(dialog)" = meeting-date ] && break
-    xdotool key Escape
-    wait_until '[ "$(dialog)" = transfer-list ]' || fail "the question on row $row did not close"
-done
-[ "$(dialog)" = meeting-date ] || fail "no row of another club's player asked for a day"
+ask_for_a_meeting_date
 sleep 0.5
 # Tomorrow is taken unless the diary holds something then, else the next
 # free day; the talks are held on that day.

@@ -31,17 +31,12 @@ readonly calculation_ok="960 668"
 source "$(dirname "$0")/real-window-lib.sh"
 first_listed_save
 
-dialog() { field dialog 0; }
 box() { field box 0; }
 
 # Loads the save game, written with the saver's options, on the lineup screen.
-start_from_save() {
+save_and_load() {
     "$saver" --club "$club" --out "$save" "$@" || fail "no save game with $*"
-    start_program
-    wait_for "screen 0 running 0" || fail "the start screen did not come up"
-    focus_window
-    load_first_listed_game
-    wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
+    start_from_save
 }
 
 # Opens the year overview's row on its page of the club finances.
@@ -78,7 +73,7 @@ raise_by_a_hundred() {
     close_page
 }
 
-start_from_save --next-match away
+save_and_load --next-match away
 [ "$(field away 0)" = 1 ] || fail "the club's next match is not away"
 bench=$(field fees 0)
 open_page $spectators_row
@@ -102,7 +97,7 @@ wait_until '[ "$(dialog)" = club-finances ]' || fail "Escape did not close the p
 close_page
 quit_program
 
-start_from_save --next-match home
+save_and_load --next-match home
 [ "$(field away 0)" = 0 ] || fail "the club's next match is not at home"
 bench=$(field fees 0)
 open_page $spectators_row
@@ -114,7 +109,7 @@ close_page
 [ "$(field fees 0)" = "$bench" ] || fail "the refused bench fee moved from $bench to $(field fees 0)"
 quit_program
 
-start_from_save --before-season-end
+save_and_load --before-season-end
 click $start_week
 # Boxes of the last days (a week without training is played unplanned,
 # news of the season) are closed with Escape until the tax comes.

@@ -23,8 +23,6 @@ readonly pool_columns=7  # the row labels, then six players
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-dialog() { field dialog 0; }
-
 # The centre of the pool's player column $1 (1-6).
 column() {
     local left right

@@ -54,6 +54,12 @@ field() { awk -v label="$1" -v i="$2" '{ for (f = 1; f <= NF; ++f) if ($f == lab
 # (0-14) or ctl (0-7).
 centre() { field "${2:-nav}" "$1" | tr , ' '; }
 
+# The kind of the dialog that runs, its blanks as hyphens, or "-".
+dialog() { field dialog 0; }
+
+# The centre of lineup card $1 (0-19), -1 -1 where none is drawn.
+card() { field cards "$1" | tr , ' '; }
+
 # The centre of visible row $1 (0-7) of the lineup screen's squad list.
 row() {
     local top bottom
@@ -75,6 +81,26 @@ click() {
     [ -n "$at" ] && [ "$at" != "-1 -1" ] || fail "no rectangle for $*"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $at click 1
+}
+
+# A click at the point $1 $2.
+at() { xdotool mousemove --sync "$1" "$2" click 1; }
+
+# Presses at the point "$1", moves the pointer in two steps and releases
+# it at the point "$2".
+drag() {
+    local from=($1) to=($2)
+    sleep 0.5
+    xdotool mousemove --sync "${from[0]}" "${from[1]}"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    xdotool mousemove --sync $(((from[0] + to[0]) / 2)) $(((from[1] + to[1]) / 2))
+    sleep 0.2
+    xdotool mousemove --sync "${to[0]}" "${to[1]}"
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
 }
 
 # Starts the program with the given arguments; sets $pid.
@@ -127,6 +153,157 @@ load_first_listed_game() {
     xdotool mousemove --sync $first_listed_file click 1
     sleep 0.5
     xdotool key Return
+}
+
+# Starts the program and loads $save (first_listed_save) from the start
+# screen; waits on the saved game's lineup screen and sets $pid and $window.
+start_from_save() {
+    start_program
+    wait_for "screen 0 running 0" || fail "the start screen did not come up"
+    focus_window
+    load_first_listed_game
+    wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
+}
+
+# The game stands on the lineup screen for the user's match, before its
+# kick-off or in a break.
+waits_for_user() { [ "$(field running 0)" = 1 ] && [ "$(field screen 0)" = 1 ]; }
+
+# Lets time run until the game waits for the user's match: boxes on the
+# way (the question about an empty training week among them) are closed,
+# and after the weekly report time is let run again. A command given runs
+# at every look at the trace. Fails when the match day does not come.
+run_to_user_match() {
+    for _ in $(seq 400); do
+        waits_for_user && return 0
+        if [ "$(dialog)" != - ]; then
+            xdotool key Escape
+        elif [ "$(field running 0)" = 0 ]; then
+            # The pointer may still stand on the button from the last week.
+            xdotool mousemove 0 0
+            click 18
+        fi
+        "${@:-:}"
+        sleep 0.1
+    done
+    fail "the club's match day did not come"
+}
+
+# The match's controls of the match day: "start match", the speed bar and
+# the text-speed bar.
+readonly start_match_control=3 speed_control=2 text_speed_control=4
+
+# From the lineup screen the match is started and its overview confirmed
+# (and an incomplete lineup played all the same); fails unless the match
+# screen comes after the overview.
+kick_off() {
+    click $start_match_control ctl
+    local overview=0
+    for _ in $(seq 100); do
+        [ "$(field screen 0)" = 4 ] && break
+        if [ "$(dialog)" != - ]; then
+            [ "$(dialog)" = match-overview ] && overview=1
+            xdotool key Return
+        fi
+        sleep 0.1
+    done
+    [ "$(field screen 0)" = 4 ] || fail "the match did not start"
+    [ "$overview" = 1 ] || fail "no match overview came before the kick-off"
+}
+
+# The match clock stands for $1 seconds; it fails with "the clock ran on $2".
+clock_stands() {
+    held=$(field clock 0)
+    sleep "$1"
+    [ "$(field clock 0)" = "$held" ] || fail "the clock ran on $2"
+}
+# The clock moves on from where it stood; it fails with "the clock stood
+# still $1". A line held on the court stops the clock for the text-speed's
+# ticks, and several may be waiting.
+clock_moves() {
+    for _ in $(seq 200); do
+        [ "$(field clock 0)" != "$held" ] && return
+        sleep 0.1
+    done
+    fail "the clock stood still $1"
+}
+
+# Escape asks whether to quit; while the box is up the match stands, and
+# cancelled it goes on.
+escape_holds_the_match() {
+    xdotool key Escape
+    wait_until '[ "$(dialog)" != "-" ]' || fail "Escape opened no box over the live match"
+    clock_stands 1.5 "behind the quit box"
+    xdotool key Escape
+    wait_until '[ "$(dialog)" = "-" ]' || fail "Escape did not close the quit box"
+    clock_moves "after the quit box"
+}
+
+# The fastest play and no pause for a line: clicks near the right ends of
+# the speed and text-speed bars, apart, so that the second is not taken
+# for a double click.
+hurry_the_match() {
+    local at
+    at=($(centre $speed_control ctl))
+    xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1
+    wait_until '[ "$(field speed 0)" -ge 55 ]' || fail "the speed bar set $(field speed 0)"
+    sleep 0.5
+    at=($(centre $text_speed_control ctl))
+    xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1
+    wait_until '[ "$(field text 0)" = 0 ]' || fail "the text-speed bar set $(field text 0)"
+}
+
+# Plays on to the report page after the final whistle, the match started
+# again from the lineup screen after each break; sets $breaks to the phase
+# of the match day and its clock at each break, as "phase:clock" (the
+# phases of MatchDayClock: 64 the second half, whose clock starts at 0).
+play_to_the_report() {
+    breaks=""
+    for _ in $(seq 600); do
+        [ "$(field screen 0)" = 5 ] && return 0
+        if waits_for_user; then
+            local at_break
+            at_break=$(field phase 0):$(field clock 0)
+            [ "${breaks##* }" = "$at_break" ] || breaks="$breaks $at_break"
+            xdotool mousemove 0 0  # the pointer may stand on the control from the last break
+            click $start_match_control ctl
+        fi
+        sleep 0.1
+    done
+    fail "the report page did not follow the final whistle"
+}
+
+# With time standing, the finances group's sub-button "transfer list" opens
+# the transfer list on the player pool; sorted by price, the dearest player
+# of another club (or without one) is chosen and "negotiate" asks for a
+# day. The dearest rows may hold the club's own players, whom "negotiate"
+# offers to take from the list: that question is turned down and the next
+# row tried. In a window of 1280 × 800 the transfer list stands in the
+# middle with its price header, rows and "negotiate" here. Fails unless
+# the meeting date dialog runs.
+ask_for_a_meeting_date() {
+    local -r finances=6 transfer_list=10
+    local -r price_header="793 189" first_row_y=219 row_height=30 row_x=400 negotiate="959 138"
+    local row
+    click $finances
+    wait_for "screen 7 running 0" || fail "the finances button did not lead to the year overview"
+    click $transfer_list sub
+    wait_until '[ "$(dialog)" = transfer-list ]' || fail "the sub-button opened no transfer list"
+    sleep 0.5
+    # shellcheck disable=SC2086
+    at $price_header
+    sleep 0.3
+    for row in 0 1 2 3 4 5; do
+        at $row_x $((first_row_y + row * row_height))
+        sleep 0.3
+        # shellcheck disable=SC2086
+        at $negotiate
+        wait_until '[ "$(dialog)" != transfer-list ]' || fail "\"negotiate\" did nothing on row $row"
+        [ "$(dialog)" = meeting-date ] && return 0
+        xdotool key Escape
+        wait_until '[ "$(dialog)" = transfer-list ]' || fail "the question on row $row did not close"
+    done
+    fail "no row of another club's player asked for a day"
 }
 
 # Escape asks to quit and Return confirms; a box of the running game (a

@@ -17,23 +17,6 @@ readonly slot=12  # the offence's line player
 readonly sixNil=5  # the stair's top button
 readonly auto=7
 
-card() { field cards "$1" | tr , ' '; }
-# Press at one point, move the pointer in two steps, release at the other.
-drag() {
-    local from=($1) to=($2)
-    sleep 0.5
-    xdotool mousemove --sync "${from[0]}" "${from[1]}"
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.2
-    xdotool mousemove --sync $(((from[0] + to[0]) / 2)) $(((from[1] + to[1]) / 2))
-    sleep 0.2
-    xdotool mousemove --sync "${to[0]}" "${to[1]}"
-    sleep 0.2
-    xdotool mouseup 1
-    sleep 0.5
-}
-
 start_at_club
 click 0  # paints the lineup screen afresh, so the trace holds its cards
 wait_until '[ "$(card $slot)" != "-1 -1" ]' || fail "the lineup screen drew no card for slot $slot"

@@ -33,9 +33,6 @@ readonly pool_columns=7  # the row labels, then six players
 source "$(dirname "$0")/real-window-lib.sh"
 first_listed_save
 
-dialog() { field dialog 0; }
-at() { xdotool mousemove --sync "$1" "$2" click 1; }
-
 # The centre of the pool's player column $1 (1-6).
 column() {
     local left right
@@ -46,11 +43,7 @@ column() {
 
 "$saver" --club "$club" --out "$save" --before-transfer-decisions || fail "no save game on the eve of the transfer decisions"
 
-start_program
-wait_for "screen 0 running 0" || fail "the start screen did not come up"
-focus_window
-load_first_listed_game
-wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
+start_from_save
 
 click $finances
 wait_for "screen 7 running 0" || fail "the finances button did not lead to the year overview"

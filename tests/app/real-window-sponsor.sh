@@ -23,15 +23,9 @@ readonly first_offer="508 230"
 source "$(dirname "$0")/real-window-lib.sh"
 first_listed_save
 
-dialog() { field dialog 0; }
-
 "$saver" --club "$club" --out "$save" --without-main-sponsor || fail "no save game of the club without its sponsor"
 
-start_program
-wait_for "screen 0 running 0" || fail "the start screen did not come up"
-focus_window
-load_first_listed_game
-wait_for "screen 1 running 0" || fail "the saved game did not come up on the lineup screen"
+start_from_save
 [ "$(field sponsor 0)" = 0 ] || fail "the club still has a main sponsor"
 
 click $finances

@@ -10,7 +10,7 @@
 namespace manager_new_game_test {
 
 // A new game: the career and the owned lists start again, he has his own
-// player and one thing of his own, his club his first contract and a free coach's post, his national
+// player, his starting skills and one thing of his own, his club his first contract and a free coach's post, his national
 // team him as its coach.
 TEST(ManagerNewGame, SetsUpHisPlayerClubAndNationalTeam) {
     struct Case {
@@ -46,7 +46,10 @@ TEST(ManagerNewGame, SetsUpHisPlayerClubAndNationalTeam) {
         g_manager.PrepareNewGame();
 
         EXPECT_EQ(g_manager.championships, 0) << c.what;
-        EXPECT_TRUE(g_manager.coachingSkills.empty()) << c.what;
+        // Fresh skills, one for every two of his four levels.
+        ASSERT_EQ(g_manager.coachingSkills.size(), 2u) << c.what;
+        for (const auto& skill : g_manager.coachingSkills)
+            EXPECT_NE(*skill, CCoachingSkill()) << c.what;
         EXPECT_TRUE(g_manager.furtherProperty.empty()) << c.what;
         // One thing of his own, bought this year for 500 to 1990 euros.
         ASSERT_EQ(g_manager.usedProperty.size(), 1u) << c.what;

@@ -42,11 +42,13 @@ struct ClubWeeks {
 
     ClubWeek Week(bool user = false) { return {league, club, user}; }
 
-    // The user manages the club with his board behind him; the boxes he
-    // is shown are recorded.
+    // The user manages the club with his board behind him, at the coaching
+    // level his work deserves, so the board's evaluation every fourth week
+    // leaves it; the boxes he is shown are recorded.
     void Manage() {
         fixture.ManageClub(0, 0);
         club.flags |= kTeamJobSafetyCounter;
+        g_manager.coachingLevel = static_cast<uint8_t>(g_manager.EvaluateWork());
         SetModalRunner(&runner);
     }
 

@@ -30,6 +30,20 @@ TEST(Random, BoundDecidesAsTheDrawBelowN) {
                 ASSERT_EQ(r < RandBound(below, n), (r * n >> 15) < below) << r << " " << n << " " << below;
 }
 
+TEST(Random, CountBelowCountsAndMovesOnAsTheDrawsOneByOne) {
+    for (int count : {0, 1, 7, 16, 17, 40})
+        for (int bound : {0, 1, 16384, 32767, 32768}) {
+            SeedRandom(static_cast<uint32_t>(count * 7919 + bound));
+            int expected = 0;
+            for (int i = 0; i < count; ++i)
+                expected += Rand() < bound ? 1 : 0;
+            const int after = Rand();
+            SeedRandom(static_cast<uint32_t>(count * 7919 + bound));
+            EXPECT_EQ(CountRandBelow(count, bound), expected) << count << " " << bound;
+            EXPECT_EQ(Rand(), after) << count << " " << bound;
+        }
+}
+
 TEST(IntRoot, KnownValues) {
     struct Case {
         int value, n, root;

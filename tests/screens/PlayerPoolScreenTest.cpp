@@ -278,7 +278,7 @@ TEST_F(PlayerPoolScreen, TheButtonsChooseTheActionAndPageAndOpenTheDialogs) {
         {"players evaluation", kPlayersEvaluationButton, false, kLendPlayer, kSame, {"players evaluation"}},
         {"transfer list", kTransferListButton, false, kLendPlayer, kSame, {"transfer list - Afghanistan"}},
         {"search player", kPlayerSearchButton, false, kLendPlayer, kSame, {"search player"}},
-        {"planing", kTransferPlanButton, false, kLendPlayer, kSame, {"planing"}},
+        {"planing", kTransferPlanButton, false, kLendPlayer, kSame, {"planing - upcoming transfers"}},
         {"search by club", kClubSearchButton, false, kLendPlayer, kSame, {"search by club"}},
         {"the planning page", kFirstPoolPageButton + 1, true, kLendPlayer, kPlanningPage, {}},
         {"the pool page", kFirstPoolPageButton, true, kLendPlayer, kPoolPage, {}},
@@ -302,13 +302,15 @@ TEST_F(PlayerPoolScreen, TheButtonsChooseTheActionAndPageAndOpenTheDialogs) {
             EXPECT_EQ(Titles(), c.boxes);
         }
     }
-    // The unbuilt dialogs say so as the program does elsewhere.
-    bool redraw = true;
-    Paint();
-    runner.ClearRecords();
-    Click(At(kPlayerSearchButton), &redraw);
-    ASSERT_EQ(runner.Records().size(), 1u);
-    EXPECT_EQ(runner.Records()[0].text, "This part of the game is not available in this version.");
+    // The dialogs are the game's own, no notice that a part is missing.
+    for (const int button : {kPlayerSearchButton, kTransferPlanButton, kClubSearchButton}) {
+        bool redraw = true;
+        Paint();
+        runner.ClearRecords();
+        Click(At(button), &redraw);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_NE(runner.Records()[0].kind, "message");
+    }
 }
 
 TEST_F(PlayerPoolScreen, TheWheelScrollsWithinItsLimits) {

@@ -144,9 +144,21 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
         item.kind = kind;
         return FileBytes(SavePath("property"));
     };
+    // And with a coaching skill of an effect kind beyond the tables.
+    const auto unknownSkill = [&] {
+        CCoachingSkill& skill = *g_manager.coachingSkills.at(0);
+        const int8_t kind = skill.kinds[0];
+        skill.kinds[0] = CCoachingSkill::kMaxBenefitKind + 1;
+        MemoryFile stream;
+        EXPECT_TRUE(WriteGameStream(stream, game_.View().World(), g_manager, game_.View().State(), {}) &&
+                    WriteSaveFile("Save\\skill.ksv", stream.Bytes(), {}));
+        skill.kinds[0] = kind;
+        return FileBytes(SavePath("skill"));
+    };
     const std::vector<Case> cases = {
         {"short", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
         {"property", unknownProperty()},
+        {"skill", unknownSkill()},
         {"half", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 8192 * 4096))},
         {"noise", std::vector<uint8_t>(4096 * 3, 0xA5)},
         {"world", FileBytes(kProgramFolder / "Welt.kwl")},

@@ -125,6 +125,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: balance mis. income - mis. costs from the forecast",
                                               "club finances: media from the forecast", "tax payment",
                                               "season calculation", "season figures and calculation", "fix meeting", "transfer list",
+                                              "search player", "search by club", "select international player",
+                                              "search team", "planing, own team", "planing, nation",
                                               "event of a player", "event of the team", "loans", "investments",
                                               "value entry of an amount", "value entry in hundredths",
                                               "transfer negotiation - offers", "transfer negotiation - raising offers",
@@ -135,7 +137,10 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "contract offer to a player, expert mode",
                                               "commitment cards: cheap, appropriate, exclusive, none left",
                                               "property cards: used, selected, not used, selected; empty, "
-                                              "selected; advantages"}));
+                                              "selected; advantages",
+                                              "coaching skill cards", "coaching skill from a commitment",
+                                              "coaching skill from work", "coaching skill from a title",
+                                              "skill levels: distribution", "skill levels: level of a group"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});

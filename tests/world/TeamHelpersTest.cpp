@@ -96,7 +96,7 @@ TEST(TeamQueries, ArticleAndStanding) {
     }
     team.clubConfidence = 100;
     team.fanReputation = 100;
-    EXPECT_EQ(team.GetFanCount(), IntRoot(10000, 2));
+    EXPECT_EQ(team.GetSupportLevel(), IntRoot(10000, 2));
 }
 
 }  // namespace team_helpers_test

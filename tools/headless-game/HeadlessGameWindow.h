@@ -61,6 +61,10 @@ public:
     // Time runs on until the game stops for the user and shows his screens;
     // false when it did not stop within kTickLimit ticks.
     bool RunUntilStopped();
+    // One tick of the day timer, with the user's steps before it: his
+    // match waiting for him is started, and with letTimeRun the report and
+    // the day's figures are left and a stopped game is let run.
+    void Tick(bool letTimeRun);
 
     CGameView& View() { return *view_; }
     HeadlessWindowSystem& System() { return system_; }
@@ -69,7 +73,6 @@ public:
 
 private:
     bool LinkPictures(const std::filesystem::path& from);
-    void Tick(bool letTimeRun);
     void StartUserMatch();
 
     std::filesystem::path folder_;

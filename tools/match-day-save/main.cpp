@@ -5,12 +5,20 @@
 // it.
 //
 //   corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE]
-//                           [--without-main-sponsor] [--before-transfer-decisions]
+//                           [--without-main-sponsor] [--first-cup-match]
+//                           [--days-ahead N] [--before-transfer-decisions]
 //                           [--before-season-end] [--next-match home|away]
+//                           [--late-june-talk DAY]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
 // of the saved game offers new ones.
+//
+// With --first-cup-match the day is the club's first match day of a cup of
+// its nation, the league matches before it played as the assistant lines
+// the club up. With --days-ahead N the game stands N days before the
+// match day instead of just before it (1: before its eve), so that a test
+// sees the days up to it pass.
 //
 // With --before-transfer-decisions the game is written instead on the eve
 // of the computer clubs' first weekly transfer decisions, with every club
@@ -25,11 +33,17 @@
 // day of its first season, the weeks between left out, so that the next
 // day brings the season's end with its tax and figures.
 //
+// With --late-june-talk DAY the game is played on instead to late June,
+// the manager kept in his job, and written with a contract talk with one
+// of the club's players in the diary on season day DAY (LateJuneTalk.h):
+// a test sees whether the new season holds it again on that day.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
 
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -37,10 +51,14 @@
 #include "app/GameView.h"
 #include "app/SaveGameFile.h"
 #include "app/StateBlock.h"
+#include "engine/MatchOptions.h"
 #include "platform/BinaryFile.h"
 #include "platform/Text.h"
+#include "squad/LineupSlots.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
+#include "world/CompetitionMask.h"
 #include "world/Finance.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -48,9 +66,13 @@
 
 namespace {
 
-// A club plays within its first weeks; a game that has not come to a match
-// day of the club by then never will.
+// A club plays within its first weeks, and its first cup match within
+// half a season; a game that has not come to that match day by then never
+// will.
 constexpr int kDayLimit = 120;
+constexpr int kCupDayLimit = 190;
+// Any match day of the club.
+constexpr CompetitionMask kAnyCompetition = 0xFFFF;
 
 struct Arguments {
     HeadlessGameWindow::Settings settings;
@@ -58,9 +80,12 @@ struct Arguments {
     std::string out;
     uint32_t seed = 1;
     bool withoutMainSponsor = false;
+    CompetitionMask wanted = kAnyCompetition;
+    int daysAhead = 0;
     bool beforeTransferDecisions = false;
     bool beforeSeasonEnd = false;
     std::string nextMatch;  // "home" or "away", or empty
+    int talkDay = -1;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -73,6 +98,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--before-transfer-decisions") {
             args.beforeTransferDecisions = true;
+            continue;
+        }
+        if (arg == "--first-cup-match") {
+            args.wanted = DayCode::kNationalCupField;
             continue;
         }
         if (arg == "--before-season-end") {
@@ -92,10 +121,15 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.settings.worldFile = value;
         else if (arg == "--next-match" && (std::string(value) == "home" || std::string(value) == "away"))
             args.nextMatch = value;
+        else if (arg == "--days-ahead")
+            args.daysAhead = std::atoi(value);
+        else if (arg == "--late-june-talk")
+            args.talkDay = std::atoi(value);
         else
             return false;
     }
-    return !args.club.empty() && !args.out.empty();
+    return !args.club.empty() && !args.out.empty() && args.daysAhead >= 0 &&
+           (args.talkDay < 0 || args.talkDay < CManager::kDiaryDays);
 }
 
 const SaveProgress kSilent = [](int) {};
@@ -117,41 +151,34 @@ bool WriteFile(const std::string& out, const std::vector<uint8_t>& stream) {
     return false;
 }
 
+bool WriteGame(CGameView& view, const std::string& out) {
+    std::vector<uint8_t> stream;
+    if (!GameStream(view, stream)) {
+        std::cerr << "cannot write the game into a save game\n";
+        return false;
+    }
+    return WriteFile(out, stream);
+}
+
 bool WriteTransferDecisionsEve(HeadlessGameWindow& game, const std::string& out) {
     if (!RunToTransferDecisionsEve(game, kDayLimit)) {
         std::cerr << "the clubs' first transfer decisions did not come within " << kDayLimit << " days\n";
         return false;
     }
     AwaitListedPlayers();
-    std::vector<uint8_t> eve;
-    if (!GameStream(game.View(), eve)) {
-        std::cerr << "cannot write the game into a save game\n";
-        return false;
-    }
-    return WriteFile(out, eve);
+    return WriteGame(game.View(), out);
 }
 
 bool WriteSeasonEndEve(HeadlessGameWindow& game, const std::string& out) {
     g_gameDate = Date(SeasonYearOf(g_gameDate) + 1, kSeasonEndMonth, kSeasonEndDay - 1);
-    std::vector<uint8_t> eve;
-    if (!GameStream(game.View(), eve)) {
-        std::cerr << "cannot write the game into a save game\n";
-        return false;
-    }
-    return WriteFile(out, eve);
+    return WriteGame(game.View(), out);
 }
 
 bool WriteBeforeNextMatch(HeadlessGameWindow& game, bool away, const std::string& out) {
     const CTeam& club = *g_manager.club;
     for (int day = 0; day < kDayLimit; ++day) {
-        if (((club.flags & kTeamAwayMatch) != 0) == away && g_manager.daysToNextMatch > 0) {
-            std::vector<uint8_t> stream;
-            if (!GameStream(game.View(), stream)) {
-                std::cerr << "cannot write the game into a save game\n";
-                return false;
-            }
-            return WriteFile(out, stream);
-        }
+        if (((club.flags & kTeamAwayMatch) != 0) == away && g_manager.daysToNextMatch > 0)
+            return WriteGame(game.View(), out);
         if (!game.RunDay())
             break;
     }
@@ -160,23 +187,57 @@ bool WriteBeforeNextMatch(HeadlessGameWindow& game, bool away, const std::string
     return false;
 }
 
-// Lets the day run; true when it stops for the user's match, false when
-// the next day is about to begin.
-bool DayBringsUserMatch(HeadlessGameWindow& game) {
+// Lets the day run; true when it stops for the user's match in one of the
+// wanted competitions, false when the next day is about to begin. His
+// other matches are played as the assistant lines the club up.
+bool DayBringsUserMatch(HeadlessGameWindow& game, CompetitionMask wanted) {
     CGameView& view = game.View();
     const Date day = g_gameDate;
     for (int tick = 0; tick < HeadlessGameWindow::kTickLimit; ++tick) {
-        if (view.WaitsForUserMatch())
+        if (view.WaitsForUserMatch() && !g_matchDayStarted && (g_dayMatchMask & wanted) != 0)
             return true;
-        if (view.ShowsMatchDayFigures())
-            view.OnLButtonDown(0, {});
-        else if (!view.Running())
-            view.LetTimeRun();
-        game.System().AdvanceTime(CGameView::kDayTickMs);
+        game.Tick(true);
         if (g_gameDate != day && view.TicksIntoDay() == 0)
             return false;
     }
     return false;
+}
+
+// Each day's steps run in its first tick, so the game taken before a day
+// begins brings that day first when it is loaded; the one taken daysAhead
+// days before the match day is written.
+bool WriteMatchDayEve(HeadlessGameWindow& game, const Arguments& args) {
+    const int dayLimit = args.wanted == kAnyCompetition ? kDayLimit : kCupDayLimit;
+    std::deque<std::vector<uint8_t>> eves;  // the games before the last days began, the latest last
+    for (int day = 0; day < dayLimit; ++day) {
+        if (!GameStream(game.View(), eves.emplace_back())) {
+            std::cerr << "cannot write the game into a save game\n";
+            return false;
+        }
+        if (eves.size() > static_cast<size_t>(args.daysAhead) + 1)
+            eves.pop_front();
+        if (!DayBringsUserMatch(game, args.wanted))
+            continue;
+        if (eves.size() <= static_cast<size_t>(args.daysAhead)) {
+            std::cerr << "the club's match day came within " << args.daysAhead << " days of the start\n";
+            return false;
+        }
+        return WriteFile(args.out, eves.front());
+    }
+    std::cerr << "the club's match day did not come within " << dayLimit << " days\n";
+    return false;
+}
+
+bool WriteLateJune(HeadlessGameWindow& game, int talkDay, const std::string& out) {
+    if (!RunToLateJune(game)) {
+        std::cerr << "the game did not come to late June\n";
+        return false;
+    }
+    if (!BookContractTalk(talkDay)) {
+        std::cerr << "no talk could be booked on season day " << talkDay << '\n';
+        return false;
+    }
+    return WriteGame(game.View(), out);
 }
 
 }  // namespace
@@ -185,8 +246,9 @@ int main(int argc, char** argv) {
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
-                     "[--without-main-sponsor] [--before-transfer-decisions] [--before-season-end] "
-                     "[--next-match home|away]\n";
+                     "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
+                     "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
+                     "[--late-june-talk DAY]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -204,18 +266,7 @@ int main(int argc, char** argv) {
         return WriteSeasonEndEve(game, args.out) ? 0 : 1;
     if (!args.nextMatch.empty())
         return WriteBeforeNextMatch(game, args.nextMatch == "away", args.out) ? 0 : 1;
-    // Each day's steps run in its first tick, so the game taken before a
-    // day begins brings that day first when it is loaded.
-    for (int day = 0; day < kDayLimit; ++day) {
-        std::vector<uint8_t> eve;
-        if (!GameStream(game.View(), eve)) {
-            std::cerr << "cannot write the game into a save game\n";
-            return 1;
-        }
-        if (!DayBringsUserMatch(game))
-            continue;
-        return WriteFile(args.out, eve) ? 0 : 1;
-    }
-    std::cerr << "the club's first match day did not come within " << kDayLimit << " days\n";
-    return 1;
+    if (args.talkDay >= 0)
+        return WriteLateJune(game, args.talkDay, args.out) ? 0 : 1;
+    return WriteMatchDayEve(game, args) ? 0 : 1;
 }

@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
     const MoneyEventScope counting(tally);
     EventTally events;
     const PlayerEventScope countingEvents(events);
+    const SkillTally skills;
     for (int season = 0; season < args.seasons; ++season) {
         const auto start = std::chrono::steady_clock::now();
         const uint64_t matchesBefore = simulation.MatchesPlayed();
@@ -182,7 +183,7 @@ int main(int argc, char** argv) {
         kept = kept && money.faults.empty();
         events.PrintSeason(std::cout);
         if (!args.settings.club.empty())
-            kept = PrintManagerReport(std::cout, g_manager, day.Year()) && kept;
+            kept = PrintManagerReport(std::cout, g_manager, skills, day.Year()) && kept;
         const uint64_t checksum = WorldChecksum(simulation.World());
         if (checksum == 0) {
             std::cout << "FAULT: the world can no longer be written as a save game\n";

@@ -20,7 +20,9 @@
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
+#include "tools/tour/CoachingSkillShots.h"
 #include "tools/tour/ManagerCardShots.h"
+#include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
@@ -424,6 +426,8 @@ void Tour::ShowDialogs(Size size) {
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowTransferMarket(game_))
         dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowMarketSearches(game_))
+        dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowLendPlayer(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
@@ -443,6 +447,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowContractOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowManagerCards(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowCoachingSkills(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;

@@ -1,0 +1,14 @@
+#include "screens/SkillDialogs.h"
+
+#include "screens/CoachingSkillDlg.h"
+#include "screens/SkillLevelsDlg.h"
+
+void PaintedSkillDialogs::Announce(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption) {
+    CCoachingSkillDlg dlg;
+    dlg.Open(skill, mode, caption);
+}
+
+void PaintedSkillDialogs::DistributeSkillPoints() {
+    CSkillLevelsDlg dlg;
+    dlg.Open(false, 0);
+}
