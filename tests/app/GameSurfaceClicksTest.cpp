@@ -169,8 +169,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {0, 8, "youth division", kScreenLineup},
-        {0, 9, "amateur division", kScreenLineup},
         {11, 6, "extension of contract", kScreenClub},
         {11, 7, "expand the arena", kScreenClub},
         {13, 8, "new club", kScreenCalendar},
@@ -201,6 +199,22 @@ TEST_F(GameSurfaceClicks, TheResponsibilitiesSubButtonRunsItsDialog) {
     EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
     EXPECT_EQ(view->ScreenId(), 1);
     EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
+}
+
+// "youth division" and "amateur division" run the youth and amateur teams
+// dialog for the club in their modes.
+TEST_F(GameSurfaceClicks, TheDivisionSubButtonsRunTheYouthAndAmateurDialog) {
+    Start(true);
+    ClickNav(0);
+    for (int position : {8, 9}) {
+        runner.ClearRecords();
+        ClickSub(position);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "youth and amateur teams");
+        EXPECT_EQ(runner.Records()[0].title, position == 8 ? "youth division" : "amateur division");
+        EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
+        EXPECT_EQ(view->ScreenId(), 1);
+    }
 }
 
 // "start training week" asks first when no unit of the week is planned:

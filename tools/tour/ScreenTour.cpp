@@ -12,6 +12,7 @@
 #include "screens/StatisticsSelection.h"
 #include "screens/YearPlanScreen.h"
 #include "tools/tour/ContractOfferShots.h"
+#include "tools/tour/DepartmentShots.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
@@ -434,6 +435,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowMatchPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));
