@@ -118,6 +118,9 @@ void CFinanceDetailDlg::DrawPage(const Rect& content, DeviceContext& dc) {
         case kSpectatorsPage: return DrawSpectatorsPage(content, dc);
         case kMerchandisePage: return DrawMerchandisePage(content, dc);
         case kSalariesPage: return DrawPlayerSalariesPage(content, dc);
+        case kEmployeesPage: return DrawEmployeesPage(content, dc);
+        case kYouthPage: return DrawYouthPage(content, dc);
+        case kAmateurPage: return DrawAmateurPage(content, dc);
         case kTransferBalancePage: return DrawTransferBalancePage(content, dc);
         case kMiscBalancePage: return DrawMiscBalancePage(content, dc);
         case kMediaPage: return DrawMediaPage(content, dc);
@@ -134,6 +137,9 @@ void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
         case kSpectatorsPage: return RepaintAfterClick(OnSpectatorsPageClick(p));
         case kMerchandisePage: return RepaintAfterClick(OnMerchandisePageClick(p));
         case kSalariesPage: return RepaintAfterClick(OnSalariesPageClick(p));
+        case kEmployeesPage: return RepaintAfterClick(OnEmployeesPageClick(p));
+        case kYouthPage:
+        case kAmateurPage: return RepaintAfterClick(OnDivisionPageClick(p));
         case kTransferBalancePage:
         case kMiscBalancePage: return RepaintAfterClick(OnBalancePageClick(p));
         case kMediaPage: return RepaintAfterClick(OnMediaPageClick(p));
@@ -147,20 +153,29 @@ void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
 void CFinanceDetailDlg::RepaintAfterClick(Repaint what) {
     if (what == Repaint::kPage)
         return Invalidate();
-    if (what != Repaint::kList || PageNumber() != kSalariesPage)
+    if (what != Repaint::kList || !HasScrollingList())
         return;
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
-    DrawSalaryList(clickRects_[kSalaryListRect], dc);
+    if (PageNumber() == kSalariesPage)
+        DrawSalaryList(clickRects_[kSalaryListRect], dc);
+    else
+        DrawDivisionList(dc);
     dc.Restore(saved);
 }
 
 // A notch turned away from the user shows earlier rows.
 void CFinanceDetailDlg::OnMouseWheel(unsigned, int delta, Point) {
-    if (PageNumber() != kSalariesPage)
+    if (!HasScrollingList())
         return;
-    ScrollSalaryList(-(delta / kWheelDelta));
+    listOffset_ -= delta / kWheelDelta;
+    RepaintAfterClick(Repaint::kList);
+}
+
+bool CFinanceDetailDlg::HasScrollingList() const {
+    const int page = PageNumber();
+    return page == kSalariesPage || page == kYouthPage || page == kAmateurPage;
 }
 
 void CFinanceDetailDlg::OnRButtonDown(unsigned, Point p) {

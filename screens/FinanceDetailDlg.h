@@ -80,6 +80,23 @@ public:
     static constexpr int kSalaryListRect = 2;
     static constexpr int kPlayerCostsRect = 3;
     static constexpr int kSalaryTrackRect = 4;
+    // The employees page's: the three columns, then their buttons.
+    static constexpr int kCoachColumnRect = 0;
+    static constexpr int kManagerColumnRect = 1;
+    static constexpr int kKeeperCoachColumnRect = 2;
+    static constexpr int kCoachButtonRect = 3;
+    static constexpr int kManagerButtonRect = 4;
+    static constexpr int kKeeperCoachButtonRect = 5;
+    static constexpr int kEmployeeCostsRect = 6;
+    // The youth and the amateur division pages'.
+    static constexpr int kDivisionButtonRect = 0;
+    static constexpr int kDivisionListRect = 1;
+    static constexpr int kDivisionUpRect = 2;
+    static constexpr int kDivisionDownRect = 3;
+    static constexpr int kDivisionTrackRect = 4;
+    // The division lists' player rows, below their heading.
+    static constexpr int kYouthListPlayerRows = 14;
+    static constexpr int kAmateurListPlayerRows = 19;
     // The balance pages' and the media page's.
     static constexpr int kBalanceIncomeRect = 0;
     static constexpr int kBalanceCostsRect = 1;
@@ -129,7 +146,8 @@ public:
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    // The wheel scrolls the list of the players salaries page; the right
+    // The wheel scrolls the list of the players salaries page and of the
+    // youth and amateur division pages; the right
     // button on it shows the player's card.
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnRButtonDown(unsigned flags, Point p) override;
@@ -163,6 +181,8 @@ public:
     // The salary list alone, as the wheel and the arrows draw it again;
     // public for the tests, which record what it draws.
     void DrawSalaryList(const Rect& list, DeviceContext& dc);
+    void DrawYouthList(const Rect& list, DeviceContext& dc);
+    void DrawAmateurList(const Rect& list, DeviceContext& dc);
 
 private:
     int PageNumber() const { return page_ & kPageBits; }
@@ -185,6 +205,8 @@ private:
     // What a click on a page asks to be drawn again.
     enum class Repaint { kNothing, kPage, kList };
     void RepaintAfterClick(Repaint what);
+    // The players salaries and the division pages, whose list the wheel scrolls.
+    bool HasScrollingList() const;
     void DrawPage(const Rect& content, DeviceContext& dc);
 
     // The spectators page.
@@ -199,7 +221,22 @@ private:
     // The players salaries page.
     void DrawPlayerSalariesPage(const Rect& content, DeviceContext& dc);
     Repaint OnSalariesPageClick(Point p);
-    void ScrollSalaryList(int rows);
+    // The employees page.
+    void DrawEmployeesPage(const Rect& content, DeviceContext& dc);
+    void DrawCoachColumn(const Rect& column, int unit, DeviceContext& dc);
+    void DrawManagerColumn(const Rect& column, int unit, DeviceContext& dc);
+    void DrawKeeperCoachColumn(const Rect& column, int unit, DeviceContext& dc);
+    Repaint OnEmployeesPageClick(Point p);
+    // The youth and the amateur division pages.
+    void DrawYouthPage(const Rect& content, DeviceContext& dc);
+    void DrawAmateurPage(const Rect& content, DeviceContext& dc);
+    // The button and the list with its arrows and track below the figures,
+    // from top down.
+    void PlaceDivisionList(const Rect& area, int unit, const std::string& button, DeviceContext& dc);
+    Repaint OnDivisionPageClick(Point p);
+    void DrawDivisionList(DeviceContext& dc);
+    // The club's credit limit, what a subsidy or a forecast figure may be at most.
+    uint32_t CreditLimit() const;
     // The transfer and the miscellaneous balance pages, and the media page.
     void DrawTransferBalancePage(const Rect& content, DeviceContext& dc);
     void DrawMiscBalancePage(const Rect& content, DeviceContext& dc);

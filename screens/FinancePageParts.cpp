@@ -10,10 +10,16 @@
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
 
 namespace {
 
 constexpr int kBarPadding = 6;
+// The rating icons of g_bmpPics, 40 pixels square: a mask cell, and left of
+// it the pictures of ratings 1 to 3.
+constexpr int kIconCell = 40;
+constexpr int kDefenceMaskCell = 120;
+constexpr int kAttackMaskCell = 280;
 
 Rect Inset(const Rect& r) { return {r.left + kBarPadding, r.top, r.right - kBarPadding, r.bottom}; }
 
@@ -64,6 +70,19 @@ void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::str
 Rect DrawFinanceButton(const Rect& r, const std::string& text, int colour, DeviceContext& dc) {
     DrawBevelButton(r, text, Skin(colour), dc, kShadeLimit);
     return r;
+}
+
+void DrawScrollBarCell(DeviceContext& dc, const Rect& r, Point cell) {
+    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
+                  RasterOp::Copy);
+}
+
+// The mask cell takes the icon's place out, the picture is put in.
+void DrawRatingIcon(DeviceContext& dc, const Rect& r, bool attack, int rating) {
+    const int mask = attack ? kAttackMaskCell : kDefenceMaskCell;
+    const auto cell = [](int x) { return Rect{x, 0, x + kIconCell, kIconCell}; };
+    dc.StretchBlt(r, g_bmpPics, cell(mask), RasterOp::And);
+    dc.StretchBlt(r, g_bmpPics, cell(mask - kIconCell * rating), RasterOp::Or);
 }
 
 bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout) {

@@ -65,6 +65,12 @@ void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::str
 // A bevelled button in a skin colour; gives back its rectangle.
 Rect DrawFinanceButton(const Rect& r, const std::string& text, int colour, DeviceContext& dc);
 
+// A cell of the scroll bar picture (the arrows, the thumb) stretched over r.
+void DrawScrollBarCell(DeviceContext& dc, const Rect& r, Point cell);
+
+// An amateur's attack or defence rating (1-3) as its icon stretched over r.
+void DrawRatingIcon(DeviceContext& dc, const Rect& r, bool attack, int rating);
+
 // How the value entry offers the digits of a figure.
 struct FinanceEntryLayout {
     int scale;        // 0 whole units, -2 cents

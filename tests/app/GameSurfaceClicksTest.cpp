@@ -170,8 +170,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {0, 8, "youth division", kScreenLineup},
-        {0, 9, "amateur division", kScreenLineup},
         {11, 6, "extension of contract", kScreenClub},
         {13, 8, "new club", kScreenCalendar},
         {13, 9, "property", kScreenCalendar},
@@ -214,6 +212,22 @@ TEST_F(GameSurfaceClicks, ExpandTheArenaOpensTheStadiumPage) {
     EXPECT_EQ(runner.Records()[0].kind, "club finances");
     EXPECT_EQ(runner.Records()[0].extra, CFinanceDetailDlg::kStadiumPage);
     EXPECT_EQ(view->ScreenId(), kScreenClub);
+}
+
+// "youth division" and "amateur division" run the youth and amateur teams
+// dialog for the club in their modes.
+TEST_F(GameSurfaceClicks, TheDivisionSubButtonsRunTheYouthAndAmateurDialog) {
+    Start(true);
+    ClickNav(0);
+    for (int position : {8, 9}) {
+        runner.ClearRecords();
+        ClickSub(position);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "youth and amateur teams");
+        EXPECT_EQ(runner.Records()[0].title, position == 8 ? "youth division" : "amateur division");
+        EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
+        EXPECT_EQ(view->ScreenId(), 1);
+    }
 }
 
 // "start training week" asks first when no unit of the week is planned:

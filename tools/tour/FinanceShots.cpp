@@ -34,8 +34,10 @@ constexpr int kSeasonTicketsSold = 1850;
 constexpr int kHomeAverage = 3920;
 constexpr int kTourTax = 96000;
 constexpr int kPagesWithForecast[] = {CFinanceDetailDlg::kSpectatorsPage,      CFinanceDetailDlg::kMerchandisePage,
-                                      CFinanceDetailDlg::kSalariesPage,        CFinanceDetailDlg::kTransferBalancePage,
-                                      CFinanceDetailDlg::kMiscBalancePage,     CFinanceDetailDlg::kMediaPage};
+                                      CFinanceDetailDlg::kSalariesPage,        CFinanceDetailDlg::kEmployeesPage,
+                                      CFinanceDetailDlg::kYouthPage,           CFinanceDetailDlg::kAmateurPage,
+                                      CFinanceDetailDlg::kTransferBalancePage, CFinanceDetailDlg::kMiscBalancePage,
+                                      CFinanceDetailDlg::kMediaPage};
 
 // The forecast as the game had it before the dialogs reckoned anew.
 struct Forecast {

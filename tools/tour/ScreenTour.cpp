@@ -12,6 +12,7 @@
 #include "screens/StatisticsSelection.h"
 #include "screens/YearPlanScreen.h"
 #include "tools/tour/ContractOfferShots.h"
+#include "tools/tour/DepartmentShots.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
@@ -437,6 +438,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowStadiumPlans(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));
