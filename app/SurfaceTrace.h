@@ -44,7 +44,7 @@ public:
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T meeting D ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
-    // arena P W S next X date D club C" with the nineteen navigation buttons, fifteen
+    // coach C E youth Y Q A arena P W S next X date D club C" with the nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the twenty
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
     // row shown and rows; the team's twenty lineup slots, the places of the
