@@ -13,7 +13,7 @@
 #include "screens/StaffSearchDlg.h"
 #include "squad/StaffHiring.h"
 #include "tests/finance/LeagueOfSix.h"
-#include "tests/screens/FinanceDialogFixture.h"
+#include "tests/screens/FinanceDetailFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Finance.h"
 #include "world/League.h"
@@ -29,10 +29,10 @@ constexpr int kForecast = Dlg::kForecastMode;
 
 // The user's professional club, first of a top league of six, in a nation
 // with three free coaches and two free goalkeeper coaches.
-class FinanceDepartmentPagesTest : public FinanceDialogFixture<Dlg> {
+class FinanceDepartmentPagesTest : public FinanceDetailFixture {
 protected:
     void SetUp() override {
-        FinanceDialogFixture::SetUp();
+        FinanceDetailFixture::SetUp();
         CTeam& club = MakeLeagueOfSix(league, "HC Departments");
         FillArena(club, 9, 5);
         g_manager.club = &club;
@@ -41,7 +41,6 @@ protected:
         nation.keeperCoachPool.push_back({"Kai Keeper", 6});
         nation.keeperCoachPool.push_back({"Leo Gloves", 3});
     }
-    CFinance& Account() { return Club().account; }
     void SetCoachContract(uint32_t amount, uint32_t bonus, uint32_t term, uint32_t target) {
         ContractRecord c;
         c.amount = amount;
@@ -60,25 +59,10 @@ protected:
             list.push_back(std::move(p));
         }
     }
-    void Run(int page, const std::vector<std::function<void()>>& steps) {
-        RunOnScreen(steps, [&] { dlg.Open(&Club(), &league, &nation, &page); });
-    }
-    void Click(int area) { dlg.OnLButtonDown(0, dlg.ClickRects()[static_cast<size_t>(area)].Center()); }
-    bool HasArea(int area) const { return !dlg.ClickRects()[static_cast<size_t>(area)].IsEmpty(); }
-    std::vector<std::string> Texts() { return PaintedTexts(dlg); }
-    std::vector<std::pair<std::string, int>> Entries() const {
-        std::vector<std::pair<std::string, int>> entries;
-        for (const ModalRecord& r : windowless.Records())
-            if (r.kind == "change value")
-                entries.push_back({r.title, r.extra});
-        return entries;
-    }
     uint32_t CreditLimit() {
         const uint32_t income = Account().CalcSeasonIncome(league, Club(), 0);
         return static_cast<uint32_t>(Account().CalcCreditLimit(income, Club().capital, true));
     }
-
-    CNation nation;
 };
 
 // Each column shows its contract or its search; an ended coach contract

@@ -13,7 +13,7 @@
 #include "screens/FinanceDetailDlg.h"
 #include "screens/FinanceDialogs.h"
 #include "tests/finance/LeagueOfSix.h"
-#include "tests/screens/FinanceDialogFixture.h"
+#include "tests/screens/FinanceDetailFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Finance.h"
 #include "world/League.h"
@@ -28,10 +28,10 @@ using Dlg = CFinanceDetailDlg;
 
 // A professional club of a top league of six without any sponsor, in a
 // nation whose pool holds five sponsors of every level.
-class FinanceDetailDlgTest : public FinanceDialogFixture<Dlg> {
+class FinanceDetailDlgTest : public FinanceDetailFixture {
 protected:
     void SetUp() override {
-        FinanceDialogFixture::SetUp();
+        FinanceDetailFixture::SetUp();
         SeedRandom(3);
         CTeam& club = MakeLeagueOfSix(league, "HC Sponsored");
         FillArena(club, 9, 5);
@@ -43,22 +43,12 @@ protected:
             nation.sponsors.push_back(std::move(s));
         }
     }
-    CFinance& Account() { return Club().account; }
-
-    // Opens the dialog on the page word.
-    void Run(int page, const std::vector<std::function<void()>>& steps) {
-        RunOnScreen(steps, [&] { dlg.Open(&Club(), &league, &nation, &page); });
-    }
-    void Click(int area) { dlg.OnLButtonDown(0, dlg.ClickRects()[static_cast<size_t>(area)].Center()); }
-    std::vector<std::string> Texts() { return PaintedTexts(dlg); }
     int Negotiations() const {
         int n = 0;
         for (const ModalRecord& r : windowless.Records())
             n += r.kind == "contract offer";
         return n;
     }
-
-    CNation nation;
 };
 
 TEST(FinanceDetailPages, EachPageHasItsTitle) {

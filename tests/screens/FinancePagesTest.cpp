@@ -13,7 +13,7 @@
 #include "screens/FinancePageFigures.h"
 #include "screens/FinancePageParts.h"
 #include "tests/finance/LeagueOfSix.h"
-#include "tests/screens/FinanceDialogFixture.h"
+#include "tests/screens/FinanceDetailFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "world/Finance.h"
@@ -32,10 +32,10 @@ constexpr const char* kFeeLocked = "The admission fee can't be change just befor
 
 // The user's professional club, first of a top league of six, in an arena
 // of 3000 large seats, with a squad of `players`.
-class FinancePagesTest : public FinanceDialogFixture<Dlg> {
+class FinancePagesTest : public FinanceDetailFixture {
 protected:
     void SetUp() override {
-        FinanceDialogFixture::SetUp();
+        FinanceDetailFixture::SetUp();
         CTeam& club = MakeLeagueOfSix(league, "HC Pages");
         FillArena(club, 9, 5);
         g_manager.club = &club;
@@ -43,7 +43,6 @@ protected:
         Account().SetAdmissionFee(kSeatAdmission, 1800);
         Account().SetSeasonTicketPrice(900);
     }
-    CFinance& Account() { return Club().account; }
     void AddSquad(int players) {
         for (int i = 0; i < players; ++i) {
             auto p = std::make_unique<CPlayer>();
@@ -59,24 +58,6 @@ protected:
     void SetNextMatchAway(bool away) {
         Club().flags = static_cast<uint8_t>(away ? Club().flags | kTeamAwayMatch : Club().flags & ~kTeamAwayMatch);
     }
-
-    // Opens the dialog on the page word, runs the steps on it and closes it.
-    void Run(int page, const std::vector<std::function<void()>>& steps) {
-        RunOnScreen(steps, [&] { dlg.Open(&Club(), &league, &nation, &page); });
-    }
-    void Click(int area) { dlg.OnLButtonDown(0, dlg.ClickRects()[static_cast<size_t>(area)].Center()); }
-    bool HasArea(int area) const { return !dlg.ClickRects()[static_cast<size_t>(area)].IsEmpty(); }
-    std::vector<std::string> Texts() { return PaintedTexts(dlg); }
-    // The value entries asked for, by caption, with their most.
-    std::vector<std::pair<std::string, int>> Entries() const {
-        std::vector<std::pair<std::string, int>> entries;
-        for (const ModalRecord& r : windowless.Records())
-            if (r.kind == "change value")
-                entries.push_back({r.title, r.extra});
-        return entries;
-    }
-
-    CNation nation;
 };
 
 TEST(FinancePageTexts, PricesReadAsEurosAndCents) {
