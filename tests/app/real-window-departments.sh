@@ -64,7 +64,7 @@ xdotool mousemove --sync $first_candidate click 1
 sleep 0.3
 click_at "$search_ok" contract-offer
 answer_return club-finances
-[ "$(field coach 0)" != "$coach" ] || fail "no coach signed"
+wait_until '[ "$(field coach 0)" != "$coach" ]' || fail "no coach signed"
 [ "$(field coach 1)" = "$costs" ] || fail "a club without a coach under contract paid $(field coach 1) compensation"
 xdotool key Escape
 wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the club finances"
@@ -80,23 +80,29 @@ booked=$(field youth 1)
 adults=$(field youth 2)
 # A youth player of 17 by the season may still be 16, and a division row
 # may be empty: the rows of the u17 are tried in turn, each kept first,
-# until one is taken on trial.
+# until one is taken on trial. The club's youth differs from game to game:
+# with nobody in the u17 rows there is no one to keep.
+kept=0
 for at in $u17_rows; do
     # shellcheck disable=SC2086
     xdotool mousemove --sync ${at/,/ } click 1
     wait_until '[ "$(dialog)" = message ]' || continue
     answer_return youth-and-amateur-teams
+    kept=1
     # shellcheck disable=SC2086
     xdotool mousemove --sync ${at/,/ } click 1
     wait_until '[ "$(dialog)" = message ]' || fail "the second click at $at opened no message"
     answer_return youth-and-amateur-teams
-    [ "$(field youth 0)" = "$youth" ] || break
+    # The dialog comes back before its new paint: a trial shows once the
+    # youth has one player less, a refused one never.
+    wait_until '[ "$(field youth 0)" != "$youth" ]' && break
 done
-[ "$(field youth 1)" -gt "$booked" ] || fail "keeping a youth player booked nothing"
+[ "$kept" = 1 ] || [ "$adults" = 0 ] || fail "no row of the u17 answered, with $adults youth players of 17"
+[ "$kept" = 0 ] || wait_until '[ "$(field youth 1)" -gt "$booked" ]' || fail "keeping a youth player booked nothing: youth costs $(field youth 1) after $booked, $(field youth 0) youth players, dialog $(dialog)"
 booked=$(field youth 1)
 if [ "$adults" -gt 0 ]; then
-    [ "$(field youth 0)" = $((youth - 1)) ] || fail "the youth holds $(field youth 0) players, not $((youth - 1))"
-    [ "$(field squad 0)" = $((squad + 1)) ] || fail "the squad holds $(field squad 0) players, not $((squad + 1))"
+    wait_until '[ "$(field youth 0)" = $((youth - 1)) ]' || fail "the youth holds $(field youth 0) players, not $((youth - 1))"
+    wait_until '[ "$(field squad 0)" = $((squad + 1)) ]' || fail "the squad holds $(field squad 0) players, not $((squad + 1))"
 fi
 xdotool key Escape
 wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the youth teams"
@@ -107,7 +113,7 @@ click_at "$increase_amount" change-value
 xdotool mousemove --sync $first_plus click 1
 sleep 0.5
 answer_return club-finances
-[ "$(field youth 1)" -gt "$booked" ] || fail "the youth costs stayed at $booked"
+wait_until '[ "$(field youth 1)" -gt "$booked" ]' || fail "the youth costs stayed at $booked"
 xdotool key Escape
 wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the club finances"
 quit_program
