@@ -193,7 +193,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
-        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_ << " text " << openText_
+        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_ << " says " << openText_
             << " meeting " << meetingDays_;
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);

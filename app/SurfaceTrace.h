@@ -46,7 +46,7 @@ public:
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
-    // match ... dialog K box T text X meeting D ... points S L P ... options
+    // match ... dialog K box T says X meeting D ... points S L P ... options
     // x,y ... card I coaching C G ... skills K money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K next X
     // date D club C" with the nineteen navigation buttons, fifteen
