@@ -14,6 +14,7 @@
 #include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
+#include "squad/YouthTeams.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Team.h"
@@ -205,6 +206,15 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " away " << ((team.flags & kTeamAwayMatch) ? 1 : 0) << " fees "
             << team.account.GetAdmissionFee(kBenchAdmission) << ' ' << team.account.GetAdmissionFee(kSeatAdmission)
             << " jerseys " << g_manager.merchandiseStock[0] << ' ' << team.account.GetFigure(kCostMerchandise);
+        // A surname may hold blanks; the trace's words may not.
+        std::string coach = team.coachSurname.empty() ? "-" : team.coachSurname;
+        std::replace(coach.begin(), coach.end(), ' ', '_');
+        const auto firstTeamAge = std::count_if(team.youth.begin(), team.youth.end(),
+                                                [](const auto& p) { return p->GetAge() >= kFirstTeamAge; });
+        out << " coach " << coach << ' ' << team.account.GetFigure(kCostEmployees) << " youth " << team.youth.size()
+            << ' ' << team.account.GetFigure(kCostYouthTeam) << ' ' << firstTeamAge;
+        out << " arena " << team.arena.GetCapacity() << ' ' << team.arena.GetLongestBuildTime() << ' '
+            << team.account.GetFigure(kCostStadium);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -48,8 +48,9 @@ public:
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
     // x,y ... card I coaching C G ... skills K money M transactions T sponsor Y
-    // squad N listed L lent E transfers B S away A fees F G jerseys J K next X
-    // date D club C" with the nineteen navigation buttons, fifteen
+    // squad N listed L lent E transfers B S away A fees F G jerseys J K
+    // coach C E youth Y Q A arena P W S next X date D club C" with the
+    // nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the twenty
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
     // row shown and rows; the team's twenty lineup slots, the places of the
@@ -69,7 +70,9 @@ public:
     // nation's transfer list and those of these listed for lending; the fees
     // it paid and took for players this season; whether its next match is
     // away, its bench and seat fees in cents, the jerseys in stock and the
-    // season's merchandise costs; the days to the user's
+    // season's merchandise costs; the open places of its arena, the weeks
+    // its building works still take and the season's stadium costs; the
+    // days to the user's
     // next match (-1 for none); then the date and the club the information
     // panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,

@@ -13,6 +13,10 @@
 class SoundPlayer;
 class Window;
 
+// The mouse pointer's look: the arrow, or a hand pointing at something
+// that a click changes.
+enum class MouseCursor : uint8_t { kArrow, kPointingHand };
+
 // The one main loop and the windows on the screen, shared by both backends.
 // A round of the loop paints the invalid windows, shows the picture, waits
 // for input until the next timer falls due, hands the input to its window
@@ -66,6 +70,12 @@ public:
     // The clipboard's text in code page 1252; empty when it holds none.
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& cp1252) = 0;
+    // The pointer keeps its look until it is set again.
+    void SetCursor(MouseCursor cursor) {
+        cursor_ = cursor;
+        OnCursorChange(cursor);
+    }
+    MouseCursor Cursor() const { return cursor_; }
 
 protected:
     // Waits for input until `timeoutMs` (none: no timer is set) and delivers
@@ -74,6 +84,8 @@ protected:
     // Shows the visible windows' surfaces, the bottom one first.
     virtual void Present(const std::vector<Window*>& windows) = 0;
     virtual void OnForget(Window&) {}
+    // Shows the pointer's new look; nothing to show without a display.
+    virtual void OnCursorChange(MouseCursor) {}
 
     void FireDueTimers();
     // The screen lost its picture (uncovered, resized): show it again.
@@ -96,6 +108,7 @@ private:
     bool changed_ = true;
     bool quit_ = false;
     int exitCode_ = 0;
+    MouseCursor cursor_ = MouseCursor::kArrow;
 };
 
 // The system in use: a headless one until a backend installs its own.

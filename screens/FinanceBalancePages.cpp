@@ -42,14 +42,6 @@ Rect DrawFigureBox(const Rect& box, int unit, const std::string& label, int64_t 
     return r;
 }
 
-bool EnterForecastFigure(const char* caption, int32_t& figure) {
-    auto value = static_cast<uint32_t>(std::max(figure, 0));
-    if (!EnterFinanceValue(caption, value, CFinanceDetailDlg::kMostForecastFigure, kForecastFigureEntry))
-        return false;
-    figure = static_cast<int32_t>(value);
-    return true;
-}
-
 }  // namespace
 
 void CFinanceDetailDlg::DrawTransferBalancePage(const Rect& content, DeviceContext& dc) { DrawBalancePage(content, dc); }

@@ -1,6 +1,8 @@
 #include "screens/FinanceDetailDlg.h"
 
+#include "platform/WindowSystem.h"
 #include "screens/ContractOfferDlg.h"
+#include "world/Arena.h"
 #include "world/Player.h"
 #include "world/Team.h"
 #include "ui/DialogFrame.h"
@@ -48,6 +50,7 @@ bool CFinanceDetailDlg::Open(CTeam* team, const CLeague* league, CNation* nation
     page_ = *page;
     clickRects_.fill(Rect{});
     listOffset_ = 0;
+    stadiumValue_ = 0;
     PreparePage();
     const bool ok = CurrentModalRunner().Run(*this);
     FreePageObjects();
@@ -65,12 +68,21 @@ ModalRecord CFinanceDetailDlg::Describe() const {
 void CFinanceDetailDlg::PreparePage() {
     if (PageNumber() == kSponsorsPage)
         PrepareSponsorsPage();
+    if (PageNumber() == kStadiumPage) {
+        arenaCopy_ = std::make_unique<CArena>();
+        arenaCopy_->CopyFrom(team_->arena);
+    }
 }
 
 void CFinanceDetailDlg::FreePageObjects() {
     mainSponsorOffers_.clear();
     arenaSponsorOffers_.clear();
     mainSponsorLogo_.Clear();
+    arenaCopy_.reset();
+    // The window below chooses its own pointer again.
+    if (cursorShown_)
+        CurrentWindowSystem().SetCursor(MouseCursor::kArrow);
+    cursorShown_ = false;
 }
 
 void CFinanceDetailDlg::OnInitDialog() {
@@ -106,9 +118,13 @@ void CFinanceDetailDlg::DrawPage(const Rect& content, DeviceContext& dc) {
         case kSpectatorsPage: return DrawSpectatorsPage(content, dc);
         case kMerchandisePage: return DrawMerchandisePage(content, dc);
         case kSalariesPage: return DrawPlayerSalariesPage(content, dc);
+        case kEmployeesPage: return DrawEmployeesPage(content, dc);
+        case kYouthPage: return DrawYouthPage(content, dc);
+        case kAmateurPage: return DrawAmateurPage(content, dc);
         case kTransferBalancePage: return DrawTransferBalancePage(content, dc);
         case kMiscBalancePage: return DrawMiscBalancePage(content, dc);
         case kMediaPage: return DrawMediaPage(content, dc);
+        case kStadiumPage: return DrawStadiumPage(content, dc);
         default: return;
     }
 }
@@ -121,9 +137,13 @@ void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
         case kSpectatorsPage: return RepaintAfterClick(OnSpectatorsPageClick(p));
         case kMerchandisePage: return RepaintAfterClick(OnMerchandisePageClick(p));
         case kSalariesPage: return RepaintAfterClick(OnSalariesPageClick(p));
+        case kEmployeesPage: return RepaintAfterClick(OnEmployeesPageClick(p));
+        case kYouthPage:
+        case kAmateurPage: return RepaintAfterClick(OnDivisionPageClick(p));
         case kTransferBalancePage:
         case kMiscBalancePage: return RepaintAfterClick(OnBalancePageClick(p));
         case kMediaPage: return RepaintAfterClick(OnMediaPageClick(p));
+        case kStadiumPage: return RepaintAfterClick(OnStadiumPageClick(p));
         default: return;
     }
 }
@@ -133,20 +153,29 @@ void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
 void CFinanceDetailDlg::RepaintAfterClick(Repaint what) {
     if (what == Repaint::kPage)
         return Invalidate();
-    if (what != Repaint::kList || PageNumber() != kSalariesPage)
+    if (what != Repaint::kList || !HasScrollingList())
         return;
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
-    DrawSalaryList(clickRects_[kSalaryListRect], dc);
+    if (PageNumber() == kSalariesPage)
+        DrawSalaryList(clickRects_[kSalaryListRect], dc);
+    else
+        DrawDivisionList(dc);
     dc.Restore(saved);
 }
 
 // A notch turned away from the user shows earlier rows.
 void CFinanceDetailDlg::OnMouseWheel(unsigned, int delta, Point) {
-    if (PageNumber() != kSalariesPage)
+    if (!HasScrollingList())
         return;
-    ScrollSalaryList(-(delta / kWheelDelta));
+    listOffset_ -= delta / kWheelDelta;
+    RepaintAfterClick(Repaint::kList);
+}
+
+bool CFinanceDetailDlg::HasScrollingList() const {
+    const int page = PageNumber();
+    return page == kSalariesPage || page == kYouthPage || page == kAmateurPage;
 }
 
 void CFinanceDetailDlg::OnRButtonDown(unsigned, Point p) {
@@ -159,6 +188,18 @@ void CFinanceDetailDlg::OnRButtonDown(unsigned, Point p) {
     if (row < 1 || player >= static_cast<int>(team_->squad.size()))
         return;
     team_->squad[static_cast<size_t>(player)]->ShowCard(CPlayer::kOwnPlayerCard);
+}
+
+// Only the page opened from the screens: the forecast's plan is no more
+// than an estimate.
+void CFinanceDetailDlg::OnMouseMove(unsigned, Point p) {
+    if (page_ != kStadiumPage)
+        return;
+    const bool over = clickRects_[kArenaDrawingRect].Contains(p);
+    if (over == cursorShown_)
+        return;
+    cursorShown_ = over;
+    CurrentWindowSystem().SetCursor(over ? MouseCursor::kPointingHand : MouseCursor::kArrow);
 }
 
 void CFinanceDetailDlg::OnClose() { EndModal(false); }

@@ -10,6 +10,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/Window.h"
 
+class CArena;
 class CContractOfferDlg;
 class CLeague;
 class CNation;
@@ -79,10 +80,43 @@ public:
     static constexpr int kSalaryListRect = 2;
     static constexpr int kPlayerCostsRect = 3;
     static constexpr int kSalaryTrackRect = 4;
+    // The employees page's: the three columns, then their buttons.
+    static constexpr int kCoachColumnRect = 0;
+    static constexpr int kManagerColumnRect = 1;
+    static constexpr int kKeeperCoachColumnRect = 2;
+    static constexpr int kCoachButtonRect = 3;
+    static constexpr int kManagerButtonRect = 4;
+    static constexpr int kKeeperCoachButtonRect = 5;
+    static constexpr int kEmployeeCostsRect = 6;
+    // The youth and the amateur division pages'.
+    static constexpr int kDivisionButtonRect = 0;
+    static constexpr int kDivisionListRect = 1;
+    static constexpr int kDivisionUpRect = 2;
+    static constexpr int kDivisionDownRect = 3;
+    static constexpr int kDivisionTrackRect = 4;
+    // The division lists' player rows, below their heading.
+    static constexpr int kYouthListPlayerRows = 14;
+    static constexpr int kAmateurListPlayerRows = 19;
     // The balance pages' and the media page's.
     static constexpr int kBalanceIncomeRect = 0;
     static constexpr int kBalanceCostsRect = 1;
     static constexpr int kOwnTvIncomeRect = 0;
+    // The stadium page's: the drawing of the planned arena, the pad that
+    // adds a line of blocks on each side, the two kinds of block changes.
+    static constexpr int kCalcCostsRect = 0;
+    static constexpr int kArenaDrawingRect = 1;
+    static constexpr int kNewTopRowRect = 2;
+    static constexpr int kNewBottomRowRect = 3;
+    static constexpr int kNewLeftColumnRect = 4;
+    static constexpr int kNewRightColumnRect = 5;
+    static constexpr int kMorePlacesRect = 6;
+    static constexpr int kToSeatsRect = 7;
+    static constexpr int kImproveRect = 8;
+    static constexpr int kCancelProjectRect = 9;
+    static constexpr int kStartProjectRect = 10;
+    // The stadium page's kinds of block change, kept in the list offset.
+    static constexpr int kMorePlaces = 0;
+    static constexpr int kToSeats = 1;
     // The salary list's rows, its heading the first.
     static constexpr int kSalaryListRows = 13;
     static constexpr int kSalaryPlayerRows = kSalaryListRows - 1;
@@ -112,10 +146,14 @@ public:
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    // The wheel scrolls the list of the players salaries page; the right
+    // The wheel scrolls the list of the players salaries page and of the
+    // youth and amateur division pages; the right
     // button on it shows the player's card.
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnRButtonDown(unsigned flags, Point p) override;
+    // Over the drawing of the stadium page opened from the screens the
+    // pointer becomes a pointing hand.
+    void OnMouseMove(unsigned flags, Point p) override;
     void OnClose() override;
 
     // The title of a page number; empty for none.
@@ -131,13 +169,20 @@ public:
     const std::array<Rect, kClickRectCount>& ClickRects() const { return clickRects_; }
     const std::vector<MainSponsorOffer>& MainSponsorOffers() const { return mainSponsorOffers_; }
     const std::vector<std::unique_ptr<CContractOfferDlg>>& ArenaSponsorOffers() const { return arenaSponsorOffers_; }
-    // The first shown row of the salary list, or the selected kind of fan
-    // article.
+    // The first shown row of the salary list, the selected kind of fan
+    // article, or the stadium page's kind of block change.
     int ListOffset() const { return listOffset_; }
+    // The stadium page's plan: the working copy of the club's arena, null
+    // on other pages, and what the changes made on it cost.
+    const CArena* ArenaCopy() const { return arenaCopy_.get(); }
+    uint32_t StadiumValue() const { return stadiumValue_; }
+    bool CursorShown() const { return cursorShown_; }
 
     // The salary list alone, as the wheel and the arrows draw it again;
     // public for the tests, which record what it draws.
     void DrawSalaryList(const Rect& list, DeviceContext& dc);
+    void DrawYouthList(const Rect& list, DeviceContext& dc);
+    void DrawAmateurList(const Rect& list, DeviceContext& dc);
 
 private:
     int PageNumber() const { return page_ & kPageBits; }
@@ -160,6 +205,8 @@ private:
     // What a click on a page asks to be drawn again.
     enum class Repaint { kNothing, kPage, kList };
     void RepaintAfterClick(Repaint what);
+    // The players salaries and the division pages, whose list the wheel scrolls.
+    bool HasScrollingList() const;
     void DrawPage(const Rect& content, DeviceContext& dc);
 
     // The spectators page.
@@ -174,7 +221,22 @@ private:
     // The players salaries page.
     void DrawPlayerSalariesPage(const Rect& content, DeviceContext& dc);
     Repaint OnSalariesPageClick(Point p);
-    void ScrollSalaryList(int rows);
+    // The employees page.
+    void DrawEmployeesPage(const Rect& content, DeviceContext& dc);
+    void DrawCoachColumn(const Rect& column, int unit, DeviceContext& dc);
+    void DrawManagerColumn(const Rect& column, int unit, DeviceContext& dc);
+    void DrawKeeperCoachColumn(const Rect& column, int unit, DeviceContext& dc);
+    Repaint OnEmployeesPageClick(Point p);
+    // The youth and the amateur division pages.
+    void DrawYouthPage(const Rect& content, DeviceContext& dc);
+    void DrawAmateurPage(const Rect& content, DeviceContext& dc);
+    // The button and the list with its arrows and track below the figures,
+    // from top down.
+    void PlaceDivisionList(const Rect& area, int unit, const std::string& button, DeviceContext& dc);
+    Repaint OnDivisionPageClick(Point p);
+    void DrawDivisionList(DeviceContext& dc);
+    // The club's credit limit, what a subsidy or a forecast figure may be at most.
+    uint32_t CreditLimit() const;
     // The transfer and the miscellaneous balance pages, and the media page.
     void DrawTransferBalancePage(const Rect& content, DeviceContext& dc);
     void DrawMiscBalancePage(const Rect& content, DeviceContext& dc);
@@ -182,6 +244,14 @@ private:
     Repaint OnBalancePageClick(Point p);
     void DrawMediaPage(const Rect& content, DeviceContext& dc);
     Repaint OnMediaPageClick(Point p);
+    // The stadium page.
+    void DrawStadiumPage(const Rect& content, DeviceContext& dc);
+    void DrawArenaPlanner(const Rect& area, int unit, DeviceContext& dc);
+    void DrawExtensionColumn(const Rect& column, int unit, DeviceContext& dc);
+    Repaint OnStadiumPageClick(Point p);
+    bool AddPlannedLine(int side);
+    void StartProject();
+    void DropProject();
 
     int page_ = kSponsorsPage;
     CTeam* team_ = nullptr;
@@ -193,4 +263,7 @@ private:
     std::vector<MainSponsorOffer> mainSponsorOffers_;
     std::vector<std::unique_ptr<CContractOfferDlg>> arenaSponsorOffers_;
     Bitmap mainSponsorLogo_;
+    std::unique_ptr<CArena> arenaCopy_;
+    uint32_t stadiumValue_ = 0;
+    bool cursorShown_ = false;
 };

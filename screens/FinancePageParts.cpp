@@ -5,14 +5,21 @@
 
 #include "platform/Text.h"
 #include "screens/ChangeValueDlg.h"
+#include "screens/FinanceDetailDlg.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
 
 namespace {
 
 constexpr int kBarPadding = 6;
+// The rating icons of g_bmpPics, 40 pixels square: a mask cell, and left of
+// it the pictures of ratings 1 to 3.
+constexpr int kIconCell = 40;
+constexpr int kDefenceMaskCell = 120;
+constexpr int kAttackMaskCell = 280;
 
 Rect Inset(const Rect& r) { return {r.left + kBarPadding, r.top, r.right - kBarPadding, r.bottom}; }
 
@@ -65,6 +72,19 @@ Rect DrawFinanceButton(const Rect& r, const std::string& text, int colour, Devic
     return r;
 }
 
+void DrawScrollBarCell(DeviceContext& dc, const Rect& r, Point cell) {
+    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
+                  RasterOp::Copy);
+}
+
+// The mask cell takes the icon's place out, the picture is put in.
+void DrawRatingIcon(DeviceContext& dc, const Rect& r, bool attack, int rating) {
+    const int mask = attack ? kAttackMaskCell : kDefenceMaskCell;
+    const auto cell = [](int x) { return Rect{x, 0, x + kIconCell, kIconCell}; };
+    dc.StretchBlt(r, g_bmpPics, cell(mask), RasterOp::And);
+    dc.StretchBlt(r, g_bmpPics, cell(mask - kIconCell * rating), RasterOp::Or);
+}
+
 bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout) {
     CChangeValueDlg dlg;
     dlg.caption = caption;
@@ -73,5 +93,13 @@ bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t mos
     if (!dlg.Open(layout.scale, layout.digits, layout.lowestPlace, layout.money, false))
         return false;
     value = std::min(dlg.value, most);
+    return true;
+}
+
+bool EnterForecastFigure(const std::string& caption, int32_t& figure) {
+    auto value = static_cast<uint32_t>(std::max(figure, 0));
+    if (!EnterFinanceValue(caption, value, CFinanceDetailDlg::kMostForecastFigure, kForecastFigureEntry))
+        return false;
+    figure = static_cast<int32_t>(value);
     return true;
 }

@@ -65,6 +65,12 @@ void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::str
 // A bevelled button in a skin colour; gives back its rectangle.
 Rect DrawFinanceButton(const Rect& r, const std::string& text, int colour, DeviceContext& dc);
 
+// A cell of the scroll bar picture (the arrows, the thumb) stretched over r.
+void DrawScrollBarCell(DeviceContext& dc, const Rect& r, Point cell);
+
+// An amateur's attack or defence rating (1-3) as its icon stretched over r.
+void DrawRatingIcon(DeviceContext& dc, const Rect& r, bool attack, int rating);
+
 // How the value entry offers the digits of a figure.
 struct FinanceEntryLayout {
     int scale;        // 0 whole units, -2 cents
@@ -81,3 +87,6 @@ constexpr FinanceEntryLayout kForecastFigureEntry{0, 8, 0, true};   // ones to t
 // The value entry on `value`, at most `most`; on OK `value` takes what was
 // entered. False, with `value` unchanged, when the user cancels.
 bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout);
+// A figure of the season forecast entered anew, from 0 to its most; false
+// when the user cancels.
+bool EnterForecastFigure(const std::string& caption, int32_t& figure);

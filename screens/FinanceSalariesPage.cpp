@@ -30,17 +30,7 @@ constexpr SalaryColumn kSalaryColumns[] = {{"name", 5},   {"pos.", 1},     {"st.
 constexpr int kSalaryColumnCount = 8;
 enum SalaryColumnIndex : int { kName, kPosition, kStrength, kTalent, kSalary, kMatchBonus, kTerm, kRelativeCosts };
 
-void StretchScrollCell(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
-
 std::string SalaryListName(const CPlayer& p) { return p.HasNickname() ? p.nickname : p.GetDisplayName(false); }
-
-std::string PositionCode(const CPlayer& p) {
-    const size_t at = 2 * static_cast<size_t>(p.GetPosition());
-    return std::string(g_positionCodes + at, 2);
-}
 
 }  // namespace
 
@@ -78,8 +68,8 @@ void CFinanceDetailDlg::DrawPlayerSalariesPage(const Rect& content, DeviceContex
     clickRects_[kSalaryUpRect] = {scrollLeft, list.top, scrollLeft + 2 * unit, list.top + 2 * unit};
     clickRects_[kSalaryDownRect] = {scrollLeft, list.bottom - 2 * unit, scrollLeft + 2 * unit, list.bottom};
     clickRects_[kSalaryTrackRect] = {scrollLeft, list.top + 2 * unit, scrollLeft + 2 * unit, list.bottom - 2 * unit};
-    StretchScrollCell(dc, clickRects_[kSalaryUpRect], kScrollUpCell);
-    StretchScrollCell(dc, clickRects_[kSalaryDownRect], kScrollDownCell);
+    DrawScrollBarCell(dc, clickRects_[kSalaryUpRect], kScrollUpCell);
+    DrawScrollBarCell(dc, clickRects_[kSalaryDownRect], kScrollDownCell);
     DrawSalaryList(list, dc);
 }
 
@@ -117,7 +107,7 @@ void CFinanceDetailDlg::DrawSalaryList(const Rect& list, DeviceContext& dc) {
                          kShadeLimit, dc);
         dc.SetTextColour(Skin(kTextColour));
         dc.DrawText(SalaryListName(p), cell(kName, top), TextCentred);
-        dc.DrawText(PositionCode(p), cell(kPosition, top), TextCentred);
+        dc.DrawText(PositionCode(p.GetPosition()), cell(kPosition, top), TextCentred);
         dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()),
                     cell(kStrength, top), TextCentred);
         DrawTalentBadge(dc, cell(kTalent, top), p.GetTalent(), rowHeight * 4 / 5);
@@ -145,12 +135,7 @@ void CFinanceDetailDlg::DrawSalaryList(const Rect& list, DeviceContext& dc) {
         return;
     const int side = track.Width();
     const int y = track.top + (track.Height() - side) * listOffset_ / scrollable;
-    StretchScrollCell(dc, Rect{track.left, y, track.right, y + side}, kScrollThumbCell);
-}
-
-void CFinanceDetailDlg::ScrollSalaryList(int rows) {
-    listOffset_ += rows;
-    RepaintAfterClick(Repaint::kList);
+    DrawScrollBarCell(dc, Rect{track.left, y, track.right, y + side}, kScrollThumbCell);
 }
 
 CFinanceDetailDlg::Repaint CFinanceDetailDlg::OnSalariesPageClick(Point p) {

@@ -5,8 +5,10 @@
 #include "screens/ResponsibilitiesDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SpecialLineupDlg.h"
+#include "screens/YouthAmateurDlg.h"
 #include "squad/LineupMoves.h"
 #include "squad/LineupSlots.h"
+#include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
@@ -61,6 +63,11 @@ void OnClubDialogButtons(CTeam& team, Point p) {
     if (Button(kResponsibilitiesButton).Contains(p)) {
         CResponsibilitiesDlg dlg;
         dlg.RunForTeam(team);
+    }
+    const bool youth = Button(kYouthDivisionButton).Contains(p);
+    if ((youth || Button(kAmateurDivisionButton).Contains(p)) && g_manager.league) {
+        CYouthAmateurDlg dlg;
+        dlg.OpenForTeam(youth, team, *g_manager.league, g_manager.nation);
     }
 }
 

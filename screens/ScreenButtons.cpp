@@ -6,8 +6,7 @@
 bool HasScreenButton(int screenId, int button) {
     switch (screenId) {
     case kScreenLineup:
-        return button < kHospitalButton || button > kAmateurDivisionButton;
-    case kScreenStadium:
+        return button != kHospitalButton;
     case kScreenSkills:
     case kScreenClub:
     case kScreenPersonal:

@@ -2,6 +2,5 @@
 
 // Whether this version has the screen button that the navigation's
 // sub-button presses: a screen shown only by its frame has none of its
-// buttons, and the lineup screen lacks the hospital and the youth and
-// amateur divisions. The main window says "not available" for the others.
+// buttons, and the lineup screen lacks the hospital. The main window says "not available" for the others.
 bool HasScreenButton(int screenId, int button);

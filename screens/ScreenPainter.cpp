@@ -9,6 +9,7 @@
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
+#include "screens/StadiumScreen.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/WeekPlanningScreen.h"
 #include "screens/YearOverviewScreen.h"
@@ -61,6 +62,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenContracts:
         DrawPlayerPoolScreen(*this, dc, rect, full);
         break;
+    case kScreenStadium:
+        DrawStadiumScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -95,6 +99,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnLoansScreenClick(*this, p, redrawBackground);
     case kScreenContracts:
         return OnPlayerPoolClick(*this, p, redrawBackground);
+    case kScreenStadium:
+        return OnStadiumScreenClick(*this, p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:

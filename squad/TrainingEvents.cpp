@@ -6,12 +6,14 @@
 #include "platform/Date.h"
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
+#include "squad/AmateurPool.h"
 #include "squad/SquadVocabulary.h"
 #include "squad/TrainingNews.h"
 #include "squad/TrainingRun.h"
 #include "world/GameDate.h"
 #include "world/Player.h"
 #include "world/Team.h"
+#include "world/TransferMarket.h"
 
 namespace {
 
@@ -139,9 +141,9 @@ bool SendBackFromTrialWhenDue(CTeam& team, size_t index) {
     if (IsUserTeam(&team))
         Announce(DescribeReturn(p, toYouth));
     p.styleTraits &= static_cast<uint16_t>(~(CPlayer::kTrialFromYouth | CPlayer::kTrialFromAmateurs));
-    // He joins the club's own amateur pool: the team of the nation that
-    // may carry the amateur team's name is not looked up here.
-    (toYouth ? team.youth : team.amateurs).push_back(team.RemovePlayer(&p));
+    // An amateur joins the club's amateur team where the nation has one,
+    // else the club's own pool.
+    (toYouth ? team.youth : AmateurPool(team, FindNationOfClub(&team))).push_back(team.RemovePlayer(&p));
     team.AutoLineup(false);
     return true;
 }

@@ -107,6 +107,10 @@ public:
     // strength, else a new random person. The club's old person returns to
     // the pool unless he is gone for good (too old, unnamed, the user).
     bool AppointStaffFromPool(CTeam& club, StaffPost post);
+    // The user's search for a coach or goalkeeper coach of the pool and his
+    // talks with the one he picks, until one signs or the user gives up
+    // (screens/NationStaffHiring.cpp).
+    void HireStaffByDialog(CTeam& club, const CLeague& league, bool keeperCoach);
     // A new youth player of the club, better the more the club spends on
     // its youth team (euros a season).
     bool CreateYouthPlayer(CTeam& club, uint32_t youthSpending);

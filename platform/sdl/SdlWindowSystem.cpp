@@ -111,6 +111,8 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Create(const Options& options,
 
 SdlWindowSystem::~SdlWindowSystem() {
     sound_.reset();
+    if (hand_)
+        SDL_FreeCursor(hand_);
     SDL_FreeSurface(canvas_);
     if (window_)
         SDL_DestroyWindow(window_);
@@ -118,6 +120,15 @@ SdlWindowSystem::~SdlWindowSystem() {
 }
 
 uint64_t SdlWindowSystem::Now() const { return SDL_GetTicks64(); }
+
+void SdlWindowSystem::OnCursorChange(MouseCursor cursor) {
+    if (cursor == MouseCursor::kArrow)
+        return SDL_SetCursor(SDL_GetDefaultCursor());
+    if (!hand_)
+        hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (hand_)
+        SDL_SetCursor(hand_);
+}
 
 bool SdlWindowSystem::PumpEvents(std::optional<uint64_t> timeoutMs) {
     uint64_t wait = std::min<uint64_t>(timeoutMs.value_or(kIdleWaitMs), INT_MAX);

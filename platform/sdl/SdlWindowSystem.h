@@ -8,6 +8,7 @@
 #include "platform/WindowSystem.h"
 #include "platform/sdl/SdlSound.h"
 
+struct SDL_Cursor;
 struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
@@ -48,6 +49,7 @@ protected:
     bool PumpEvents(std::optional<uint64_t> timeoutMs) override;
     void Present(const std::vector<Window*>& windows) override;
     void OnForget(Window& window) override;
+    void OnCursorChange(MouseCursor cursor) override;
 
 private:
     SdlWindowSystem() = default;
@@ -68,4 +70,5 @@ private:
     Point mouse_;
     uint32_t musicEndEvent_ = 0;
     std::unique_ptr<SdlSound> sound_;
+    SDL_Cursor* hand_ = nullptr;  // made when first shown
 };

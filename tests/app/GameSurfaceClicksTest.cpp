@@ -9,6 +9,7 @@
 #include "app/MainWindowState.h"
 #include "platform/BinaryFile.h"
 #include "platform/RecordingDeviceContext.h"
+#include "screens/FinanceDetailDlg.h"
 #include "screens/GameMenuScreen.h"
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenIds.h"
@@ -169,10 +170,7 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {0, 8, "youth division", kScreenLineup},
-        {0, 9, "amateur division", kScreenLineup},
         {11, 6, "extension of contract", kScreenClub},
-        {11, 7, "expand the arena", kScreenClub},
         {13, 8, "new club", kScreenCalendar},
         {13, 9, "property", kScreenCalendar},
     };
@@ -201,6 +199,35 @@ TEST_F(GameSurfaceClicks, TheResponsibilitiesSubButtonRunsItsDialog) {
     EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
     EXPECT_EQ(view->ScreenId(), 1);
     EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
+}
+
+// "expand the arena" opens the stadium page of the club finances, as the
+// stadium screen's "arena construction" does, on the screen shown.
+TEST_F(GameSurfaceClicks, ExpandTheArenaOpensTheStadiumPage) {
+    Start(true);
+    ClickNav(11);
+    runner.ClearRecords();
+    ClickSub(7);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].kind, "club finances");
+    EXPECT_EQ(runner.Records()[0].extra, CFinanceDetailDlg::kStadiumPage);
+    EXPECT_EQ(view->ScreenId(), kScreenClub);
+}
+
+// "youth division" and "amateur division" run the youth and amateur teams
+// dialog for the club in their modes.
+TEST_F(GameSurfaceClicks, TheDivisionSubButtonsRunTheYouthAndAmateurDialog) {
+    Start(true);
+    ClickNav(0);
+    for (int position : {8, 9}) {
+        runner.ClearRecords();
+        ClickSub(position);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "youth and amateur teams");
+        EXPECT_EQ(runner.Records()[0].title, position == 8 ? "youth division" : "amateur division");
+        EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
+        EXPECT_EQ(view->ScreenId(), 1);
+    }
 }
 
 // "start training week" asks first when no unit of the week is planned:

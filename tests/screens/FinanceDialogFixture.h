@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/HeadlessModalRunner.h"
@@ -37,6 +38,15 @@ protected:
         ModalRunner* previous = SetModalRunner(&onScreen);
         open();
         SetModalRunner(previous);
+    }
+
+    // The message boxes shown, as "title: text".
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const ModalRecord& r : windowless.Records())
+            if (r.kind == "message")
+                texts.push_back(r.title + ": " + r.text);
+        return texts;
     }
 
     CLeague league;

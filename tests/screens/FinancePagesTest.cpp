@@ -75,13 +75,6 @@ protected:
                 entries.push_back({r.title, r.extra});
         return entries;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const ModalRecord& r : windowless.Records())
-            if (r.kind == "message")
-                texts.push_back(r.title + ": " + r.text);
-        return texts;
-    }
 
     CNation nation;
 };

@@ -13,9 +13,13 @@ namespace {
 constexpr int kLongestPlayerText = 51;  // the seminar
 constexpr int kLongestTeamText = 136;   // the forgotten mobile phone
 
-// Painted as its window paints it, without running it.
 Bitmap Show(HeadlessGameWindow& game, const EventReport& report) {
-    const PlayerMessage message = DescribePlayerEvent(report, IsWomensGame());
+    return ShowMessageBox(game, DescribePlayerEvent(report, IsWomensGame()));
+}
+
+}  // namespace
+
+Bitmap ShowMessageBox(HeadlessGameWindow& game, const PlayerMessage& message) {
     CMessageDlg box;
     box.title = message.title;
     box.text = message.text;
@@ -27,8 +31,6 @@ Bitmap Show(HeadlessGameWindow& game, const EventReport& report) {
     box.OnPaint(dc);
     return DialogOverWindow(game.View().Surface(), box.Surface());
 }
-
-}  // namespace
 
 std::vector<DialogPicture> ShowEventBoxes(HeadlessGameWindow& game) {
     CTeam* club = game.View().UserTeam();

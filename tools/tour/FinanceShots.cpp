@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/GameView.h"
-#include "app/MessageDlg.h"
 #include "finance/TaxMessage.h"
 #include "finance/SponsorOffers.h"
 #include "platform/DeviceContext.h"
@@ -12,6 +11,7 @@
 #include "screens/FinanceDetailDlg.h"
 #include "screens/SeasonCalcDlg.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/tour/EventBoxShots.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -34,8 +34,10 @@ constexpr int kSeasonTicketsSold = 1850;
 constexpr int kHomeAverage = 3920;
 constexpr int kTourTax = 96000;
 constexpr int kPagesWithForecast[] = {CFinanceDetailDlg::kSpectatorsPage,      CFinanceDetailDlg::kMerchandisePage,
-                                      CFinanceDetailDlg::kSalariesPage,        CFinanceDetailDlg::kTransferBalancePage,
-                                      CFinanceDetailDlg::kMiscBalancePage,     CFinanceDetailDlg::kMediaPage};
+                                      CFinanceDetailDlg::kSalariesPage,        CFinanceDetailDlg::kEmployeesPage,
+                                      CFinanceDetailDlg::kYouthPage,           CFinanceDetailDlg::kAmateurPage,
+                                      CFinanceDetailDlg::kTransferBalancePage, CFinanceDetailDlg::kMiscBalancePage,
+                                      CFinanceDetailDlg::kMediaPage};
 
 // The forecast as the game had it before the dialogs reckoned anew.
 struct Forecast {
@@ -94,20 +96,7 @@ Bitmap ShowSeasonCalc(HeadlessGameWindow& game, CTeam& club, bool forecast) {
     return DialogOverWindow(game.View().Surface(), dlg.Surface());
 }
 
-// Painted as its window paints it, without running it.
-Bitmap ShowTaxBox(HeadlessGameWindow& game) {
-    const PlayerMessage message = TaxPaymentMessage(kTourTax);
-    CMessageDlg box;
-    box.title = message.title;
-    box.text = message.text;
-    box.flags = message.flags;
-    box.icon = message.icon;
-    box.OnInitDialog();
-    box.OnShowWindow(true);
-    DeviceContext dc(&box.Surface());
-    box.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), box.Surface());
-}
+Bitmap ShowTaxBox(HeadlessGameWindow& game) { return ShowMessageBox(game, TaxPaymentMessage(kTourTax)); }
 
 // The club halfway through a season: its bookings, the season tickets it
 // sold, its crowds and its fan articles in stock and sold.

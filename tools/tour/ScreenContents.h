@@ -18,7 +18,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 7 year overview
     true,   // 8 finances
     true,   // 9 pool of players
-    false,  // 10 stadium
+    true,   // 10 stadium
     false,  // 11 skills
     false,  // 12 club
     false,  // 13 personal

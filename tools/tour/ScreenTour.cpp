@@ -12,6 +12,7 @@
 #include "screens/StatisticsSelection.h"
 #include "screens/YearPlanScreen.h"
 #include "tools/tour/ContractOfferShots.h"
+#include "tools/tour/DepartmentShots.h"
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
@@ -31,6 +32,7 @@
 #include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
+#include "tools/tour/StadiumShots.h"
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
@@ -434,6 +436,10 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowMatchPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowStadiumPlans(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
         dialogs.push_back(std::move(dialog));

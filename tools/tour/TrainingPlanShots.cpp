@@ -15,7 +15,7 @@ constexpr int kShownKind = 27;
 // The dialog runs on the window system until its first paint, then Escape
 // cancels it; a click through its handler then chooses the shown kind,
 // which the week's row is given back from afterwards.
-Bitmap Show(HeadlessGameWindow& game, CTeam& club) {
+Bitmap ShowPlanDialog(HeadlessGameWindow& game, CTeam& club) {
     const auto week = g_weekTrainingRow;
     CTrainingPlanDlg dlg;
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
@@ -36,7 +36,7 @@ std::vector<DialogPicture> ShowTrainingPlan(HeadlessGameWindow& game) {
     WindowModalRunner onScreen(game.System(), game.Boxes());
     ModalRunner* previous = SetModalRunner(&onScreen);
     std::vector<DialogPicture> pictures;
-    pictures.push_back({"training unit", "training-unit", Show(game, *club)});
+    pictures.push_back({"training unit", "training-unit", ShowPlanDialog(game, *club)});
     SetModalRunner(previous);
     return pictures;
 }
