@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "platform/ModalRunner.h"
+#include "platform/WindowSystem.h"
+#include "screens/CoachingSkillDlg.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
+#include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "squad/YouthTeams.h"
@@ -26,16 +29,24 @@ public:
     DialogWatch(const DialogWatch&) = delete;
     DialogWatch& operator=(const DialogWatch&) = delete;
 
+    // While it runs, each paint of the screen writes the line again: the
+    // main window, below the dialog, does not paint.
     bool Run(ModalDialog& dialog) override {
         const ModalRecord record = dialog.Describe();
         const std::string outer = std::exchange(trace_.openDialog_, Word(record.kind));
         const std::string outerTitle = std::exchange(trace_.openTitle_, Word(record.title));
+        const std::string outerText = std::exchange(trace_.openText_, Word(record.text));
         const std::string outerDays = std::exchange(trace_.meetingDays_, OfferedMeetingDays(dialog));
+        const ModalDialog* outerShown = std::exchange(trace_.shownDialog_, &dialog);
+        std::function<void()> outerObserver = CurrentWindowSystem().SetPaintObserver(rewrite_);
         rewrite_();
         const bool ok = inner_.Run(dialog);
+        CurrentWindowSystem().SetPaintObserver(std::move(outerObserver));
         trace_.openDialog_ = outer;
         trace_.openTitle_ = outerTitle;
+        trace_.openText_ = outerText;
         trace_.meetingDays_ = outerDays;
+        trace_.shownDialog_ = outerShown;
         rewrite_();
         return ok;
     }
@@ -44,9 +55,10 @@ public:
     void CloseModeless(ModalDialog& dialog) override { inner_.CloseModeless(dialog); }
 
 private:
-    // One word of the trace: blanks as hyphens, "-" for none.
+    // One word of the trace: blanks and line breaks as hyphens, "-" for
+    // none.
     static std::string Word(std::string text) {
-        std::replace(text.begin(), text.end(), ' ', '-');
+        std::replace_if(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\n'; }, '-');
         return text.empty() ? "-" : text;
     }
     // The season day of each of a meeting date dialog's cards, -1 for a
@@ -98,6 +110,55 @@ int FilledPlaces(const CTeam& team) {
                                           [](uint8_t slot) { return slot != 0; }));
 }
 
+// "points S L P P P P P P options x,y ...": while the skill levels dialog
+// distributes the group points, the line under the groups, the points left
+// and the six values as they stand; while it runs in either mode, the
+// centres of its twelve option buttons on the screen (the distribution's
+// plus and minus of each group), an option it does not show as -1,-1;
+// else "-" for each.
+void WriteSkillLevels(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CSkillLevelsDlg*>(shown);
+    out << " points";
+    if (dlg && !dlg->LevelMode()) {
+        std::string label = dlg->PointsLeftLabel();
+        std::replace(label.begin(), label.end(), ' ', '-');
+        out << ' ' << label << ' ' << dlg->PointsLeft();
+        for (const int value : dlg->Values())
+            out << ' ' << value;
+    } else {
+        out << " -";
+    }
+    out << " options";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    for (const Rect& r : dlg->PaintedLayout().options) {
+        const Point c = r.IsEmpty() ? Point{-1, -1} : dlg->ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
+// "card I": while the coaching skill dialog runs, the place of the skill on
+// its card among the manager's skills (-1 for none of his), else "-";
+// "coaching L P P P P P P skills N": his coaching level, his six group
+// points and how many skills he holds.
+void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
+    const CManager& m = g_manager;
+    out << " card ";
+    if (const auto* dlg = dynamic_cast<const CCoachingSkillDlg*>(shown)) {
+        const auto mine = std::find_if(m.coachingSkills.begin(), m.coachingSkills.end(),
+                                       [dlg](const auto& skill) { return skill.get() == dlg->Skill(); });
+        out << (mine == m.coachingSkills.end() ? -1 : mine - m.coachingSkills.begin());
+    } else {
+        out << '-';
+    }
+    out << " coaching " << static_cast<int>(m.coachingLevel);
+    for (const uint8_t points : m.skillGroupPoints)
+        out << ' ' << static_cast<int>(points);
+    out << " skills " << m.coachingSkills.size();
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
@@ -133,7 +194,10 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";
         for (const uint8_t unit : g_weekTrainingRow)
             out << ' ' << static_cast<int>(unit);
-        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_ << " meeting " << meetingDays_;
+        out << ' ' << matchWords << " dialog " << openDialog_ << " box " << openTitle_ << " says " << openText_
+            << " meeting " << meetingDays_;
+        WriteSkillLevels(out, shownDialog_);
+        WriteCoaching(out, shownDialog_);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;

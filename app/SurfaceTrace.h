@@ -8,6 +8,7 @@
 #include "app/StartScreen.h"
 
 class CTeam;
+class ModalDialog;
 
 // For the test of the program on a virtual display, which clicks with a
 // real pointer: with the environment variable CORVANTA_TRACE naming a file,
@@ -17,7 +18,9 @@ class CTeam;
 // day's mode buttons) and the screen's buttons, where the lineup screens
 // last drew their cards and list with the user's lineup and how many of
 // its places are filled, the week's training units, the dialog that is
-// open and the days a meeting date dialog offers, the club's money, loans
+// open and the days a meeting date dialog offers, the points the skill
+// levels dialog distributes and the skill the coaching skill dialog shows,
+// the manager's coaching level and skills, the club's money, loans
 // and main sponsor, its squad, its players on the transfer list and its
 // season's transfer fees, the days to the next match as the status panel
 // counts them, and the game's date and club, one line that replaces the
@@ -34,7 +37,8 @@ public:
 
     // From now on, while the trace lives, every dialog that runs is named in
     // the line; rewrite writes the line again when one opens and when it
-    // closes, as the main window does not paint meanwhile.
+    // closes, as the main window does not paint meanwhile, and after each
+    // paint of the screen while it runs.
     void WatchDialogs(std::function<void()> rewrite);
 
     // The current screen's first buttons (the game menu's six among them).
@@ -42,18 +46,25 @@ public:
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
-    // match ... dialog K box T meeting D ... money M transactions T sponsor Y
+    // match ... dialog K box T says X meeting D ... points S L P ... options
+    // x,y ... card I coaching C G ... skills K money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
-    // coach C E youth Y Q A arena P W S next X date D club C" with the nineteen navigation buttons, fifteen
+    // coach C E youth Y Q A arena P W S next X date D club C" with the
+    // nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the twenty
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
     // row shown and rows; the team's twenty lineup slots, the places of the
     // match sheet that hold a player, and its defence system; the live
     // match's words (CGameView's MatchTraceWords); the kind of the dialog
     // that runs, its blanks as hyphens ("player-card"), or "-", and its title
-    // the same way; while a meeting date dialog runs, the season day of each
-    // of its five cards (today first), -1 for a day it does not offer, else
-    // "-"; the club's money (balance and capital), its running loans and
+    // and its text the same way, line breaks as hyphens too; while a meeting
+    // date dialog runs, the season day of each of its five cards (today
+    // first), -1 for a day it does not offer, else "-"; while the skill
+    // levels dialog distributes, its line under the groups, the points left
+    // and the six values, else "-", and while it runs its twelve option
+    // buttons' centres, else "-"; while the coaching skill dialog runs, the
+    // place of its card's skill among the manager's skills, else "-"; his
+    // coaching level, six group points and skills held; the club's money (balance and capital), its running loans and
     // investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
@@ -73,6 +84,8 @@ private:
     std::string file_;
     std::string openDialog_ = "-";
     std::string openTitle_ = "-";
+    std::string openText_ = "-";
+    const ModalDialog* shownDialog_ = nullptr;  // the innermost that runs
     std::string meetingDays_ = "-";
     std::unique_ptr<DialogWatch> watch_;
 };

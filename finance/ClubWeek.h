@@ -26,6 +26,9 @@ void TradeFanArticles(const ClubWeek& week);
 // clubs open grows, new sponsors join the pool early in the season, and a
 // board that no longer backs him warns or dismisses him.
 void RunManagerWeek(ClubWeek& week);
+// The season weeks whose number it divides bring the board's check of the
+// manager's coaching level.
+inline constexpr int kLevelCheckWeeks = 4;
 // New participants join the pool of sponsors of the user's club in the
 // first weeks of the season, the more the cheaper he offers it.
 void WelcomePoolSponsors(CFinance& account);

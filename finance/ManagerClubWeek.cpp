@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kAllowanceWeeks = 8;
-constexpr int kLevelCheckWeeks = 4;
 constexpr uint32_t kManagerBox = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kWarningIcon = 5;
 

@@ -1,6 +1,7 @@
 #include "platform/WindowSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/DeviceContext.h"
 #include "platform/HeadlessWindowSystem.h"
@@ -118,12 +119,14 @@ void WindowSystem::Deliver(const InputEvent& event) {
 }
 
 void WindowSystem::PaintInvalid() {
-    auto paint = [this](Window* w) {
+    bool painted = false;
+    auto paint = [this, &painted](Window* w) {
         if (w && w->visible_ && w->invalid_) {
             w->invalid_ = false;
             DeviceContext dc(&w->surface_);
             w->OnPaint(dc);
             changed_ = true;
+            painted = true;
         }
     };
     paint(main_);
@@ -132,6 +135,12 @@ void WindowSystem::PaintInvalid() {
     for (Window* w : above)
         if (HasWindow(above_, *w))
             paint(w);
+    if (painted && paintObserver_)
+        paintObserver_();
+}
+
+std::function<void()> WindowSystem::SetPaintObserver(std::function<void()> observer) {
+    return std::exchange(paintObserver_, std::move(observer));
 }
 
 void WindowSystem::FireDueTimers() {

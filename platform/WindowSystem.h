@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // Paints the invalid windows and shows the picture now, for a caller
     // that works on without going back to the loop.
     void Refresh();
+    // Called after each painting of the invalid windows that painted one
+    // (none when empty): the program's trace follows a dialog's paints by
+    // it. Returns the observer it replaced.
+    std::function<void()> SetPaintObserver(std::function<void()> observer);
     // Drops a window that goes away: its timers, its place on the screen.
     void Forget(Window& window);
 
@@ -96,6 +101,7 @@ private:
     void InvalidateAll();
 
     Window* main_ = nullptr;
+    std::function<void()> paintObserver_;
     std::vector<Window*> above_;  // shown above the main window, bottom first
     std::vector<Window*> modal_;  // dialogs of the nested loops, innermost last
     TimerQueue timers_;

@@ -43,6 +43,8 @@ public:
     void OnLButtonDown(unsigned flags, Point p) override;
 
     const CoachingSkillLayout& PaintedLayout() const { return layout_; }
+    // The skill on the card; null before Open.
+    const CCoachingSkill* Skill() const { return skill_; }
 
 private:
     const CCoachingSkill* skill_ = nullptr;

@@ -73,6 +73,10 @@ bool CSkillLevelsDlg::Open(bool levelMode, int group) {
     return ok;
 }
 
+std::string CSkillLevelsDlg::PointsLeftLabel() const {
+    return pointsLeft_ >= 0 ? "points still for distribution" : "too many skills points distributed";
+}
+
 ModalRecord CSkillLevelsDlg::Describe() const {
     ModalRecord r;
     r.kind = "skill levels";

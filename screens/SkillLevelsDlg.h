@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string>
 
 #include "platform/ModalRunner.h"
 #include "platform/Window.h"
@@ -59,7 +60,10 @@ public:
     void OnLButtonDblClk(unsigned flags, Point p) override;
 
     const SkillLevelsLayout& PaintedLayout() const { return layout_; }
+    bool LevelMode() const { return levelMode_; }
     int PointsLeft() const { return pointsLeft_; }
+    // The distribution's line under the groups, before the points left.
+    std::string PointsLeftLabel() const;
     int ChosenOption() const { return chosen_; }
     const std::array<int, CManager::kSkillGroups>& Values() const { return values_; }
 

@@ -89,8 +89,7 @@ void CSkillLevelsDlg::PaintDistribution(DeviceContext& dc) const {
         DrawPips(dc, {minus.right + 5, row.top, row.right, row.bottom}, value, value);
     }
     const Rect& bottom = rows[8];
-    const std::string left = pointsLeft_ >= 0 ? "points still for distribution" : "too many skills points distributed";
-    Write(dc, left + Format(" %d", pointsLeft_), bottom, TextLeft | TextVCenter | TextSingleLine);
+    Write(dc, PointsLeftLabel() + Format(" %d", pointsLeft_), bottom, TextLeft | TextVCenter | TextSingleLine);
 }
 
 void CSkillLevelsDlg::PaintLevel(DeviceContext& dc) const {

@@ -3,13 +3,19 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/SurfaceTrace.h"
 #include "platform/HeadlessModalRunner.h"
+#include "platform/ScriptedWindowSystem.h"
+#include "platform/WindowModalRunner.h"
+#include "screens/CoachingSkillDlg.h"
 #include "screens/MeetingDateDlg.h"
+#include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
 #include "tests/TempFolder.h"
 #include "tests/career/DiaryFixture.h"
+#include "world/CoachingSkill.h"
 #include "world/Diary.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -76,8 +82,99 @@ TEST(SurfaceTrace, TellsTheDaysAMeetingDateDialogOffers) {
     }
     SetModalRunner(previous);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(" dialog meeting-date box fix-meeting meeting 0 1 -1 3 4 money "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(" dialog - box - meeting - money "), std::string::npos) << lines[1];
+    EXPECT_NE(lines[0].find(" dialog meeting-date box fix-meeting says - meeting 0 1 -1 3 4 points "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(" dialog - box - says - meeting - points - options - card - coaching "),
+              std::string::npos)
+        << lines[1];
+}
+
+// The trace written into lines each time it is rewritten while it watches
+// the dialogs.
+class WatchedTrace {
+public:
+    explicit WatchedTrace(std::vector<std::string>& lines) : trace_((folder_ / "trace").string()) {
+        trace_.WatchDialogs([this, &lines] {
+            trace_.Write(1, false, GameSurfaceLayout{}, ControlRects{}, team_, "match", "28.07.03");
+            std::ifstream in((folder_ / "trace").string());
+            std::getline(in, lines.emplace_back());
+        });
+    }
+
+private:
+    TempFolder folder_;
+    CTeam team_;
+    SurfaceTrace trace_;
+};
+
+// While the skill levels dialog distributes on the screen, each paint
+// after a press writes the trace again with the line under the groups, the
+// points left and the values, beside the centres of the buttons on the
+// screen; closed, "-" for each.
+TEST(SurfaceTrace, FollowsTheSkillPointsAsTheDistributionIsPressed) {
+    ResetManager();
+    g_manager.coachingLevel = 2;
+    g_manager.skillGroupPoints = {1, 1, 1, 1, 1, 1};
+    ScriptedWindowSystem screen;
+    WindowSystem* previousSystem = SetWindowSystem(&screen);
+    HeadlessModalRunner windowless;
+    WindowModalRunner onScreen(screen, windowless);
+    ModalRunner* previousRunner = SetModalRunner(&onScreen);
+    std::vector<std::string> lines;
+    std::string plusAt;
+    std::string beforeOk;
+    {
+        WatchedTrace trace(lines);
+        CSkillLevelsDlg dlg;
+        for (int press = 0; press < 7; ++press)
+            screen.AddStep([&] {
+                const Point plus = dlg.ClientToScreen(dlg.PaintedLayout().options[0].Center());
+                plusAt = std::to_string(plus.x) + "," + std::to_string(plus.y);
+                screen.Queue(InputEvent::Down(plus));
+            });
+        screen.AddStep([&] {
+            beforeOk = lines.back();
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().ok.Center());
+        });
+        EXPECT_TRUE(dlg.Open(false, 0));
+    }
+    SetModalRunner(previousRunner);
+    SetWindowSystem(previousSystem);
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_NE(lines.front().find(" dialog skill-levels box distribut-skills says improved-by-1-level meeting - "
+                                 "points points-still-for-distribution 6 1 1 1 1 1 1 options "),
+              std::string::npos)
+        << lines.front();
+    EXPECT_NE(beforeOk.find(" points too-many-skills-points-distributed -1 8 1 1 1 1 1 options " + plusAt + " "),
+              std::string::npos)
+        << beforeOk;
+    EXPECT_NE(lines.back().find(" dialog - box - says - meeting - points - options - card - "), std::string::npos)
+        << lines.back();
+}
+
+// While the coaching skill dialog runs, the trace tells which of the
+// manager's skills its card shows, -1 for one not his, beside his level,
+// group points and skills held.
+TEST(SurfaceTrace, TellsWhichOfHisSkillsTheCardShows) {
+    ResetManager();
+    g_manager.coachingSkills.push_back(std::make_unique<CCoachingSkill>(1, 0));
+    g_manager.coachingSkills.push_back(std::make_unique<CCoachingSkill>(1, 2));
+    const CCoachingSkill stranger(1, 1);
+    HeadlessModalRunner windowless;
+    ModalRunner* previous = SetModalRunner(&windowless);
+    std::vector<std::string> lines;
+    {
+        WatchedTrace trace(lines);
+        CCoachingSkillDlg newest;
+        newest.Open(*g_manager.coachingSkills.back(), SkillAnnouncement::kWork, "successful work");
+        CCoachingSkillDlg notHis;
+        notHis.Open(stranger, SkillAnnouncement::kWork, "successful work");
+    }
+    SetModalRunner(previous);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find(" box successful-work says "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" card 1 coaching 1 1 1 1 1 1 1 skills 2 "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[2].find(" card -1 coaching "), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find(" card - coaching "), std::string::npos) << lines[3];
 }
 
 }  // namespace surface_trace_test

@@ -8,7 +8,7 @@
 //                           [--without-main-sponsor] [--first-cup-match]
 //                           [--days-ahead N] [--before-transfer-decisions]
 //                           [--before-season-end] [--next-match home|away]
-//                           [--late-june-talk DAY]
+//                           [--late-june-talk DAY] [--before-level-rise]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -38,6 +38,12 @@
 // of the club's players in the diary on season day DAY (LateJuneTalk.h):
 // a test sees whether the new season holds it again on that day.
 //
+// With --before-level-rise the game is played on instead to the eve of the
+// first Monday of a fourth season week, the manager kept in his job, and
+// written with his coaching level five below what his evaluation deserves
+// and his first group's progress past its threshold (LevelCheckEve.h): on
+// that Monday the board raises his level and his work brings a skill.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -57,6 +63,7 @@
 #include "squad/LineupSlots.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "tools/match-day-save/LateJuneTalk.h"
+#include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/CompetitionMask.h"
 #include "world/Finance.h"
@@ -86,6 +93,7 @@ struct Arguments {
     bool beforeSeasonEnd = false;
     std::string nextMatch;  // "home" or "away", or empty
     int talkDay = -1;
+    bool beforeLevelRise = false;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -106,6 +114,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--before-season-end") {
             args.beforeSeasonEnd = true;
+            continue;
+        }
+        if (arg == "--before-level-rise") {
+            args.beforeLevelRise = true;
             continue;
         }
         if (i + 1 == argc)
@@ -240,6 +252,18 @@ bool WriteLateJune(HeadlessGameWindow& game, int talkDay, const std::string& out
     return WriteGame(game.View(), out);
 }
 
+bool WriteLevelRiseEve(HeadlessGameWindow& game, const std::string& out) {
+    if (!RunToLevelCheckEve(game)) {
+        std::cerr << "the game did not come to the eve of a fourth week\n";
+        return false;
+    }
+    if (!PrepareLevelRise()) {
+        std::cerr << "no coaching level five below the evaluation's fits\n";
+        return false;
+    }
+    return WriteGame(game.View(), out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,7 +272,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY]\n";
+                     "[--late-june-talk DAY] [--before-level-rise]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -268,5 +292,7 @@ int main(int argc, char** argv) {
         return WriteBeforeNextMatch(game, args.nextMatch == "away", args.out) ? 0 : 1;
     if (args.talkDay >= 0)
         return WriteLateJune(game, args.talkDay, args.out) ? 0 : 1;
+    if (args.beforeLevelRise)
+        return WriteLevelRiseEve(game, args.out) ? 0 : 1;
     return WriteMatchDayEve(game, args) ? 0 : 1;
 }
