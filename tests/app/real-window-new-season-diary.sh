@@ -48,8 +48,9 @@ run_to() {
     done
     fail "time did not run to $1"
 }
-# The talks that opened.
-talks_opened() { grep -E " ($(echo $talks | tr ' ' '|'))$" "$opened" 2>/dev/null; }
+# The talks that opened on the date $1: other clubs may ask about his
+# players on other days of the new season.
+talks_opened() { grep -E "^$1 ($(echo $talks | tr ' ' '|'))$" "$opened" 2>/dev/null; }
 
 start_from_save
 loaded=$(field date 0)
@@ -70,6 +71,7 @@ wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the transfer list
 
 # Day 1's steps run as its date gives way to the next.
 run_to "$(days_after "$first_monday" 2)"
-[ -z "$(talks_opened)" ] || fail "a talk opened in the new season: $(talks_opened)"
+talk_date=$(days_after "$first_monday" "$talk_day")
+[ -z "$(talks_opened "$talk_date")" ] || fail "a talk opened on $talk_date: $(talks_opened "$talk_date")"
 quit_program
 echo "the new season held no talk on day $talk_day, which the meeting date dialog offered the day before; boxes: $(cut -d' ' -f2 "$opened" 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')"
