@@ -6,7 +6,9 @@
 # boxes closed with Escape, to the weekly report of the new season's first
 # Monday, its day 0. There the transfer list's meeting date dialog offers
 # tomorrow, day 1, as free; closed, time runs on through day 1 and no talk
-# opens. Each step is read back from the program's trace. Run under a
+# opens. Should another club have booked a talk about one of his players
+# for day 1 meanwhile, the day is taken and that club's talk, not the old
+# contract talk, opens on it. Each step is read back from the program's trace. Run under a
 # virtual display:
 # real-window-new-season-diary.sh <corvanta> <club> <corvanta_match_day_save>
 set -u
@@ -62,7 +64,11 @@ done)
 run_to "$first_monday" stop
 
 ask_for_a_meeting_date
-[ "$(field meeting 1)" = $talk_day ] || fail "the meeting date dialog does not offer day $talk_day: $(field meeting 1)"
+# Another club may book a talk about one of his players on that day in
+# the new season's first days: then the day is taken, and what opens on
+# it must be that club's talk, not the old season's contract talk.
+offered=$(field meeting 1)
+[ "$offered" = $talk_day ] || [ "$offered" = -1 ] || fail "the meeting date dialog shows day $offered, not day $talk_day"
 xdotool key Escape
 wait_until '[ "$(dialog)" = transfer-list ]' || fail "Escape did not close the meeting date dialog"
 sleep 0.3
@@ -72,6 +78,11 @@ wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the transfer list
 # Day 1's steps run as its date gives way to the next.
 run_to "$(days_after "$first_monday" 2)"
 talk_date=$(days_after "$first_monday" "$talk_day")
-[ -z "$(talks_opened "$talk_date")" ] || fail "a talk opened on $talk_date: $(talks_opened "$talk_date")"
+if [ "$offered" = $talk_day ]; then
+    [ -z "$(talks_opened "$talk_date")" ] || fail "a talk opened on $talk_date: $(talks_opened "$talk_date")"
+else
+    talks_opened "$talk_date" | grep -q " transfer-negotiation$" || fail "day $talk_day was taken, but no other club's talk opened on $talk_date"
+    ! talks_opened "$talk_date" | grep -q " contract-offer$" || fail "the old season's contract talk opened on $talk_date"
+fi
 quit_program
 echo "the new season held no talk on day $talk_day, which the meeting date dialog offered the day before; boxes: $(cut -d' ' -f2 "$opened" 2>/dev/null | sort | uniq -c | tr -s ' \n' ' ')"
