@@ -83,3 +83,18 @@ void CManager::StartNextContract() {
     hasNextContract = 0;
     StartClubSeason(true);
 }
+
+// The club's account keeps the club's option in its manager record's first
+// flag and his in the second, as the season start of his club writes them.
+void CManager::UseExtensionOption(bool managerSide) {
+    uint8_t& option = managerSide ? managerExtensionOption : clubExtensionOption;
+    if (!HasClub() || option != 1)
+        return;
+    ++contractYears;
+    option = 0;
+    CFinance& account = club->account;
+    ContractRecord record = account.GetContract(kContractManager);
+    record.term = static_cast<uint32_t>(contractYears);
+    (managerSide ? record.secondFlag : record.firstFlag) = false;
+    account.SetContract(kContractManager, record);
+}

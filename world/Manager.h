@@ -135,6 +135,24 @@ public:
     // The terms a club offers him, drawn around the salary of his level in
     // its league and its finances.
     ManagerContract ProposeContractTerms(const CLeague& league, const CTeam& club) const;
+    // One side's option (the club's, or his own with managerSide) extends
+    // his contract by a season and is spent, in his terms and in the
+    // contract record of his club's account. Nothing without a club or
+    // without that side's option.
+    void UseExtensionOption(bool managerSide);
+    // Talks with the club in club about his contract (screens/: they run
+    // in the contract offer dialog): extending the present one, or one for
+    // next season. True when agreed.
+    bool NegotiateOwnContract(bool extend, bool nextSeason);
+    // Job talks with another club, for now or for next season; refused
+    // with a message when a contract for next season exists already or
+    // the club plays in a passive league. A refused talk leaves him where
+    // he was. True when agreed (screens/).
+    bool NegotiateJob(CTeam* team, bool nextSeason);
+    // The clubs (or national teams) that would take him, a few of them at
+    // random; at a season start a search without any result is repeated as
+    // if his level were higher. False when none is left.
+    bool CollectJobOffers(std::vector<CTeam*>& offers, bool seasonStart, bool nationalTeams) const;
     // His club's values into the weekly records at index week (index 0
     // holds the season start, week w of the season index w).
     void RecordWeek(int week);
