@@ -438,6 +438,62 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
     }
 }
 
+// The warning calls him to the managing committee within the next days
+// while the season leaves him such a talk and the diary a day for it; only
+// a booked talk is announced.
+TEST(ClubWeekEvents, AnUnsafeJobBooksATalkWithTheCommittee) {
+    const std::string warning =
+        "The managing committee of the club does not stand any longer fully behind you.  During further bad "
+        "achievement your dismissal is inevitable.";
+    const struct {
+        const char* what;
+        int8_t talksLeft;
+        bool diaryFull;
+        bool booked;
+    } cases[] = {
+        {"a talk left", 1, false, true},
+        {"none left", 0, false, false},
+        {"no free day", 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClubWeeks w;
+        w.Manage();
+        w.club.flags &= static_cast<uint8_t>(~kTeamJobSafetyCounter);
+        w.club.clubConfidence = 0;
+        GameDateScope date(kWeek9);
+        g_manager.remainingCount[DiaryKind::kLastWorkEngagement] = c.talksLeft;
+        const int today = GetSeasonDayIndex(kWeek9);
+        if (c.diaryFull)
+            for (int d = today; d < today + 5; ++d)
+                g_manager.daySlots[static_cast<size_t>(d)] = 1;
+        uint32_t seed = 0;
+        do
+            SeedRandom(++seed);
+        while (RandBelow(2) == 0);
+        SeedRandom(seed);
+        ClubWeek week = w.Week(true);
+
+        RunManagerWeek(week);
+
+        int booked = -1;
+        for (int d = today; d < today + 5 && !c.diaryFull; ++d)
+            if (g_manager.daySlots[static_cast<size_t>(d)] != 0)
+                booked = d;
+        ASSERT_EQ(booked >= 0, c.booked);
+        if (c.booked) {
+            EXPECT_EQ(g_manager.diary[g_manager.daySlots[static_cast<size_t>(booked)]],
+                      DiaryHeadWord(DiaryKind::kLastWorkEngagement, 0, 0));
+        }
+        EXPECT_EQ(g_manager.remainingCount[DiaryKind::kLastWorkEngagement], c.booked ? 0 : c.talksLeft);
+        ASSERT_EQ(w.runner.Records().size(), 1u);
+        EXPECT_EQ(w.runner.Records()[0].title, "unsafe job");
+        EXPECT_EQ(w.runner.Records()[0].text,
+                  c.booked ? warning + " There will be a discussion with the executive committee in the next days."
+                           : warning);
+    }
+}
+
 // From week 30 on, every third week, a club whose fans back him asks for
 // talks about a contract that runs out, booked within the next days; he
 // hears of it only when the diary took it.
