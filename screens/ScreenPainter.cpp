@@ -6,6 +6,7 @@
 #include "screens/LineupScreen.h"
 #include "screens/LoansScreen.h"
 #include "screens/OffenceTacticsScreen.h"
+#include "screens/PersonalScreen.h"
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
@@ -65,6 +66,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenStadium:
         DrawStadiumScreen(*this, dc, rect, full);
         break;
+    case kScreenPersonal:
+        DrawPersonalScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -101,6 +105,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnPlayerPoolClick(*this, p, redrawBackground);
     case kScreenStadium:
         return OnStadiumScreenClick(*this, p, redrawBackground);
+    case kScreenPersonal:
+        return OnPersonalScreenClick(p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:

@@ -24,6 +24,7 @@
 #include "tools/tour/ManagerCardShots.h"
 #include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
+#include "tools/tour/PersonalScreenShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
@@ -438,6 +439,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowFinanceDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowStadiumPlans(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPersonalScreen(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
