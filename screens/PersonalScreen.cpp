@@ -1,5 +1,7 @@
 #include "screens/PersonalScreen.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -10,7 +12,7 @@
 #include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "screens/ClubSearchDlg.h"
-#include "screens/ScreenFramework.h"
+#include "screens/HeadedPanels.h"
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
@@ -26,14 +28,10 @@
 
 namespace {
 
-constexpr int kPanelColour = 3;
 constexpr int kButtonColour = 1;
 constexpr int kNotesColour = 4;
 constexpr int kDisabledButtonColour = 9;
-constexpr int kPanelOutlineLimit = 32;
 constexpr int kValueRowLimit = 24;
-constexpr int kHeadingTenthsPerUnit = 3;  // the panels' headings: 3u tenths
-constexpr int kRowTenthsPerRow = 5;       // the rows: 5r tenths
 constexpr int kPanelRows = 10;
 constexpr int kCareerRows = 16;
 // Founding a club of his own wants this coaching level, in June.
@@ -44,64 +42,22 @@ constexpr const char* kNoNumber = "- ";
 
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
-// The screen's measures: its unit u, a twelfth of its height, the row
-// height r and the ring width e.
-struct Measures {
-    int u, r, e;
-};
-
-Measures MeasuresOf(const Rect& rect) {
-    const int u = rect.Height() / kScreenUnitsPerHeight;
-    return {u, u / 3, u / 8};
-}
-
-Rect RowOf(const Rect& area, int row, int r) {
-    return {area.left, area.top + row * r, area.right, area.top + (row + 1) * r};
-}
-
-// A label on the left and a value on the right of a row; an empty text
-// draws nothing.
-void DrawRowTexts(const Rect& row, const std::string& label, const std::string& value, int inset, DeviceContext& dc) {
-    const Rect text{row.left + inset, row.top, row.right - inset, row.bottom};
-    if (!label.empty())
-        dc.DrawText(label, text, TextLeft | TextVCenter | TextSingleLine);
-    if (!value.empty())
-        dc.DrawText(value, text, TextRight | TextVCenter | TextSingleLine);
-}
-
-void FrameRows(const Rect& area, int rows, const Measures& m, DeviceContext& dc) {
-    DrawShadowFrame({area.left, area.top, area.right, area.top + rows * m.r}, m.r / 4, Skin(kPanelColour), kShadeLimit,
-                    dc);
-}
-
-// The panel's outline and heading; its row area below the heading's strip.
-Rect DrawPanel(const Rect& panel, const char* heading, const Measures& m, DeviceContext& dc) {
-    DrawShadedRoundRect(panel, Skin(kPanelColour), m.e, kPanelOutlineLimit, dc);
-    Rect slot{panel.left + m.u / 2, panel.top + m.e, panel.right - m.u / 2, panel.bottom - m.e};
-    dc.SelectFont(Font::Point(g_fontFaceName, kHeadingTenthsPerUnit * m.u));
-    dc.DrawText(heading, slot, TextCenter | TextTop | TextSingleLine);
-    slot.top += m.u / 2;
-    const Rect strip{slot.left, slot.top, slot.right, slot.top + m.e};
-    DrawShadowedGradientRect(strip, Skin(kPanelColour), kShadeLimit, true, false, false, dc);
-    slot.top = strip.bottom + 3 * m.e;
-    return slot;
-}
-
 struct Row {
     std::string label;
     std::string value;
 };
 
-// Rows of alternate kinds: labels on the lighter even rows, values on the
-// odd rows below them.
-void DrawAlternateRows(const Rect& area, std::span<const Row> rows, const Measures& m, DeviceContext& dc) {
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const bool valueRow = k % 2 == 1;
-        const Rect row = RowOf(area, static_cast<int>(k), m.r);
-        FillGradientRect(row, Skin(kPanelColour), valueRow, valueRow ? kValueRowLimit : kShadeLimit, dc);
-        DrawRowTexts(row, rows[k].label, rows[k].value, m.e, dc);
+// Label rows lighter, value rows darker at their top, all framed together.
+template <class IsValueRow>
+void DrawRows(const Rect& area, std::span<const Row> rows, IsValueRow isValueRow, const PanelMeasures& m,
+              DeviceContext& dc) {
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        const bool valueRow = isValueRow(k);
+        const Rect row = PanelRow(area, k, m);
+        FillGradientRect(row, Skin(kHeadedPanelColour), valueRow, valueRow ? kValueRowLimit : kShadeLimit, dc);
+        DrawPanelRowTexts(row, rows[static_cast<size_t>(k)].label, rows[static_cast<size_t>(k)].value, m, dc);
     }
-    FrameRows(area, static_cast<int>(rows.size()), m, dc);
+    FramePanelRows(area, static_cast<int>(rows.size()), m, dc);
 }
 
 std::string ShortDate(uint32_t packed) {
@@ -109,7 +65,7 @@ std::string ShortDate(uint32_t packed) {
     return Format("%02d.%02d.%02d", d.Day(), d.Month(), d.Year() % 100);
 }
 
-void DrawPersonPanel(const CTeam& team, const Rect& area, const Measures& m, DeviceContext& dc) {
+void DrawPersonPanel(const CTeam& team, const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
     const CManager& manager = g_manager;
     const std::string league = manager.league ? manager.league->name : std::string();
     const std::string nation = manager.nation ? NationName(manager.nation->nationNumber) : std::string();
@@ -125,7 +81,7 @@ void DrawPersonPanel(const CTeam& team, const Rect& area, const Measures& m, Dev
         {"nation", ""},
         {"", nation},
     };
-    DrawAlternateRows(area, rows, m, dc);
+    DrawRows(area, rows, [](int k) { return k % 2 == 1; }, m, dc);
 }
 
 // The term rows name his next club while a change is pending; the options
@@ -162,19 +118,13 @@ void ContractRows(Row (&rows)[kPanelRows]) {
     rows[9] = {"", options};
 }
 
-void DrawContractPanel(const Rect& area, const Measures& m, DeviceContext& dc) {
+void DrawContractPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
     Row rows[kPanelRows];
     ContractRows(rows);
-    for (int k = 0; k < kPanelRows; ++k) {
-        const bool valueRow = k == 1 || k == 6 || k == 8 || k == 9;
-        const Rect row = RowOf(area, k, m.r);
-        FillGradientRect(row, Skin(kPanelColour), valueRow, valueRow ? kValueRowLimit : kShadeLimit, dc);
-        DrawRowTexts(row, rows[k].label, rows[k].value, m.e, dc);
-    }
-    FrameRows(area, kPanelRows, m, dc);
+    DrawRows(area, rows, [](int k) { return k == 1 || k == 6 || k >= 8; }, m, dc);
 }
 
-void DrawCareerPanel(const Rect& area, const Measures& m, DeviceContext& dc) {
+void DrawCareerPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
     const CManager& c = g_manager;
     const struct {
         const char* label;
@@ -197,16 +147,16 @@ void DrawCareerPanel(const Rect& area, const Measures& m, DeviceContext& dc) {
         {"total point", c.pointsWon},
     };
     for (int k = 0; k < kCareerRows; ++k)
-        FillGradientRect(RowOf(area, k, m.r), Skin(kPanelColour), false, kValueRowLimit, dc);
+        FillGradientRect(PanelRow(area, k, m), Skin(kHeadedPanelColour), false, kValueRowLimit, dc);
     int k = 0;
     for (const auto& counter : counters)
-        DrawRowTexts(RowOf(area, k++, m.r), counter.label, Format("%d", counter.count), m.e, dc);
-    Button(kNewClubSearchButton) = RowOf(area, k, m.r);
+        DrawPanelRowTexts(PanelRow(area, k++, m), counter.label, Format("%d", counter.count), m, dc);
+    Button(kNewClubSearchButton) = PanelRow(area, k, m);
     DrawBevelButton(Button(kNewClubSearchButton), "search for a new club", Skin(kButtonColour), dc, kShadeLimit);
-    FrameRows(area, kCareerRows, m, dc);
+    FramePanelRows(area, kCareerRows, m, dc);
 }
 
-void DrawPlayerManagerPanel(const CTeam& team, const Rect& area, const Measures& m, DeviceContext& dc) {
+void DrawPlayerManagerPanel(const CTeam& team, const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
     const Point centre = area.Center();
     Rect card{area.left, area.top - m.r / 2, centre.x, area.bottom - m.r / 2};
     if (card.Width() < card.Height())
@@ -223,36 +173,36 @@ void DrawPlayerManagerPanel(const CTeam& team, const Rect& area, const Measures&
                     kShadeLimit);
 }
 
-void DrawFinancialPanel(const Rect& area, const Measures& m, DeviceContext& dc) {
+void DrawFinancialPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
     const int r = m.r;
     const int t = area.top;
     const auto band = [&](int from, int to) { return Rect{area.left, t + from * r, area.right, t + to * r}; };
     const int32_t balance = g_manager.balance;
-    FillGradientRect(band(0, 1), Skin(kPanelColour), false, kShadeLimit, dc);
-    DrawRowTexts(band(0, 1), "account balance", "", m.e, dc);
+    FillGradientRect(band(0, 1), Skin(kHeadedPanelColour), false, kShadeLimit, dc);
+    DrawPanelRowTexts(band(0, 1), "account balance", "", m, dc);
     FillGradientRect(band(1, 3), Skin(kNotesColour), true, kValueRowLimit, dc);
-    DrawMoneyNotes(std::abs(balance), band(1, 3), dc);
-    FillGradientRect(band(3, 4), Skin(kPanelColour), true, kValueRowLimit, dc);
-    DrawRowTexts(band(3, 4), "", FormatMoney(balance), m.e, dc);
-    DrawShadowFrame(band(0, 4), r / 4, Skin(kPanelColour), kShadeLimit, dc);
+    DrawMoneyNotes(static_cast<int>(std::min<int64_t>(std::abs(int64_t{balance}), INT32_MAX)), band(1, 3), dc);
+    FillGradientRect(band(3, 4), Skin(kHeadedPanelColour), true, kValueRowLimit, dc);
+    DrawPanelRowTexts(band(3, 4), "", FormatMoney(balance), m, dc);
+    FramePanelRect(band(0, 4), m, dc);
 
     const Rect costs = band(5, 6);
-    DrawShadowFrame(costs, r / 4, Skin(kPanelColour), kShadeLimit, dc);
-    FillGradientRect(costs, Skin(kPanelColour), false, kShadeLimit, dc);
-    DrawRowTexts(costs, "monthly costs of living", Format("%u \x80", g_manager.GetMonthlyLivingCosts()), m.e, dc);
+    FramePanelRect(costs, m, dc);
+    FillGradientRect(costs, Skin(kHeadedPanelColour), false, kShadeLimit, dc);
+    DrawPanelRowTexts(costs, "monthly costs of living", Format("%u \x80", g_manager.GetMonthlyLivingCosts()), m, dc);
 
     const Rect property = band(7, 11);
-    DrawShadowFrame(property, r / 4, Skin(kPanelColour), kShadeLimit, dc);
-    dc.FillRect(property, Skin(kPanelColour));
+    FramePanelRect(property, m, dc);
+    dc.FillRect(property, Skin(kHeadedPanelColour));
     g_manager.DrawPropertyAdvantages({property.left + m.e, property.top, property.right - m.e, property.bottom}, dc);
     Button(kPropertyAction) = Rect{};
 }
 
 bool MayFoundOwnClub() { return g_manager.coachingLevel >= kOwnClubLevel && g_gameDate.Month() == kOwnClubMonth; }
 
-void DrawBottomBar(const Rect& rect, const Rect& above, const Measures& m, DeviceContext& dc) {
+void DrawBottomBar(const Rect& rect, const Rect& above, const PanelMeasures& m, DeviceContext& dc) {
     const Rect bar{rect.left, above.bottom + m.r / 2, rect.right, rect.bottom};
-    DrawShadedRoundRect(bar, Skin(kPanelColour), m.e, kPanelOutlineLimit, dc);
+    DrawPanelOutline(bar, m, dc);
     Rect& overview = Button(kCareerOverviewButton);
     overview = {bar.left + 2 * m.r, bar.top + 3 * m.r / 4, bar.Center().x - 2 * m.r, bar.bottom - 3 * m.r / 4};
     Rect& ownClub = Button(kOwnClubButton);
@@ -292,7 +242,7 @@ std::string ClubChangeDate() { return Format("New club at 1.7.%d", SeasonYearOf(
 void DrawPersonalScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     if (!full)
         return;
-    const Measures m = MeasuresOf(rect);
+    const PanelMeasures m = PanelMeasuresOf(rect);
     const int u = m.u, w = rect.Width();
     const Rect panels[] = {
         {rect.left, rect.top + u, rect.right - 2 * (w / 3), rect.top + 6 * u},
@@ -306,8 +256,8 @@ void DrawPersonalScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool f
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
     for (int p = kPersonPanel; p <= kFinancialPanel; ++p)
-        Button(p) = DrawPanel(panels[p], headings[p], m, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, kRowTenthsPerRow * m.r));
+        Button(p) = DrawHeadedPanel(panels[p], headings[p], m, dc);
+    SelectPanelRowFont(m, dc);
     DrawPersonPanel(team, Button(kPersonPanel), m, dc);
     DrawContractPanel(Button(kContractPanel), m, dc);
     DrawCareerPanel(Button(kCareerPanel), m, dc);
