@@ -133,6 +133,20 @@ TEST_F(ClubScreen, AClubOfHisOwnOffersNotice) {
     EXPECT_FALSE(Shows(texts, "contract extension"));
 }
 
+// Once he changes club next season the button looks disabled: skin
+// colour 9 instead of 1 (red here, so grey shows in the green channel).
+TEST_F(ClubScreen, APendingClubChangeGreysTheButton) {
+    g_skinColours[1] = Rgb(200, 0, 0);
+    g_skinColours[9] = Rgb(150, 150, 150);
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing);
+        g_manager.hasNextContract = changing;
+        Paint();
+        const Rect& button = g_screenButtonRects[kClubContractButton];
+        EXPECT_EQ(GreenOf(surface.GetPixel(button.left + button.Width() / 8, button.Center().y)) > 100, changing);
+    }
+}
+
 // The strip shows three charts from the scroll position; a paint over the
 // screen paints the strip alone and leaves the button where it was.
 TEST_F(ClubScreen, TheStripShowsThreeChartsFromItsPosition) {
