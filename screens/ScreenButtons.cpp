@@ -1,5 +1,6 @@
 #include "screens/ScreenButtons.h"
 
+#include "screens/ClubScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/PersonalScreen.h"
 #include "screens/ScreenIds.h"
@@ -8,10 +9,11 @@ bool HasScreenButton(int screenId, int button) {
     switch (screenId) {
     case kScreenLineup:
         return button != kHospitalButton;
+    case kScreenClub:
+        return button == kClubContractButton;
     case kScreenPersonal:
         return button == kNewClubSearchButton;
     case kScreenSkills:
-    case kScreenClub:
     case kScreenCalendar:
     case kScreenWeekOverview:
     case kScreenNationalTeam:
