@@ -312,8 +312,12 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     Rect panel = side == 0 ? Rect{rows.left, rows.top, rows.right - mapSide - 5, rows.bottom}
                            : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};
     panel.bottom = panel.top + std::min(panel.Height(), panel.Width() * kCardRowsHigh / kCardRowsWide);
+    // Both sides of his national team's match are national teams, each
+    // shown with its nation's flag.
+    const CNation* nation = national ? NationOf(team) : nullptr;
     team.DrawInfoPanel(panel, Skin(kPanelColour), dc,
-                       static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation));
+                       static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation),
+                       national, nation ? nation->nationNumber : 0);
     dc.SelectFont(FontOfTenths(2 * l.row));
 
     const auto line = [&](int halfRow, const char* label, const std::string& value, Colour colour) {
