@@ -1,0 +1,100 @@
+#include <string>
+#include <variant>
+
+#include "platform/Text.h"
+#include "screens/JobOfferDlg.h"
+#include "screens/MarketColours.h"
+#include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
+#include "world/Manager.h"
+#include "world/Nation.h"
+#include "world/Team.h"
+
+// The offers as rows in the market's colours with the selected one shown
+// inverted, the selected team's card beneath as the club search shows a
+// club's.
+
+namespace {
+
+using L = JobOfferLayout;
+
+constexpr int kCellPadding = 4;
+constexpr Point kClosePicture{50, 0};
+constexpr const char* kClubHeadings[L::kClubColumns] = {"club", "league", "nation", "estimated position",
+                                                        "supposed budget"};
+constexpr const char* kNationalHeadings[L::kNationalColumns] = {"nation", "offer"};
+constexpr int kTeamInformation = 1;
+
+void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+    cell.left += kCellPadding;
+    dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
+}
+
+uint16_t NationNumberOf(const CTeam& team) {
+    const WorldObject found = g_manager.ResolveRef(g_manager.GetTeamRef(&team), RefLevel::kNation);
+    CNation* const* nation = std::get_if<CNation*>(&found);
+    return nation ? (*nation)->nationNumber : 0;
+}
+
+}  // namespace
+
+void CJobOfferDlg::OnPaint(DeviceContext& dc) {
+    layout_ = LayOutJobOffers(ClientRect(), national_);
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    const Rect client = ClientRect();
+    DrawDialogTitle(dc, layout_.titleBand, Title());
+    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawRows(dc);
+    if (const CTeam* team = Offer(selectedRow))
+        team->DrawInfoPanel(layout_.infoPanel, Skin(kMarketPanelColour), dc, kTeamInformation, national_,
+                            national_ ? NationNumberOf(*team) : 0);
+    DrawFooter(dc);
+    dc.Restore(saved);
+}
+
+void CJobOfferDlg::DrawRows(DeviceContext& dc) const {
+    const L& l = layout_;
+    dc.SelectFont(FontForHeight(l.headers[0].Height() * 3 / 4));
+    for (int c = 0; c <= l.columns; ++c) {
+        const char* heading = c == l.columns ? "" : national_ ? kNationalHeadings[c] : kClubHeadings[c];
+        DrawCushionButton(l.headers[static_cast<size_t>(c)], "", Skin(kMarketHeaderColour), dc, kShadeLimit);
+        dc.DrawText(heading, l.headers[static_cast<size_t>(c)], TextCentred);
+    }
+    const Rect& last = l.rows[L::kRows - 1];
+    FillGradientRect(Rect{l.rows[0].left, l.rows[0].top, last.right, last.bottom}, Skin(kMarketEvenRowColour), true,
+                     kShadeLimit, dc);
+    for (int row = 0; row < ShownOffers(); ++row) {
+        dc.SelectFont(FontForHeight(l.rows[0].Height() / 2));
+        const std::vector<std::string> texts = RowTexts(row);
+        for (int c = 0; c < l.columns; ++c)
+            DrawLeft(dc, texts[static_cast<size_t>(c)], l.Cell(c, row));
+        if (row == selectedRow)
+            dc.InvertRect(Rect{l.rows[static_cast<size_t>(row)].left, l.rows[static_cast<size_t>(row)].top,
+                               l.headers[static_cast<size_t>(l.columns)].left,
+                               l.rows[static_cast<size_t>(row)].bottom});
+        DrawBevelButton(l.rowButtons[static_cast<size_t>(row)], "information / select", Skin(kMarketPanelColour), dc,
+                        0);
+    }
+}
+
+void CJobOfferDlg::DrawFooter(DeviceContext& dc) const {
+    const L& l = layout_;
+    const std::string status = "status:";
+    const std::string text = StatusText();
+    FittingTenths(dc, {status + " " + text}, l.statusLine.Width() - 2 * kCellPadding,
+                  l.statusLine.Height() * kTenthsPerPixelOfHeight * 3 / 4);
+    const int labelWidth = dc.MeasureText(status + " ").x;
+    dc.DrawText(status, l.statusLine, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(text, Rect{l.statusLine.left + labelWidth, l.statusLine.top, l.statusLine.right, l.statusLine.bottom},
+                TextLeft | TextVCenter | TextSingleLine);
+    dc.SelectFont(FontForHeight(l.accept.Height() * 2 / 3));
+    DrawBevelButton(l.accept, national_ ? "accept" : "negotiate", Skin(kMarketPanelColour), dc, 0);
+    dc.BitBlt(l.close.left, l.close.top, l.close.Width(), l.close.Height(), g_bmpDButtons, kClosePicture.x,
+              kClosePicture.y, RasterOp::Copy);
+}
