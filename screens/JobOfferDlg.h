@@ -26,7 +26,7 @@ class CTeam;
 // that row and reacts to it, a plain answer to none.
 class CJobOfferDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{520, 340};
+    static constexpr Size kSizeInDialogUnits{600, 300};
     static constexpr int kShownOffers = JobOfferLayout::kRows;
     static_assert(kShownOffers == kNationalOffersShown);
 
@@ -61,6 +61,7 @@ private:
     // The texts of a row's columns.
     std::vector<std::string> RowTexts(int row) const;
     void DrawRows(DeviceContext& dc) const;
+    void SelectRowFont(DeviceContext& dc) const;
     void DrawFooter(DeviceContext& dc) const;
 
     std::vector<CTeam*> offers_;

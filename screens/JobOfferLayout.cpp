@@ -15,12 +15,12 @@ constexpr int kButtonHeight = 30;
 constexpr int kButtonWidth = 160;
 // The columns' widths in twentieths of the table, the buttons' last.
 constexpr int kWidthUnits = 20;
-constexpr int kClubUnits[L::kClubColumns + 1] = {5, 4, 3, 2, 3, 3};
+constexpr int kClubUnits[L::kClubColumns + 1] = {4, 4, 3, 3, 3, 3};
 constexpr int kNationalUnits[L::kNationalColumns + 1] = {9, 8, 3};
-// The card is nine rows high and about seventeen wide; it takes at most
-// three fifths of the width.
+// The card is nine rows high and twenty wide, so that the tournaments'
+// long names keep to their rows; it takes at most three fifths of the width.
 constexpr int kCardHigh = 9;
-constexpr int kCardWide = 17;
+constexpr int kCardWide = 20;
 constexpr int kCardShare = 3;
 constexpr int kCardShares = 5;
 

@@ -1,5 +1,6 @@
 #include "platform/DrawingTools.h"
 #include "ui/InfoPanelRows.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -56,13 +57,20 @@ void DrawFitnessRow(DeviceContext& dc, const Rect& row, int count, int unit) {
 }
 
 // "label/value": the label on the left, the value on the right; a text
-// without a label and a value draws nothing.
+// without a label and a value draws nothing. A pair too long for the row is
+// written smaller, so that label and value do not run into each other.
 void DrawRowText(DeviceContext& dc, const Rect& row, const std::string& text) {
     const size_t slash = text.find('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == text.size())
         return;
-    dc.DrawText(text.substr(0, slash), row, TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(text.substr(slash + 1), row, TextRight | TextVCenter | TextSingleLine);
+    const std::string label = text.substr(0, slash), value = text.substr(slash + 1);
+    const Font cardFont = dc.CurrentFont();
+    const std::string both = label + " " + value;
+    if (dc.MeasureText(both).x > row.Width())
+        FittingTenths(dc, {both}, row.Width(), cardFont.tenthsOfPoint);
+    dc.DrawText(label, row, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(value, row, TextRight | TextVCenter | TextSingleLine);
+    dc.SelectFont(cardFont);
 }
 
 void DrawCrest(DeviceContext& dc, const Rect& square, const CTeam& team) {
