@@ -208,6 +208,8 @@ TEST_F(JobOfferDlgTest, TheStatusLineTellsHisPresentPost) {
         EXPECT_EQ(r.extra, c.national ? 1 : 0);
         EXPECT_EQ(r.choiceLabels.size(), 2u);
     }
+    EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(today)], 0) << "a plain answer takes no offer";
+    EXPECT_EQ(g_manager.nationalTeam, &world.Nation(0, 3).nationalTeam);
 }
 
 // "negotiate" books job talks with the selected club on the chosen day:

@@ -238,4 +238,22 @@ TEST_F(NationalInfoPanel, CardWritesTheNationalRows) {
     EXPECT_FALSE(shows("recent table position"));
 }
 
+// A label and value too long for their row are written smaller; the other
+// rows keep the card's size.
+TEST_F(NationalInfoPanel, ALongRowIsWrittenSmaller) {
+    continent->extraCups[CContinent::kChampionshipQualification].name = std::string(40, 'Q');
+    Bitmap picture{340, 180, kWhite};
+    RecordingDeviceContext dc{&picture};
+    national->DrawInfoPanel({0, 0, 340, 180}, 0x00808080, dc, 1, true, nation->nationNumber);
+    const auto& texts = dc.Texts();
+    const auto fontOf = [&](const std::string& text) {
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.utf8 == text; });
+        return found == texts.end() ? 0 : found->font.tenthsOfPoint;
+    };
+    EXPECT_EQ(fontOf("fitness"), 100);
+    EXPECT_GT(fontOf(std::string(40, 'Q')), 0);
+    EXPECT_LT(fontOf(std::string(40, 'Q')), 100);
+    EXPECT_EQ(fontOf("qualified"), fontOf(std::string(40, 'Q')));
+}
+
 }  // namespace info_panel_test
