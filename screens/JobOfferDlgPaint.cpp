@@ -46,12 +46,7 @@ uint16_t OfferNationNumber(const CTeam& team) {
 void CJobOfferDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutJobOffers(ClientRect(), national_);
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
-    const Rect client = ClientRect();
-    DrawDialogTitle(dc, layout_.titleBand, Title());
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawDialogFrame(dc, ClientRect(), layout_.titleBand, Title());
     DrawRows(dc);
     if (const CTeam* team = Offer(selectedRow))
         team->DrawInfoPanel(layout_.infoPanel, Skin(kMarketPanelColour), dc, kTeamInformation, national_,
