@@ -9,6 +9,7 @@
 #include "engine/SeasonCalendar.h"
 #include "platform/Random.h"
 #include "screens/ScreenIds.h"
+#include "screens/CalendarScreen.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
 #include "tests/app/HeadlessGame.h"
@@ -332,6 +333,19 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     EXPECT_EQ(g_planWeek, nextWeek);
     EXPECT_EQ(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan));
     g_manager.club = &g_noClubTeam;
+}
+
+// The weekly report turns the calendar to the month it falls in.
+TEST_F(DayCycle, TheWeeklyReportShowsItsMonthOnTheCalendar) {
+    CGameView view;
+    TakeWholeDays(view);
+    view.BeginNewGame();
+    g_gameDate = Date(2012, 1, 1);  // a Sunday
+    g_shownMonth = 9;
+    view.LetTimeRun();
+    Ticks(CGameView::kRevealTicks);
+    EXPECT_FALSE(view.Running());
+    EXPECT_EQ(g_shownMonth, 1);
 }
 
 // A day whose diary slot is set holds its appointment with the day timer
