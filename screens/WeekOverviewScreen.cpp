@@ -38,6 +38,8 @@ void DrawWeekOverviewScreen(DeviceContext& dc, const Rect& rect, bool full) {
     const int left = rect.left + (rect.Width() - 4 * k) / 2 + k / 8;
     const int top = rect.top + rect.Height() / 8;
     const Rect first{left, top, left + 3 * k / 4, top + 3 * m / 4};
+    const int saved = dc.Save();
+    dc.SetBackMode(BackMode::Transparent);
     Rect cell = first;
     for (int i = 0; i < kWeekOverviewDays; ++i) {
         DrawDay(dc, cell, g_gameDate.AddDays(i));
@@ -49,4 +51,5 @@ void DrawWeekOverviewScreen(DeviceContext& dc, const Rect& rect, bool full) {
             cell.Offset(k, 0);
         }
     }
+    dc.Restore(saved);
 }
