@@ -335,11 +335,14 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     g_manager.club = &g_noClubTeam;
 }
 
-// The weekly report turns the calendar to the month it falls in.
+// A new game and then each weekly report turn the calendar to the month
+// of the game date.
 TEST_F(DayCycle, TheWeeklyReportShowsItsMonthOnTheCalendar) {
     CGameView view;
     TakeWholeDays(view);
+    g_shownMonth = 3;
     view.BeginNewGame();
+    EXPECT_EQ(g_shownMonth, g_gameDate.Month());
     g_gameDate = Date(2012, 1, 1);  // a Sunday
     g_shownMonth = 9;
     view.LetTimeRun();
