@@ -169,13 +169,16 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
 void WriteCalendar(std::ofstream& out) {
     const CManager& m = g_manager;
     out << " calendar " << g_shownMonth;
-    WriteCentres(out, "commitment-cards", std::span(g_screenButtonRects).subspan(kFirstCommitmentCard, kCommitmentCards));
-    WriteCentres(out, "variant-buttons", std::span(g_screenButtonRects).subspan(kFirstVariantButton, kCommitmentCards));
+    const std::span rects(g_screenButtonRects);
+    WriteCentres(out, "commitment-cards", rects.subspan(kFirstCommitmentCard, kCommitmentCards));
+    WriteCentres(out, "variant-buttons", rects.subspan(kFirstVariantButton, kCommitmentCards));
     out << " commitments";
     for (int card = 0; card < kCommitmentCards; ++card) {
         const auto n = static_cast<size_t>(CommitmentOnCard(card));
-        out << ' ' << n << ' ' << m.commitmentVariant[n] << ' ' << (int64_t{m.commitmentCostBase[n]} << m.commitmentVariant[n])
-            << ' ' << static_cast<int>(m.remainingCount[DiaryKind::kFirstCommitment + n]);
+        const int variant = std::clamp(m.commitmentVariant[n], 0, kCommitmentVariants - 1);
+        const int64_t cost = int64_t{m.commitmentCostBase[n]} << variant;
+        out << ' ' << n << ' ' << variant << ' ' << cost << ' '
+            << static_cast<int>(m.remainingCount[DiaryKind::kFirstCommitment + n]);
     }
     out << " diary";
     const CalendarMonth shown = ShownCalendarMonth();

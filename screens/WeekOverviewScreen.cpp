@@ -17,7 +17,7 @@ constexpr int kFirstRowDays = 4;
 // end a ninth of the height above its bottom.
 constexpr int kMostStepTwentyFourths = 7;
 
-void DrawDay(DeviceContext& dc, const Rect& r, const Date& date) {
+void DrawWeekDay(DeviceContext& dc, const Rect& r, const Date& date) {
     CalendarDayEntry entry;
     const bool found = GetCalendarDayEntry(entry.label, GetSeasonDayIndex(date), entry.colour, g_skinColours);
     DrawCalendarDay(dc, r, date, found ? &entry : nullptr);
@@ -42,7 +42,7 @@ void DrawWeekOverviewScreen(DeviceContext& dc, const Rect& rect, bool full) {
     dc.SetBackMode(BackMode::Transparent);
     Rect cell = first;
     for (int i = 0; i < kWeekOverviewDays; ++i) {
-        DrawDay(dc, cell, g_gameDate.AddDays(i));
+        DrawWeekDay(dc, cell, g_gameDate.AddDays(i));
         g_screenButtonRects[static_cast<size_t>(i)] = cell;
         if (i + 1 == kFirstRowDays) {
             cell = first;

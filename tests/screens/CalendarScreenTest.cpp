@@ -98,7 +98,7 @@ TEST_F(CalendarScreen, TheListShowsTheShownMonthOfTheSeason) {
         int days;
     };
     const Case cases[] = {
-        {Date(2099, 9, 1), 2, 2100, 28}, {Date(1999, 8, 1), 2, 2000, 29}, {Date(2024, 2, 1), 2, 2024, 29},
+        {Date(2099, 9, 1), 2, 2100, 28},  {Date(1999, 8, 1), 2, 2000, 29}, {Date(2024, 2, 1), 2, 2024, 29},
         {Date(2023, 12, 1), 2, 2024, 29}, {Date(2025, 3, 1), 7, 2024, 31}, {Date(2024, 7, 1), 6, 2025, 30},
     };
     for (const Case& c : cases) {

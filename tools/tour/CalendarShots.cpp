@@ -40,7 +40,9 @@ public:
 private:
     struct Diary {
         explicit Diary(const CManager& m)
-            : diary(m.diary), daySlots(m.daySlots), remainingCount(m.remainingCount),
+            : diary(m.diary),
+              daySlots(m.daySlots),
+              remainingCount(m.remainingCount),
               commitmentVariant(m.commitmentVariant) {}
         decltype(CManager::diary) diary;
         decltype(CManager::daySlots) daySlots;
@@ -128,8 +130,8 @@ std::vector<DialogPicture> ShowCalendarDays(HeadlessGameWindow& game) {
         g_gameDate = match.AddDays(-kDaysBeforeMatch);
         g_shownMonth = match.Month();
         BookEachColour(*club, match);
-        pictures.push_back({"calendar: match days and appointments", "calendar-entries",
-                            Paint(game, *club, kScreenCalendar, false)});
+        pictures.push_back(
+            {"calendar: match days and appointments", "calendar-entries", Paint(game, *club, kScreenCalendar, false)});
         pictures.push_back({"calendar: a commitment card dragged over the days", "calendar-drag",
                             Paint(game, *club, kScreenCalendar, true)});
         pictures.push_back({"weekly overview: a match and an appointment", "week-overview-entries",
