@@ -152,7 +152,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "selected; advantages",
                                               "coaching skill cards", "coaching skill from a commitment",
                                               "coaching skill from work", "coaching skill from a title",
-                                              "skill levels: distribution", "skill levels: level of a group"}));
+                                              "skill levels: distribution", "skill levels: level of a group",
+                                              "job offers: clubs", "job offers: nations",
+                                              "match overview of the national team, club page"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
