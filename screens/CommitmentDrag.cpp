@@ -1,5 +1,7 @@
 #include "screens/CommitmentDrag.h"
 
+#include "screens/DragPicture.h"
+
 CommitmentDrag g_commitmentDrag;
 
 namespace {
@@ -8,14 +10,6 @@ void RestoreUnderCard(DeviceContext& dc) {
     const Bitmap& b = g_commitmentDrag.buffer;
     const int h = b.Height() / 2;
     dc.BitBlt(g_commitmentDrag.corner->x, g_commitmentDrag.corner->y, b.Width(), h, b, 0, h, RasterOp::Copy);
-}
-
-// From the screen into the buffer's band at bufferY.
-void CopyCardFromScreen(int bufferY, const DeviceContext& dc, Point from, Size size) {
-    if (!dc.Target())
-        return;
-    DeviceContext into(&g_commitmentDrag.buffer);
-    into.BitBlt(0, bufferY, size.width, size.height, *dc.Target(), from.x, from.y, RasterOp::Copy);
 }
 
 }  // namespace
@@ -35,11 +29,11 @@ void MoveCommitmentDrag(Point p, const Rect& card, DeviceContext& dc) {
     const Point corner{p.x - size.width / 2, p.y - size.height / 2};
     if (!g_commitmentDrag.corner) {
         g_commitmentDrag.buffer.Create(size.width, 2 * size.height);
-        CopyCardFromScreen(0, dc, {card.left, card.top}, size);
+        CopyFromScreen(g_commitmentDrag.buffer, 0, dc, {card.left, card.top}, size);
     } else {
         RestoreUnderCard(dc);
     }
-    CopyCardFromScreen(size.height, dc, corner, size);
+    CopyFromScreen(g_commitmentDrag.buffer, size.height, dc, corner, size);
     dc.BitBlt(corner.x, corner.y, size.width, size.height, g_commitmentDrag.buffer, 0, 0, RasterOp::Copy);
     g_commitmentDrag.corner = corner;
 }
