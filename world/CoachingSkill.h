@@ -8,6 +8,8 @@
 #include "platform/Geometry.h"
 
 class BinaryFile;
+class CPlayer;
+class CTeam;
 class DeviceContext;
 
 // One coaching skill of the manager: a card he can play once, with up to
@@ -57,6 +59,20 @@ public:
     void ShowEngagementSkill() const;
     void ShowWorkSkill() const;
     void ShowHonourSkill(const std::string& caption) const;
+
+    // Whether the skill may be played (career/): on player, a player of
+    // club, for a one-player skill, else on club itself. Some refusals say
+    // why in reason.
+    bool CanApplyTo(CTeam& club, CPlayer* player, std::string& reason) const;
+    // Carries out the effect in slot 0-2 (career/) on player for a
+    // one-player skill, else on club, and writes what happened into
+    // message. True when the outcome is good for the manager: a benefit
+    // that took effect or a downside that did not. An empty slot changes
+    // nothing and is good.
+    bool ApplyEffect(int slot, CTeam& club, CPlayer* player, std::string& message) const;
+    // The coaching skill dialog in which the player plays the skill on his
+    // club or one of its players (screens/); true when it was used.
+    bool RunUseDialog(CTeam& club) const;
 
     // Its 13 bytes in the manager's share of the save game. A skill whose
     // group, rule or effect kinds the skill tables do not know is refused;

@@ -1,0 +1,3 @@
+#include "career/SkillEffects.h"
+
+bool ApplyBrightSpot(const SkillEffect&, CTeam&, std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "career/SkillEffects.h"
+
+bool ApplyClubEffect(const SkillEffect&, CTeam&, std::string&) { return true; }

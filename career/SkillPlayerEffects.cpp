@@ -1,0 +1,3 @@
+#include "career/SkillEffects.h"
+
+bool ApplyPlayerEffect(const SkillEffect&, CTeam&, CPlayer&, std::string&) { return true; }

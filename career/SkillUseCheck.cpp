@@ -1,0 +1,3 @@
+#include "world/CoachingSkill.h"
+
+bool CCoachingSkill::CanApplyTo(CTeam&, CPlayer*, std::string&) const { return true; }

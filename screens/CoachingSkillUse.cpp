@@ -1,0 +1,3 @@
+#include "world/CoachingSkill.h"
+
+bool CCoachingSkill::RunUseDialog(CTeam&) const { return false; }
