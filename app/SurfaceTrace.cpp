@@ -10,6 +10,7 @@
 #include "platform/WindowSystem.h"
 #include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/CoachingSkillsScreen.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SkillLevelsDlg.h"
@@ -161,6 +162,21 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
     out << " skills " << m.coachingSkills.size();
 }
 
+// "engagements B B B B B B groups S T ...": whether each work engagement
+// of the skills screen has bookings left (0: drawn grey), and what the
+// status column of each skill group says, its blanks as hyphens.
+void WriteSkillsScreen(std::ofstream& out) {
+    out << " engagements";
+    for (int i = 0; i < CCoachingSkill::kEngagements; ++i)
+        out << ' ' << (IsEngagementBookable(i) ? 1 : 0);
+    out << " groups";
+    for (int group = 0; group < CManager::kSkillGroups; ++group) {
+        std::string target = GroupTargetText(group);
+        std::replace(target.begin(), target.end(), ' ', '-');
+        out << ' ' << GroupStateText(group) << ' ' << target;
+    }
+}
+
 // "calendar M commitment-cards x,y x,y variant-buttons x,y x,y commitments
 // N V C L N V C L diary K ...": the calendar's shown month, the centres of
 // its two commitment cards and their variant buttons, for each card its
@@ -231,6 +247,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << " meeting " << meetingDays_;
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
+        WriteSkillsScreen(out);
         WriteCalendar(out);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "

@@ -1,6 +1,7 @@
 #include "platform/DeviceContext.h"
 #include "screens/CalendarScreen.h"
 #include "screens/ClubScreen.h"
+#include "screens/CoachingSkillsScreen.h"
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/DragPicture.h"
 #include "screens/GameMenuScreen.h"
@@ -69,6 +70,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenStadium:
         DrawStadiumScreen(*this, dc, rect, full);
         break;
+    case kScreenSkills:
+        DrawCoachingSkillsScreen(dc, rect, full);
+        break;
     case kScreenClub:
         DrawClubScreen(*this, dc, rect, full);
         break;
@@ -117,6 +121,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnPlayerPoolClick(*this, p, redrawBackground);
     case kScreenStadium:
         return OnStadiumScreenClick(*this, p, redrawBackground);
+    case kScreenSkills:
+        return OnCoachingSkillsScreenClick(*this, p, redrawBackground);
     case kScreenClub:
         return OnClubScreenClick(*this, p, redrawBackground);
     case kScreenPersonal:
@@ -143,6 +149,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnLoansScreenWheel(*this, p, rows);
     case kScreenContracts:
         return OnPlayerPoolWheel(*this, p, rows);
+    case kScreenSkills:
+        return OnCoachingSkillsScreenWheel(p, rows);
     case kScreenClub:
         return OnClubScreenWheel(p, rows);
     case kScreenCalendar:

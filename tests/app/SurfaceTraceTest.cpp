@@ -208,4 +208,23 @@ TEST(SurfaceTrace, TellsTheCalendarsCardsAndTheDiaryOfItsMonth) {
     EXPECT_EQ(std::count(days.begin(), days.end(), "-"), 29);
 }
 
+// The skills screen's engagements, grey without bookings left, and its
+// groups' status columns.
+TEST(SurfaceTrace, TellsTheSkillsScreensEngagementsAndGroups) {
+    TempFolder folder;
+    const std::string file = (folder / "trace").string();
+    for (int kind = DiaryKind::kFirstWorkEngagement; kind <= DiaryKind::kLastWorkEngagement; ++kind)
+        g_manager.remainingCount[static_cast<size_t>(kind)] = 1;
+    g_manager.remainingCount[DiaryKind::kFirstWorkEngagement] = 0;
+    g_manager.skillGroupLevel = {1, 0, 10, 0, 0, 0};
+    SurfaceTrace(file).Write(11, false, GameSurfaceLayout{}, ControlRects{}, CTeam{}, "match", "10.09.24");
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_NE(line.find(" engagements 0 1 1 1 1 1 groups active for-lvl.-1 inactive -- active for-lvl.-10 "
+                        "inactive -- inactive -- inactive -- calendar "),
+              std::string::npos)
+        << line;
+}
+
 }  // namespace surface_trace_test

@@ -80,6 +80,14 @@ Bitmap Announced(HeadlessGameWindow& game, const CCoachingSkill& skill, SkillAnn
 
 }  // namespace
 
+std::vector<std::unique_ptr<CCoachingSkill>> ShownCoachingSkills(size_t count) {
+    std::vector<std::unique_ptr<CCoachingSkill>> list;
+    for (const CCoachingSkill& skill : ShownSkills())
+        if (list.size() < count)
+            list.push_back(std::make_unique<CCoachingSkill>(skill));
+    return list;
+}
+
 std::vector<DialogPicture> ShowCoachingSkills(HeadlessGameWindow& game) {
     const Bitmap& window = game.View().Surface();
     CManager& m = g_manager;

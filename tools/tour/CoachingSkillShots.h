@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "tools/tour/DialogPicture.h"
+#include "world/CoachingSkill.h"
 
 class HeadlessGameWindow;
 
@@ -15,3 +18,6 @@ class HeadlessGameWindow;
 // point too many, and choosing a group's level. The manager and the
 // options are left as they were.
 std::vector<DialogPicture> ShowCoachingSkills(HeadlessGameWindow& game);
+
+// Up to five skills of the cards' panel, for the skills screen's row.
+std::vector<std::unique_ptr<CCoachingSkill>> ShownCoachingSkills(size_t count);

@@ -19,7 +19,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 8 finances
     true,   // 9 pool of players
     true,   // 10 stadium
-    false,  // 11 skills
+    true,   // 11 skills
     true,   // 12 club
     true,   // 13 personal
     true,   // 14 calendar

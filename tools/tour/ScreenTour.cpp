@@ -6,6 +6,7 @@
 #include "app/Navigation.h"
 #include "platform/Text.h"
 #include "screens/ClubScreen.h"
+#include "screens/CoachingSkillsScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
@@ -102,6 +103,7 @@ private:
     void ShowPlayerValues(Size size);
     void ShowYearPlan(Size size);
     void ShowClubGraphs(Size size);
+    void ShowCoachingSkillRows(Size size);
     void ShowStatusPanel(Size size);
     bool RunToLiveMatch(bool userPlays);
     bool RunToMatchReport();
@@ -325,6 +327,8 @@ void Tour::ShowScreen(Size size, int screenId) {
         ShowYearPlan(size);
     if (screenId == kScreenClub)
         ShowClubGraphs(size);
+    if (screenId == kScreenSkills)
+        ShowCoachingSkillRows(size);
 }
 
 // A new game's lineup may be empty: "auto" fills it, so that the lineup
@@ -392,6 +396,36 @@ void Tour::ShowClubGraphs(Size size) {
     Click({track.right - 1, track.Center().y});
     Shoot(size, kScreenClub, kClubGraphsTrack).label = Format("charts from %d on", g_clubGraphScroll);
     Click({track.left, track.Center().y});
+}
+
+// A new game's manager holds no coaching skill: the skills screen is taken
+// with one, three and five of the cards' panel (`screen11-pressNN.png`,
+// NN the count), the five scrolled by one, with a group at rest and
+// progress in the others; the manager is put back afterwards.
+void Tour::ShowCoachingSkillRows(Size size) {
+    constexpr int kScrolledCount = 5;
+    if (!Reach(kScreenSkills))
+        return;
+    CManager& m = g_manager;
+    auto own = std::move(m.coachingSkills);
+    const int scroll = m.skillScroll;
+    const auto targets = m.skillGroupLevel;
+    const auto progress = m.skillGroupProgress;
+    m.skillGroupLevel[2] = 0;
+    m.skillGroupProgress = {1, 3, 2, 2, 4, 1};
+    for (const int count : {1, 3, kScrolledCount}) {
+        m.coachingSkills = ShownCoachingSkills(static_cast<size_t>(count));
+        m.skillScroll = count == kScrolledCount ? 1 : 0;
+        View().Invalidate();
+        game_.System().Refresh();
+        Shoot(size, kScreenSkills, count).label = Format("%d coaching skills", count);
+    }
+    m.coachingSkills = std::move(own);
+    m.skillScroll = scroll;
+    m.skillGroupLevel = targets;
+    m.skillGroupProgress = progress;
+    View().Invalidate();
+    game_.System().Refresh();
 }
 
 // The new-game wizard's pages over the start screen, before the tour's own
