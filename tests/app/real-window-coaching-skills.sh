@@ -32,7 +32,7 @@ first_group() { echo "$(field groups 0) $(field groups 1)"; }
 # Option $1 of the skill levels dialog (0 "inactive", then the levels),
 # clicked and taken with OK; the group's status column shows "$2".
 choose_level() {
-    local option
+    local option want=$2
     click $first_change btn
     wait_until '[ "$(dialog)" = skill-levels ]' || fail "\"change\" opened no skill levels dialog"
     [ "$(field box 0)" = adjust-level ] || fail "\"change\" opened the skill levels dialog as '$(field box 0)'"
@@ -44,7 +44,7 @@ choose_level() {
     sleep 0.3
     xdotool key Return
     wait_until '[ "$(dialog)" = - ]' || fail "OK did not close the skill levels dialog"
-    wait_until '[ "$(first_group)" = "$2" ]' || fail "after option $1 the first group shows '$(first_group)', not '$2'"
+    wait_until '[ "$(first_group)" = "$want" ]' || fail "after option $1 the first group shows '$(first_group)', not '$want'"
 }
 
 start_at_club
