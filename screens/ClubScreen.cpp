@@ -5,6 +5,7 @@
 
 #include "engine/ScreenWords.h"
 #include "platform/Text.h"
+#include "screens/FinancePageParts.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
@@ -37,11 +38,6 @@ constexpr int kIconGroupWidth = 4 * kIconCell;
 constexpr int kEmptySuccessRow = 4;
 constexpr int kMaxFinancialEnvironment = 7;
 constexpr int kMaxMediaAttention = 7;
-// The scroll bar's cells of g_bmpScrollBar: the thumb and the arrows left
-// and right.
-constexpr Point kGraphThumbCell{40, 80};
-constexpr Point kGraphLeftCell{80, 80};
-constexpr Point kGraphRightCell{120, 80};
 
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
@@ -198,11 +194,6 @@ void DrawContractButton(const CTeam& team, const Rect& facts, int u, DeviceConte
     DrawBevelButton(button, text, Skin(colour), dc, kShadeLimit);
 }
 
-void StretchCell(DeviceContext& dc, const Rect& target, Point cell) {
-    dc.StretchBlt(target, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
-
 // The strip of charts with its scroll bar on top: arrows at both ends, the
 // thumb on the track at the first chart shown.
 void DrawGraphStrip(const CTeam& team, const Rect& rect, int u, DeviceContext& dc) {
@@ -216,10 +207,10 @@ void DrawGraphStrip(const CTeam& team, const Rect& rect, int u, DeviceContext& d
     Button(kClubGraphsRightArrow) = {rect.right - h, strip.top, rect.right, strip.top + h};
     Button(kClubGraphsTrack) = {rect.left + h, strip.top, rect.right - h, strip.top + h};
     const Rect& track = Button(kClubGraphsTrack);
-    StretchCell(dc, Button(kClubGraphsLeftArrow), kGraphLeftCell);
-    StretchCell(dc, Button(kClubGraphsRightArrow), kGraphRightCell);
+    DrawScrollBarCell(dc, Button(kClubGraphsLeftArrow), kScrollLeftCell);
+    DrawScrollBarCell(dc, Button(kClubGraphsRightArrow), kScrollRightCell);
     const int thumb = track.left + (track.Width() - h) * g_clubGraphScroll / kLastClubGraphScroll;
-    StretchCell(dc, {thumb, track.top, thumb + h, track.top + h}, kGraphThumbCell);
+    DrawScrollBarCell(dc, {thumb, track.top, thumb + h, track.top + h}, kScrollAcrossThumbCell);
     const int width = rect.Width();
     for (int k = 0; k < kClubGraphsShown; ++k)
         team.DrawWeeklyValueChart(g_clubGraphScroll + k,

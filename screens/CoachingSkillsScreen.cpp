@@ -5,6 +5,7 @@
 #include "career/CoachingSkillTables.h"
 #include "engine/ScreenWords.h"
 #include "platform/Text.h"
+#include "screens/FinancePageParts.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
@@ -46,11 +47,6 @@ constexpr Point kFirstProgressPicture{240, 80};
 constexpr int kProgressThirds = 3;
 // Fixed-point steps between the progress icons.
 constexpr int kProgressStepScale = 16;
-
-// The scroll bar's cells of g_bmpScrollBar.
-constexpr Point kSkillThumbCell{40, 80};
-constexpr Point kSkillLeftCell{80, 80};
-constexpr Point kSkillRightCell{120, 80};
 
 Rect& SkillButton(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
@@ -146,11 +142,6 @@ void DrawGroup(int group, const Rect& row, int h, DeviceContext& dc) {
     DrawProgress(bar, g_manager.skillGroupProgress[g], g_manager.skillGroupLevel[g], dc);
 }
 
-void StretchSkillCell(DeviceContext& dc, const Rect& target, Point cell) {
-    dc.StretchBlt(target, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
-
 // The header above the cards with its arrows at both ends.
 void DrawRowHeader(const Rect& header, int h, DeviceContext& dc) {
     FillGradientRect(header, Skin(kSkillsPanelColour), true, kShadeLimit, dc);
@@ -158,8 +149,8 @@ void DrawRowHeader(const Rect& header, int h, DeviceContext& dc) {
     SkillButton(kSkillRowLeftArrow) = {header.left, header.top, header.left + arrow, header.bottom};
     SkillButton(kSkillRowRightArrow) = {header.right - arrow, header.top, header.right, header.bottom};
     SkillButton(kSkillRowBand) = {header.left + arrow, header.top, header.right - arrow, header.bottom};
-    StretchSkillCell(dc, SkillButton(kSkillRowLeftArrow), kSkillLeftCell);
-    StretchSkillCell(dc, SkillButton(kSkillRowRightArrow), kSkillRightCell);
+    DrawScrollBarCell(dc, SkillButton(kSkillRowLeftArrow), kScrollLeftCell);
+    DrawScrollBarCell(dc, SkillButton(kSkillRowRightArrow), kScrollRightCell);
 }
 
 // The band, which the header's count stands on, holds the thumb while more
@@ -173,7 +164,7 @@ void DrawSkillRow(DeviceContext& dc) {
     if (count > kSkillCardsShown) {
         const int side = band.Height();
         const int thumb = band.left + (band.Width() - side) * first / (count - kSkillCardsShown);
-        StretchSkillCell(dc, {thumb, band.top, thumb + side, band.bottom}, kSkillThumbCell);
+        DrawScrollBarCell(dc, {thumb, band.top, thumb + side, band.bottom}, kScrollAcrossThumbCell);
     }
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * band.Height()));
     dc.DrawText(Format("usable skills (%d/%d)", count, static_cast<int>(g_manager.UsableSkillCount())),

@@ -28,6 +28,11 @@ constexpr int kScrollBarCell = 40;
 constexpr Point kScrollUpCell{0, 0};
 constexpr Point kScrollDownCell{40, 0};
 constexpr Point kScrollThumbCell{120, 0};
+// The cells of a scroll bar that runs across: its thumb and its arrows
+// left and right.
+constexpr Point kScrollAcrossThumbCell{40, 80};
+constexpr Point kScrollLeftCell{80, 80};
+constexpr Point kScrollRightCell{120, 80};
 extern Bitmap g_bmpPics;   // count and rate icons, 40 × 40 each
 extern Bitmap g_bmpMoney;  // bank notes, 60 × 40 each
 extern Bitmap g_bmpPkView;

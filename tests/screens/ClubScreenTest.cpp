@@ -92,12 +92,7 @@ protected:
                 club.account.GetBalance(),
                 club.flags};
     }
-    std::vector<std::string> Titles() const {
-        std::vector<std::string> titles;
-        for (const ModalRecord& r : runner.Records())
-            titles.push_back(r.title);
-        return titles;
-    }
+    std::vector<std::string> Titles() const { return BoxTitles(runner); }
 
     CTeam club;
     Bitmap surface{1000, 700, kBlack};

@@ -91,12 +91,7 @@ protected:
         const CManager& m = g_manager;
         return {m.diary, m.daySlots, m.remainingCount, m.skillGroupLevel, m.coachingSkills.size(), m.skillScroll};
     }
-    std::vector<std::string> Titles() const {
-        std::vector<std::string> titles;
-        for (const ModalRecord& r : runner.Records())
-            titles.push_back(r.title);
-        return titles;
-    }
+    std::vector<std::string> Titles() const { return BoxTitles(runner); }
 
     CTeam club;
     Bitmap surface{1000, 700, kBlack};
@@ -331,10 +326,7 @@ TEST_F(CoachingSkillsScreen, AnEngagementThatCannotBeBookedBooksNothing) {
         const int8_t left = g_manager.remainingCount[DiaryKind::kFirstWorkEngagement];
         EXPECT_FALSE(Click(kFirstEngagementButton + kFanAdvertisement));
         EXPECT_TRUE(redraw);
-        std::vector<std::string> titles;
-        for (const ModalRecord& r : scripted->Records())
-            titles.push_back(r.title);
-        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(BoxTitles(*scripted), c.titles);
         EXPECT_EQ(g_manager.remainingCount[DiaryKind::kFirstWorkEngagement], left);
         for (const uint16_t head : g_manager.daySlots) {
             if (head != 0) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/HeadlessModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 
@@ -32,4 +33,12 @@ inline bool Shows(const std::vector<std::string>& texts, const std::string& text
 inline bool ShowsPart(const std::vector<std::string>& texts, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The titles of the boxes a runner recorded, in the order shown.
+inline std::vector<std::string> BoxTitles(const HeadlessModalRunner& runner) {
+    std::vector<std::string> titles;
+    for (const ModalRecord& r : runner.Records())
+        titles.push_back(r.title);
+    return titles;
 }
