@@ -38,6 +38,8 @@ struct ManagerContract {
     int32_t targetPlace = 0;
     uint8_t clubOption = 0;     // the club may extend by a season
     uint8_t managerOption = 0;  // he may extend by a season
+
+    friend bool operator==(const ManagerContract&, const ManagerContract&) = default;
 };
 
 // The user's manager: his names, place in the world, contracts, private
