@@ -1,5 +1,6 @@
 #include "screens/ScreenButtons.h"
 
+#include "screens/ClubScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenIds.h"
 
@@ -7,8 +8,9 @@ bool HasScreenButton(int screenId, int button) {
     switch (screenId) {
     case kScreenLineup:
         return button != kHospitalButton;
-    case kScreenSkills:
     case kScreenClub:
+        return button == kClubContractButton;
+    case kScreenSkills:
     case kScreenPersonal:
     case kScreenCalendar:
     case kScreenWeekOverview:

@@ -9,6 +9,7 @@
 
 #include "app/Navigation.h"
 #include "platform/DeviceContext.h"
+#include "screens/ClubScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/NewGameDlg.h"
 #include "screens/ScreenFramework.h"
@@ -153,6 +154,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
     expected.insert({kScreenYearPlanning, 1});  // the season's plan, its first week given plan 1
+    expected.insert({kScreenClub, kClubGraphsTrack});  // the last three weekly charts
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(wizardPages.size(), static_cast<size_t>(CNewGameDlg::kPageCount));
     EXPECT_NE(index.find("not available"), std::string::npos);

@@ -20,7 +20,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 9 pool of players
     true,   // 10 stadium
     false,  // 11 skills
-    false,  // 12 club
+    true,   // 12 club
     false,  // 13 personal
     false,  // 14 calendar
     false,  // 15 week overview
