@@ -2,6 +2,7 @@
 
 #include "screens/ClubScreen.h"
 #include "screens/LineupScreen.h"
+#include "screens/PersonalScreen.h"
 #include "screens/ScreenIds.h"
 
 bool HasScreenButton(int screenId, int button) {
@@ -10,8 +11,9 @@ bool HasScreenButton(int screenId, int button) {
         return button != kHospitalButton;
     case kScreenClub:
         return button == kClubContractButton;
-    case kScreenSkills:
     case kScreenPersonal:
+        return button == kNewClubSearchButton;
+    case kScreenSkills:
     case kScreenCalendar:
     case kScreenWeekOverview:
     case kScreenNationalTeam:

@@ -7,6 +7,7 @@
 #include "screens/LineupScreen.h"
 #include "screens/LoansScreen.h"
 #include "screens/OffenceTacticsScreen.h"
+#include "screens/PersonalScreen.h"
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
@@ -69,6 +70,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenClub:
         DrawClubScreen(*this, dc, rect, full);
         break;
+    case kScreenPersonal:
+        DrawPersonalScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -107,6 +111,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnStadiumScreenClick(*this, p, redrawBackground);
     case kScreenClub:
         return OnClubScreenClick(*this, p, redrawBackground);
+    case kScreenPersonal:
+        return OnPersonalScreenClick(p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:

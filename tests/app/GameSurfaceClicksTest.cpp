@@ -170,7 +170,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {13, 8, "new club", kScreenCalendar},
         {13, 9, "property", kScreenCalendar},
     };
     for (const auto& c : cases) {
@@ -201,6 +200,30 @@ TEST_F(GameSurfaceClicks, ExtensionOfContractPressesTheClubScreensButton) {
                                         "doesn't see any reason for an extension.");
     EXPECT_EQ(g_manager.contractYears, 3);
     EXPECT_EQ(view->ScreenId(), kScreenClub);
+}
+
+// "new club" presses the personal screen's club search from each screen of
+// the manager's group, and the screen on show stays as it is painted.
+TEST_F(GameSurfaceClicks, NewClubOpensTheClubSearchFromTheManagersScreens) {
+    Start(true);
+    const struct {
+        int position;
+        int screen;
+    } cases[] = {{4, kScreenCalendar}, {5, kScreenWeekOverview}, {6, kScreenSkills}, {7, kScreenPersonal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ClickNav(13);
+        ClickSub(c.position);
+        ASSERT_EQ(view->ScreenId(), c.screen);
+        runner.ClearRecords();
+        const std::vector<uint32_t> before = PixelsOf(view->Surface());
+        ClickSub(8);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "club search");
+        EXPECT_EQ(runner.Records()[0].extra, 4);
+        EXPECT_EQ(view->ScreenId(), c.screen);
+        EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
+    }
 }
 
 // "responsibilities" runs the lineup screen's dialog for the club and leaves

@@ -130,7 +130,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: media from the forecast",
                                               "club finances: stadium with a plan",
                                               "club finances: stadium from the forecast with a plan",
-                                              "stadium: the arena under work", "tax payment",
+                                              "stadium: the arena under work",
+                                              "personal: a club change pending, in debt", "tax payment",
                                               "season calculation", "season figures and calculation", "staff search: coaches",
                                               "staff search: goalkeeper coaches", "youth division", "amateur division", "fix meeting", "transfer list",
                                               "search player", "search by club", "select international player",
@@ -148,7 +149,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "selected; advantages",
                                               "coaching skill cards", "coaching skill from a commitment",
                                               "coaching skill from work", "coaching skill from a title",
-                                              "skill levels: distribution", "skill levels: level of a group"}));
+                                              "skill levels: distribution", "skill levels: level of a group",
+                                              "job offers: clubs", "job offers: nations",
+                                              "match overview of the national team, club page"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});

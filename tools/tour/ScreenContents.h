@@ -21,7 +21,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 10 stadium
     false,  // 11 skills
     true,   // 12 club
-    false,  // 13 personal
+    true,   // 13 personal
     false,  // 14 calendar
     false,  // 15 week overview
     true,   // 16 statistics

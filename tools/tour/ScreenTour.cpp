@@ -19,12 +19,14 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/JobOfferShots.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
 #include "tools/tour/CoachingSkillShots.h"
 #include "tools/tour/ManagerCardShots.h"
 #include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
+#include "tools/tour/PersonalScreenShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
@@ -457,6 +459,8 @@ void Tour::ShowDialogs(Size size) {
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowStadiumPlans(game_))
         dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPersonalScreen(game_))
+        dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
@@ -470,6 +474,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowManagerCards(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowCoachingSkills(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowJobOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
