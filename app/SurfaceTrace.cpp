@@ -8,6 +8,7 @@
 
 #include "platform/ModalRunner.h"
 #include "platform/WindowSystem.h"
+#include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
@@ -15,6 +16,7 @@
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "squad/YouthTeams.h"
+#include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Team.h"
@@ -159,6 +161,37 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
     out << " skills " << m.coachingSkills.size();
 }
 
+// "calendar M commitment-cards x,y x,y variant-buttons x,y x,y commitments
+// N V C L N V C L diary K ...": the calendar's shown month, the centres of
+// its two commitment cards and their variant buttons, for each card its
+// commitment, variant, cost at that variant and bookings left, and the
+// diary's kind on each day of the shown month ("-" for a free day).
+void WriteCalendar(std::ofstream& out) {
+    const CManager& m = g_manager;
+    out << " calendar " << g_shownMonth;
+    const std::span rects(g_screenButtonRects);
+    WriteCentres(out, "commitment-cards", rects.subspan(kFirstCommitmentCard, kCommitmentCards));
+    WriteCentres(out, "variant-buttons", rects.subspan(kFirstVariantButton, kCommitmentCards));
+    out << " commitments";
+    for (int card = 0; card < kCommitmentCards; ++card) {
+        const auto n = static_cast<size_t>(CommitmentOnCard(card));
+        const int variant = std::clamp(m.commitmentVariant[n], 0, kCommitmentVariants - 1);
+        const int64_t cost = int64_t{m.commitmentCostBase[n]} << variant;
+        out << ' ' << n << ' ' << variant << ' ' << cost << ' '
+            << static_cast<int>(m.remainingCount[DiaryKind::kFirstCommitment + n]);
+    }
+    out << " diary";
+    const CalendarMonth shown = ShownCalendarMonth();
+    for (int day = 1; day <= shown.days; ++day) {
+        const int index = GetSeasonDayIndex(Date(shown.year, shown.month, day));
+        const size_t head = index >= 0 && index < CManager::kDiaryDays ? m.daySlots[static_cast<size_t>(index)] : 0;
+        if (head == 0 || head >= m.diary.size())
+            out << " -";
+        else
+            out << ' ' << DiaryKindOf(m.diary[head]);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
@@ -198,6 +231,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << " meeting " << meetingDays_;
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
+        WriteCalendar(out);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "career/ManagerAppointmentEffects.h"
 #include "world/Diary.h"
 #include "platform/Random.h"
 #include "screens/ContractOfferDlg.h"
@@ -224,6 +225,6 @@ void CManager::HoldAppointment(int dayIndex) {
     case DiaryKind::kOwnExtensionInquiry: return HoldOwnContractTalks(a);
     case DiaryKind::kJobTalks:
     case DiaryKind::kJobTalksNextSeason: return HoldJobTalks(a);
-    default: return;
+    default: return HoldAppointmentEffects(a.kind, a.value, a.data);
     }
 }

@@ -271,7 +271,9 @@ public:
     // negotiation dialogs): the talks with players (a contract extension
     // with an own player, transfer talks about an own or another club's
     // player, contract talks with a player without a club), the talks
-    // about his own contract and job talks with other clubs.
+    // about his own contract and job talks with other clubs; the
+    // appointments without a negotiation go to HoldAppointmentEffects
+    // (career/ManagerAppointmentEffects.h).
     void HoldAppointment(int dayIndex);
     // After a player left a squad or the free players, the later entries'
     // stored indexes follow (career/): mode kOwnSquadLeft with his index in
