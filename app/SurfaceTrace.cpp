@@ -215,6 +215,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << ' ' << team.account.GetFigure(kCostYouthTeam) << ' ' << firstTeamAge;
         out << " arena " << team.arena.GetCapacity() << ' ' << team.arena.GetLongestBuildTime() << ' '
             << team.account.GetFigure(kCostStadium);
+        out << " contract " << g_manager.contractYears << ' ' << static_cast<int>(g_manager.hasNextContract);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

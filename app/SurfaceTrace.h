@@ -49,7 +49,8 @@ public:
     // match ... dialog K box T says X meeting D ... points S L P ... options
     // x,y ... card I coaching C G ... skills K money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
-    // coach C E youth Y Q A arena P W S next X date D club C" with the
+    // coach C E youth Y Q A arena P W S contract Y N next X date D club C"
+    // with the
     // nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the twenty
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
@@ -72,7 +73,8 @@ public:
     // away, its bench and seat fees in cents, the jerseys in stock and the
     // season's merchandise costs; the open places of its arena, the weeks
     // its building works still take and the season's stadium costs; the
-    // days to the user's
+    // manager's contract years left and whether he has agreed a contract
+    // for next season (1) or not (0); the days to the user's
     // next match (-1 for none); then the date and the club the information
     // panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,
