@@ -13,6 +13,7 @@
 #include "app/MatchScreenPanels.h"
 #include "app/PaintedMessages.h"
 #include "screens/SkillDialogs.h"
+#include "screens/PaintedJobOffers.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
 #include "app/StateBlock.h"
@@ -292,6 +293,7 @@ private:
     StateBlock state_;
     PaintedMessages messages_;
     PaintedSkillDialogs skillDialogs_;
+    PaintedJobOffers jobOffers_;
     PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;

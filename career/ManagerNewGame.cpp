@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "career/ManagerPosts.h"
+#include "career/NationalCoachJob.h"
 #include "engine/GeneratedPeople.h"
-#include "finance/IncomeFormulae.h"
 #include "platform/Random.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr float kOwnPlayerStrength = 2.0f;
 constexpr float kOwnPlayerTalent = 3.0f;
 constexpr uint8_t kOwnPlayerTalentBits = 0x03;
-// A national coach is paid as a professional coach of a top league.
-constexpr int kNationalCoachLeagueLevel = 1;
 
 std::unique_ptr<CPlayer> MakeOwnPlayer(const CManager& manager, const CNation& nation) {
     PlayerRecipe recipe;
@@ -80,10 +78,7 @@ void CManager::PrepareNewGame() {
     }
     usedProperty.push_back(MakeFirstProperty());
     if (HasNationalTeam()) {
-        nationalTeam->coachFirstName = firstName;
-        nationalTeam->coachSurname = lastName;
-        nationalTeam->coachBirthday = birthday;
-        nationalTeam->coachCode = coachingLevel;
-        nationalCoachSalary = static_cast<int32_t>(CalcStaffSalary(coachingLevel, kNationalCoachLeagueLevel, true));
+        TakeNationalCoachPost(*this, *nationalTeam);
+        nationalCoachSalary = static_cast<int32_t>(NationalCoachSalary(coachingLevel));
     }
 }

@@ -130,7 +130,7 @@ void CClubSearchDlg::ApproachClub() {
         return;
     const int kind = nextSeason ? DiaryKind::kJobTalksNextSeason : DiaryKind::kJobTalks;
     if (!g_manager.BookAppointment(kind, MeetingDayIndex(dateDlg.chosenDay), nullptr, club)) {
-        Refuse("date not possible", "This appointment isn't possible this week.", kWarningIcon);
+        TellDateRefused();
         return;
     }
     EndModal(true);

@@ -44,12 +44,7 @@ void DrawHeader(DeviceContext& dc, const Rect& r, const char* text) {
 void CClubSearchDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutClubSearch(ClientRect());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
-    const Rect client = ClientRect();
-    DrawDialogTitle(dc, layout_.titleBand, Title());
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawDialogFrame(dc, ClientRect(), layout_.titleBand, Title());
     dc.SelectFont(FontForHeight(layout_.rowHeight * 3 / 4));
     for (int column = 0; column < ColumnCount(); ++column)
         DrawColumn(dc, column);

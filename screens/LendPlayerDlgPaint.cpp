@@ -28,12 +28,8 @@ Rect Padded(const Rect& r) { return {r.left + kPadding, r.top + kPadding, r.righ
 void CLendPlayerDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutLendPlayer(ClientRect(), Shown());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
     const Rect client = ClientRect();
-    DrawDialogTitle(dc, layout_.titleBand, Title());
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawDialogFrame(dc, client, layout_.titleBand, Title());
     // The texts stand a little smaller than the rows they write in.
     dc.SelectFont(FontForHeight(client.Height() / LendPlayerLayout::kRowsPerHeight * 2 / 3));
     if (!layout_.refusal.IsEmpty()) {

@@ -304,16 +304,20 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     const Rect half = l.halves[static_cast<size_t>(side)];
     const bool national = IsNationalTeamMatch(*match_);
     // The map takes the inner part of the half: half its side when both
-    // clubs share one at the middle.
+    // clubs share one at the middle; national teams have none.
     const CNation* home = NationOf(*match_->home.team);
-    const int mapSide = kMapRows * l.row / (home && home == NationOf(*match_->away.team) ? 2 : 1);
+    const int mapSide = national ? 0 : kMapRows * l.row / (home && home == NationOf(*match_->away.team) ? 2 : 1);
     // The card needs about seventeen of its nine rows' height in width.
     const Rect rows = l.HalfRows(half, 3, 10);
     Rect panel = side == 0 ? Rect{rows.left, rows.top, rows.right - mapSide - 5, rows.bottom}
                            : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};
     panel.bottom = panel.top + std::min(panel.Height(), panel.Width() * kCardRowsHigh / kCardRowsWide);
+    // Both sides of his national team's match are national teams, each
+    // shown with its nation's flag.
+    const CNation* nation = national ? NationOf(team) : nullptr;
     team.DrawInfoPanel(panel, Skin(kPanelColour), dc,
-                       static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation));
+                       static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation),
+                       national, nation ? nation->nationNumber : 0);
     dc.SelectFont(FontOfTenths(2 * l.row));
 
     const auto line = [&](int halfRow, const char* label, const std::string& value, Colour colour) {

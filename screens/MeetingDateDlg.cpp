@@ -1,6 +1,7 @@
 #include "screens/MeetingDateDlg.h"
 
 #include "engine/ScreenWords.h"
+#include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "ui/DialogUnits.h"
 #include "world/GameDate.h"
@@ -11,6 +12,12 @@ int MeetingDayIndex(int chosenDay) { return GetSeasonDayIndex(g_gameDate) + chos
 
 bool IsFreeDiaryDay(int dayIndex) {
     return dayIndex >= 0 && dayIndex < CManager::kDiaryDays && g_manager.daySlots[static_cast<size_t>(dayIndex)] == 0;
+}
+
+void TellDateRefused() {
+    constexpr int kWarningIcon = 4;
+    TellPlayer({"date not possible", "This appointment isn't possible this week.", MSG_RED | MSG_OK | MSG_MESSAGE,
+                kWarningIcon});
 }
 
 bool CMeetingDateDlg::Open(int callerContext) {

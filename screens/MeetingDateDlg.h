@@ -51,3 +51,5 @@ int MeetingDayIndex(int chosenDay);
 // No appointment in the manager's diary on that season day, which lies
 // within the diary.
 bool IsFreeDiaryDay(int dayIndex);
+// Tells him the diary took no booking on the chosen day.
+void TellDateRefused();

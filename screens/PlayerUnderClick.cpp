@@ -2,6 +2,7 @@
 
 #include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
+#include "screens/PersonalScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "screens/SquadPlayers.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kPoolColumns = 7;  // a column of labels, then six players
 constexpr int kFirstPlanningBox = 12;
 constexpr int kPlanningBoxLines = 3;
-constexpr int kManagerCard = 6;
 constexpr int kNationalListRows = 16;
 
 CPlayer* ListedPlayer(const CTeam& team, int row) {
@@ -95,7 +95,7 @@ PlayerUnderClick OnContracts(const CTeam& team, Point p) {
 PlayerUnderClick OnPersonal(Point p) {
     if (!g_screenButtonRects[kManagerCard].Contains(p))
         return {};
-    return {g_manager.ownPlayer.get(), CPlayer::kOwnPlayerCard};
+    return {ManagerAsPlayer(), CPlayer::kOwnPlayerCard};
 }
 
 PlayerUnderClick OnStatistics(Point p) {

@@ -1,4 +1,5 @@
 #include "platform/DeviceContext.h"
+#include "screens/ClubScreen.h"
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/DragPicture.h"
 #include "screens/GameMenuScreen.h"
@@ -6,6 +7,7 @@
 #include "screens/LineupScreen.h"
 #include "screens/LoansScreen.h"
 #include "screens/OffenceTacticsScreen.h"
+#include "screens/PersonalScreen.h"
 #include "screens/PlayerPoolScreen.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
@@ -65,6 +67,12 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenStadium:
         DrawStadiumScreen(*this, dc, rect, full);
         break;
+    case kScreenClub:
+        DrawClubScreen(*this, dc, rect, full);
+        break;
+    case kScreenPersonal:
+        DrawPersonalScreen(*this, dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -101,6 +109,10 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnPlayerPoolClick(*this, p, redrawBackground);
     case kScreenStadium:
         return OnStadiumScreenClick(*this, p, redrawBackground);
+    case kScreenClub:
+        return OnClubScreenClick(*this, p, redrawBackground);
+    case kScreenPersonal:
+        return OnPersonalScreenClick(p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
@@ -121,6 +133,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnLoansScreenWheel(*this, p, rows);
     case kScreenContracts:
         return OnPlayerPoolWheel(*this, p, rows);
+    case kScreenClub:
+        return OnClubScreenWheel(p, rows);
     case kScreenStatistics:
         return OnStatisticsWheel(p, rows);
     default:

@@ -19,6 +19,7 @@ Rect g_planAssistantButtonRect;
 int g_squadPoolPage = 0;
 std::array<int, kPositionCount> g_planningFirstRows{};
 int g_financeListTop = 0;
+int g_clubGraphScroll = 0;
 int g_squadPoolAction = kExtendContract;
 int g_gameMenuPage = kOptionsPage;
 int g_gameMenuChoice = kNoMenuChoice;
@@ -42,6 +43,7 @@ void ResetScreenState() {
     g_squadPoolPage = 0;
     g_planningFirstRows = {};
     g_financeListTop = 0;
+    g_clubGraphScroll = 0;
     g_squadPoolAction = kExtendContract;
     g_gameMenuPage = kOptionsPage;
     g_gameMenuChoice = kNoMenuChoice;

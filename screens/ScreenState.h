@@ -73,6 +73,10 @@ extern std::array<int, kPositionCount> g_planningFirstRows;
 enum SquadPoolAction : int { kExtendContract = 0, kPutOnTransferList = 1, kLendPlayer = 2 };
 extern int g_squadPoolAction;
 
+// The first of the three weekly charts the club screen shows (0-5); it
+// keeps its place for the whole run.
+extern int g_clubGraphScroll;
+
 // The first transaction the finance screen's list shows.
 extern int g_financeListTop;
 

@@ -34,12 +34,7 @@ void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
 void CSkillSelectionDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutSkillSelection(ClientRect());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
-    const Rect client = ClientRect();
-    DrawDialogTitle(dc, layout_.titleBand, Title());
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawDialogFrame(dc, ClientRect(), layout_.titleBand, Title());
     DrawPicture(dc, layout_.ok, kOkPicture);
     DrawPicture(dc, layout_.cancel, kCancelPicture);
     PaintTable(dc);

@@ -42,3 +42,11 @@ void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& tit
     FittingTenths(dc, {title}, band.Width(), kTitleTenthsOfPoint);
     dc.DrawText(title, band, TextCentred);
 }
+
+void DrawDialogFrame(DeviceContext& dc, const Rect& client, const Rect& titleBand, const std::string& title) {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(g_skinColours[kTextColour]);
+    DrawDialogTitle(dc, titleBand, title);
+    DrawDialogBackground(dc, Rect{client.left, titleBand.bottom, client.right, client.bottom});
+}

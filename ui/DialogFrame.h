@@ -19,3 +19,8 @@ int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int 
 // An empty title leaves the band without text; one too long for the band
 // is written smaller.
 void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& title);
+// The start of a dialog's paint: pictures stretched by the nearest pixel,
+// transparent text in the skin's text colour, the title band at the top of
+// the client area and the background below it. The caller saves and
+// restores the context around its paint.
+void DrawDialogFrame(DeviceContext& dc, const Rect& client, const Rect& titleBand, const std::string& title);

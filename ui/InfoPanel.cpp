@@ -1,8 +1,10 @@
 #include "platform/DrawingTools.h"
 #include "ui/InfoPanelRows.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
+#include "ui/PlayerViews.h"
 #include "ui/Shading.h"
 #include "world/Team.h"
 
@@ -11,6 +13,7 @@ namespace {
 constexpr int kUnitsHigh = 9;
 constexpr int kPictureUnits = 5;
 constexpr int kRowGradientLimit = 16;
+constexpr int kFitnessIconsPerKind = 5;
 
 struct IconRowCells {
     Point mask;
@@ -23,6 +26,7 @@ IconRowCells CellsOf(InfoIcons icons) {
     case InfoIcons::kSatisfaction: return {kSatisfactionMask, kGlummestFace};
     case InfoIcons::kLiquidity: return {{120, 80}, {80, 80}};
     case InfoIcons::kProspects: return {{440, 80}, {400, 80}};
+    case InfoIcons::kFitness: return {{280, 0}, {240, 0}};
     case InfoIcons::kNone: break;
     }
     return {};
@@ -39,14 +43,34 @@ void DrawIconRow(DeviceContext& dc, const Rect& row, const InfoPanelRow& content
     }
 }
 
+// Every icon half a unit left of the one before, a kind further every five,
+// as many as fit in the row.
+void DrawFitnessRow(DeviceContext& dc, const Rect& row, int count, int unit) {
+    const IconRowCells cells = CellsOf(InfoIcons::kFitness);
+    for (int i = 0; i < count; ++i) {
+        const int right = row.right - i * unit / 2;
+        if (right - unit < row.left)
+            return;
+        const Point picture{cells.pictureBase.x - kIconCell * (i / kFitnessIconsPerKind), cells.pictureBase.y};
+        DrawMaskedIcon(dc, {right - unit, row.top, right, row.top + unit}, {cells.mask, picture});
+    }
+}
+
 // "label/value": the label on the left, the value on the right; a text
-// without a label and a value draws nothing.
+// without a label and a value draws nothing. A pair too long for the row is
+// written smaller, so that label and value do not run into each other.
 void DrawRowText(DeviceContext& dc, const Rect& row, const std::string& text) {
     const size_t slash = text.find('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == text.size())
         return;
-    dc.DrawText(text.substr(0, slash), row, TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(text.substr(slash + 1), row, TextRight | TextVCenter | TextSingleLine);
+    const std::string label = text.substr(0, slash), value = text.substr(slash + 1);
+    const Font cardFont = dc.CurrentFont();
+    const std::string both = label + " " + value;
+    if (dc.MeasureText(both).x > row.Width())
+        FittingTenths(dc, {both}, row.Width(), cardFont.tenthsOfPoint);
+    dc.DrawText(label, row, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(value, row, TextRight | TextVCenter | TextSingleLine);
+    dc.SelectFont(cardFont);
 }
 
 void DrawCrest(DeviceContext& dc, const Rect& square, const CTeam& team) {
@@ -57,9 +81,17 @@ void DrawCrest(DeviceContext& dc, const Rect& square, const CTeam& team) {
     dc.SetStretchMode(old);
 }
 
+// The flag keeps its shape, as wide as the square and in its middle.
+void DrawFlag(DeviceContext& dc, const Rect& square, uint16_t nationIndex) {
+    const int height = square.Width() * kFlagCellHeight / kFlagCellWidth;
+    const int top = square.top + (square.Height() - height) / 2;
+    DrawNationFlag(dc, {square.left, top, square.right, top + height}, nationIndex);
+}
+
 }  // namespace
 
-void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag) const {
+void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag, bool national,
+                          uint16_t nationIndex) const {
     const int u = r.Height() / kUnitsHigh;
     if (u <= 0)
         return;
@@ -72,16 +104,21 @@ void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int
                 {r.left, r.top, r.right, r.top + u}, TextCentred);
 
     const Rect picture{r.left + u, r.top + u, r.left + (1 + kPictureUnits) * u, r.top + (1 + kPictureUnits) * u};
-    DrawCrest(dc, picture, *this);
+    if (national)
+        DrawFlag(dc, picture, nationIndex);
+    else
+        DrawCrest(dc, picture, *this);
 
-    const InfoPanelRows rows = MakeInfoPanelRows(*this, form);
+    const InfoPanelRows rows = national ? MakeNationalInfoPanelRows(*this) : MakeInfoPanelRows(*this, form);
     for (int i = 0; i < kInfoPanelRows; ++i) {
         const int top = r.top + u + i * u;
         const int left = top >= picture.bottom ? r.left + u : picture.right;
         const Rect row{left, top, r.right - u, top + u};
         FillGradientRect(row, colour, false, kRowGradientLimit, dc);
         DrawRowText(dc, row, rows[i].text);
-        if (rows[i].icons != InfoIcons::kNone)
+        if (rows[i].icons == InfoIcons::kFitness)
+            DrawFitnessRow(dc, row, rows[i].value, u);
+        else if (rows[i].icons != InfoIcons::kNone)
             DrawIconRow(dc, row, rows[i], u);
     }
     dc.FrameRect(r, Brush::Solid(colour));

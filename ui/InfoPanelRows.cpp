@@ -6,14 +6,17 @@
 #include "finance/InterestRates.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "world/CompetitionMask.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
+#include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 #include "world/Vocabulary.h"
+#include "world/World.h"
 
 namespace {
 
@@ -119,7 +122,40 @@ InfoPanelRows TeamInformationRows(const CTeam& team, const TeamPlace& place) {
     return rows;
 }
 
+// Fitness shows as six icons for every five levels of the squad's attributes.
+constexpr int kFitnessIconsPerLevel = 12;
+constexpr int kFitnessLevelTenths = 10;
+const char* const kFinalResult = "final result ";
+
+// A qualification the team is not drawn into counts as qualified.
+std::string QualificationLine(const CCup& cup, const CTeam& team) {
+    int index = 0;
+    return cup.name + "/" + (cup.FindParticipant(&team, index) ? cup.GetTeamStatusText(&team) : "qualified");
+}
+
+std::string TournamentLine(const CCup& cup, const CTeam& team, bool finished) {
+    return (finished ? kFinalResult : "") + CupLine(cup, team);
+}
+
 }  // namespace
+
+InfoPanelRows MakeNationalInfoPanelRows(const CTeam& team) {
+    InfoPanelRows rows;
+    rows[0] = {"strength/ ", InfoIcons::kStrength, StrengthIconValue(team.GetStrength())};
+    rows[1] = {"fitness/ ", InfoIcons::kFitness,
+               team.GetAverageAttributeLevel() * kFitnessIconsPerLevel / kFitnessLevelTenths};
+    const int year = SeasonYearOf(g_gameDate);
+    if (const CContinent* continent = PlaceOf(team).continent) {
+        rows[2].text = QualificationLine(continent->extraCups[CContinent::kChampionshipQualification], team);
+        rows[3].text = TournamentLine(continent->championship, team, IsWorldCupSeason(year));
+        rows[4].text = QualificationLine(continent->extraCups[CContinent::kWorldCupQualification], team);
+    }
+    if (const CWorld* world = g_manager.world) {
+        rows[5].text = TournamentLine(world->worldCup, team, !IsWorldCupSeason(year));
+        rows[6].text = TournamentLine(world->olympia, team, !IsOlympicSeason(year));
+    }
+    return rows;
+}
 
 InfoPanelRows MakeInfoPanelRows(const CTeam& team, InfoPanelForm form) {
     const TeamPlace place = PlaceOf(team);

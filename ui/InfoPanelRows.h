@@ -7,12 +7,12 @@ class CTeam;
 
 // What the team card shows in its seven rows: a "label/value" text, and for
 // some rows a value drawn as a row of small icons.
-enum class InfoIcons { kNone, kStrength, kSatisfaction, kLiquidity, kProspects };
+enum class InfoIcons { kNone, kStrength, kSatisfaction, kLiquidity, kProspects, kFitness };
 
 struct InfoPanelRow {
     std::string text;
     InfoIcons icons = InfoIcons::kNone;
-    int value = 0;  // 0 to 15 for icon rows
+    int value = 0;  // 0 to 15 for icon rows; the fitness row's icons are not limited
 };
 
 constexpr int kInfoPanelRows = 7;
@@ -22,6 +22,10 @@ using InfoPanelRows = std::array<InfoPanelRow, kInfoPanelRows>;
 enum class InfoPanelForm { kOwnTeam = 0, kTeamInformation = 1 };
 
 InfoPanelRows MakeInfoPanelRows(const CTeam& team, InfoPanelForm form);
+// A national team's card: its strength and fitness, then its place in the
+// continent's qualifications and championship and in the world's two
+// tournaments; a tournament not played this season shows its final result.
+InfoPanelRows MakeNationalInfoPanelRows(const CTeam& team);
 
 // A value of 1 to 15 shows as up to five icons of one of three kinds, the
 // kind rising every five; 0 shows none. Values outside 0 to 15 are clamped.

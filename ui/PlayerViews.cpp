@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kSkillCell = 24;
 constexpr int kKeeperSkillColumn = 10;
-constexpr int kFlagWidth = 60;
-constexpr int kFlagHeight = 40;
 constexpr int kFlagsPerRow = 10;
 constexpr int kEmptyCardTenths = 4;  // per pixel of half the card's height
 constexpr int kEmptyCardShade = 48;
@@ -82,8 +80,8 @@ void DrawSpecialSkills(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
 }
 
 void DrawNationFlag(DeviceContext& dc, const Rect& r, int nation) {
-    const int x = nation % kFlagsPerRow * kFlagWidth, y = nation / kFlagsPerRow * kFlagHeight;
-    dc.StretchBlt(r, g_bmpFlags, {x, y, x + kFlagWidth, y + kFlagHeight}, RasterOp::Copy);
+    const int x = nation % kFlagsPerRow * kFlagCellWidth, y = nation / kFlagsPerRow * kFlagCellHeight;
+    dc.StretchBlt(r, g_bmpFlags, {x, y, x + kFlagCellWidth, y + kFlagCellHeight}, RasterOp::Copy);
 }
 
 std::string ShownStrength(const CPlayer& p) {

@@ -44,7 +44,10 @@ void DrawSkillIcon(DeviceContext& dc, const Rect& r, bool goalkeeper, int skill,
 void DrawSpecialSkills(const CPlayer& p, DeviceContext& dc, const Rect& cell);
 // The code of his position, with the alternative one after a slash: "CB/LB".
 std::string PositionCodes(const CPlayer& p);
-// The nation's flag from the flags picture, stretched into r.
+// The nation's flag from the flags picture, stretched into r. The picture
+// holds ten flags a row, each of these pixels.
+constexpr int kFlagCellWidth = 60;
+constexpr int kFlagCellHeight = 40;
 void DrawNationFlag(DeviceContext& dc, const Rect& r, int nation);
 // The playing strength as the views show it: "1.0" while his strength is
 // hidden from the user.

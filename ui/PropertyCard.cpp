@@ -97,9 +97,9 @@ void CManager::DrawPropertyAdvantages(const Rect& r, DeviceContext& dc) const {
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
     Rect row{r.left, r.top, r.right, r.top + line};
-    PropertyText(dc, "property advantages", row, line * 2 / 3, TextLeft | TextVCenter | TextSingleLine);
+    PropertyText(dc, "property advantages", row, line, TextLeft | TextVCenter | TextSingleLine);
     for (const auto& item : usedProperty) {
         row = {row.left, row.bottom, row.right, row.bottom + line};
-        PropertyText(dc, item->GetAdvantageText(), row, line / 2, TextLeft | TextVCenter | TextSingleLine);
+        PropertyText(dc, item->GetAdvantageText(), row, line, TextLeft | TextVCenter | TextSingleLine);
     }
 }

@@ -296,7 +296,10 @@ public:
 
     // The team's card (ui/): caption, crest and seven rows of figures in the
     // card colour. Form 0 is the user's own club, 1 the information on any club.
-    void DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag) const;
+    // A national team's card shows the flag of its nation (an index into the
+    // nation tables) in place of the crest, and its tournaments.
+    void DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag, bool national = false,
+                       uint16_t nationIndex = 0) const;
     // The chart of one of the manager's weekly records of his club over the
     // season so far (ui/): kind 0 club confidence, 1 fan reputation, 2 table
     // position, 3 team strength, 4 team spirit, 5 fighting spirit, 6 fitness,

@@ -170,8 +170,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {11, 6, "extension of contract", kScreenClub},
-        {13, 8, "new club", kScreenCalendar},
         {13, 9, "property", kScreenCalendar},
     };
     for (const auto& c : cases) {
@@ -183,6 +181,48 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         EXPECT_EQ(runner.Records()[0].title, c.title);
         EXPECT_EQ(runner.Records()[0].text, "This part of the game is not available in this version.");
         EXPECT_EQ(view->ScreenId(), c.screen);
+    }
+}
+
+// "extension-/of contract" presses the club screen's contract button: with
+// more than a season left the board refuses.
+TEST_F(GameSurfaceClicks, ExtensionOfContractPressesTheClubScreensButton) {
+    Start(true);
+    ClickNav(11);
+    g_manager.contractYears = 3;
+    g_manager.managerExtensionOption = 0;
+    view->UserTeam()->flags &= static_cast<uint8_t>(~kTeamJobSafetyCounter);
+    runner.ClearRecords();
+    ClickSub(6);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].title, "extension not possible");
+    EXPECT_EQ(runner.Records()[0].text, "The duration of the contract is still long. The clubs managing committee "
+                                        "doesn't see any reason for an extension.");
+    EXPECT_EQ(g_manager.contractYears, 3);
+    EXPECT_EQ(view->ScreenId(), kScreenClub);
+}
+
+// "new club" presses the personal screen's club search from each screen of
+// the manager's group, and the screen on show stays as it is painted.
+TEST_F(GameSurfaceClicks, NewClubOpensTheClubSearchFromTheManagersScreens) {
+    Start(true);
+    const struct {
+        int position;
+        int screen;
+    } cases[] = {{4, kScreenCalendar}, {5, kScreenWeekOverview}, {6, kScreenSkills}, {7, kScreenPersonal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ClickNav(13);
+        ClickSub(c.position);
+        ASSERT_EQ(view->ScreenId(), c.screen);
+        runner.ClearRecords();
+        const std::vector<uint32_t> before = PixelsOf(view->Surface());
+        ClickSub(8);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "club search");
+        EXPECT_EQ(runner.Records()[0].extra, 4);
+        EXPECT_EQ(view->ScreenId(), c.screen);
+        EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
     }
 }
 

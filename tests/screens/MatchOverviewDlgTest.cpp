@@ -20,6 +20,7 @@
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/NoClubTeam.h"
 #include "world/World.h"
 
 namespace match_overview_dlg_test {
@@ -191,6 +192,35 @@ TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     EXPECT_EQ(end.y, home.y);
     EXPECT_TRUE(dlg.OnStrengthPage());
     EXPECT_EQ(dlg.TravelPoint().x, 0) << "the strength page stops the line";
+}
+
+// His national team's match shows both national teams' cards with their
+// tournaments; a club match shows the club cards.
+TEST_F(MatchOverviewDlgTest, ANationalTeamsMatchShowsTheNationalCards) {
+    std::unique_ptr<CWorld> world = MakeSampleWorld();
+    CWorld* const savedWorld = g_manager.world;
+    CTeam* const savedNationalTeam = g_manager.nationalTeam;
+    g_manager.world = world.get();
+    CContinent& continent = *world->continents[0];
+    m.match.home.team = &continent.nations[0]->nationalTeam;
+    m.match.away.team = &continent.nations[1]->nationalTeam;
+    struct Case {
+        CTeam* coached;
+        bool national;
+    };
+    for (const Case& c : {Case{m.match.home.team, true}, Case{&g_noClubTeam, false}}) {
+        g_manager.nationalTeam = c.coached;
+        std::vector<std::string> club;
+        Press([this] { return dlg.PaintedLayout().page; });
+        screen.AddStep([&] { club = PaintedTexts(dlg); });
+        Press([this] { return dlg.PaintedLayout().ok; });
+        EXPECT_TRUE(OpenOnScreen());
+        EXPECT_EQ(std::count(club.begin(), club.end(), "fitness"), c.national ? 2 : 0) << c.national;
+        EXPECT_EQ(Shows(club, "recent table position"), !c.national);
+        EXPECT_EQ(ShowsPart(club, continent.championship.name), c.national);
+    }
+    g_manager.nationalTeam = savedNationalTeam;
+    g_manager.world = savedWorld;
 }
 
 // A runner without a window is told the pairing; its answer decides.

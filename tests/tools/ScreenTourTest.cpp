@@ -9,6 +9,7 @@
 
 #include "app/Navigation.h"
 #include "platform/DeviceContext.h"
+#include "screens/ClubScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/NewGameDlg.h"
 #include "screens/ScreenFramework.h"
@@ -129,7 +130,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "club finances: media from the forecast",
                                               "club finances: stadium with a plan",
                                               "club finances: stadium from the forecast with a plan",
-                                              "stadium: the arena under work", "tax payment",
+                                              "stadium: the arena under work",
+                                              "personal: a club change pending, in debt", "tax payment",
                                               "season calculation", "season figures and calculation", "staff search: coaches",
                                               "staff search: goalkeeper coaches", "youth division", "amateur division", "fix meeting", "transfer list",
                                               "search player", "search by club", "select international player",
@@ -147,12 +149,15 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "selected; advantages",
                                               "coaching skill cards", "coaching skill from a commitment",
                                               "coaching skill from work", "coaching skill from a title",
-                                              "skill levels: distribution", "skill levels: level of a group"}));
+                                              "skill levels: distribution", "skill levels: level of a group",
+                                              "job offers: clubs", "job offers: nations",
+                                              "match overview of the national team, club page"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
     expected.insert({kScreenYearPlanning, 1});  // the season's plan, its first week given plan 1
+    expected.insert({kScreenClub, kClubGraphsTrack});  // the last three weekly charts
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(wizardPages.size(), static_cast<size_t>(CNewGameDlg::kPageCount));
     EXPECT_NE(index.find("not available"), std::string::npos);

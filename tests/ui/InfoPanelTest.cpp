@@ -9,6 +9,7 @@
 #include "ui/InfoPanelRows.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
+#include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -163,6 +164,96 @@ TEST_F(InfoPanel, CardWritesCaptionAndLabelValuePairs) {
     dc.ClearTexts();
     club->DrawInfoPanel({0, 0, 300, 8}, 0x00808080, dc, 0);
     EXPECT_TRUE(dc.Texts().empty());
+}
+
+// The qualifications are named here; the sample world leaves them unnamed.
+class NationalInfoPanel : public InfoPanel {
+protected:
+    void SetUp() override {
+        InfoPanel::SetUp();
+        national = &nation->nationalTeam;
+        continent->extraCups[CContinent::kChampionshipQualification].name = "Championship qualification";
+        continent->extraCups[CContinent::kWorldCupQualification].name = "World cup qualification";
+        continent->extraCups[CContinent::kWorldCupQualification].participants.push_back(national);
+    }
+    std::string Status(const CCup& cup) const { return cup.name + "/" + cup.GetTeamStatusText(national); }
+
+    CTeam* national = nullptr;
+};
+
+// A tournament that is not played in the season shows its final result:
+// the championship in even seasons, the world cup in odd ones, the olympic
+// tournament but in every fourth season. A date before July belongs to the
+// season of the year before.
+TEST_F(NationalInfoPanel, TournamentsNotPlayedThisSeasonShowTheirFinalResult) {
+    struct Case {
+        Date date;
+        bool championshipFinished;
+        bool worldCupFinished;
+        bool olympiaFinished;
+    };
+    for (const Case& c : {Case{Date(2004, 9, 1), true, false, true}, Case{Date(2005, 3, 1), true, false, true},
+                          Case{Date(2005, 7, 1), false, true, true}, Case{Date(2006, 6, 30), false, true, true},
+                          Case{Date(2007, 8, 1), false, true, false}, Case{Date(2008, 1, 1), false, true, false}}) {
+        SCOPED_TRACE(Format("%d.%d.%d", c.date.Day(), c.date.Month(), c.date.Year()));
+        g_gameDate = c.date;
+        const InfoPanelRows rows = MakeNationalInfoPanelRows(*national);
+        const auto line = [](bool finished, const std::string& status) {
+            return (finished ? "final result " : "") + status;
+        };
+        EXPECT_EQ(rows[3].text, line(c.championshipFinished, Status(continent->championship)));
+        EXPECT_EQ(rows[5].text, line(c.worldCupFinished, Status(world->worldCup)));
+        EXPECT_EQ(rows[6].text, line(c.olympiaFinished, Status(world->olympia)));
+    }
+}
+
+TEST_F(NationalInfoPanel, RowsShowStrengthFitnessAndTheQualifications) {
+    const InfoPanelRows rows = MakeNationalInfoPanelRows(*national);
+    EXPECT_EQ(rows[0].text, "strength/ ");
+    EXPECT_EQ(rows[0].icons, InfoIcons::kStrength);
+    EXPECT_EQ(rows[1].text, "fitness/ ");
+    EXPECT_EQ(rows[1].icons, InfoIcons::kFitness);
+    EXPECT_EQ(rows[1].value, national->GetAverageAttributeLevel() * 12 / 10);
+    // Not drawn into a qualification: qualified already.
+    EXPECT_EQ(rows[2].text, "Championship qualification/qualified");
+    EXPECT_EQ(rows[4].text, Status(continent->extraCups[CContinent::kWorldCupQualification]));
+}
+
+// The national card keeps the caption of its form; its rows name the
+// national tournaments, not the club's league.
+TEST_F(NationalInfoPanel, CardWritesTheNationalRows) {
+    Bitmap picture{340, 180, kWhite};
+    RecordingDeviceContext dc{&picture};
+    national->DrawInfoPanel({0, 0, 340, 180}, 0x00808080, dc, 1, true, nation->nationNumber);
+    const auto& texts = dc.Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].utf8, "team information");
+    EXPECT_EQ(texts[1].utf8, "strength");
+    EXPECT_EQ(texts[2].utf8, " ");
+    const auto shows = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.utf8 == text; });
+    };
+    EXPECT_TRUE(shows("fitness"));
+    EXPECT_TRUE(shows(continent->championship.name) || shows("final result " + continent->championship.name));
+    EXPECT_FALSE(shows("recent table position"));
+}
+
+// A label and value too long for their row are written smaller; the other
+// rows keep the card's size.
+TEST_F(NationalInfoPanel, ALongRowIsWrittenSmaller) {
+    continent->extraCups[CContinent::kChampionshipQualification].name = std::string(40, 'Q');
+    Bitmap picture{340, 180, kWhite};
+    RecordingDeviceContext dc{&picture};
+    national->DrawInfoPanel({0, 0, 340, 180}, 0x00808080, dc, 1, true, nation->nationNumber);
+    const auto& texts = dc.Texts();
+    const auto fontOf = [&](const std::string& text) {
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.utf8 == text; });
+        return found == texts.end() ? 0 : found->font.tenthsOfPoint;
+    };
+    EXPECT_EQ(fontOf("fitness"), 100);
+    EXPECT_GT(fontOf(std::string(40, 'Q')), 0);
+    EXPECT_LT(fontOf(std::string(40, 'Q')), 100);
+    EXPECT_EQ(fontOf("qualified"), fontOf(std::string(40, 'Q')));
 }
 
 }  // namespace info_panel_test

@@ -20,8 +20,8 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 9 pool of players
     true,   // 10 stadium
     false,  // 11 skills
-    false,  // 12 club
-    false,  // 13 personal
+    true,   // 12 club
+    true,   // 13 personal
     false,  // 14 calendar
     false,  // 15 week overview
     true,   // 16 statistics

@@ -5,6 +5,7 @@
 #include "app/GameView.h"
 #include "app/Navigation.h"
 #include "platform/Text.h"
+#include "screens/ClubScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
@@ -18,12 +19,14 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/JobOfferShots.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
 #include "tools/tour/CoachingSkillShots.h"
 #include "tools/tour/ManagerCardShots.h"
 #include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
+#include "tools/tour/PersonalScreenShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
@@ -97,6 +100,7 @@ private:
     void ShowAutoLineup(Size size);
     void ShowPlayerValues(Size size);
     void ShowYearPlan(Size size);
+    void ShowClubGraphs(Size size);
     void ShowStatusPanel(Size size);
     bool RunToLiveMatch(bool userPlays);
     bool RunToMatchReport();
@@ -318,6 +322,8 @@ void Tour::ShowScreen(Size size, int screenId) {
         ShowPlayerValues(size);
     if (screenId == kScreenYearPlanning)
         ShowYearPlan(size);
+    if (screenId == kScreenClub)
+        ShowClubGraphs(size);
 }
 
 // A new game's lineup may be empty: "auto" fills it, so that the lineup
@@ -371,6 +377,20 @@ void Tour::ShowYearPlan(Size size) {
         label += ", assistant coach";
     }
     Shoot(size, kScreenYearPlanning, kFirstPlan).label = label;
+}
+
+// The club screen's last three charts, scrolled to by a click at the right
+// end of the scroll bar's track; a click at its left end scrolls back, so
+// the next size starts with the first charts again.
+void Tour::ShowClubGraphs(Size size) {
+    if (!Reach(kScreenClub))
+        return;
+    const Rect track = g_screenButtonRects.at(kClubGraphsTrack);
+    if (track.IsEmpty())
+        return;
+    Click({track.right - 1, track.Center().y});
+    Shoot(size, kScreenClub, kClubGraphsTrack).label = Format("charts from %d on", g_clubGraphScroll);
+    Click({track.left, track.Center().y});
 }
 
 // The new-game wizard's pages over the start screen, before the tour's own
@@ -439,6 +459,8 @@ void Tour::ShowDialogs(Size size) {
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowStadiumPlans(game_))
         dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPersonalScreen(game_))
+        dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEventBoxes(game_))
@@ -452,6 +474,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowManagerCards(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowCoachingSkills(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowJobOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
