@@ -9,6 +9,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/WindowSystem.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SkillLevelsDlg.h"
@@ -139,6 +140,26 @@ void WriteSkillLevels(std::ofstream& out, const ModalDialog* shown) {
     }
 }
 
+// "offers x,y x,y x,y x,y": while the job offers dialog runs, the centres
+// of its three rows on the screen (a row it does not show as -1,-1) and of
+// its accept button; else "-".
+void WriteJobOffers(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CJobOfferDlg*>(shown);
+    out << " offers";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    const JobOfferLayout& layout = dlg->PaintedLayout();
+    for (int row = 0; row < CJobOfferDlg::kShownOffers; ++row) {
+        const Rect& r = layout.rows[static_cast<size_t>(row)];
+        const Point c = row >= dlg->ShownOffers() || r.IsEmpty() ? Point{-1, -1} : dlg->ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point accept = dlg->ClientToScreen(layout.accept.Center());
+    out << ' ' << accept.x << ',' << accept.y;
+}
+
 // "card I": while the coaching skill dialog runs, the place of the skill on
 // its card among the manager's skills (-1 for none of his), else "-";
 // "coaching L P P P P P P skills N": his coaching level, his six group
@@ -198,6 +219,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << " meeting " << meetingDays_;
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
+        WriteJobOffers(out, shownDialog_);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;

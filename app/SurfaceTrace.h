@@ -47,7 +47,8 @@ public:
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
-    // x,y ... card I coaching C G ... skills K money M transactions T sponsor Y
+    // x,y ... card I coaching C G ... skills K offers x,y ... money M
+    // transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
     // coach C E youth Y Q A arena P W S contract Y N next X date D club C"
     // with the
@@ -65,7 +66,9 @@ public:
     // and the six values, else "-", and while it runs its twelve option
     // buttons' centres, else "-"; while the coaching skill dialog runs, the
     // place of its card's skill among the manager's skills, else "-"; his
-    // coaching level, six group points and skills held; the club's money (balance and capital), its running loans and
+    // coaching level, six group points and skills held; while the job
+    // offers dialog runs, the centres of its three rows (-1,-1 for a row it
+    // does not show) and of its accept button, else "-"; the club's money (balance and capital), its running loans and
     // investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
