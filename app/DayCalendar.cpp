@@ -5,12 +5,6 @@
 #include "platform/Random.h"
 #include "world/GameDate.h"
 
-int g_lastReportMonth = kSeasonStartMonth;
-
-void ResetDayCalendar() {
-    g_lastReportMonth = kSeasonStartMonth;
-}
-
 namespace {
 
 constexpr int kJanuary = 1;

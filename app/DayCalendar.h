@@ -20,12 +20,6 @@ constexpr uint32_t kWeekly = 1u << 7;               // Mondays
 constexpr uint32_t kTraining = 1u << 8;             // Monday to Friday
 }  // namespace DayStep
 
-// The month of the last weekly report, saved with the game; the report
-// also selects its week on the yearly plan (g_planWeek, ScreenState.h).
-extern int g_lastReportMonth;
-// Back to the values the program starts with.
-void ResetDayCalendar();
-
 uint32_t DatedStepsOf(const Date& date);
 
 // The advance ticket sales of the user's next match, daysLeft days before

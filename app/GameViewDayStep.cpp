@@ -10,6 +10,7 @@
 #include "engine/SeasonCalendar.h"
 #include "platform/GameOptions.h"
 #include "platform/WindowSystem.h"
+#include "screens/CalendarScreen.h"
 #include "screens/PlayerDevelopmentDlg.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
@@ -226,7 +227,7 @@ void CGameView::QueueWeeklyReport() {
     dayWork_.Add([this] {
         const int week = GetCurrentSeasonWeek();
         g_planWeek = week;
-        g_lastReportMonth = g_gameDate.Month();
+        g_shownMonth = g_gameDate.Month();
         if (HasClub(userTeam_)) {
             userTeam_->LoadCurrentWeekTraining();
             userTeam_->ValidateLineup();

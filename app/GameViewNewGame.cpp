@@ -3,9 +3,11 @@
 #include "career/ManagerStart.h"
 #include "finance/InterestRates.h"
 #include "platform/BinaryFile.h"
+#include "screens/CalendarScreen.h"
 #include "screens/NewGameDlg.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
+#include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -52,6 +54,7 @@ void CGameView::BeginNewGame() {
     layoutRect_ = Rect{};
     screenId_ = userTeam_ == &g_noClubTeam ? kNoClubScreen : kTeamScreen;
     world_->StartNewSeason();
+    g_shownMonth = g_gameDate.Month();
     userTeam_ = world_->FindNextUserMatch();
     music_.Play(GameMusic::kFolderList, false, true);
     Invalidate();

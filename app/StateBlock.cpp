@@ -3,6 +3,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/FileFields.h"
 #include "platform/GameOptions.h"
+#include "screens/CalendarScreen.h"
 #include "screens/ScreenState.h"
 #include "squad/LineupSlots.h"
 #include "ui/PaintSettings.h"
@@ -35,6 +36,7 @@ bool ReadStateBlock(BinaryFile& f, StateBlock& b) {
 
 void CollectGlobalState(StateBlock& b) {
     b.gameDate = g_gameDate;
+    b.shownMonth = static_cast<uint32_t>(g_shownMonth);
     b.planWeek = static_cast<uint32_t>(g_planWeek);
     b.leagueLevel = g_trainingUnitsPerWeek;
     b.dayCodes = g_dayCodes;
@@ -48,6 +50,7 @@ void CollectGlobalState(StateBlock& b) {
 
 void ApplyGlobalState(const StateBlock& b) {
     g_gameDate = b.gameDate;
+    g_shownMonth = ShownMonthOf(b.shownMonth);
     g_planWeek = static_cast<int>(b.planWeek);
     g_trainingUnitsPerWeek = b.leagueLevel;
     g_dayCodes = b.dayCodes;

@@ -1,13 +1,16 @@
 #include "app/SurfaceTrace.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <span>
 #include <utility>
 
+#include "app/StatusPanelLayout.h"
 #include "platform/ModalRunner.h"
 #include "platform/WindowSystem.h"
+#include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
@@ -16,6 +19,7 @@
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "squad/YouthTeams.h"
+#include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Team.h"
@@ -160,6 +164,26 @@ void WriteJobOffers(std::ofstream& out, const ModalDialog* shown) {
     out << ' ' << accept.x << ',' << accept.y;
 }
 
+// "news N C T": the news lines the status panel holds, and the last one's
+// colour (0xBBGGRR in six hex digits) and text as one word; "-" for both
+// without a line.
+void WriteNews(std::ofstream& out) {
+    const std::vector<std::string>* news = g_manager.newsList;
+    const size_t count = news ? news->size() : 0;
+    out << " news " << count;
+    if (count == 0) {
+        out << " - -";
+        return;
+    }
+    const std::string& line = news->back();
+    const Colour colour = StatusLineColour(line);
+    std::string text = StatusLineText(line);
+    std::replace(text.begin(), text.end(), ' ', '-');
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(colour & kColourMask));
+    out << ' ' << hex << ' ' << (text.empty() ? "-" : text);
+}
+
 // "card I": while the coaching skill dialog runs, the place of the skill on
 // its card among the manager's skills (-1 for none of his), else "-";
 // "coaching L P P P P P P skills N": his coaching level, his six group
@@ -178,6 +202,37 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
     for (const uint8_t points : m.skillGroupPoints)
         out << ' ' << static_cast<int>(points);
     out << " skills " << m.coachingSkills.size();
+}
+
+// "calendar M commitment-cards x,y x,y variant-buttons x,y x,y commitments
+// N V C L N V C L diary K ...": the calendar's shown month, the centres of
+// its two commitment cards and their variant buttons, for each card its
+// commitment, variant, cost at that variant and bookings left, and the
+// diary's kind on each day of the shown month ("-" for a free day).
+void WriteCalendar(std::ofstream& out) {
+    const CManager& m = g_manager;
+    out << " calendar " << g_shownMonth;
+    const std::span rects(g_screenButtonRects);
+    WriteCentres(out, "commitment-cards", rects.subspan(kFirstCommitmentCard, kCommitmentCards));
+    WriteCentres(out, "variant-buttons", rects.subspan(kFirstVariantButton, kCommitmentCards));
+    out << " commitments";
+    for (int card = 0; card < kCommitmentCards; ++card) {
+        const auto n = static_cast<size_t>(CommitmentOnCard(card));
+        const int variant = std::clamp(m.commitmentVariant[n], 0, kCommitmentVariants - 1);
+        const int64_t cost = int64_t{m.commitmentCostBase[n]} << variant;
+        out << ' ' << n << ' ' << variant << ' ' << cost << ' '
+            << static_cast<int>(m.remainingCount[DiaryKind::kFirstCommitment + n]);
+    }
+    out << " diary";
+    const CalendarMonth shown = ShownCalendarMonth();
+    for (int day = 1; day <= shown.days; ++day) {
+        const int index = GetSeasonDayIndex(Date(shown.year, shown.month, day));
+        const size_t head = index >= 0 && index < CManager::kDiaryDays ? m.daySlots[static_cast<size_t>(index)] : 0;
+        if (head == 0 || head >= m.diary.size())
+            out << " -";
+        else
+            out << ' ' << DiaryKindOf(m.diary[head]);
+    }
 }
 
 }  // namespace
@@ -220,6 +275,8 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
+        WriteNews(out);
+        WriteCalendar(out);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;

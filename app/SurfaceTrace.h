@@ -20,7 +20,9 @@ class ModalDialog;
 // its places are filled, the week's training units, the dialog that is
 // open and the days a meeting date dialog offers, the points the skill
 // levels dialog distributes and the skill the coaching skill dialog shows,
-// the manager's coaching level and skills, the club's money, loans
+// the manager's coaching level and skills, the calendar's month, its
+// commitment cards and the diary's appointments on its days, the club's
+// money, loans
 // and main sponsor, its squad, its players on the transfer list and its
 // season's transfer fees, the days to the next match as the status panel
 // counts them, and the game's date and club, one line that replaces the
@@ -47,8 +49,9 @@ public:
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
-    // x,y ... card I coaching C G ... skills K offers x,y ... money M
-    // transactions T sponsor Y
+    // x,y ... card I coaching C G ... skills K offers x,y ... news N C T
+    // calendar M commitment-cards x,y x,y variant-buttons x,y x,y
+    // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
     // coach C E youth Y Q A arena P W S contract Y N next X date D club C"
     // with the
@@ -68,7 +71,13 @@ public:
     // place of its card's skill among the manager's skills, else "-"; his
     // coaching level, six group points and skills held; while the job
     // offers dialog runs, the centres of its three rows (-1,-1 for a row it
-    // does not show) and of its accept button, else "-"; the club's money (balance and capital), its running loans and
+    // does not show) and of its accept button, else "-"; the news lines,
+    // the last one's colour (six hex digits, 0xBBGGRR) and its text as one
+    // word, or "-" for both; the calendar's shown month, the centres of its
+    // two commitment cards and their variant buttons, each card's
+    // commitment (0-11), variant, cost at it and bookings left, and the kind
+    // of the diary's appointment on each day of the shown month ("-" for
+    // none); the club's money (balance and capital), its running loans and
     // investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees

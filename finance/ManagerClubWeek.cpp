@@ -43,6 +43,11 @@ void SendExtensionInquiry(const ClubWeek& week, int seasonWeek) {
                 kManagerBox, kInquiryIcon});
 }
 
+// A warned manager is called to the managing committee within the next
+// days while the season leaves him such a talk.
+constexpr int kCommitteeTalk = DiaryKind::kLastWorkEngagement;
+constexpr int kCommitteeTalkDaysAhead = 5;
+
 void CheckJobSecurity(ClubWeek& week) {
     if (week.team.IsCoachJobSafe())
         return;
@@ -51,10 +56,13 @@ void CheckJobSecurity(ClubWeek& week) {
         week.user = false;
         return;
     }
-    TellPlayer({"unsafe job",
-                "The managing committee of the club does not stand any longer fully behind you.  During further "
-                "bad achievement your dismissal is inevitable.",
-                kManagerBox, kWarningIcon});
+    std::string warning =
+        "The managing committee of the club does not stand any longer fully behind you.  During further bad "
+        "achievement your dismissal is inevitable.";
+    if (g_manager.remainingCount[kCommitteeTalk] > 0 &&
+        g_manager.BookAppointment(kCommitteeTalk, GetSeasonDayIndex(g_gameDate) + RandBelow(kCommitteeTalkDaysAhead)))
+        warning += " There will be a discussion with the executive committee in the next days.";
+    TellPlayer({"unsafe job", warning, kManagerBox, kWarningIcon});
 }
 
 }  // namespace

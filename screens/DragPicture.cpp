@@ -34,13 +34,6 @@ PlaceUnder PlaceAt(Point p) {
     return {};
 }
 
-void CopyFromScreen(Bitmap& buffer, int bufferY, const DeviceContext& dc, Point corner, Size size) {
-    if (!dc.Target())
-        return;
-    DeviceContext into(&buffer);
-    into.BitBlt(0, bufferY, size.width, size.height, *dc.Target(), corner.x, corner.y, RasterOp::Copy);
-}
-
 void RestoreUnder(DeviceContext& dc) {
     const Bitmap& b = g_playerDrag.buffer;
     dc.BitBlt(g_playerDrag.corner->x, g_playerDrag.corner->y, b.Width(), b.Height() / 2, b, 0, 0, RasterOp::Copy);
@@ -89,6 +82,13 @@ bool EndPlayerDrag(CTeam& team, DeviceContext& dc) {
     g_playerDrag.active = false;
     g_playerDrag.buffer.Clear();
     return true;
+}
+
+void CopyFromScreen(Bitmap& buffer, int bufferY, const DeviceContext& dc, Point corner, Size size) {
+    if (!dc.Target())
+        return;
+    DeviceContext into(&buffer);
+    into.BitBlt(0, bufferY, size.width, size.height, *dc.Target(), corner.x, corner.y, RasterOp::Copy);
 }
 
 void ResetPlayerDrag() { g_playerDrag = PlayerDrag{}; }

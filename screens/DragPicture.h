@@ -35,3 +35,7 @@ void MovePlayerDrag(CTeam& team, Point p, DeviceContext& dc);
 bool EndPlayerDrag(CTeam& team, DeviceContext& dc);
 // No drag, no picture.
 void ResetPlayerDrag();
+
+// The area of the screen at corner into the buffer from its row bufferY
+// on: what a dragged picture will cover, or the picture itself.
+void CopyFromScreen(Bitmap& buffer, int bufferY, const DeviceContext& dc, Point corner, Size size);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "career/ManagerAppointmentEffects.h"
 #include "world/Diary.h"
 #include "platform/Random.h"
 #include "screens/ContractOfferDlg.h"
@@ -223,6 +224,6 @@ void CManager::HoldAppointment(int dayIndex) {
     case DiaryKind::kOwnPlayerTalks: return TalkAboutOwnPlayer(a);
     case DiaryKind::kOtherPlayerTalks: return TalkAboutOtherPlayer(a);
     case DiaryKind::kFreePlayerTalks: return TalkWithFreePlayer(a);
-    default: return;
+    default: return HoldAppointmentEffects(a.kind, a.value, a.data);
     }
 }

@@ -2,14 +2,11 @@
 
 #include <array>
 
-#include "engine/ScreenWords.h"
-#include "platform/Text.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/StretchedBackground.h"
-#include "world/GameDate.h"
 
 namespace {
 
@@ -54,13 +51,9 @@ struct Titles {
     std::string secondLine;
 };
 
-// The calendar names the season and month of the game date; the game menu
-// its page.
+// The game menu names its page; the calendar writes its own titles, as
+// its month is the one it shows.
 Titles TitlesOf(int screenId, const ScreenFrame& frame) {
-    if (screenId == kScreenCalendar) {
-        const int seasonYear = SeasonYearOf(g_gameDate);
-        return {Format("calendar %d/%d", seasonYear, seasonYear + 1), g_monthNames[g_gameDate.Month() - 1]};
-    }
     if (screenId == kScreenGameMenu)
         return {g_gameMenuPage == kHighscorePage ? "highscore" : "options", {}};
     return {frame.title ? frame.title : "", frame.secondLine ? frame.secondLine : ""};

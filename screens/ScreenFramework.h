@@ -12,8 +12,7 @@ constexpr int kLastScreenId = 18;
 constexpr int kScreenUnitsPerHeight = 12;
 
 // The background and the fixed title lines of the screen; nothing for a
-// number outside 1-18. The calendar names the season and month of the game
-// date, the game menu its page.
+// number outside 1-18. The game menu names its page.
 void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId);
 // Lets the backgrounds kept between paints go; the next paint makes them
 // again.

@@ -1,4 +1,5 @@
 #include "platform/DeviceContext.h"
+#include "screens/CalendarScreen.h"
 #include "screens/ClubScreen.h"
 #include "screens/DefenceTacticsScreen.h"
 #include "screens/DragPicture.h"
@@ -13,6 +14,7 @@
 #include "screens/ScreenIds.h"
 #include "screens/StadiumScreen.h"
 #include "screens/StatisticsScreen.h"
+#include "screens/WeekOverviewScreen.h"
 #include "screens/WeekPlanningScreen.h"
 #include "screens/YearOverviewScreen.h"
 #include "screens/YearPlanScreen.h"
@@ -73,6 +75,12 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenPersonal:
         DrawPersonalScreen(*this, dc, rect, full);
         break;
+    case kScreenCalendar:
+        DrawCalendarScreen(*this, dc, rect, full);
+        break;
+    case kScreenWeekOverview:
+        DrawWeekOverviewScreen(dc, rect, full);
+        break;
     case kScreenStatistics:
         DrawStatisticsScreen(*this, dc, rect, full);
         break;
@@ -113,6 +121,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnClubScreenClick(*this, p, redrawBackground);
     case kScreenPersonal:
         return OnPersonalScreenClick(p, redrawBackground);
+    case kScreenCalendar:
+        return OnCalendarClick(p, redrawBackground);
     case kScreenStatistics:
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
@@ -135,6 +145,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnPlayerPoolWheel(*this, p, rows);
     case kScreenClub:
         return OnClubScreenWheel(p, rows);
+    case kScreenCalendar:
+        return OnCalendarWheel(p, rows);
     case kScreenStatistics:
         return OnStatisticsWheel(p, rows);
     default:
@@ -145,12 +157,16 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
 void CTeam::OnScreenMouseMove(Point p, DeviceContext& dc, int screenId) {
     if (IsCourtScreen(screenId))
         MovePlayerDrag(*this, p, dc);
+    else if (screenId == kScreenCalendar)
+        OnCalendarMove(p, dc);
 }
 
 // A button-up ends the drag first, so the screen stands as it was under the
 // card; a button-up without a drag drops nobody.
 bool CTeam::OnScreenLButtonUp(Point p, DeviceContext& dc, int screenId, bool* redrawBackground) {
     *redrawBackground = false;
+    if (screenId == kScreenCalendar)
+        return OnCalendarDrop(p, dc);
     if (!IsCourtScreen(screenId) || !EndPlayerDrag(*this, dc))
         return false;
     switch (screenId) {

@@ -1,5 +1,6 @@
 #include "screens/ScreenState.h"
 
+#include "screens/CalendarScreen.h"
 #include "screens/DragPicture.h"
 
 std::array<Rect, kLineupSlotCount> g_lineupCardRects;
@@ -32,6 +33,7 @@ void ResetScreenState() {
     g_showMarkingGuide = false;
     g_assistantButtonRect = {};
     ResetPlayerDrag();
+    ResetCalendarScreen();
     g_screenListRect = {};
     g_screenListTop = 0;
     g_skillListTopRow = 0;

@@ -3,7 +3,6 @@
 // order in one process.
 #include <gtest/gtest.h>
 
-#include "app/DayCalendar.h"
 #include "app/MainWindowState.h"
 #include "app/MatchDayClock.h"
 #include "engine/MatchContext.h"
@@ -70,7 +69,6 @@ private:
 
         ResetOptions();
         ResetMainWindowState();
-        ResetDayCalendar();
         ResetScreenState();
         ResetPlayerCardMode();
         ResetStatisticsSelections();

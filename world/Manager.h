@@ -266,9 +266,11 @@ public:
 
     // Holds the diary's appointment of the season day dayIndex, the day
     // step's call on a day whose slot is set (screens/: it opens the
-    // negotiation dialogs). So far the talks with players: a contract
-    // extension with an own player, transfer talks about an own or another
-    // club's player, and contract talks with a player without a club.
+    // negotiation dialogs). The talks with players: a contract extension
+    // with an own player, transfer talks about an own or another club's
+    // player, and contract talks with a player without a club; the
+    // appointments without a negotiation go to HoldAppointmentEffects
+    // (career/ManagerAppointmentEffects.h).
     void HoldAppointment(int dayIndex);
     // After a player left a squad or the free players, the later entries'
     // stored indexes follow (career/): mode kOwnSquadLeft with his index in

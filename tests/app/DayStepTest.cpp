@@ -9,6 +9,7 @@
 #include "engine/SeasonCalendar.h"
 #include "platform/Random.h"
 #include "screens/ScreenIds.h"
+#include "screens/CalendarScreen.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
 #include "tests/app/HeadlessGame.h"
@@ -332,6 +333,22 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     EXPECT_EQ(g_planWeek, nextWeek);
     EXPECT_EQ(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan));
     g_manager.club = &g_noClubTeam;
+}
+
+// A new game and then each weekly report turn the calendar to the month
+// of the game date.
+TEST_F(DayCycle, TheWeeklyReportShowsItsMonthOnTheCalendar) {
+    CGameView view;
+    TakeWholeDays(view);
+    g_shownMonth = 3;
+    view.BeginNewGame();
+    EXPECT_EQ(g_shownMonth, g_gameDate.Month());
+    g_gameDate = Date(2012, 1, 1);  // a Sunday
+    g_shownMonth = 9;
+    view.LetTimeRun();
+    Ticks(CGameView::kRevealTicks);
+    EXPECT_FALSE(view.Running());
+    EXPECT_EQ(g_shownMonth, 1);
 }
 
 // A day whose diary slot is set holds its appointment with the day timer

@@ -11,6 +11,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
+#include "screens/CalendarScreen.h"
 #include "tests/TempFolder.h"
 
 namespace settings_files_test {
@@ -139,6 +140,22 @@ TEST(StateBlock, CarriesTheSeasonCalculationOption) {
         g_taxOption = option ^ 1;
         ApplyGlobalState(read);
         EXPECT_EQ(g_taxOption, option);
+    }
+}
+
+// The calendar's month is game state in field 2; a month the list cannot
+// show comes back as July.
+TEST(StateBlock, CarriesTheCalendarsMonth) {
+    g_shownMonth = 11;
+    StateBlock block;
+    CollectGlobalState(block);
+    EXPECT_EQ(block.shownMonth, 11u);
+    const std::vector<uint8_t> bytes = BlockBytes(block);
+    EXPECT_EQ(bytes[12], 11) << "the field after the 12 bytes of the date";
+    for (const uint32_t stored : {3u, 0u, 13u}) {
+        block.shownMonth = stored;
+        ApplyGlobalState(block);
+        EXPECT_EQ(g_shownMonth, stored == 3 ? 3 : 7) << stored;
     }
 }
 

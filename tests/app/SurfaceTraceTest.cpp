@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -9,7 +10,9 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
+#include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
@@ -175,6 +178,34 @@ TEST(SurfaceTrace, TellsWhichOfHisSkillsTheCardShows) {
     EXPECT_NE(lines[0].find(" card 1 coaching 1 1 1 1 1 1 1 skills 2 "), std::string::npos) << lines[0];
     EXPECT_NE(lines[2].find(" card -1 coaching "), std::string::npos) << lines[2];
     EXPECT_NE(lines[3].find(" card - coaching "), std::string::npos) << lines[3];
+}
+
+// The calendar's month, its first card's commitment with variant, cost and
+// bookings left, and the diary's kind on each day of the month.
+TEST(SurfaceTrace, TellsTheCalendarsCardsAndTheDiaryOfItsMonth) {
+    TempFolder folder;
+    const std::string file = (folder / "trace").string();
+    g_gameDate = Date(2024, 9, 10);
+    g_shownMonth = 9;
+    g_manager.commitmentCostBase[0] = 300;
+    g_manager.commitmentVariant[0] = 1;
+    g_manager.remainingCount[DiaryKind::kFirstCommitment] = 2;
+    BookDiaryEntry(GetSeasonDayIndex(Date(2024, 9, 12)), DiaryHeadWord(DiaryKind::kFirstCommitment, 0, 1), {1});
+    g_screenButtonRects[kFirstVariantButton] = {10, 20, 30, 40};
+    SurfaceTrace(file).Write(14, false, GameSurfaceLayout{}, ControlRects{}, CTeam{}, "match", "10.09.24");
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(WordAfter(line, "calendar"), "9");
+    EXPECT_EQ(WordAfter(line, "variant-buttons"), "20,30");
+    EXPECT_NE(line.find(" commitments 0 1 600 2 1 0 0 "), std::string::npos) << line;
+    std::istringstream words(line.substr(line.find(" diary ") + 7));
+    std::vector<std::string> days;
+    for (std::string word; words >> word && word != "money";)
+        days.push_back(word);
+    ASSERT_EQ(days.size(), 30u);
+    EXPECT_EQ(days[11], "15");
+    EXPECT_EQ(std::count(days.begin(), days.end(), "-"), 29);
 }
 
 }  // namespace surface_trace_test

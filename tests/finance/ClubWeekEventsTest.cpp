@@ -387,6 +387,33 @@ TEST(ClubWeekEvents, PoolSponsorsJoinEarlyInTheSeasonTheMoreTheCheaper) {
     }
 }
 
+// A talk with the club is booked within this many days from today.
+constexpr int kTalkDaysAhead = 5;
+
+// Takes every day a talk could be booked on.
+void TakeDaysAhead(int today) {
+    for (int d = today; d < today + kTalkDaysAhead; ++d)
+        g_manager.daySlots[static_cast<size_t>(d)] = 1;
+}
+
+// The day among them that holds a booking; -1 when none does.
+int BookedDayAhead(int today) {
+    for (int d = today; d < today + kTalkDaysAhead; ++d)
+        if (g_manager.daySlots[static_cast<size_t>(d)] != 0)
+            return d;
+    return -1;
+}
+
+// A seed whose first coin makes a board that no longer backs him dismiss
+// or warn him, as wanted.
+void SeedBoardCoin(bool dismissal) {
+    uint32_t seed = 0;
+    do
+        SeedRandom(++seed);
+    while ((RandBelow(2) == 0) != dismissal);
+    SeedRandom(seed);
+}
+
 // Every eighth week the user may let one more unasked transfer talk happen.
 // A board that no longer backs him dismisses him on the toss of a coin, or
 // warns him; once dismissed the club goes on as a computer-run one.
@@ -407,12 +434,7 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
             w.club.clubConfidence = 0;
         }
         GameDateScope date(c.day);
-        // A seed whose first coin decides as the case wants.
-        uint32_t seed = 0;
-        do
-            SeedRandom(++seed);
-        while (!c.safe && (RandBelow(2) == 0) != c.dismissal);
-        SeedRandom(seed);
+        SeedBoardCoin(c.dismissal);
         ClubWeek week = w.Week(true);
 
         RunManagerWeek(week);
@@ -435,6 +457,54 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
             EXPECT_EQ(warning.flags, MSG_RED | MSG_OK | MSG_MESSAGE);
             EXPECT_EQ(warning.extra, 5);
         }
+    }
+}
+
+// The warning calls him to the managing committee within the next days
+// while the season leaves him such a talk and the diary a day for it; only
+// a booked talk is announced.
+TEST(ClubWeekEvents, AnUnsafeJobBooksATalkWithTheCommittee) {
+    const std::string warning =
+        "The managing committee of the club does not stand any longer fully behind you.  During further bad "
+        "achievement your dismissal is inevitable.";
+    const struct {
+        const char* what;
+        int8_t talksLeft;
+        bool diaryFull;
+        bool booked;
+    } cases[] = {
+        {"a talk left", 1, false, true},
+        {"none left", 0, false, false},
+        {"no free day", 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClubWeeks w;
+        w.Manage();
+        w.club.flags &= static_cast<uint8_t>(~kTeamJobSafetyCounter);
+        w.club.clubConfidence = 0;
+        GameDateScope date(kWeek9);
+        g_manager.remainingCount[DiaryKind::kLastWorkEngagement] = c.talksLeft;
+        const int today = GetSeasonDayIndex(kWeek9);
+        if (c.diaryFull)
+            TakeDaysAhead(today);
+        SeedBoardCoin(false);
+        ClubWeek week = w.Week(true);
+
+        RunManagerWeek(week);
+
+        const int booked = c.diaryFull ? -1 : BookedDayAhead(today);
+        ASSERT_EQ(booked >= 0, c.booked);
+        if (c.booked) {
+            EXPECT_EQ(g_manager.diary[g_manager.daySlots[static_cast<size_t>(booked)]],
+                      DiaryHeadWord(DiaryKind::kLastWorkEngagement, 0, 0));
+        }
+        EXPECT_EQ(g_manager.remainingCount[DiaryKind::kLastWorkEngagement], c.booked ? 0 : c.talksLeft);
+        ASSERT_EQ(w.runner.Records().size(), 1u);
+        EXPECT_EQ(w.runner.Records()[0].title, "unsafe job");
+        EXPECT_EQ(w.runner.Records()[0].text,
+                  c.booked ? warning + " There will be a discussion with the executive committee in the next days."
+                           : warning);
     }
 }
 
@@ -468,16 +538,12 @@ TEST(ClubWeekEvents, TheClubAsksToExtendHisContract) {
         g_manager.remainingCount[DiaryKind::kOwnExtensionInquiry] = c.bookingsLeft;
         const int today = GetSeasonDayIndex(c.day);
         if (c.diaryFull)
-            for (int d = today; d < today + 5; ++d)
-                g_manager.daySlots[static_cast<size_t>(d)] = 1;
+            TakeDaysAhead(today);
         ClubWeek week = w.Week(true);
 
         RunManagerWeek(week);
 
-        int booked = -1;
-        for (int d = today; d < today + 5 && !c.diaryFull; ++d)
-            if (g_manager.daySlots[static_cast<size_t>(d)] != 0)
-                booked = d;
+        const int booked = c.diaryFull ? -1 : BookedDayAhead(today);
         EXPECT_EQ(booked >= 0, c.asked) << c.what;
         std::vector<std::string> titles;
         for (const ModalRecord& record : w.runner.Records())

@@ -22,8 +22,8 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     false,  // 11 skills
     true,   // 12 club
     true,   // 13 personal
-    false,  // 14 calendar
-    false,  // 15 week overview
+    true,   // 14 calendar
+    true,   // 15 week overview
     true,   // 16 statistics
     true,   // 17 options, the game menu
     false,  // 18 national team

@@ -22,6 +22,7 @@
 #include "tools/tour/JobOfferShots.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
+#include "tools/tour/CalendarShots.h"
 #include "tools/tour/CoachingSkillShots.h"
 #include "tools/tour/ManagerCardShots.h"
 #include "tools/tour/MarketSearchShots.h"
@@ -460,6 +461,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowStadiumPlans(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPersonalScreen(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowCalendarDays(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));

@@ -1,0 +1,56 @@
+#include "career/ManagerAppointmentEffects.h"
+
+#include <memory>
+
+#include "platform/PlayerMessages.h"
+#include "world/CoachingSkill.h"
+#include "world/Manager.h"
+#include "world/Player.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr int kVisitFormSteps = 1;
+constexpr int kVisitMotivationSteps = 5;
+constexpr uint32_t kEngagementFailedBox = MSG_RED | MSG_OK | MSG_MESSAGE;
+constexpr int kEngagementFailedPicture = 1;
+
+// The season's visits are counted down at booking and again here, so a
+// visit booked with the last of them comes to nothing.
+void VisitPatient(CTeam& club, int squadIndex) {
+    int8_t& visitsLeft = g_manager.remainingCount[DiaryKind::kHospitalVisit];
+    if (static_cast<size_t>(squadIndex) >= club.squad.size() || visitsLeft <= 0)
+        return;
+    CPlayer& player = *club.squad[static_cast<size_t>(squadIndex)];
+    player.ChangeForm(kVisitFormSteps);
+    player.ChangeMotivation(kVisitMotivationSteps);
+    --visitsLeft;
+}
+
+// A skill beyond the number his coaching level lets him hold is lost as
+// though the engagement had brought nothing.
+void HoldEngagement(int kind) {
+    auto skill = std::make_unique<CCoachingSkill>();
+    if (skill->GenerateForEngagement(kind - DiaryKind::kFirstWorkEngagement) &&
+        g_manager.coachingSkills.size() < g_manager.UsableSkillCount()) {
+        g_manager.coachingSkills.push_back(std::move(skill));
+        g_manager.coachingSkills.back()->ShowEngagementSkill();
+        return;
+    }
+    TellPlayer({"engagement not successfully", "Unfortunately you could achieve nothing.", kEngagementFailedBox,
+                kEngagementFailedPicture});
+}
+
+}  // namespace
+
+void HoldAppointmentEffects(int kind, int value, uint32_t data) {
+    if (kind >= DiaryKind::kFirstWorkEngagement && kind <= DiaryKind::kLastWorkEngagement)
+        return HoldEngagement(kind);
+    // The visit and the commitments are his club's business.
+    if (!g_manager.HasClub())
+        return;
+    if (kind == DiaryKind::kHospitalVisit)
+        return VisitPatient(*g_manager.club, value);
+    if (kind >= DiaryKind::kFirstCommitment && kind <= DiaryKind::kLastCommitment)
+        HoldCommitment(*g_manager.club, kind, data);
+}

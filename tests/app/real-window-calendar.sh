@@ -1,0 +1,87 @@
+#!/bin/bash
+# A commitment booked on the calendar in the real window, with a real
+# pointer: in a new game the manager group's "calendar" shows the month of
+# the game date with the commitment cards of the "PR" group, the press
+# conference first. Its variant button turns cheap into appropriate, and the
+# card shows twice the cost. Its card dragged onto a day three days ahead
+# books it there: the diary holds a press conference on that day, a booking
+# fewer is left and the club's money has paid the cost. Dragged again onto
+# the same day, the box says there is no time for it; dragged onto a past
+# day, nothing is booked. Each step is read back from the program's trace.
+# Run under a virtual display:
+# real-window-calendar.sh <corvanta> <club>
+set -u
+program=$1
+club=$2
+
+# The manager group's bar button and its "calendar".
+readonly manager_group=13 calendar=4
+readonly press_conference=15 days_ahead=3 days_back=2
+
+# shellcheck source=real-window-lib.sh
+source "$(dirname "$0")/real-window-lib.sh"
+
+# The first card's commitment, variant, cost and bookings left.
+commitment() { field commitments 0; }
+variant() { field commitments 1; }
+cost() { field commitments 2; }
+left() { field commitments 3; }
+money() { field money 0; }
+# The diary's kind on day $1 of the shown month.
+diary_on() { field diary $(($1 - 1)); }
+# The middle of the list's row of day $1 of the shown month.
+day_row() {
+    local top bottom days
+    top=$(field list 1)
+    bottom=$(field list 3)
+    days=$(awk '{ for (f = 1; f <= NF; ++f) if ($f == "diary") { n = 0; for (g = f + 1; g <= NF && $g != "money"; ++g) ++n; print n; exit } }' "$trace")
+    echo "$(( ($(field list 0) + $(field list 2)) / 2 )) $((top + (2 * $1 - 1) * (bottom - top) / (2 * days)))"
+}
+card_centre() { field commitment-cards 0 | tr , ' '; }
+
+start_at_club
+click $manager_group
+sleep 0.5
+click $calendar sub
+wait_for "screen 14 running 0" || fail "\"calendar\" did not show the calendar"
+wait_until '[ "$(card_centre)" != "-1 -1" ]' || fail "the calendar drew no commitment card"
+
+today=$(field date 0)
+day=$((10#${today:0:2}))
+[ "$(field calendar 0)" = $((10#${today:3:2})) ] || fail "the calendar shows month $(field calendar 0) on $today"
+[ "$(commitment)" = 0 ] || fail "the first card shows commitment $(commitment), not the press conference"
+[ "$(variant)" = 0 ] || fail "the press conference starts at variant $(variant), not cheap"
+cheap=$(cost)
+before=$(money)
+bookings=$(left)
+[ "$bookings" -gt 1 ] || fail "the press conference has $bookings bookings left"
+
+click 0 variant-buttons
+wait_until '[ "$(variant)" = 1 ]' || fail "the variant button did not turn cheap into appropriate"
+[ "$(cost)" = $((2 * cheap)) ] || fail "the appropriate press conference costs $(cost), not twice $cheap"
+appropriate=$(cost)
+
+target=$((day + days_ahead))
+[ "$(diary_on $target)" = - ] || fail "day $target of the month is taken before the drop"
+drag "$(card_centre)" "$(day_row $target)"
+wait_until '[ "$(diary_on $target)" = $press_conference ]' || fail "the drop on day $target booked no press conference: $(diary_on $target)"
+[ "$(left)" = $((bookings - 1)) ] || fail "$(left) bookings are left, not $((bookings - 1))"
+[ "$(money)" = $((before - appropriate)) ] || fail "the money went from $before to $(money), not by $appropriate"
+
+# The same day again: the box tells there is no time for it.
+drag "$(card_centre)" "$(day_row $target)"
+wait_until '[ "$(dialog)" = message ]' || fail "a drop on a taken day showed no box"
+[ "$(field box 0)" = no-appointment-possible ] || fail "the box says $(field box 0)"
+[ "$(field says 0)" = "It-isn't-enough-time-for-that-appointment." ] || fail "the box says $(field says 0)"
+xdotool key Escape
+wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the box"
+[ "$(left)" = $((bookings - 1)) ] && [ "$(money)" = $((before - appropriate)) ] || fail "the refused drop changed the bookings or the money"
+
+past=$((day - days_back))
+drag "$(card_centre)" "$(day_row $past)"
+sleep 0.5
+[ "$(diary_on $past)" = - ] || fail "the drop on the past day $past booked kind $(diary_on $past)"
+[ "$(dialog)" = - ] || fail "the drop on a past day showed a box"
+[ "$(left)" = $((bookings - 1)) ] && [ "$(money)" = $((before - appropriate)) ] || fail "the drop on a past day changed the bookings or the money"
+quit_program
+echo "the appropriate press conference was booked on day $target for $appropriate, a taken day was refused with its box, and a past day booked nothing"
