@@ -25,8 +25,9 @@ bool ScrollSkillsTo(int first) {
     return true;
 }
 
-// The band is as long as the row beyond the first three cards, less the
-// arrows' width at its right end; a click past that moves nothing.
+// The band spreads the row's positions over its width less twice its
+// height, so that its right end reaches the last; a position beyond is not
+// taken.
 bool ScrollSkillsToBand(Point p) {
     const Rect& band = SkillScreenButton(kSkillRowBand);
     const int length = band.Width() - 2 * band.Height();

@@ -161,6 +161,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
     expected.insert({kScreenYearPlanning, 1});  // the season's plan, its first week given plan 1
     expected.insert({kScreenClub, kClubGraphsTrack});  // the last three weekly charts
+    for (const int skills : {1, 3, 5})
+        expected.insert({kScreenSkills, skills});  // the row of one, three and five coaching skills
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(wizardPages.size(), static_cast<size_t>(CNewGameDlg::kPageCount));
     EXPECT_NE(index.find("not available"), std::string::npos);
