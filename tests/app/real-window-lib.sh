@@ -124,11 +124,16 @@ focus_window() {
     xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
-# A new season shows its calculation first, which Escape closes.
+# A new season shows its calculation first, which Escape closes; national
+# teams may then offer the new manager a post, which Escape lets go.
 close_season_calculation() {
     wait_until '[ "$(field dialog 0)" = season-calculation ]' || fail "the season's calculation did not come up"
     xdotool key Escape
-    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation"
+    sleep 0.5
+    if [ "$(field dialog 0)" = job-offers ]; then
+        xdotool key Escape
+    fi
+    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation and offers"
 }
 
 # Starts the program with a new game at $club and waits on its lineup
