@@ -318,6 +318,24 @@ ask_for_a_meeting_date() {
     fail "no row of another club's player asked for a day"
 }
 
+# Lets time run (from "start week", index 18 of the navigation) until the
+# dialog $1 runs with a title matching the pattern $2 (blanks as hyphens);
+# the boxes on the way (the question about an unplanned training week among
+# them) are closed with Escape, and time is let run again after each week.
+# Fails when it does not come within a minute.
+run_until_dialog() {
+    local shown
+    for _ in $(seq 300); do
+        shown=$(dialog)
+        # shellcheck disable=SC2053
+        [ "$shown" = "$1" ] && [[ "$(field box 0)" == $2 ]] && return 0
+        [ "$shown" != - ] && xdotool key Escape
+        [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click 18
+        sleep 0.2
+    done
+    fail "no $1 \"$2\" came"
+}
+
 # Escape asks to quit and Return confirms; a box of the running game (a
 # warning, a report) may stand first, which Escape closes, and the next
 # round asks to quit. Fails unless the program ends with 0.
