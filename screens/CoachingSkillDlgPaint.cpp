@@ -75,8 +75,12 @@ void CCoachingSkillDlg::PaintAnnouncement(DeviceContext& dc) const {
 
 void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
     DrawEffects(dc);
-    if (ActsOnOnePlayer())
+    if (ActsOnOnePlayer()) {
         DrawCandidateList(dc);
+    } else {
+        dc.SelectFont(FontForHeight(layout_.heads.Height()));
+        dc.DrawText(club_->name, layout_.listArea, TextCentred);
+    }
     DrawUseButton(dc);
     DrawResults(dc);
     if (finished_) {
@@ -90,7 +94,7 @@ void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
 
 // One row per slot that holds a kind, then the rule of a one-player skill.
 void CCoachingSkillDlg::DrawEffects(DeviceContext& dc) const {
-    dc.SelectFont(FontForHeight(layout_.effects[0].Height() * 3 / 5));
+    dc.SelectFont(FontForHeight(layout_.effects[0].Height() * 2 / 3));
     size_t row = 0;
     for (size_t slot = 0; slot < CCoachingSkill::kEffectSlots; ++slot) {
         const int kind = skill_->kinds[slot];
@@ -157,8 +161,8 @@ void CCoachingSkillDlg::DrawUseButton(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(l.use.Height() / 2));
     DrawPushButton(l.use, usePossible_ ? "use skill" : "use not possible", Skin(kMarketPanelColour), dc, started_);
     if (!usePossible_) {
-        dc.SelectFont(FontForHeight(l.use.Height() * 2 / 5));
-        dc.DrawText(reason_, l.reason, TextLeft | TextWordBreak);
+        FittingTenths(dc, {reason_}, l.reason.Width(), kTenthsPerPixelOfHeight * kLogFontHeight);
+        dc.DrawText(reason_, l.reason, TextLeft | TextVCenter | TextSingleLine);
     }
     dc.SelectFont(FontForHeight(kLogFontHeight));
     dc.DrawText(log_, l.log, TextLeft | TextWordBreak);
@@ -174,7 +178,10 @@ void CCoachingSkillDlg::DrawResults(DeviceContext& dc) const {
     }
 }
 
+// The finishing box writes its label itself, as large as its width allows.
 void CCoachingSkillDlg::DrawSkillUsed(DeviceContext& dc) const {
-    dc.SelectFont(FontForHeight(layout_.finish.Height() * 2 / 5));
-    DrawBevelButton(layout_.finish, "skill used", Skin(kMarketPanelColour), dc, 0);
+    const Rect& r = layout_.finish;
+    DrawBevelButton(r, "", Skin(kMarketPanelColour), dc, 0);
+    FittingTenths(dc, {"skill used"}, r.Width() - 2 * kCellPadding, kTenthsPerPixelOfHeight * r.Height() * 2 / 5);
+    dc.DrawText("skill used", r, TextCentred);
 }

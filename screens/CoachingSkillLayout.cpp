@@ -9,9 +9,9 @@ constexpr int kMargin = 5;
 // is wide, as the skills screen shows it; the line goes under it.
 constexpr int kCardWidthFifths = 3;
 constexpr int kLineHeight = 30;
-// Playing: an effect row is an eighteenth of the height, a candidate row a
+// Playing: an effect row is a fifteenth of the height, a candidate row a
 // sixteenth; the "information" buttons take a sixth of the width.
-constexpr int kEffectRowParts = 18;
+constexpr int kEffectRowParts = 15;
 constexpr int kCandidateRowParts = 16;
 constexpr int kInformationParts = 6;
 constexpr int kUseHeight = 32;
