@@ -180,6 +180,69 @@ TEST(SurfaceTrace, TellsWhichOfHisSkillsTheCardShows) {
     EXPECT_NE(lines[3].find(" card - coaching "), std::string::npos) << lines[3];
 }
 
+// The n-th word after a label, counted from 1.
+std::string WordAfter(const std::string& line, const std::string& label, int n) {
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word)
+        if (word == label) {
+            for (int k = 0; k < n && words >> word; ++k) {
+            }
+            return word;
+        }
+    return "";
+}
+
+Point PointOf(const std::string& word) {
+    Point p;
+    char comma = 0;
+    std::istringstream(word) >> p.x >> comma >> p.y;
+    return p;
+}
+
+// While the coaching skill dialog plays a skill on the screen, the trace
+// gives the centres of the rows that hold a player and of the use button,
+// where a real click chooses and starts; then the timer's steps fill the
+// result boxes one by one. Closed, "-" for each.
+TEST(SurfaceTrace, FollowsTheUseOfASkillToItsResults) {
+    ResetManager();
+    CTeam club;
+    for (int i = 0; i < 2; ++i)
+        club.AddPlayer(std::make_unique<CPlayer>());
+    CCoachingSkill skill;
+    skill.kinds = {1, 5, -2};
+    skill.amounts = {3, 2, 1};
+    skill.isOnePlayer = 1;
+    ScriptedWindowSystem screen;
+    WindowSystem* previousSystem = SetWindowSystem(&screen);
+    HeadlessModalRunner windowless;
+    WindowModalRunner onScreen(screen, windowless);
+    ModalRunner* previousRunner = SetModalRunner(&onScreen);
+    std::vector<std::string> lines;
+    std::string opened;
+    CCoachingSkillDlg dlg;
+    {
+        WatchedTrace trace(lines);
+        screen.AddStep([&] {
+            opened = lines.back();
+            screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "use-rows", 2))));
+        });
+        screen.AddStep([&] { screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "use-button")))); });
+        EXPECT_TRUE(dlg.Open(skill, club, "use"));
+    }
+    SetModalRunner(previousRunner);
+    SetWindowSystem(previousSystem);
+    EXPECT_EQ(WordAfter(opened, "use-rows", 3), "-1,-1");
+    EXPECT_EQ(WordAfter(opened, "results"), "0");
+    EXPECT_EQ(dlg.Target(), club.squad[1].get());
+    std::vector<std::string> results;
+    for (const std::string& line : lines)
+        if (results.empty() || results.back() != WordAfter(line, "results"))
+            results.push_back(WordAfter(line, "results"));
+    EXPECT_EQ(results, (std::vector<std::string>{"0", "1", "2", "3", "-"}));
+    EXPECT_NE(lines.back().find(" use-rows - use-button - results - "), std::string::npos) << lines.back();
+}
+
 // The calendar's month, its first card's commitment with variant, cost and
 // bookings left, and the diary's kind on each day of the month.
 TEST(SurfaceTrace, TellsTheCalendarsCardsAndTheDiaryOfItsMonth) {
