@@ -99,7 +99,6 @@ private:
     void PaintUse(DeviceContext& dc) const;
     void DrawEffects(DeviceContext& dc) const;
     void DrawCandidateList(DeviceContext& dc) const;
-    void DrawScrollBar(DeviceContext& dc) const;
     void DrawUseButton(DeviceContext& dc) const;
     void DrawResults(DeviceContext& dc) const;
     void DrawSkillUsed(DeviceContext& dc) const;

@@ -138,21 +138,9 @@ void CCoachingSkillDlg::DrawCandidateList(DeviceContext& dc) const {
             dc.InvertRect(r);
         DrawBevelButton(l.information[static_cast<size_t>(line)], "information", Skin(kMarketPanelColour), dc, 0);
     }
-    DrawScrollBar(dc);
+    DrawListScrollBar(dc, l.scrollBar, firstRow_, CandidateCount(), kRows);
 }
 
-void CCoachingSkillDlg::DrawScrollBar(DeviceContext& dc) const {
-    const Rect& bar = layout_.scrollBar;
-    FillGradientRectHorz(bar, Skin(kMarketBarColour), true, kShadeLimit, dc);
-    if (CandidateCount() <= kRows)
-        return;
-    const int side = bar.Width();
-    const int y = bar.top + (bar.Height() - side) * firstRow_ / (CandidateCount() - kRows);
-    dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
-                  Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
-                       kScrollThumbCell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
 
 // "use skill" pressed once the use started; "use not possible" with the
 // reason beside it; the log below.

@@ -109,6 +109,26 @@ private:
     SurfaceTrace trace_;
 };
 
+// A scripted screen with its dialog runner, in use while it lives.
+class OnScreen {
+public:
+    OnScreen() : previousSystem_(SetWindowSystem(&screen)), previousRunner_(SetModalRunner(&runner_)) {}
+    ~OnScreen() {
+        SetModalRunner(previousRunner_);
+        SetWindowSystem(previousSystem_);
+    }
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+
+    ScriptedWindowSystem screen;
+
+private:
+    HeadlessModalRunner windowless_;
+    WindowModalRunner runner_{screen, windowless_};
+    WindowSystem* previousSystem_;
+    ModalRunner* previousRunner_;
+};
+
 // While the skill levels dialog distributes on the screen, each paint
 // after a press writes the trace again with the line under the groups, the
 // points left and the values, beside the centres of the buttons on the
@@ -117,11 +137,8 @@ TEST(SurfaceTrace, FollowsTheSkillPointsAsTheDistributionIsPressed) {
     ResetManager();
     g_manager.coachingLevel = 2;
     g_manager.skillGroupPoints = {1, 1, 1, 1, 1, 1};
-    ScriptedWindowSystem screen;
-    WindowSystem* previousSystem = SetWindowSystem(&screen);
-    HeadlessModalRunner windowless;
-    WindowModalRunner onScreen(screen, windowless);
-    ModalRunner* previousRunner = SetModalRunner(&onScreen);
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
     std::vector<std::string> lines;
     std::string plusAt;
     std::string beforeOk;
@@ -140,8 +157,6 @@ TEST(SurfaceTrace, FollowsTheSkillPointsAsTheDistributionIsPressed) {
         });
         EXPECT_TRUE(dlg.Open(false, 0));
     }
-    SetModalRunner(previousRunner);
-    SetWindowSystem(previousSystem);
     ASSERT_GE(lines.size(), 9u);
     EXPECT_NE(lines.front().find(" dialog skill-levels box distribut-skills says improved-by-1-level meeting - "
                                  "points points-still-for-distribution 6 1 1 1 1 1 1 options "),
@@ -213,15 +228,12 @@ TEST(SurfaceTrace, FollowsTheUseOfASkillToItsResults) {
     skill.kinds = {1, 5, -2};
     skill.amounts = {3, 2, 1};
     skill.isOnePlayer = 1;
-    ScriptedWindowSystem screen;
-    WindowSystem* previousSystem = SetWindowSystem(&screen);
-    HeadlessModalRunner windowless;
-    WindowModalRunner onScreen(screen, windowless);
-    ModalRunner* previousRunner = SetModalRunner(&onScreen);
     std::vector<std::string> lines;
     std::string opened;
     CCoachingSkillDlg dlg;
     {
+        OnScreen onScreen;
+        ScriptedWindowSystem& screen = onScreen.screen;
         WatchedTrace trace(lines);
         screen.AddStep([&] {
             opened = lines.back();
@@ -230,8 +242,6 @@ TEST(SurfaceTrace, FollowsTheUseOfASkillToItsResults) {
         screen.AddStep([&] { screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "use-button")))); });
         EXPECT_TRUE(dlg.Open(skill, club, "use"));
     }
-    SetModalRunner(previousRunner);
-    SetWindowSystem(previousSystem);
     EXPECT_EQ(WordAfter(opened, "use-rows", 3), "-1,-1");
     EXPECT_EQ(WordAfter(opened, "results"), "0");
     EXPECT_EQ(dlg.Target(), club.squad[1].get());
