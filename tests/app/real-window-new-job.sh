@@ -17,7 +17,7 @@ saver=$3
 
 # The game menu is the screen of a manager without a club. In a window of
 # 1280 × 800 the meeting date dialog's card of tomorrow stands here.
-readonly game_menu=17 start_week=18
+readonly game_menu=17
 readonly tomorrow="640 300"
 
 # shellcheck source=real-window-lib.sh
@@ -41,22 +41,14 @@ wait_for "screen $game_menu running 0" || fail "the saved game did not come up o
 
 # Time runs into the new season until the clubs' offers come; the boxes on
 # the way (the season's calculation, the nations' offers) are closed.
-click $start_week
-for _ in $(seq 300); do
-    shown=$(dialog)
-    [ "$shown" = job-offers ] && [ "$(field box 0)" = inquiry-of-interested-clubs ] && break
-    [ "$shown" != - ] && xdotool key Escape
-    [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
-    sleep 0.2
-done
-[ "$(field box 0)" = inquiry-of-interested-clubs ] || fail "no club's offer came at the season's start"
+run_until_dialog job-offers inquiry-of-interested-clubs
 sleep 0.5
 row=1
 [ "$(offer $row)" = "-1 -1" ] && row=0
-# shellcheck disable=SC2086
+# shellcheck disable=SC2046
 at $(offer $row)
 sleep 0.3
-# shellcheck disable=SC2086
+# shellcheck disable=SC2046
 at $(offer 3)
 wait_until '[ "$(dialog)" = meeting-date ]' || fail "\"negotiate\" asked for no day"
 sleep 0.5
@@ -65,14 +57,7 @@ sleep 0.5
 at $tomorrow
 wait_until '[ "$(dialog)" != meeting-date ] && [ "$(dialog)" != job-offers ]' || fail "choosing a day did not end the job offers"
 
-for _ in $(seq 300); do
-    shown=$(dialog)
-    [ "$shown" = contract-offer ] && [ "$(field box 0)" = own-contract ] && break
-    [ "$shown" != - ] && xdotool key Escape
-    [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
-    sleep 0.2
-done
-[ "$(dialog)" = contract-offer ] || fail "the job talks did not open"
+run_until_dialog contract-offer own-contract
 talks_day=$(field date 0)
 sleep 0.5
 # OK signs the terms as they stand.

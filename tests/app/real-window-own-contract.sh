@@ -17,7 +17,7 @@ saver=$3
 # button is the contract's; the manager group's sub-button "personal"
 # shows his page. In a window of 1280 × 800 the meeting date dialog's card
 # of tomorrow stands here.
-readonly club_group=11 manager_group=13 personal=7 contract_button=0 start_week=18
+readonly club_group=11 manager_group=13 personal=7 contract_button=0
 readonly tomorrow="640 300"
 
 # shellcheck source=real-window-lib.sh
@@ -45,15 +45,7 @@ talks_day=$(date -d "20${today:6:2}-${today:3:2}-${today:0:2} + 1 day" +%d.%m.%y
 
 # Time runs until the talks open; the boxes on the way (the question about
 # an unplanned training week among them) are closed.
-click $start_week
-for _ in $(seq 300); do
-    shown=$(dialog)
-    [ "$shown" = contract-offer ] && [ "$(field box 0)" = own-contract ] && break
-    [ "$shown" != - ] && xdotool key Escape
-    [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
-    sleep 0.2
-done
-[ "$(dialog)" = contract-offer ] || fail "the talks about his contract did not open"
+run_until_dialog contract-offer own-contract
 [ "$(field date 0)" = "$talks_day" ] || fail "the talks opened on $(field date 0), not on $talks_day"
 sleep 0.5
 # OK signs the terms as they stand.
