@@ -25,6 +25,7 @@ namespace coaching_skills_screen_test {
 constexpr Rect kScreen{100, 50, 900, 626};  // a unit of 48 pixels
 constexpr int kSeasonDay = 100;
 constexpr int kFanAdvertisement = 0;
+constexpr int8_t kClubSkillKind = 16;  // the team spirit rises
 constexpr const char* kRefusal = "That appointment isn't possible anymore this year.";
 
 // Takes the day the meeting date dialog chose before the booking: the
@@ -268,6 +269,24 @@ TEST_F(CoachingSkillsScreen, AUsedSkillLeavesTheRowFull) {
             EXPECT_EQ(g_manager.coachingSkills[c.used].get(), next);
         }
     }
+}
+
+// The last card, beyond the third, played on the club in the coaching
+// skill dialog: it leaves the row, which moves back and stays full.
+TEST_F(CoachingSkillsScreen, APlayedCardLeavesTheRow) {
+    GiveSkills(5);
+    CCoachingSkill& last = *g_manager.coachingSkills.back();
+    last.isOnePlayer = 0;
+    last.kinds = {kClubSkillKind, 0, 0};
+    g_manager.skillScroll = 2;
+    Paint();
+    const Rect& row = g_screenListRect;
+    EXPECT_TRUE(ClickAt({row.right - row.Width() / 6, row.Center().y}));
+    EXPECT_TRUE(redraw);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].title, last.GetName() + " use");
+    EXPECT_EQ(g_manager.coachingSkills.size(), 4u);
+    EXPECT_EQ(g_manager.skillScroll, 1);
 }
 
 // A card is played on the club; a use that does not happen keeps the card,
