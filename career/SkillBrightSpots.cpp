@@ -2,6 +2,7 @@
 // squad or its account, always at full strength.
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "career/CoachingSkillTables.h"
 #include "career/SkillEffects.h"
@@ -55,23 +56,40 @@ CPlayer* TrySquadPlayers(CTeam& club, Fits fits) {
     return nullptr;
 }
 
-bool ImproveBoardAttitude(CTeam& club, std::string& message) {
-    if (!club.ChangeBoardAttitude(kCertain)) {
-        message = "The managing committee's confidence is already great.";
-        return false;
-    }
-    message = std::string("The managing committee's confidence is getting better to '") +
-              g_nervesNames[club.GetBoardAttitude()] + "'.";
-    return true;
-}
+// A step of the club's climate that is certain unless at its limit, and
+// the words for either outcome.
+struct ClimateStep {
+    bool (CTeam::*change)(int delta);
+    int (CTeam::*grade)() const;
+    const char* const* gradeNames;
+    int gradeCount;
+    const char* climbedTo;
+    const char* atLimit;
+};
 
-bool RaiseMediaAttention(CTeam& club, std::string& message) {
-    if (!club.ChangeMediaAttention(kCertain)) {
-        message = "The media attention is already at the highest level.";
+constexpr ClimateStep kBoardStep = {&CTeam::ChangeBoardAttitude, &CTeam::GetBoardAttitude, g_nervesNames,
+                                    kBoardAttitudeCount, "The managing committee's confidence is getting better to '",
+                                    "The managing committee's confidence is already great."};
+constexpr ClimateStep kMediaStep = {&CTeam::ChangeMediaAttention, &CTeam::GetMediaAttention, g_mediaAttentionNames,
+                                    static_cast<int>(std::size(g_mediaAttentionNames)),
+                                    "The media attention is increasing to '",
+                                    "The media attention is already at the highest level."};
+constexpr ClimateStep kFinanceStep = {&CTeam::ChangeFinancialEnvironment, &CTeam::GetFinancialEnvironment,
+                                      g_financialGradeNames, static_cast<int>(std::size(g_financialGradeNames)),
+                                      "The financial environment increases to '",
+                                      "The financial environment can't be increased."};
+constexpr ClimateStep kFansStep = {&CTeam::ChangeFanCount, &CTeam::GetFanAmount, g_fanAmountNames,
+                                   static_cast<int>(std::size(g_fanAmountNames)),
+                                   "The amount of fans is increasing to '", "It's not possible to win more fans."};
+
+bool Climb(const ClimateStep& step, CTeam& club, std::string& message) {
+    if (!(club.*step.change)(kCertain)) {
+        message = step.atLimit;
         return false;
     }
-    message = std::string("The media attention is increasing to '") + g_mediaAttentionNames[club.GetMediaAttention()] +
-              "'.";
+    // A club read from a file may reach grades beyond the names: they take the last.
+    const int grade = std::min((club.*step.grade)(), step.gradeCount - 1);
+    message = std::string(step.climbedTo) + step.gradeNames[grade] + "'.";
     return true;
 }
 
@@ -79,25 +97,6 @@ bool CalmFans(CTeam& club, std::string& message) {
     const bool set = club.SetFanMood(kMoodNormal, kCertain);
     message = "The fans are acting normal again.";
     return set;
-}
-
-bool RaiseFinancialEnvironment(CTeam& club, std::string& message) {
-    if (!club.ChangeFinancialEnvironment(kCertain)) {
-        message = "The financial environment can't be increased.";
-        return false;
-    }
-    message = std::string("The financial environment increases to '") +
-              g_financialGradeNames[club.GetFinancialEnvironment()] + "'.";
-    return true;
-}
-
-bool WinFans(CTeam& club, std::string& message) {
-    if (!club.ChangeFanCount(kCertain)) {
-        message = "It's not possible to win more fans.";
-        return false;
-    }
-    message = std::string("The amount of fans is increasing to '") + g_fanAmountNames[club.GetFanAmount()] + "'.";
-    return true;
 }
 
 // The more talent, the likelier a player is chosen.
@@ -126,15 +125,18 @@ bool TeachSkill(CTeam& club, std::string& message) {
     for (int level = player->GetSkillLevel(skill); level < player->GetTalent() + 1; ++level)
         player->ChangeSkillLevel(skill, 1);
     player->SetSkillTraining(-1);
+    // A goalkeeper may still train a skill of the field from an earlier position.
     const int name = skill + (player->IsGoalkeeper() ? kKeeperSkillNameOffset : 0);
-    message = player->GetDisplayName(false) + " now has the skill '" + g_skillNames[name] + "'.";
+    const char* skillName = name < kSkillNameCount ? g_skillNames[name] : "";
+    message = player->GetDisplayName(false) + " now has the skill '" + skillName + "'.";
     return true;
 }
 
 // A field player without a second position learns one on the other side of
 // his throwing arm, or on the line.
 bool TeachAlternativePosition(CTeam& club, std::string& message) {
-    CPlayer* player = TrySquadPlayers(club, [](const CPlayer& p) { return p.GetAltPosition() < 0 && !p.IsGoalkeeper(); });
+    CPlayer* player =
+        TrySquadPlayers(club, [](const CPlayer& p) { return p.GetAltPosition() < 0 && !p.IsGoalkeeper(); });
     if (!player)
         return true;
     std::array<int, 3> candidates = player->ThrowsLeft() ? std::array<int, 3>{kRightWing, kRightBack, kLinePlayer}
@@ -151,7 +153,8 @@ bool TeachAlternativePosition(CTeam& club, std::string& message) {
 // One strength class more for a player that fits; one at the top class has
 // no class to gain and does not fit.
 bool GainStrengthClass(CTeam& club, std::string& message, int belowClass) {
-    CPlayer* player = TrySquadPlayers(club, [belowClass](const CPlayer& p) { return p.GetStrengthClass() < belowClass; });
+    CPlayer* player =
+        TrySquadPlayers(club, [belowClass](const CPlayer& p) { return p.GetStrengthClass() < belowClass; });
     if (!player)
         return true;
     const int old = player->GetStrengthClass();
@@ -179,10 +182,8 @@ bool WaiveLoans(CTeam& club, std::string& message) {
         if (!loan.loan)
             continue;
         FinanceTransaction reduced = loan;
-        reduced.amount = FinanceTransaction::Unpack(
-                             FinanceTransaction{true, loan.rate, loan.months, loan.amount - loan.amount * kWaivedTenths / 10}
-                                 .Pack())
-                             .amount;
+        reduced.amount -= loan.amount * kWaivedTenths / 10;
+        reduced = FinanceTransaction::Unpack(reduced.Pack());
         const int32_t capital = club.capital;
         account.SettleTransaction(i, club, false);
         if (reduced.amount > 0 && !account.AddTransaction(reduced, *league, club, false)) {
@@ -268,9 +269,21 @@ using BrightSpotRule = bool (*)(CTeam& club, std::string& message);
 // Kinds 46-60 in order.
 constexpr std::array<BrightSpotRule, CCoachingSkill::kMaxBenefitKind - CCoachingSkill::kFirstBrightSpotKind + 1>
     kBrightSpotRules = {
-        ImproveBoardAttitude, RaiseMediaAttention, CalmFans,      RaiseFinancialEnvironment, WinFans,
-        TeachSkill,           TeachAlternativePosition, FindNewTalent, FindNewStar,          WaiveLoans,
-        RaiseClubConfidence,  RaiseFanReputation,  CutWages,      StrengthenDefence,         RaiseInvestmentRates,
+        [](CTeam& club, std::string& message) { return Climb(kBoardStep, club, message); },
+        [](CTeam& club, std::string& message) { return Climb(kMediaStep, club, message); },
+        CalmFans,
+        [](CTeam& club, std::string& message) { return Climb(kFinanceStep, club, message); },
+        [](CTeam& club, std::string& message) { return Climb(kFansStep, club, message); },
+        TeachSkill,
+        TeachAlternativePosition,
+        FindNewTalent,
+        FindNewStar,
+        WaiveLoans,
+        RaiseClubConfidence,
+        RaiseFanReputation,
+        CutWages,
+        StrengthenDefence,
+        RaiseInvestmentRates,
 };
 
 }  // namespace

@@ -84,6 +84,15 @@ TEST(SkillBrightSpots, ClimateStepsUpToTheirLimit) {
     }
 }
 
+// A world file may allow more fans than there are names for.
+TEST(SkillBrightSpots, AFanGradeBeyondTheNamesTakesTheLast) {
+    CTeam club;
+    club.fanAmount = 9 << 4 | 6;
+    const Outcome outcome = Play(50, club);
+    EXPECT_EQ(club.GetFanAmount(), 7);
+    EXPECT_EQ(outcome.message, "The amount of fans is increasing to 'fantastic fandom'.");
+}
+
 TEST(SkillBrightSpots, FansActNormalAgain) {
     CTeam club;
     club.fansAndFinance = 4 << 4 | kMoodFrustrated;
