@@ -326,7 +326,13 @@ TEST_F(GameView, StartNewGameRunsTheWizardAndOnlyItsEndBeginsTheGame) {
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
 
     Click(view, kNewGame);  // OK ends the wizard as it stands: a real career, no club
-    EXPECT_EQ(runner.Records().size(), 2u);
+    // A career without a club begins with the offers of the season start.
+    const auto& records = runner.Records();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[1].kind, "new game");
+    EXPECT_EQ(records[2].title, "inquiry of interested clubs");
+    for (size_t i = 2; i < records.size(); ++i)
+        EXPECT_EQ(records[i].kind, "job offers") << i;
     EXPECT_EQ(view.ScreenId(), CGameView::kNoClubScreen);
     // Without a club and a national team only the manager's own screens,
     // the statistics, the game menu and the time are there.
