@@ -10,6 +10,7 @@
 #include "screens/ContractOfferDlg.h"
 #include "screens/ManagerAppointments.h"
 #include "world/Diary.h"
+#include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -141,6 +142,20 @@ void ReplaceHim(const CManager& m, CTeam& oldClub, CNation* oldNation) {
     }
 }
 
+// What he booked at the club he leaves goes with it: the talks with its
+// players and their hospital visits, whose squad indexes would name the
+// new club's players, and its commitments.
+void CancelOldClubAppointments(CManager& m) {
+    for (int day = GetSeasonDayIndex(g_gameDate); day < CManager::kDiaryDays; ++day) {
+        const size_t head = m.daySlots[static_cast<size_t>(day)];
+        if (head == 0 || head >= m.diary.size())
+            continue;
+        const int kind = DiaryKindOf(m.diary[head]);
+        if (kind <= DiaryKind::kHospitalVisit || kind >= DiaryKind::kFirstCommitment)
+            m.CancelAppointment(day);
+    }
+}
+
 }  // namespace
 
 bool CManager::NegotiateOwnContract(bool extend, bool nextSeason) {
@@ -185,6 +200,7 @@ bool CManager::NegotiateJob(CTeam* team, bool nextSeason) {
     if (!hadClub)
         return true;
     ReplaceHim(*this, *oldClub, oldPlace.nation);
+    CancelOldClubAppointments(*this);
     // His own player leaves the squad of the club he leaves.
     club = oldClub;
     TogglePlayerManager(true);

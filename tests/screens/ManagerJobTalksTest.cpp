@@ -243,10 +243,18 @@ TEST(ManagerJobTalks, AClubHeLeavesTakesStaffFromThePool) {
     CPlayer* own = g_manager.ownPlayer.get();
     g_manager.TogglePlayerManager(false);
     g.Book(DiaryKind::kJobTalks);
+    // What he booked at the old club goes with it; his own engagement stays.
+    const std::vector<int> later = {DiaryKind::kContractExtension, DiaryKind::kHospitalVisit,
+                                    DiaryKind::kFirstCommitment, DiaryKind::kFirstWorkEngagement};
+    for (size_t i = 0; i < later.size(); ++i)
+        BookDiaryEntry(kDay + 1 + static_cast<int>(i), DiaryHeadWord(later[i], 0, 0), {});
     g.Answer(true);
 
     g_manager.HoldAppointment(kDay);
 
+    for (size_t i = 0; i < later.size(); ++i)
+        EXPECT_EQ(g_manager.daySlots[kDay + 1 + i] != 0, later[i] == DiaryKind::kFirstWorkEngagement)
+            << "kind " << later[i];
     EXPECT_EQ(g_manager.club, &other);
     EXPECT_EQ(g_manager.league, &g.fixture.League(0, 1));
     EXPECT_EQ(g_manager.nation, &g.fixture.Nation(0, 1));
