@@ -21,9 +21,10 @@ constexpr int kPositionPercentShift = 3;
 int Signed(const SkillEffect& e, int change) { return e.benefit ? change : -change; }
 int ShareOf(int value, int amount) { return value * amount / kPercent; }
 
-// The rising or falling text with the value before and after.
+// The rising or falling text "... by %d to %d": the step really made and
+// the value it led to.
 std::string Tell(const SkillEffect& e, const char* rises, const char* falls, int before, int after) {
-    return Format(e.benefit ? rises : falls, before, after);
+    return Format(e.benefit ? rises : falls, std::abs(after - before), after);
 }
 
 // Motivation, fitness and freshness move by the amount within their range.
@@ -48,7 +49,7 @@ void ShiftSkillProgress(const SkillEffect& e, CPlayer& p, std::string& message) 
     p.skillProgress = static_cast<uint8_t>(after);
     const std::string text = "The learning level of the skill '" + p.GetSkillInTrainingName() +
                              (e.benefit ? "' is increasing by %d to %d %%." : "'is decreasing by %d to %d %%.");
-    message = Format(text.c_str(), before / kProgressPerPercent, after / kProgressPerPercent);
+    message = Format(text.c_str(), std::abs(after - before) / kProgressPerPercent, after / kProgressPerPercent);
 }
 
 // The count of matches on his last position; the position stays.
@@ -60,7 +61,7 @@ void ShiftPositionExperience(const SkillEffect& e, CPlayer& p, std::string& mess
                              p.GetLastPositionName() +
                              (e.benefit ? " ' is increasing by %d to %d %%." : " is decreasing by %d to %d %%.");
     auto percent = [](int count) { return count * kPositionPercentFactor >> kPositionPercentShift; };
-    message = Format(text.c_str(), percent(before), percent(after));
+    message = Format(text.c_str(), std::abs(percent(after) - percent(before)), percent(after));
 }
 
 void ShiftStrengthOffset(const SkillEffect& e, CPlayer& p, std::string& message) {
@@ -105,7 +106,7 @@ void ExtendContract(CPlayer& p, std::string& message) {
     const WorldObject place = g_manager.ResolveRef(g_manager.GetPlayerRef(&p, squadIndex), RefLevel::kNation);
     if (CNation* const* nation = std::get_if<CNation*>(&place))
         (*nation)->RemovePlayerFromTransferDeals(&p);
-    message = Format("The contract is extended by %d to %d years.", before, p.contractYears);
+    message = Format("The contract is extended by %d to %d years.", p.contractYears - before, p.contractYears);
 }
 
 // The message names the fee as stored: the contract keeps whole hundreds.
@@ -136,8 +137,9 @@ void ShiftSickness(const SkillEffect& e, CPlayer& p, std::string& message) {
     const int before = AbsenceDays(p);
     const int after = std::clamp(before - Signed(e, ShareOf(before, e.amount)), 0, CPlayer::kMaxAbsenceDays);
     SetAbsenceDays(p, after);
-    message = Tell(e, "The sickness time is decreasing from %d to %d day(s).",
-                   "The sickness time is increasing from %d to %d day(s).", before, after);
+    message = Format(e.benefit ? "The sickness time is decreasing from %d to %d day(s)."
+                               : "The sickness time is increasing from %d to %d day(s).",
+                     before, after);
 }
 
 // The benefit shortens a suspension of weeks, else the days of absence; the

@@ -67,37 +67,37 @@ uint16_t DaysOut(int days) { return static_cast<uint16_t>(days << CPlayer::kDays
 
 const EffectCase kEffectCases[] = {
     {"motivation up", 1, 8, [](CPlayer& p) { p.motivation = 100; }, Motivation, 108,
-     "The motivation is increasing by 100 to 108."},
+     "The motivation is increasing by 8 to 108."},
     {"motivation at its top", 1, 8, [](CPlayer& p) { p.motivation = 115; }, Motivation, 120,
-     "The motivation is increasing by 115 to 120."},
+     "The motivation is increasing by 5 to 120."},
     {"motivation down to 0", -1, 8, [](CPlayer& p) { p.motivation = 5; }, Motivation, 0,
      "The motivation is decreasing by 5 to 0."},
     {"form up, its mark kept", 2, 4, [](CPlayer& p) { p.formByte = 18 | CPlayer::kFormWentUp; }, FormByte,
-     20 | CPlayer::kFormWentUp, "The form is increasing by 18 to 20."},
+     20 | CPlayer::kFormWentUp, "The form is increasing by 2 to 20."},
     {"form down to 0", -2, 4, [](CPlayer& p) { p.formByte = 3; }, FormByte, 0, "The form is decreasing by 3 to 0."},
     {"learning up to its top", 3, 50, [](CPlayer& p) { p.skillProgress = 150; }, Progress, 200,
-     "The learning level of the skill 'shot power' is increasing by 75 to 100 %."},
+     "The learning level of the skill 'shot power' is increasing by 25 to 100 %."},
     {"learning down", -3, 20, [](CPlayer& p) { p.skillProgress = 150; }, Progress, 120,
-     "The learning level of the skill 'shot power'is decreasing by 75 to 60 %."},
+     "The learning level of the skill 'shot power'is decreasing by 15 to 60 %."},
     {"learning from 0", 3, 200, [](CPlayer& p) { p.skillProgress = 0; }, Progress, 0,
      "The learning level of the skill 'shot power' is increasing by 0 to 0 %."},
     {"position up to its top, the position kept", 4, 80, [](CPlayer& p) { p.positionExperience = kCentreBack << 5 | 20; },
-     PositionExperience, kCentreBack << 5 | 31, "The learning level of the position ' CB ' is increasing by 62 to 96 %."},
+     PositionExperience, kCentreBack << 5 | 31, "The learning level of the position ' CB ' is increasing by 34 to 96 %."},
     {"position down", -4, 50, [](CPlayer& p) { p.positionExperience = kCentreBack << 5 | 20; }, PositionExperience,
-     kCentreBack << 5 | 10, "The learning level of the skill ' CB is decreasing by 62 to 31 %."},
+     kCentreBack << 5 | 10, "The learning level of the skill ' CB is decreasing by 31 to 31 %."},
     {"position from 0", 4, 80, [](CPlayer& p) { p.positionExperience = kCentreBack << 5; }, PositionExperience,
      kCentreBack << 5, "The learning level of the position ' CB ' is increasing by 0 to 0 %."},
     {"fitness up to its top", 5, 10, [](CPlayer& p) { p.fitness = 95; }, Fitness, 100,
-     "The fitness is increasing by 95 to 100."},
+     "The fitness is increasing by 5 to 100."},
     {"fitness down to 0", -5, 10, [](CPlayer& p) { p.fitness = 5; }, Fitness, 0, "The fitness is decreasing by 5 to 0."},
     {"freshness up to its top", 6, 10, [](CPlayer& p) { p.freshness = 95; }, Freshness, 100,
-     "The freshness is increasing by 95 to 100."},
+     "The freshness is increasing by 5 to 100."},
     {"freshness down", -6, 10, [](CPlayer& p) { p.freshness = 50; }, Freshness, 40,
-     "The freshness is decreasing by 50 to 40."},
+     "The freshness is decreasing by 10 to 40."},
     {"defence up to its top", 7, 5, [](CPlayer& p) { p.strengthOffset = 22; }, Offset, 25,
-     "The defence strength is increasing by 22 to 25 %."},
+     "The defence strength is increasing by 3 to 25 %."},
     {"defence down to its bottom", -7, 5, [](CPlayer& p) { p.strengthOffset = -48; }, Offset, -50,
-     "The defence strength is decreasing by -48 to -50 %."},
+     "The defence strength is decreasing by 2 to -50 %."},
     {"salary down", 8, 10, [](CPlayer& p) { p.SetSalary(50000); }, Salary, 45000,
      "The yearly salary is decreasing by 5000 \x80."},
     {"salary up", -8, 20, [](CPlayer& p) { p.SetSalary(50000); }, Salary, 60000,
@@ -109,7 +109,7 @@ const EffectCase kEffectCases[] = {
     {"bonus up", -9, 10, [](CPlayer& p) { p.bonusTens = 100; }, Bonus, 1100,
      "The match bonus is increasing by 100  \x80."},
     {"contract a year longer", 11, 1, [](CPlayer& p) { Professional(p, 2); }, Years, 3,
-     "The contract is extended by 2 to 3 years."},
+     "The contract is extended by 1 to 3 years."},
     {"club option", 12, 1, [](CPlayer& p) { Professional(p, 2); }, Options, CPlayer::kClubOption,
      "A one-year-extension option for the club will be added."},
     {"player option", -12, 1, [](CPlayer& p) { Professional(p, 2); }, Options, CPlayer::kPlayerOption,
@@ -222,7 +222,7 @@ TEST(SkillPlayerEffects, TheFrameJudgesBySign) {
     s.amounts[2] = 5;
     EXPECT_FALSE(s.ApplyEffect(2, club, &p, message));
     EXPECT_EQ(p.motivation, 45);
-    EXPECT_EQ(message, "The motivation is decreasing by 50 to 45.");
+    EXPECT_EQ(message, "The motivation is decreasing by 5 to 45.");
 }
 
 }  // namespace skill_player_effects_test
