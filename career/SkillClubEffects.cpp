@@ -152,12 +152,12 @@ bool ApplyClubEffect(const SkillEffect& effect, CTeam& club, std::string& messag
     case kYouthArrival:
     case kYouthStrength:
     case kYouthCard:
-    case kYouthDefence:
+    case kYouthDefence: return ApplyYouth(effect, club, message);
     case kAmateurArrival:
     case kAmateurCard:
     case kAmateurStrength:
     case kSquadQuality:
-    case kFreeListing: return ApplyClubPlayers(effect, club, message);
+    case kFreeListing: return ApplyAmateursAndSquad(effect, club, message);
     case kArenaBlocks:
     case kArenaLine:
     case kScoreBoard: return ApplyArena(effect, club, message);

@@ -53,8 +53,10 @@ static_assert(kFaithfulFans == CCoachingSkill::kFirstBrightSpotKind - 1);
 // 15-23, 31 and 45: the spirits, the fans, the media, the board and the
 // financial environment.
 bool ApplyClimate(const SkillEffect& effect, CTeam& club, std::string& message);
-// 24-30, 40 and 41: the youth team, the amateurs and the squad's players.
-bool ApplyClubPlayers(const SkillEffect& effect, CTeam& club, std::string& message);
+// 24-27: the youth team.
+bool ApplyYouth(const SkillEffect& effect, CTeam& club, std::string& message);
+// 28-30, 40 and 41: the amateurs and the squad's players.
+bool ApplyAmateursAndSquad(const SkillEffect& effect, CTeam& club, std::string& message);
 // 35-37: the arena's blocks, grid lines and score board.
 bool ApplyArena(const SkillEffect& effect, CTeam& club, std::string& message);
 // 32-34, 38, 39, 42-44: the interest rates, the contracts of the account

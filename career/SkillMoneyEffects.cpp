@@ -57,8 +57,8 @@ uint32_t ChangeContractAmount(CFinance& account, uint32_t record, int percent, b
 // A sponsor pays more or less at once: the change is booked.
 bool ChangeSponsorContract(const SkillEffect& effect, CFinance& account, std::string& message) {
     const bool arena = effect.kind == kArenaSponsor;
-    const uint32_t change =
-        ChangeContractAmount(account, arena ? kContractArenaSponsor : kContractMainSponsor, effect.amount, effect.benefit);
+    const uint32_t record = arena ? kContractArenaSponsor : kContractMainSponsor;
+    const uint32_t change = ChangeContractAmount(account, record, effect.amount, effect.benefit);
     account.Book(effect.benefit ? kIncomeSponsors : kCostMiscellaneous, change);
     message = std::string(arena ? "The arena sponsor" : "The main sponsor") +
               Format(effect.benefit ? " pays %u \x80 more." : " pays %u \x80 less.", change);
@@ -70,7 +70,8 @@ bool ChangeStaffContract(const SkillEffect& effect, CFinance& account, std::stri
     const uint32_t change = ChangeContractAmount(account, assistant ? kContractCoach : kContractKeeperCoach,
                                                  effect.amount, !effect.benefit);
     message = std::string(assistant ? "The assistant coach" : "The goalkeeper coach") +
-              Format(effect.benefit ? " is getting a %u \x80 salary reduction." : " is getting a %u \x80 salary increase.",
+              Format(effect.benefit ? " is getting a %u \x80 salary reduction."
+                                    : " is getting a %u \x80 salary increase.",
                      change);
     return true;
 }
@@ -78,7 +79,8 @@ bool ChangeStaffContract(const SkillEffect& effect, CFinance& account, std::stri
 bool ChangeOwnSalary(const SkillEffect& effect, std::string& message) {
     const int32_t old = g_manager.salary;
     const int64_t change = PercentOf(old, effect.amount);
-    g_manager.salary = static_cast<int32_t>(std::clamp<int64_t>(effect.benefit ? old + change : old - change, INT32_MIN, INT32_MAX));
+    const int64_t salary = effect.benefit ? old + change : old - change;
+    g_manager.salary = static_cast<int32_t>(std::clamp<int64_t>(salary, INT32_MIN, INT32_MAX));
     message = std::string("The own salary ") + (effect.benefit ? "increases" : "decreases ") +
               Format(" from %d \x80 to %d \x80.", old, g_manager.salary);
     return true;

@@ -675,8 +675,8 @@ TEST(SkillClubEffects, ASquadPlayerGainsOrLosesAQuality) {
             ++quality;
         ASSERT_LT(quality, kStyleTraitCount) << "one quality changed";
         EXPECT_EQ(player.HasStyleTrait(static_cast<StyleTrait>(quality)), c.benefit);
-        EXPECT_EQ(m.message,
-                  std::string("Player Squad ") + (c.benefit ? "now is " : "now isn't ") + g_styleTraitNames[quality] + ".");
+        const std::string change = c.benefit ? "now is " : "now isn't ";
+        EXPECT_EQ(m.message, "Player Squad " + change + g_styleTraitNames[quality] + ".");
     }
 
     ClubEffects m;
