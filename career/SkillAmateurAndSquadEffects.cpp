@@ -20,14 +20,9 @@ namespace club_skill {
 
 namespace {
 
-// A new amateur: weaker than the squad, of any age from 18 on.
-constexpr float kSkillAmateurStrengthDivisor = 3.0f;
-constexpr int kSkillAmateurStrengthSpread = 2;
-constexpr int kSkillAmateurAge = 25;
-constexpr int kSkillAmateurAgeSpread = 7;
-constexpr float kSkillAmateurTalentDivisor = 2.0f;
+// The talent of an amateur a skill finds keeps closer to the squad's than
+// that of one who comes by himself.
 constexpr float kSkillAmateurTalentSpread = 1.0f;
-constexpr int kSkillAmateurTalentLimit = 3;
 constexpr int kQualityTries = 40;
 // A player keeps at most this many qualities.
 constexpr int kMostQualities = 2;
@@ -56,16 +51,8 @@ AmateurTeam FindAmateurTeam(CTeam& club) {
 void JoinAmateurs(const AmateurTeam& team, CTeam& club, std::string& message) {
     if (!team.nation)
         return;
-    PlayerRecipe recipe;
-    recipe.position = DrawRandomPosition();
-    recipe.strengthCentre = club.GetAverageStrength() / kSkillAmateurStrengthDivisor;
-    recipe.strengthSpread = kSkillAmateurStrengthSpread;
-    recipe.ageCentre = kSkillAmateurAge;
-    recipe.ageSpread = kSkillAmateurAgeSpread;
-    recipe.talentCentre = club.GetAverageTalent() / kSkillAmateurTalentDivisor;
-    recipe.talentSpread = kSkillAmateurTalentSpread;
-    recipe.talentLimit = kSkillAmateurTalentLimit;
-    recipe.inflationPermille = g_manager.GetInflationPermille();
+    const PlayerRecipe recipe =
+        MakeAmateurRecipe(club, kSkillAmateurTalentSpread, g_manager.GetInflationPermille());
     PlayerPtr amateur = team.nation->GeneratePlayer(recipe, false);
     message = amateur->GetDisplayName(false) + " joins the amateur team.";
     if (team.secondTeam)
