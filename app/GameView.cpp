@@ -53,6 +53,8 @@ CGameView::~CGameView() {
         g_manager.world = nullptr;
     if (g_manager.shownTeam == &userTeam_)
         g_manager.shownTeam = nullptr;
+    if (g_manager.newsList == &statusLines_)
+        g_manager.newsList = nullptr;
 }
 
 // A world file that cannot be read leaves an empty world, and the start
@@ -85,6 +87,8 @@ void CGameView::PublishMembers() {
     g_pOptions = &state_.options;
     g_manager.world = world_.get();
     g_manager.shownTeam = &userTeam_;
+    // The manager's news are the status panel's lines.
+    g_manager.newsList = &statusLines_;
     g_pCompetitionMask = &competitionMask_;
     g_pUserTeamSlot = &userTeam_;
     g_pRunning = &running_;

@@ -1,15 +1,18 @@
 #include "app/SurfaceTrace.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <span>
 #include <utility>
 
+#include "app/StatusPanelLayout.h"
 #include "platform/ModalRunner.h"
 #include "platform/WindowSystem.h"
 #include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SkillLevelsDlg.h"
@@ -141,6 +144,46 @@ void WriteSkillLevels(std::ofstream& out, const ModalDialog* shown) {
     }
 }
 
+// "offers x,y x,y x,y x,y": while the job offers dialog runs, the centres
+// of its three rows on the screen (a row it does not show as -1,-1) and of
+// its accept button; else "-".
+void WriteJobOffers(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CJobOfferDlg*>(shown);
+    out << " offers";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    const JobOfferLayout& layout = dlg->PaintedLayout();
+    for (int row = 0; row < CJobOfferDlg::kShownOffers; ++row) {
+        const Rect& r = layout.rows[static_cast<size_t>(row)];
+        const Point c = row >= dlg->ShownOffers() || r.IsEmpty() ? Point{-1, -1} : dlg->ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point accept = dlg->ClientToScreen(layout.accept.Center());
+    out << ' ' << accept.x << ',' << accept.y;
+}
+
+// "news N C T": the news lines the status panel holds, and the last one's
+// colour (0xBBGGRR in six hex digits) and text as one word; "-" for both
+// without a line.
+void WriteNews(std::ofstream& out) {
+    const std::vector<std::string>* news = g_manager.newsList;
+    const size_t count = news ? news->size() : 0;
+    out << " news " << count;
+    if (count == 0) {
+        out << " - -";
+        return;
+    }
+    const std::string& line = news->back();
+    const Colour colour = StatusLineColour(line);
+    std::string text = StatusLineText(line);
+    std::replace(text.begin(), text.end(), ' ', '-');
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(colour & kColourMask));
+    out << ' ' << hex << ' ' << (text.empty() ? "-" : text);
+}
+
 // "card I": while the coaching skill dialog runs, the place of the skill on
 // its card among the manager's skills (-1 for none of his), else "-";
 // "coaching L P P P P P P skills N": his coaching level, his six group
@@ -231,6 +274,8 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << " meeting " << meetingDays_;
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
+        WriteJobOffers(out, shownDialog_);
+        WriteNews(out);
         WriteCalendar(out);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
@@ -249,6 +294,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << ' ' << team.account.GetFigure(kCostYouthTeam) << ' ' << firstTeamAge;
         out << " arena " << team.arena.GetCapacity() << ' ' << team.arena.GetLongestBuildTime() << ' '
             << team.account.GetFigure(kCostStadium);
+        out << " contract " << g_manager.contractYears << ' ' << static_cast<int>(g_manager.hasNextContract);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
     std::rename(partial.c_str(), file_.c_str());

@@ -49,11 +49,12 @@ public:
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
-    // x,y ... card I coaching C G ... skills K calendar M commitment-cards
-    // x,y x,y variant-buttons x,y x,y commitments N V C L N V C L diary K ...
-    // money M transactions T sponsor Y
+    // x,y ... card I coaching C G ... skills K offers x,y ... news N C T
+    // calendar M commitment-cards x,y x,y variant-buttons x,y x,y
+    // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
-    // coach C E youth Y Q A arena P W S next X date D club C" with the
+    // coach C E youth Y Q A arena P W S contract Y N next X date D club C"
+    // with the
     // nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the twenty
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
@@ -68,11 +69,15 @@ public:
     // and the six values, else "-", and while it runs its twelve option
     // buttons' centres, else "-"; while the coaching skill dialog runs, the
     // place of its card's skill among the manager's skills, else "-"; his
-    // coaching level, six group points and skills held; the calendar's
-    // shown month, the centres of its two commitment cards and their
-    // variant buttons, each card's commitment (0-11), variant, cost at it
-    // and bookings left, and the kind of the diary's appointment on each
-    // day of the shown month ("-" for none); the club's money (balance and capital), its running loans and
+    // coaching level, six group points and skills held; while the job
+    // offers dialog runs, the centres of its three rows (-1,-1 for a row it
+    // does not show) and of its accept button, else "-"; the news lines,
+    // the last one's colour (six hex digits, 0xBBGGRR) and its text as one
+    // word, or "-" for both; the calendar's shown month, the centres of its
+    // two commitment cards and their variant buttons, each card's
+    // commitment (0-11), variant, cost at it and bookings left, and the kind
+    // of the diary's appointment on each day of the shown month ("-" for
+    // none); the club's money (balance and capital), its running loans and
     // investments and the years left of its
     // main sponsor's contract; the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
@@ -80,7 +85,8 @@ public:
     // away, its bench and seat fees in cents, the jerseys in stock and the
     // season's merchandise costs; the open places of its arena, the weeks
     // its building works still take and the season's stadium costs; the
-    // days to the user's
+    // manager's contract years left and whether he has agreed a contract
+    // for next season (1) or not (0); the days to the user's
     // next match (-1 for none); then the date and the club the information
     // panel shows.
     void Write(int screenId, bool running, const GameSurfaceLayout& layout, const ControlRects& controls,

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int64_t kBreakEvenHealth = 100;
 // One chance in this many for each side's option to extend by a season;
 // the club pays more for its own option and less for his.
 constexpr int kOptionChance = 3;
@@ -28,8 +27,8 @@ constexpr int kMaxContractYears = 3;
 
 // A club whose finances are off in either direction offers half of that.
 int64_t HalfwayToBreakEven(int64_t health) {
-    return health <= kBreakEvenHealth ? health + (kBreakEvenHealth - health) / 2
-                                      : health - (health - kBreakEvenHealth) / 2;
+    constexpr int64_t even = CFinance::kEvenHealth;
+    return health <= even ? health + (even - health) / 2 : health - (health - even) / 2;
 }
 
 bool DrawOption() { return RandBelow(kOptionChance) == 0; }

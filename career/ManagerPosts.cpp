@@ -28,10 +28,14 @@ void TakeClubPosts(const CManager& manager, CTeam& club) {
     club.managerCompetence = manager.coachingLevel;
 }
 
+bool CoachesClub(const CManager& manager, const CTeam& club) {
+    return IsHim(manager, club.coachFirstName, club.coachSurname);
+}
+
 void LeaveClubPosts(const CManager& manager, CTeam& club) {
     club.managerFirstName.clear();
     club.managerSurname.clear();
-    if (IsHim(manager, club.coachFirstName, club.coachSurname)) {
+    if (CoachesClub(manager, club)) {
         club.coachFirstName.clear();
         club.coachSurname.clear();
     }

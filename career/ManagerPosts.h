@@ -12,6 +12,8 @@ class CWorld;
 
 // He becomes the club's manager, and its coach too when it has none.
 void TakeClubPosts(const CManager& manager, CTeam& club);
+// The club's coach names are his.
+bool CoachesClub(const CManager& manager, const CTeam& club);
 // The club's manager names are emptied, and its coach names when they are
 // his.
 void LeaveClubPosts(const CManager& manager, CTeam& club);

@@ -3,6 +3,7 @@
 // the update of the history he keeps.
 #include <algorithm>
 
+#include "career/JobOfferDialogs.h"
 #include "career/ManagerPosts.h"
 #include "finance/IncomeFormulae.h"
 #include "squad/Training.h"
@@ -87,6 +88,12 @@ void CManager::StartNewSeason() {
     if (HasClub())
         RecordSeasonStart(*this);
     std::copy(g_commitmentStartCounts.begin(), g_commitmentStartCounts.end(), remainingCount.begin());
+    // Clubs ask for him while he has none; national teams every season.
+    std::vector<CTeam*> offers;
+    if (!HasClub() && CollectJobOffers(offers, true, false))
+        OfferJobs(offers, false);
+    if (CollectJobOffers(offers, true, true))
+        OfferJobs(offers, true);
     SetCommitmentCosts();
     if (world)
         world->AppointMissingNationalCoaches();

@@ -1,6 +1,8 @@
 // The manager's Monday: his national coach's post and pay, the characters
 // of his squad, his costs of living and the week of his possessions.
+#include "career/JobOfferDialogs.h"
 #include "platform/PlayerMessages.h"
+#include "platform/Random.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -70,6 +72,27 @@ void DropLostProperty(std::vector<std::unique_ptr<CProperty>>& items) {
     }
 }
 
+// Clubs look for him all year while he has none, but in July, and in the
+// spring before his contract's last season ends; a week in three one does.
+constexpr int kJobOfferChance = 3;
+constexpr int kNoOffersMonth = 7;
+constexpr int kFirstSpringMonth = 2;
+constexpr int kLastSpringMonth = 6;
+
+bool MayGetClubOffers(const CManager& m) {
+    if (m.hasNextContract)
+        return false;
+    const int month = g_gameDate.Month();
+    return (!m.HasClub() && month != kNoOffersMonth) ||
+           (m.contractYears < 2 && month >= kFirstSpringMonth && month <= kLastSpringMonth);
+}
+
+void OfferClubJobs(const CManager& m) {
+    std::vector<CTeam*> offers;
+    if (MayGetClubOffers(m) && RandBelow(kJobOfferChance) == 0 && m.CollectJobOffers(offers, false, false))
+        OfferJobs(offers, false);
+}
+
 CNation* NationOf(const CWorld* world, const CTeam* nationalTeam) {
     CNation* owner = nullptr;
     if (world)
@@ -97,6 +120,7 @@ void CManager::DoWeeklyStep() {
         if (firstWeekOfMonth)
             balance += nationalCoachSalary / kMonthsPerYear;
     }
+    OfferClubJobs(*this);
     if (HasClub())
         LiveWithCharacters(*club);
     if (firstWeekOfMonth)

@@ -1,4 +1,5 @@
-// The user's club's week with its manager: late in the season the club may
+// The user's club's week with its manager: in the 44th week the club may
+// use its option to keep him a season longer, late in the season it may
 // ask to talk about extending his contract, every eighth week one more
 // transfer talk of another club about one of his players may open without
 // him, sponsors join the pool early in the season, and a board that no
@@ -19,6 +20,20 @@ namespace {
 constexpr int kAllowanceWeeks = 8;
 constexpr uint32_t kManagerBox = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kWarningIcon = 5;
+
+// The club decides on its option while his last season has some weeks to run.
+constexpr int kClubOptionWeek = 44;
+constexpr int kClubOptionIcon = 2;
+
+void TakeClubOption(int seasonWeek) {
+    const CManager& m = g_manager;
+    if (seasonWeek != kClubOptionWeek || m.contractYears > 1 || m.hasNextContract || m.clubExtensionOption != 1)
+        return;
+    g_manager.UseExtensionOption(false);
+    TellPlayer({"club takes its one-year extension option",
+                "Your club uses the option on prolongation of a contract and extends your contract by 1 year.",
+                kManagerBox, kClubOptionIcon});
+}
 
 // From the 30th week on, every third week, a club whose fans stand behind
 // him asks to talk about extending a contract that runs out: the sooner
@@ -69,6 +84,7 @@ void CheckJobSecurity(ClubWeek& week) {
 
 void RunManagerWeek(ClubWeek& week) {
     const int seasonWeek = GetCurrentSeasonWeek();
+    TakeClubOption(seasonWeek);
     SendExtensionInquiry(week, seasonWeek);
     if (seasonWeek % kAllowanceWeeks == 0)
         ++g_manager.transferTalksLeft;

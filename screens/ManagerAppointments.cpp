@@ -5,6 +5,7 @@
 #include "world/Diary.h"
 #include "platform/Random.h"
 #include "screens/ContractOfferDlg.h"
+#include "screens/ManagerAppointments.h"
 #include "screens/PlayerContractTerms.h"
 #include "screens/SquadPlayers.h"
 #include "screens/TransferNegotiationDlg.h"
@@ -18,6 +19,7 @@
 
 // The manager's appointments with players on their day: each opens the
 // contract offer or the transfer negotiation, so it lives with the dialogs.
+// The talks about his own job are in ManagerJobTalks.cpp.
 
 namespace {
 
@@ -27,12 +29,6 @@ constexpr int32_t kFactorRange = 150;
 // A demand rising less than this (per mille, averaged) keeps the present pay.
 constexpr int32_t kPayRiseLimit = 400;
 constexpr int32_t kFreePlayerFactor = 200;
-
-struct Appointment {
-    int kind = 0;
-    int value = 0;
-    uint32_t data = 0;
-};
 
 // The contract a player asks for in the league, with the league as the
 // validity the dialog offers first.
@@ -107,7 +103,7 @@ bool OfferContract(CPlayer& player, const Proposal& p, const std::string& title,
     return true;
 }
 
-void ExtendContract(const Appointment& a) {
+void ExtendContract(const HeldAppointment& a) {
     CPlayer* player = SquadPlayer(*g_manager.club, a.value);
     if (!player || !g_manager.league || player->contractYears < 1 || player->HasChangedTeam())
         return;
@@ -146,7 +142,7 @@ void Negotiate(CTeam* first, const CLeague* league, const CTeam* excluded1, cons
 
 // A loan is lent at once; other talks are negotiated with the interested
 // club in front.
-void TalkAboutOwnPlayer(const Appointment& a) {
+void TalkAboutOwnPlayer(const HeldAppointment& a) {
     CTeam* club = g_manager.club;
     CNation* nation = g_manager.nation;
     CPlayer* player = SquadPlayer(*club, a.value);
@@ -167,7 +163,7 @@ void TalkAboutOwnPlayer(const Appointment& a) {
         g_manager.ShiftDiaryPlayerIndexes(CManager::kOwnSquadLeft, a.value, 0);
 }
 
-void TalkAboutOtherPlayer(const Appointment& a) {
+void TalkAboutOtherPlayer(const HeldAppointment& a) {
     CTeam* holder = g_manager.ResolveTeam(a.data);
     CNation* nation = FindNationOfClub(holder);
     if (holder == &g_noClubTeam || !nation)
@@ -182,7 +178,7 @@ void TalkAboutOtherPlayer(const Appointment& a) {
         g_manager.ShiftDiaryPlayerIndexes(CManager::kOtherSquadLeft, a.value, a.data);
 }
 
-void TalkWithFreePlayer(const Appointment& a) {
+void TalkWithFreePlayer(const HeldAppointment& a) {
     CNation* nation = g_manager.nation;
     if (!nation || !g_manager.league || a.data >= nation->freePlayers.size())
         return;
@@ -211,7 +207,8 @@ void CManager::HoldAppointment(int dayIndex) {
     const size_t head = daySlots[static_cast<size_t>(dayIndex)];
     if (head == 0 || head >= diary.size() || head + static_cast<size_t>(DiaryDataWordsOf(diary[head])) >= diary.size())
         return;
-    Appointment a;
+    HeldAppointment a;
+    a.day = dayIndex;
     a.kind = DiaryKindOf(diary[head]);
     a.value = DiaryValueOf(diary[head]);
     a.data = DiaryDataWordsOf(diary[head]) > 0 ? diary[head + 1] : 0;
@@ -224,6 +221,10 @@ void CManager::HoldAppointment(int dayIndex) {
     case DiaryKind::kOwnPlayerTalks: return TalkAboutOwnPlayer(a);
     case DiaryKind::kOtherPlayerTalks: return TalkAboutOtherPlayer(a);
     case DiaryKind::kFreePlayerTalks: return TalkWithFreePlayer(a);
+    case DiaryKind::kOwnContractTalks:
+    case DiaryKind::kOwnExtensionInquiry: return HoldOwnContractTalks(a);
+    case DiaryKind::kJobTalks:
+    case DiaryKind::kJobTalksNextSeason: return HoldJobTalks(a);
     default: return HoldAppointmentEffects(a.kind, a.value, a.data);
     }
 }

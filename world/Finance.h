@@ -199,6 +199,7 @@ public:
 
     // Health in percent: 200 without costs, 100 when costs equal income,
     // 0 from twice the income on.
+    static constexpr int32_t kEvenHealth = 100;
     uint32_t GetHealth() const;
     // The same measure for the coming season. seasonIncome is the
     // calculated season income, outsideCosts what the squad and, for a

@@ -38,6 +38,8 @@ struct ManagerContract {
     int32_t targetPlace = 0;
     uint8_t clubOption = 0;     // the club may extend by a season
     uint8_t managerOption = 0;  // he may extend by a season
+
+    friend bool operator==(const ManagerContract&, const ManagerContract&) = default;
 };
 
 // The user's manager: his names, place in the world, contracts, private
@@ -266,9 +268,10 @@ public:
 
     // Holds the diary's appointment of the season day dayIndex, the day
     // step's call on a day whose slot is set (screens/: it opens the
-    // negotiation dialogs). The talks with players: a contract extension
+    // negotiation dialogs): the talks with players (a contract extension
     // with an own player, transfer talks about an own or another club's
-    // player, and contract talks with a player without a club; the
+    // player, contract talks with a player without a club), the talks
+    // about his own contract and job talks with other clubs; the
     // appointments without a negotiation go to HoldAppointmentEffects
     // (career/ManagerAppointmentEffects.h).
     void HoldAppointment(int dayIndex);

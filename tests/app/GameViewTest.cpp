@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/MainWindowState.h"
 #include "app/Navigation.h"
+#include "app/StatusPanelLayout.h"
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
@@ -94,6 +95,12 @@ TEST_F(GameView, StartsWithTheWorldFileAndPublishesItsMembers) {
     EXPECT_FALSE(*g_pRunning);
     EXPECT_EQ(*g_pUserTeamSlot, &g_noClubTeam);
     EXPECT_EQ(g_noClubTeam.defenceSystem, 1);
+    // The manager's news come under the status panel's calendar in their
+    // colour.
+    g_manager.AddNews("press conference successfully", 0x004000);
+    ASSERT_EQ(g_pStatusLines->size(), 1u);
+    EXPECT_EQ(StatusLineText(g_pStatusLines->back()), "press conference successfully");
+    EXPECT_EQ(StatusLineColour(g_pStatusLines->back()), Rgb(0, 0x40, 0));
     // A first start writes the options file: the default block fits one.
     ASSERT_TRUE(fs::exists(folder / kConfigFileName));
     EXPECT_EQ(fs::file_size(folder / kConfigFileName), 1024u);
@@ -125,6 +132,7 @@ TEST_F(GameView, MembersAreUnpublishedWhenTheWindowGoes) {
     EXPECT_EQ(g_pOptions, nullptr);
     EXPECT_EQ(g_pRunning, nullptr);
     EXPECT_EQ(g_pStatusLines, nullptr);
+    EXPECT_EQ(g_manager.newsList, nullptr);
     EXPECT_EQ(g_manager.world, nullptr);
 }
 
@@ -326,7 +334,13 @@ TEST_F(GameView, StartNewGameRunsTheWizardAndOnlyItsEndBeginsTheGame) {
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
 
     Click(view, kNewGame);  // OK ends the wizard as it stands: a real career, no club
-    EXPECT_EQ(runner.Records().size(), 2u);
+    // A career without a club begins with the offers of the season start.
+    const auto& records = runner.Records();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[1].kind, "new game");
+    EXPECT_EQ(records[2].title, "inquiry of interested clubs");
+    for (size_t i = 2; i < records.size(); ++i)
+        EXPECT_EQ(records[i].kind, "job offers") << i;
     EXPECT_EQ(view.ScreenId(), CGameView::kNoClubScreen);
     // Without a club and a national team only the manager's own screens,
     // the statistics, the game menu and the time are there.

@@ -7,7 +7,10 @@
 # books it there: the diary holds a press conference on that day, a booking
 # fewer is left and the club's money has paid the cost. Dragged again onto
 # the same day, the box says there is no time for it; dragged onto a past
-# day, nothing is booked. Each step is read back from the program's trace.
+# day, nothing is booked. Time then runs to the booked day, where the press
+# conference is held: its box tells whether it was successful, and the
+# news line under the status panel's calendar follows in its colour. Each
+# step is read back from the program's trace.
 # Run under a virtual display:
 # real-window-calendar.sh <corvanta> <club>
 set -u
@@ -15,7 +18,7 @@ program=$1
 club=$2
 
 # The manager group's bar button and its "calendar".
-readonly manager_group=13 calendar=4
+readonly manager_group=13 calendar=4 start_week=18
 readonly press_conference=15 days_ahead=3 days_back=2
 
 # shellcheck source=real-window-lib.sh
@@ -83,5 +86,28 @@ sleep 0.5
 [ "$(diary_on $past)" = - ] || fail "the drop on the past day $past booked kind $(diary_on $past)"
 [ "$(dialog)" = - ] || fail "the drop on a past day showed a box"
 [ "$(left)" = $((bookings - 1)) ] && [ "$(money)" = $((before - appropriate)) ] || fail "the drop on a past day changed the bookings or the money"
+
+# Time runs to the booked day; the boxes on the way (the question about an
+# unplanned training week among them) are closed.
+held=$(printf '%02d%s' "$target" "${today:2}")
+click $start_week
+for _ in $(seq 300); do
+    shown=$(dialog)
+    title=$(field box 0)
+    [ "$shown" = message ] && [ "${title#press-conference-}" != "$title" ] && break
+    [ "$shown" != - ] && xdotool key Escape
+    [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
+    sleep 0.2
+done
+case "$(field box 0)" in
+    press-conference-successfully) colour=004000 ;;
+    press-conference-not-successfully) colour=000040 ;;
+    *) fail "no press conference was held" ;;
+esac
+[ "$(field date 0)" = "$held" ] || fail "the press conference was held on $(field date 0), not on $held"
+outcome=$(field box 0)
+xdotool key Escape
+wait_until '[ "$(field news 2)" = "$outcome" ]' || fail "the news say $(field news 2), not $outcome"
+[ "$(field news 1)" = $colour ] || fail "the news line is in colour $(field news 1), not $colour"
 quit_program
-echo "the appropriate press conference was booked on day $target for $appropriate, a taken day was refused with its box, and a past day booked nothing"
+echo "the appropriate press conference was booked on day $target for $appropriate, a taken day was refused with its box, a past day booked nothing, and on $held it ended: $outcome"

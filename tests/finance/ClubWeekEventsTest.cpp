@@ -60,6 +60,8 @@ const Date kWeek8(2003, 8, 25);
 const Date kWeek9(2003, 9, 1);
 const Date kWeek36(2004, 3, 8);
 const Date kWeek37(2004, 3, 15);
+const Date kWeek44(2004, 5, 3);
+const Date kWeek45(2004, 5, 10);
 
 // Players come, grow and go only in a month's first week.
 TEST(ClubWeekEvents, YouthAndAmateursMoveOnlyInTheFirstWeekOfAMonth) {
@@ -559,6 +561,59 @@ TEST(ClubWeekEvents, TheClubAsksToExtendHisContract) {
                   w.club.GetArticle() + " " + w.club.name +
                       " would like to continue good cooperation and a sets a meeting for next week.");
         EXPECT_EQ(w.runner.Records()[0].extra, 3);
+    }
+}
+
+// In the 44th week the club uses its option on a contract that runs out and
+// for which no contract for next season is agreed: a season more, in his
+// terms and in the club's record, and the option is spent.
+TEST(ClubWeekEvents, TheClubTakesItsExtensionOptionInWeek44) {
+    const struct {
+        const char* what;
+        Date day;
+        int years;
+        uint8_t option;
+        bool nextContract;
+        bool taken;
+    } cases[] = {
+        {"week 44", kWeek44, 1, 1, false, true},
+        {"week 45", kWeek45, 1, 1, false, false},
+        {"two seasons left", kWeek44, 2, 1, false, false},
+        {"no option", kWeek44, 1, 0, false, false},
+        {"a contract for next season", kWeek44, 1, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        ClubWeeks w;
+        w.Manage();
+        GameDateScope date(c.day);
+        g_manager.contractYears = c.years;
+        g_manager.clubExtensionOption = c.option;
+        g_manager.hasNextContract = c.nextContract ? 1 : 0;
+        w.club.account.SetProfessional(1);  // an account that keeps contract records
+        w.club.account.ApplyProfessionalSize();
+        ContractRecord record;
+        record.term = static_cast<uint32_t>(c.years);
+        record.firstFlag = c.option != 0;
+        w.club.account.SetContract(kContractManager, record);
+        ClubWeek week = w.Week(true);
+
+        RunManagerWeek(week);
+
+        EXPECT_EQ(g_manager.contractYears, c.years + (c.taken ? 1 : 0)) << c.what;
+        EXPECT_EQ(g_manager.clubExtensionOption, c.taken ? 0 : c.option) << c.what;
+        EXPECT_EQ(w.club.account.GetContract(kContractManager).term, static_cast<uint32_t>(g_manager.contractYears))
+            << c.what;
+        std::vector<std::string> titles;
+        for (const ModalRecord& r : w.runner.Records())
+            titles.push_back(r.title);
+        if (!c.taken) {
+            EXPECT_TRUE(titles.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(titles, std::vector<std::string>{"club takes its one-year extension option"}) << c.what;
+        EXPECT_EQ(w.runner.Records()[0].text,
+                  "Your club uses the option on prolongation of a contract and extends your contract by 1 year.");
+        EXPECT_EQ(w.runner.Records()[0].extra, 2);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Team.h"
+#include "world/World.h"
 
 namespace amateur_pool_test {
 

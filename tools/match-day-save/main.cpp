@@ -9,6 +9,7 @@
 //                           [--days-ahead N] [--before-transfer-decisions]
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
+//                           [--one-contract-year] [--without-club]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -44,6 +45,12 @@
 // and his first group's progress past its threshold (LevelCheckEve.h): on
 // that Monday the board raises his level and his work brings a skill.
 //
+// With --one-contract-year the manager's contract has one season left and
+// neither side an option to extend it, his committee and fans behind him,
+// and the game is written at once, before its first day. With
+// --without-club the board has sent him away at the start; with
+// --before-season-end the game then stands on 29 June without a club.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -64,6 +71,7 @@
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
+#include "tools/match-day-save/ManagerContractEnd.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/CompetitionMask.h"
 #include "world/Finance.h"
@@ -94,6 +102,8 @@ struct Arguments {
     std::string nextMatch;  // "home" or "away", or empty
     int talkDay = -1;
     bool beforeLevelRise = false;
+    bool oneContractYear = false;
+    bool withoutClub = false;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -118,6 +128,14 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--before-level-rise") {
             args.beforeLevelRise = true;
+            continue;
+        }
+        if (arg == "--one-contract-year") {
+            args.oneContractYear = true;
+            continue;
+        }
+        if (arg == "--without-club") {
+            args.withoutClub = true;
             continue;
         }
         if (i + 1 == argc)
@@ -272,7 +290,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise]\n";
+                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -283,6 +301,12 @@ int main(int argc, char** argv) {
     if (args.withoutMainSponsor) {
         ContractRecord none;
         g_manager.club->account.SetContract(kContractMainSponsor, none);
+    }
+    if (args.withoutClub)
+        SendManagerAway();
+    if (args.oneContractYear) {
+        LeaveOneContractYear();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
     }
     if (args.beforeTransferDecisions)
         return WriteTransferDecisionsEve(game, args.out) ? 0 : 1;
