@@ -204,6 +204,27 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
     out << " skills " << m.coachingSkills.size();
 }
 
+// "use-rows x,y x,y x,y x,y use-button x,y results N": while the coaching
+// skill dialog plays a skill, the centres on the screen of its four
+// candidate rows (-1,-1 for a row without a player), of its use button,
+// and how many result boxes its steps have filled; else "-" for each.
+void WriteSkillUse(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CCoachingSkillDlg*>(shown);
+    if (!dlg || !dlg->IsUseMode()) {
+        out << " use-rows - use-button - results -";
+        return;
+    }
+    const CoachingSkillLayout& l = dlg->PaintedLayout();
+    out << " use-rows";
+    for (int row = 0; row < CCoachingSkillDlg::kRows; ++row) {
+        const bool shows = dlg->FirstRow() + row < static_cast<int>(dlg->Candidates().size());
+        const Point c = shows ? dlg->ClientToScreen(l.rows[static_cast<size_t>(row)].Center()) : Point{-1, -1};
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point use = dlg->ClientToScreen(l.use.Center());
+    out << " use-button " << use.x << ',' << use.y << " results " << dlg->FilledResults();
+}
+
 // "calendar M commitment-cards x,y x,y variant-buttons x,y x,y commitments
 // N V C L N V C L diary K ...": the calendar's shown month, the centres of
 // its two commitment cards and their variant buttons, for each card its
@@ -274,6 +295,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << " meeting " << meetingDays_;
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
+        WriteSkillUse(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
         WriteNews(out);
         WriteCalendar(out);

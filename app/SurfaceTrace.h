@@ -20,8 +20,9 @@ class ModalDialog;
 // its places are filled, the week's training units, the dialog that is
 // open and the days a meeting date dialog offers, the points the skill
 // levels dialog distributes and the skill the coaching skill dialog shows,
-// the manager's coaching level and skills, the calendar's month, its
-// commitment cards and the diary's appointments on its days, the club's
+// the manager's coaching level and skills, the rows, use button and filled
+// result boxes of the coaching skill dialog playing a skill, the calendar's
+// month, its commitment cards and the diary's appointments on its days, the club's
 // money, loans
 // and main sponsor, its squad, its players on the transfer list and its
 // season's transfer fees, the days to the next match as the status panel
@@ -49,7 +50,8 @@ public:
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
-    // x,y ... card I coaching C G ... skills K offers x,y ... news N C T
+    // x,y ... card I coaching C G ... skills K use-rows x,y x,y x,y x,y
+    // use-button x,y results R offers x,y ... news N C T
     // calendar M commitment-cards x,y x,y variant-buttons x,y x,y
     // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
@@ -69,7 +71,10 @@ public:
     // and the six values, else "-", and while it runs its twelve option
     // buttons' centres, else "-"; while the coaching skill dialog runs, the
     // place of its card's skill among the manager's skills, else "-"; his
-    // coaching level, six group points and skills held; while the job
+    // coaching level, six group points and skills held; while the coaching
+    // skill dialog plays a skill, the centres of its four candidate rows
+    // (-1,-1 for a row without a player) and of its use button and the
+    // result boxes filled, else "-" for each; while the job
     // offers dialog runs, the centres of its three rows (-1,-1 for a row it
     // does not show) and of its accept button, else "-"; the news lines,
     // the last one's colour (six hex digits, 0xBBGGRR) and its text as one

@@ -1,42 +1,15 @@
 #include "screens/CoachingSkillDlg.h"
 
-#include "platform/Text.h"
-#include "ui/DialogFrame.h"
+#include <algorithm>
+
+#include "platform/Input.h"
 #include "ui/DialogUnits.h"
-#include "ui/PaintSettings.h"
-#include "ui/SkinBitmaps.h"
 #include "world/CoachingSkill.h"
-
-namespace {
-
-constexpr int kCardMargin = 5;
-constexpr Point kCardOkPicture{0, 0};
-// The card is three fifths of the width and three quarters as high as it
-// is wide, as the skills screen shows it; the line goes under it.
-constexpr int kCardWidthFifths = 3;
-constexpr int kLineHeight = 30;
-
-}  // namespace
-
-CoachingSkillLayout LayOutCoachingSkill(const Rect& client) {
-    CoachingSkillLayout l;
-    const int button = CoachingSkillLayout::kButtonSize;
-    l.titleBand = {client.left, client.top, client.right, client.top + CoachingSkillLayout::kTitleHeight};
-    l.close = {client.right - kCardMargin - button, client.bottom - kCardMargin - button, client.right - kCardMargin,
-               client.bottom - kCardMargin};
-    const int room = client.bottom - l.titleBand.bottom - 2 * kCardMargin - kLineHeight;
-    const int width = std::min(client.Width() * kCardWidthFifths / 5, room * 4 / 3);
-    const int height = width * 3 / 4;
-    const int left = client.left + (client.Width() - width) / 2;
-    const int top = l.titleBand.bottom + kCardMargin;
-    l.card = {left, top, left + width, top + height};
-    l.line = {client.left + kCardMargin, l.card.bottom, l.close.left - kCardMargin, l.card.bottom + kLineHeight};
-    return l;
-}
+#include "world/Player.h"
 
 void CCoachingSkillDlg::Open(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption) {
     skill_ = &skill;
-    mode_ = mode;
+    mode_ = static_cast<int>(mode);
     caption_ = caption;
     CurrentModalRunner().Run(*this);
 }
@@ -45,39 +18,81 @@ ModalRecord CCoachingSkillDlg::Describe() const {
     ModalRecord r;
     r.kind = "coaching skill";
     r.title = caption_;
-    r.text = (skill_ ? skill_->GetName() + "\n" : std::string()) + SkillAnnouncementText(mode_);
-    r.extra = static_cast<int>(mode_);
+    r.extra = mode_;
+    const std::string name = skill_ ? skill_->GetName() + "\n" : std::string();
+    if (!IsUseMode()) {
+        r.text = name + SkillAnnouncementText(static_cast<SkillAnnouncement>(mode_));
+        return r;
+    }
+    r.text = name + (usePossible_ ? "use skill" : "use not possible\n" + reason_);
+    for (const CPlayer* p : candidates_)
+        r.choiceLabels.push_back(p->GetDisplayName(false));
     return r;
 }
 
+void CCoachingSkillDlg::Accept(const ModalAnswer& answer) {
+    if (!IsUseMode() || !answer.ok || !usePossible_ || started_)
+        return;
+    selected_ = answer.choice.value_or(0);
+    if (PicksItsPlayer() || !ActsOnOnePlayer() || IsCandidate(selected_))
+        StartUse();
+}
+
 void CCoachingSkillDlg::OnInitDialog() {
-    const Size size = DialogUnits::ToPixels(kSizeInDialogUnits);
+    const Size size = DialogUnits::ToPixels(IsUseMode() ? kUseSizeInDialogUnits : kSizeInDialogUnits);
     MoveWindow({0, 0, size.width, size.height});
     CenterWindow();
-    layout_ = LayOutCoachingSkill(ClientRect());
+    layout_ = IsUseMode() ? LayOutSkillUse(ClientRect()) : LayOutCoachingSkill(ClientRect());
 }
 
 void CCoachingSkillDlg::OnLButtonDown(unsigned, Point p) {
+    if (finished_ && layout_.finish.Contains(p)) {
+        result_ = true;
+        return EndModal(true);
+    }
     if (layout_.close.Contains(p))
-        OnOK();
+        return IsUseMode() ? EndModal(false) : OnOK();
+    if (IsUseMode() && !started_)
+        ClickInUse(p);
 }
 
-void CCoachingSkillDlg::OnPaint(DeviceContext& dc) {
-    layout_ = LayOutCoachingSkill(ClientRect());
-    const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(g_skinColours[kTextColour]);
-    const Rect client = ClientRect();
-    DrawDialogTitle(dc, layout_.titleBand, caption_);
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    if (skill_)
-        skill_->DrawCard(layout_.card, dc);
-    dc.SetTextColour(g_skinColours[kTextColour]);
-    dc.SelectFont(FontForHeight(layout_.line.Height() / 2));
-    dc.DrawText(SkillAnnouncementText(mode_), layout_.line, TextCentred);
-    const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCardOkPicture.x, kCardOkPicture.y,
-              RasterOp::Copy);
-    dc.Restore(saved);
+void CCoachingSkillDlg::ClickInUse(Point p) {
+    const CoachingSkillLayout& l = layout_;
+    if (ActsOnOnePlayer() && !candidates_.empty()) {
+        if (CandidateCount() > kRows && l.scrollBar.Contains(p) && l.scrollBar.Height() > 0) {
+            const int row = (p.y - l.scrollBar.top) * (CandidateCount() - (kRows - 1)) / l.scrollBar.Height();
+            if (row >= 0 && row <= CandidateCount() - kRows)
+                ScrollTo(row);
+            return;
+        }
+        if (!PicksItsPlayer() && l.listArea.Contains(p) && l.listArea.Height() > 0) {
+            const int index = firstRow_ + (p.y - l.listArea.top) * (kRows + 1) / l.listArea.Height() - 1;
+            if (IsCandidate(index)) {
+                selected_ = index;
+                Invalidate();
+            }
+            return;
+        }
+        for (int r = 0; r < kRows; ++r)
+            if (l.information[static_cast<size_t>(r)].Contains(p)) {
+                if (IsCandidate(firstRow_ + r))
+                    candidates_[static_cast<size_t>(firstRow_ + r)]->ShowCard(CPlayer::kOwnPlayerCard);
+                return;
+            }
+    }
+    if (l.use.Contains(p) && usePossible_ && (!ActsOnOnePlayer() || PicksItsPlayer() || IsCandidate(selected_)))
+        StartUse();
+}
+
+void CCoachingSkillDlg::ScrollTo(int row) {
+    const int first = std::clamp(row, 0, std::max(0, CandidateCount() - kRows));
+    if (first != firstRow_) {
+        firstRow_ = first;
+        Invalidate();
+    }
+}
+
+void CCoachingSkillDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
+    if (IsUseMode() && layout_.CandidateBlock().Contains(ScreenToClient(screenPoint)))
+        ScrollTo(firstRow_ - delta / kWheelDelta);
 }

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "screens/MarketColours.h"
 #include "screens/PlayerPoolPages.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
@@ -13,4 +17,16 @@ std::string PositionWithAlternative(const CPlayer& p) {
 
 void DrawRowTalentBadge(DeviceContext& dc, const Rect& cell, int talent) {
     DrawTalentBadge(dc, cell, talent, std::max(std::min(cell.Height(), cell.Width()) - 2, 1));
+}
+
+void DrawListScrollBar(DeviceContext& dc, const Rect& bar, int firstShown, int count, int shown) {
+    FillGradientRectHorz(bar, Skin(kMarketBarColour), true, kShadeLimit, dc);
+    if (count <= shown)
+        return;
+    const int side = bar.Width();
+    const int y = bar.top + (bar.Height() - side) * firstShown / (count - shown);
+    dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
+                  Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
+                       kScrollThumbCell.y + kScrollBarCell},
+                  RasterOp::Copy);
 }

@@ -150,15 +150,5 @@ void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {
 }
 
 void CPlayerSearchDlg::DrawScrollBar(DeviceContext& dc) const {
-    const Rect& bar = layout_.scrollBar;
-    FillGradientRectHorz(bar, Skin(kMarketBarColour), true, kShadeLimit, dc);
-    const int count = static_cast<int>(results_.size());
-    if (count <= kShownRows)
-        return;
-    const int side = bar.Width();
-    const int y = bar.top + (bar.Height() - side) * firstShownRow / (count - kShownRows);
-    dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
-                  Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
-                       kScrollThumbCell.y + kScrollBarCell},
-                  RasterOp::Copy);
+    DrawListScrollBar(dc, layout_.scrollBar, firstShownRow, static_cast<int>(results_.size()), kShownRows);
 }

@@ -6,6 +6,7 @@
 #include "career/CoachingSkillTables.h"
 #include "platform/GameOptions.h"
 #include "platform/Text.h"
+#include "ui/CoachingSkillCard.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -29,9 +30,6 @@ constexpr IconCells kGroupIcons[CManager::kSkillGroups] = {
     {{120, 0}, {0, 0}},    {{280, 40}, {160, 40}}, {{480, 0}, {320, 0}},
     {{120, 80}, {0, 80}},  {{440, 40}, {320, 40}}, {{120, 40}, {0, 40}},
 };
-constexpr IconCells kDownsideIcon{{280, 0}, {240, 0}};
-constexpr IconCells kNoRuleIcon{{280, 0}, {160, 0}};
-constexpr IconCells kRuleIcon{{280, 0}, {240, 0}};
 
 // A lighter shade of the group's picture: a cell or two to the right.
 IconCells Shaded(const IconCells& cells, int shade) {
@@ -41,7 +39,7 @@ IconCells Shaded(const IconCells& cells, int shade) {
 // The shade of a benefit by its amount against the kind's largest: full
 // beyond two thirds, one lighter beyond a third, else two.
 int AmountShade(int kind, int amount) {
-    const int most = kind <= CCoachingSkill::kMaxDownsideKind ? g_skillBenefitMaxAmounts[static_cast<size_t>(kind)] : 0;
+    const int most = SkillEffectMaxAmount(kind);
     if (3 * amount > 2 * most)
         return 0;
     return 3 * amount > most ? 1 : 2;
@@ -49,20 +47,6 @@ int AmountShade(int kind, int amount) {
 
 // The level icons: full from level 7, lighter below it and below 4.
 int LevelShade(int level) { return level < 4 ? 2 : level < 7 ? 1 : 0; }
-
-std::string EffectText(int kind, int amount) {
-    const bool women = IsWomensGame();
-    const char* text = kind > 0 ? g_skillBenefitTexts[kind + (women ? kBenefitKinds : 0)]
-                                : g_skillDownsideTexts[-kind + (women ? kDownsideKinds : 0)];
-    return Format(text, amount);
-}
-
-std::string RuleText(const CCoachingSkill& s) {
-    if (s.selectionRule == 0)
-        return "Effects one player";
-    const int offset = IsWomensGame() ? CCoachingSkill::kMaxSelectionRule + 1 : 0;
-    return Format(g_playerSelectionNames[s.selectionRule + offset], s.ruleParam);
-}
 
 std::string FooterText(const CCoachingSkill& s) {
     if (s.isBrightSpot)
@@ -77,6 +61,28 @@ void SelectCardFont(DeviceContext& dc, int u, int units) {
 }
 
 }  // namespace
+
+std::string SkillEffectText(int kind, int amount) {
+    const bool women = IsWomensGame();
+    const char* text = kind > 0 ? g_skillBenefitTexts[kind + (women ? kBenefitKinds : 0)]
+                                : g_skillDownsideTexts[-kind + (women ? kDownsideKinds : 0)];
+    return Format(text, amount);
+}
+
+std::string SkillRuleText(const CCoachingSkill& skill, const char* withoutRule) {
+    if (skill.selectionRule == 0)
+        return withoutRule;
+    const int offset = IsWomensGame() ? CCoachingSkill::kMaxSelectionRule + 1 : 0;
+    return Format(g_playerSelectionNames[skill.selectionRule + offset], skill.ruleParam);
+}
+
+int SkillEffectMaxAmount(int kind) {
+    if (kind < 0)
+        return -kind <= CCoachingSkill::kMaxDownsideKind ? g_skillDownsideMaxAmounts[static_cast<size_t>(-kind)] : 0;
+    return kind <= CCoachingSkill::kMaxDownsideKind ? g_skillBenefitMaxAmounts[static_cast<size_t>(kind)] : 0;
+}
+
+IconCells SkillGroupIcon(const CCoachingSkill& skill) { return kGroupIcons[skill.group % CManager::kSkillGroups]; }
 
 void CCoachingSkill::DrawCard(const Rect& r, DeviceContext& dc) const {
     const int u = r.Height() / kUnitsPerCard;
@@ -94,24 +100,24 @@ void CCoachingSkill::DrawCard(const Rect& r, DeviceContext& dc) const {
                              kBarGrey, false, false, false, dc);
 
     SelectCardFont(dc, u, kTextFontUnits);
-    const IconCells& groupIcon = kGroupIcons[group % CManager::kSkillGroups];
+    const IconCells groupIcon = SkillGroupIcon(*this);
     int y = r.top + 3 * u;
     for (size_t slot = 0; slot < kEffectSlots; ++slot) {
         const int kind = kinds[slot];
         if (kind == 0)
             continue;
         const IconCells icon = kind > 0 ? Shaded(groupIcon, isBrightSpot ? 0 : AmountShade(kind, amounts[slot]))
-                                        : kDownsideIcon;
+                                        : kSkillDownsideIcon;
         DrawMaskedIcon(dc, {r.left + u, y, r.left + 2 * u, y + u}, icon);
-        dc.DrawText(EffectText(kind, amounts[slot]), {r.left + 2 * u, y, r.right - u, y + 2 * u},
+        dc.DrawText(SkillEffectText(kind, amounts[slot]), {r.left + 2 * u, y, r.right - u, y + 2 * u},
                     TextLeft | TextWordBreak);
         y += 2 * u;
     }
     if (isOnePlayer) {
         const int ruleTop = r.bottom - 3 * u;
         DrawMaskedIcon(dc, {r.left + u, ruleTop, r.left + 2 * u, ruleTop + u},
-                       selectionRule != 0 ? kRuleIcon : kNoRuleIcon);
-        dc.DrawText(RuleText(*this), {r.left + 2 * u, ruleTop, r.right - u, r.bottom - 2 * u},
+                       selectionRule != 0 ? kSkillRuleIcon : kSkillNoRuleIcon);
+        dc.DrawText(SkillRuleText(*this, "Effects one player"), {r.left + 2 * u, ruleTop, r.right - u, r.bottom - 2 * u},
                     TextLeft | TextWordBreak);
     }
     const int footerTop = r.bottom - 2 * u;

@@ -200,6 +200,15 @@ public:
     static constexpr uint8_t kFormWentUp = 0x80;
     static constexpr int kMinStrengthOffset = -50;
     static constexpr int kMaxStrengthOffset = 25;
+    // Limits of his condition.
+    static constexpr int kMaxMotivation = 120;
+    static constexpr int kMaxFitness = 100;  // fitness and freshness alike
+    static constexpr int kMaxAttribute = 15;
+    static constexpr int kMaxAbsenceDays = 255;
+    // positionExperience: the last position played above a count of the
+    // matches on it.
+    static constexpr uint8_t kPositionCountMask = 0x1F;
+    static constexpr int kMaxPositionCount = kPositionCountMask;
     // Skill training byte: a skill in training, else the general level.
     static constexpr uint8_t kSkillInTraining = 0x80;
     static constexpr uint8_t kGeneralTrainingStart = 0x20;

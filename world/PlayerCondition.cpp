@@ -9,10 +9,7 @@
 
 namespace {
 
-constexpr int kMaxMotivation = 120;
 constexpr int kNeutralMotivation = 100;
-constexpr int kMaxAbsenceDays = 255;
-constexpr int kMaxPositionCount = 31;
 
 // Day-code bits of the competitions each half of the status word bars from.
 constexpr uint16_t kInternationalCompetitions = 0xF800;

@@ -109,6 +109,26 @@ private:
     SurfaceTrace trace_;
 };
 
+// A scripted screen with its dialog runner, in use while it lives.
+class OnScreen {
+public:
+    OnScreen() : previousSystem_(SetWindowSystem(&screen)), previousRunner_(SetModalRunner(&runner_)) {}
+    ~OnScreen() {
+        SetModalRunner(previousRunner_);
+        SetWindowSystem(previousSystem_);
+    }
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+
+    ScriptedWindowSystem screen;
+
+private:
+    HeadlessModalRunner windowless_;
+    WindowModalRunner runner_{screen, windowless_};
+    WindowSystem* previousSystem_;
+    ModalRunner* previousRunner_;
+};
+
 // While the skill levels dialog distributes on the screen, each paint
 // after a press writes the trace again with the line under the groups, the
 // points left and the values, beside the centres of the buttons on the
@@ -117,11 +137,8 @@ TEST(SurfaceTrace, FollowsTheSkillPointsAsTheDistributionIsPressed) {
     ResetManager();
     g_manager.coachingLevel = 2;
     g_manager.skillGroupPoints = {1, 1, 1, 1, 1, 1};
-    ScriptedWindowSystem screen;
-    WindowSystem* previousSystem = SetWindowSystem(&screen);
-    HeadlessModalRunner windowless;
-    WindowModalRunner onScreen(screen, windowless);
-    ModalRunner* previousRunner = SetModalRunner(&onScreen);
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
     std::vector<std::string> lines;
     std::string plusAt;
     std::string beforeOk;
@@ -140,8 +157,6 @@ TEST(SurfaceTrace, FollowsTheSkillPointsAsTheDistributionIsPressed) {
         });
         EXPECT_TRUE(dlg.Open(false, 0));
     }
-    SetModalRunner(previousRunner);
-    SetWindowSystem(previousSystem);
     ASSERT_GE(lines.size(), 9u);
     EXPECT_NE(lines.front().find(" dialog skill-levels box distribut-skills says improved-by-1-level meeting - "
                                  "points points-still-for-distribution 6 1 1 1 1 1 1 options "),
@@ -178,6 +193,64 @@ TEST(SurfaceTrace, TellsWhichOfHisSkillsTheCardShows) {
     EXPECT_NE(lines[0].find(" card 1 coaching 1 1 1 1 1 1 1 skills 2 "), std::string::npos) << lines[0];
     EXPECT_NE(lines[2].find(" card -1 coaching "), std::string::npos) << lines[2];
     EXPECT_NE(lines[3].find(" card - coaching "), std::string::npos) << lines[3];
+}
+
+// The n-th word after a label, counted from 1.
+std::string WordAfter(const std::string& line, const std::string& label, int n) {
+    std::istringstream words(line);
+    std::string word;
+    while (words >> word)
+        if (word == label) {
+            for (int k = 0; k < n && words >> word; ++k) {
+            }
+            return word;
+        }
+    return "";
+}
+
+Point PointOf(const std::string& word) {
+    Point p;
+    char comma = 0;
+    std::istringstream(word) >> p.x >> comma >> p.y;
+    return p;
+}
+
+// While the coaching skill dialog plays a skill on the screen, the trace
+// gives the centres of the rows that hold a player and of the use button,
+// where a real click chooses and starts; then the timer's steps fill the
+// result boxes one by one. Closed, "-" for each.
+TEST(SurfaceTrace, FollowsTheUseOfASkillToItsResults) {
+    ResetManager();
+    CTeam club;
+    for (int i = 0; i < 2; ++i)
+        club.AddPlayer(std::make_unique<CPlayer>());
+    CCoachingSkill skill;
+    skill.kinds = {1, 5, -2};
+    skill.amounts = {3, 2, 1};
+    skill.isOnePlayer = 1;
+    std::vector<std::string> lines;
+    std::string opened;
+    CCoachingSkillDlg dlg;
+    {
+        OnScreen onScreen;
+        ScriptedWindowSystem& screen = onScreen.screen;
+        WatchedTrace trace(lines);
+        screen.AddStep([&] {
+            opened = lines.back();
+            screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "use-rows", 2))));
+        });
+        screen.AddStep([&] { screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "use-button")))); });
+        EXPECT_TRUE(dlg.Open(skill, club, "use"));
+    }
+    EXPECT_EQ(WordAfter(opened, "use-rows", 3), "-1,-1");
+    EXPECT_EQ(WordAfter(opened, "results"), "0");
+    EXPECT_EQ(dlg.Target(), club.squad[1].get());
+    std::vector<std::string> results;
+    for (const std::string& line : lines)
+        if (results.empty() || results.back() != WordAfter(line, "results"))
+            results.push_back(WordAfter(line, "results"));
+    EXPECT_EQ(results, (std::vector<std::string>{"0", "1", "2", "3", "-"}));
+    EXPECT_NE(lines.back().find(" use-rows - use-button - results - "), std::string::npos) << lines.back();
 }
 
 // The calendar's month, its first card's commitment with variant, cost and

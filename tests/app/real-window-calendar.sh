@@ -18,7 +18,7 @@ program=$1
 club=$2
 
 # The manager group's bar button and its "calendar".
-readonly manager_group=13 calendar=4 start_week=18
+readonly manager_group=13 calendar=4
 readonly press_conference=15 days_ahead=3 days_back=2
 
 # shellcheck source=real-window-lib.sh
@@ -90,15 +90,7 @@ sleep 0.5
 # Time runs to the booked day; the boxes on the way (the question about an
 # unplanned training week among them) are closed.
 held=$(printf '%02d%s' "$target" "${today:2}")
-click $start_week
-for _ in $(seq 300); do
-    shown=$(dialog)
-    title=$(field box 0)
-    [ "$shown" = message ] && [ "${title#press-conference-}" != "$title" ] && break
-    [ "$shown" != - ] && xdotool key Escape
-    [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
-    sleep 0.2
-done
+run_until_dialog message 'press-conference-*'
 case "$(field box 0)" in
     press-conference-successfully) colour=004000 ;;
     press-conference-not-successfully) colour=000040 ;;

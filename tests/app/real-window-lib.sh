@@ -124,11 +124,16 @@ focus_window() {
     xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
-# A new season shows its calculation first, which Escape closes.
+# A new season shows its calculation first, which Escape closes; national
+# teams may then offer the new manager a post, which Escape lets go.
 close_season_calculation() {
     wait_until '[ "$(field dialog 0)" = season-calculation ]' || fail "the season's calculation did not come up"
     xdotool key Escape
-    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation"
+    sleep 0.5
+    if [ "$(field dialog 0)" = job-offers ]; then
+        xdotool key Escape
+    fi
+    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation and offers"
 }
 
 # Starts the program with a new game at $club and waits on its lineup
@@ -311,6 +316,24 @@ ask_for_a_meeting_date() {
         wait_until '[ "$(dialog)" = transfer-list ]' || fail "the question on row $row did not close"
     done
     fail "no row of another club's player asked for a day"
+}
+
+# Lets time run (from "start week", index 18 of the navigation) until the
+# dialog $1 runs with a title matching the pattern $2 (blanks as hyphens);
+# the boxes on the way (the question about an unplanned training week among
+# them) are closed with Escape, and time is let run again after each week.
+# Fails when it does not come within a minute.
+run_until_dialog() {
+    local shown
+    for _ in $(seq 300); do
+        shown=$(dialog)
+        # shellcheck disable=SC2053
+        [ "$shown" = "$1" ] && [[ "$(field box 0)" == $2 ]] && return 0
+        [ "$shown" != - ] && xdotool key Escape
+        [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click 18
+        sleep 0.2
+    done
+    fail "no $1 \"$2\" came"
 }
 
 # Escape asks to quit and Return confirms; a box of the running game (a

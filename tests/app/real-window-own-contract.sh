@@ -4,7 +4,7 @@
 # by the match-day-save tool) is loaded; the club screen's "contract
 # extension" asks for a day and tomorrow is chosen; time runs to that day,
 # when the talks about his own contract open in the contract offer dialog,
-# where easy-mode clicks on the salary make offers until the club signs.
+# where he signs the terms the club proposes.
 # His contract then runs longer, and the personal screen shows it. Each
 # step is read back from the program's trace. Run under a virtual display:
 # real-window-own-contract.sh <corvanta> <club> <corvanta_match_day_save>
@@ -16,9 +16,9 @@ saver=$3
 # The club group's navigation button shows the club screen, whose first
 # button is the contract's; the manager group's sub-button "personal"
 # shows his page. In a window of 1280 × 800 the meeting date dialog's card
-# of tomorrow and the contract offer's salary stand here.
-readonly club_group=11 manager_group=13 personal=7 contract_button=0 start_week=18
-readonly tomorrow="640 300" salary="587 188"
+# of tomorrow stands here.
+readonly club_group=11 manager_group=13 personal=7 contract_button=0
+readonly tomorrow="640 300"
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
@@ -45,24 +45,11 @@ talks_day=$(date -d "20${today:6:2}-${today:3:2}-${today:0:2} + 1 day" +%d.%m.%y
 
 # Time runs until the talks open; the boxes on the way (the question about
 # an unplanned training week among them) are closed.
-click $start_week
-for _ in $(seq 300); do
-    shown=$(dialog)
-    [ "$shown" = contract-offer ] && [ "$(field box 0)" = own-contract ] && break
-    [ "$shown" != - ] && xdotool key Escape
-    [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
-    sleep 0.2
-done
-[ "$(dialog)" = contract-offer ] || fail "the talks about his contract did not open"
+run_until_dialog contract-offer own-contract
 [ "$(field date 0)" = "$talks_day" ] || fail "the talks opened on $(field date 0), not on $talks_day"
 sleep 0.5
-# shellcheck disable=SC2086
-xdotool mousemove --sync $salary
-for _ in $(seq 60); do
-    [ "$(dialog)" = contract-offer ] || break
-    xdotool click 1
-    sleep 0.3
-done
+# OK signs the terms as they stand.
+xdotool key Return
 wait_until '[ "$(dialog)" = - ]' || fail "the club did not sign his contract"
 extended=$(years)
 [ "$extended" -ge 2 ] || fail "his contract has $extended season(s) left after the talks"

@@ -152,6 +152,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "selected; advantages",
                                               "coaching skill cards", "coaching skill from a commitment",
                                               "coaching skill from work", "coaching skill from a title",
+                                              "coaching skill use on a player", "coaching skill use on the club",
                                               "skill levels: distribution", "skill levels: level of a group",
                                               "job offers: clubs", "job offers: nations",
                                               "match overview of the national team, club page"}));

@@ -1,5 +1,8 @@
 #include "tools/tour/CoachingSkillShots.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "app/GameView.h"
 #include "platform/DeviceContext.h"
 #include "platform/GameOptions.h"
@@ -10,11 +13,15 @@
 #include "ui/PaintSettings.h"
 #include "world/CoachingSkill.h"
 #include "world/Manager.h"
+#include "world/Player.h"
+#include "world/Team.h"
 
 namespace {
 
 constexpr int kSkillPanelColour = 3;
 constexpr int kCards = 5;
+constexpr size_t kUsePlayers = 7;
+constexpr int kStepsShown = 2;
 
 CCoachingSkill Skill(std::array<int8_t, 3> kinds, std::array<uint8_t, 3> amounts, uint8_t level, uint8_t group) {
     CCoachingSkill s;
@@ -78,6 +85,33 @@ Bitmap Announced(HeadlessGameWindow& game, const CCoachingSkill& skill, SkillAnn
     return dlg.Surface();
 }
 
+// The user's club as it stands for the use: its name and copies of its
+// first players, so that the steps shown leave the game as it was.
+std::unique_ptr<CTeam> ClubForUse(const CTeam& club) {
+    auto copy = std::make_unique<CTeam>();
+    copy->name = club.name;
+    for (size_t i = 0; i < std::min(kUsePlayers, club.squad.size()); ++i)
+        copy->AddPlayer(std::make_unique<CPlayer>(*club.squad[i]));
+    return copy;
+}
+
+// The use mode runs on the window system until its first paint; then the
+// second row is chosen, "use skill" pressed and two steps are shown, as
+// the timer would show them two and four seconds later.
+Bitmap MidUse(HeadlessGameWindow& game, const CCoachingSkill& skill, CTeam& club) {
+    CCoachingSkillDlg dlg;
+    game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
+    dlg.Open(skill, club, skill.GetName() + " use");
+    dlg.OnLButtonDown(0, dlg.PaintedLayout().rows[1].Center());
+    dlg.OnLButtonDown(0, dlg.PaintedLayout().use.Center());
+    for (int step = 0; step < kStepsShown; ++step)
+        dlg.OnTimer(CCoachingSkillDlg::kTimerId);
+    dlg.KillTimer(CCoachingSkillDlg::kTimerId);
+    DeviceContext dc(&dlg.Surface());
+    dlg.OnPaint(dc);
+    return dlg.Surface();
+}
+
 }  // namespace
 
 std::vector<DialogPicture> ShowCoachingSkills(HeadlessGameWindow& game) {
@@ -104,6 +138,16 @@ std::vector<DialogPicture> ShowCoachingSkills(HeadlessGameWindow& game) {
         {"coaching skill from a title", "coaching-skill-title",
          DialogOverWindow(window, Announced(game, skills[1], SkillAnnouncement::kSuccess, "victory national cup"))},
     };
+    if (const CTeam* club = game.View().UserTeam()) {
+        const std::unique_ptr<CTeam> scratch = ClubForUse(*club);
+        CCoachingSkill onePlayer = skills[0];
+        onePlayer.kinds[2] = -6;
+        onePlayer.amounts[2] = 2;
+        pictures.push_back({"coaching skill use on a player", "coaching-skill-use-player",
+                            DialogOverWindow(window, MidUse(game, onePlayer, *scratch))});
+        pictures.push_back({"coaching skill use on the club", "coaching-skill-use-club",
+                            DialogOverWindow(window, MidUse(game, skills[1], *scratch))});
+    }
     CSkillLevelsDlg distribution;
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     distribution.Open(false, 0);
