@@ -20,8 +20,5 @@ struct SkillEffect {
 bool ApplyPlayerEffect(const SkillEffect& effect, CTeam& club, CPlayer& player, std::string& message);
 // Kinds 15-45: on the club, its arena, its account or the manager.
 bool ApplyClubEffect(const SkillEffect& effect, CTeam& club, std::string& message);
-// Kind 41, one of the club kinds: a free listing on the transfer list, or a
-// squad player's fixed transfer fee.
-bool ApplyTransferListing(const SkillEffect& effect, CTeam& club, std::string& message);
 // Kinds 46-60, the bright spots: one special effect on the club.
 bool ApplyBrightSpot(const SkillEffect& effect, CTeam& club, std::string& message);
