@@ -6,6 +6,7 @@
 #include "platform/ModalRunner.h"
 #include "world/CoachingSkill.h"
 #include "world/Manager.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -70,6 +71,16 @@ void AnnounceSkill(const CCoachingSkill& skill, SkillAnnouncement mode, const st
 }
 
 void DistributeSkillPoints() { CurrentCoachingSkillDialogs().DistributeSkillPoints(); }
+
+void ShowSkillPlayerCard(CPlayer& player) { CurrentCoachingSkillDialogs().ShowPlayerCard(player); }
+
+void CoachingSkillDialogs::ShowPlayerCard(CPlayer& player) {
+    ModalRecord record;
+    record.kind = "player card";
+    record.title = player.GetDisplayName(false);
+    PlainSkillBox box(std::move(record));
+    CurrentModalRunner().Run(box);
+}
 
 CoachingSkillDialogs& CurrentCoachingSkillDialogs() {
     static PlainSkillDialogs plain;

@@ -3,6 +3,7 @@
 #include <string>
 
 class CCoachingSkill;
+class CPlayer;
 
 // How the player meets the manager's coaching skills: a skill he has just
 // gained is announced, and after his coaching level has moved he spreads
@@ -21,10 +22,14 @@ public:
     // Lets the player spread the group points; they sum to six times the
     // coaching level afterwards, whatever he does.
     virtual void DistributeSkillPoints() = 0;
+    // Shows the card of a player a skill lets the manager look at closely;
+    // without a painted card a plain box "player card" with his name.
+    virtual void ShowPlayerCard(CPlayer& player);
 };
 
 void AnnounceSkill(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption);
 void DistributeSkillPoints();
+void ShowSkillPlayerCard(CPlayer& player);
 // Installs the dialogs (null: none); returns the ones installed before.
 CoachingSkillDialogs* SetCoachingSkillDialogs(CoachingSkillDialogs* dialogs);
 // The dialogs in use: the installed ones, else the plain boxes.

@@ -49,6 +49,11 @@ struct PlayerRecipe {
 // height, traits, shirt number and a contract at 9/10 of his demand.
 void DrawPlayerValues(CPlayer& player, const PlayerRecipe& recipe);
 
+// A new amateur of the club (the position drawn now): weaker than its
+// squad, of any age from 18 on, his talent around half the squad's within
+// talentSpread.
+PlayerRecipe MakeAmateurRecipe(const CTeam& club, float talentSpread, int inflationPermille);
+
 // The squad of a new club: a line player, a left wing, a left back, a
 // centre back and a goalkeeper, then 7-12 players at random positions, each
 // made by generatePlayer (position) and added to the club (12-17 players).

@@ -10,6 +10,14 @@ constexpr int kFixedPositions[] = {kLinePlayer, kLeftWing, kLeftBack, kCentreBac
 constexpr int kMinDrawnPlayers = 7;
 constexpr int kDrawnPlayersRange = 6;  // 7-12 more
 
+// New amateurs: weaker than the squad, of any age from 18 on.
+constexpr float kAmateurStrengthDivisor = 3.0f;
+constexpr int kAmateurStrengthSpread = 2;
+constexpr int kAmateurAge = 25;
+constexpr int kAmateurAgeSpread = 7;
+constexpr float kAmateurTalentDivisor = 2.0f;
+constexpr int kAmateurTalentLimit = 3;
+
 }  // namespace
 
 void AddGeneratedSquad(CTeam& club, const std::function<std::unique_ptr<CPlayer>(int position)>& generatePlayer) {
@@ -18,4 +26,18 @@ void AddGeneratedSquad(CTeam& club, const std::function<std::unique_ptr<CPlayer>
     const int drawn = kMinDrawnPlayers + RandBelow(kDrawnPlayersRange);
     for (int i = 0; i < drawn; ++i)
         club.AddPlayer(generatePlayer(DrawRandomPosition()));
+}
+
+PlayerRecipe MakeAmateurRecipe(const CTeam& club, float talentSpread, int inflationPermille) {
+    PlayerRecipe recipe;
+    recipe.position = DrawRandomPosition();
+    recipe.strengthCentre = club.GetAverageStrength() / kAmateurStrengthDivisor;
+    recipe.strengthSpread = kAmateurStrengthSpread;
+    recipe.ageCentre = kAmateurAge;
+    recipe.ageSpread = kAmateurAgeSpread;
+    recipe.talentCentre = club.GetAverageTalent() / kAmateurTalentDivisor;
+    recipe.talentSpread = talentSpread;
+    recipe.talentLimit = kAmateurTalentLimit;
+    recipe.inflationPermille = inflationPermille;
+    return recipe;
 }

@@ -29,14 +29,8 @@ constexpr int kYouthLeavingScale = 100;
 constexpr int kArrivedExtra = 0;
 constexpr int kLeftExtra = 1;
 
-// New amateurs: weaker than the squad, of any age from 18 on.
-constexpr float kAmateurStrengthDivisor = 3.0f;
-constexpr int kAmateurStrengthSpread = 2;
-constexpr int kAmateurAge = 25;
-constexpr int kAmateurAgeSpread = 7;
-constexpr float kAmateurTalentDivisor = 2.0f;
+// The talents of the amateurs who arrive week by week spread widely.
 constexpr float kAmateurTalentSpread = 1.3f;
-constexpr int kAmateurTalentLimit = 3;
 
 // The chance of an arrival grows with the cube root of what the team costs,
 // of an improvement with the square root of its hundreds. Money the club
@@ -61,16 +55,7 @@ void Tell(const CTeam& team, const std::string& caption, const std::string& text
 void LetGo(PlayerList& list, size_t index) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(index)); }
 
 void AddAmateur(CNation& nation, CTeam& team) {
-    PlayerRecipe recipe;
-    recipe.position = DrawRandomPosition();
-    recipe.strengthCentre = team.GetAverageStrength() / kAmateurStrengthDivisor;
-    recipe.strengthSpread = kAmateurStrengthSpread;
-    recipe.ageCentre = kAmateurAge;
-    recipe.ageSpread = kAmateurAgeSpread;
-    recipe.talentCentre = team.GetAverageTalent() / kAmateurTalentDivisor;
-    recipe.talentSpread = kAmateurTalentSpread;
-    recipe.talentLimit = kAmateurTalentLimit;
-    recipe.inflationPermille = g_manager.GetInflationPermille();
+    const PlayerRecipe recipe = MakeAmateurRecipe(team, kAmateurTalentSpread, g_manager.GetInflationPermille());
     PlayerPtr amateur = nation.GeneratePlayer(recipe, false);
     const std::string text = amateur->GetDisplayName(false) + " (talent: " + g_cardTalentNames[std::min(amateur->GetTalent(), kTalentCount - 1)] +
                              Format(", %d years) is now a member of your amateur team.", amateur->GetAge());

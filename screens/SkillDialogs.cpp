@@ -2,6 +2,7 @@
 
 #include "screens/CoachingSkillDlg.h"
 #include "screens/SkillLevelsDlg.h"
+#include "world/Player.h"
 
 void PaintedSkillDialogs::Announce(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption) {
     CCoachingSkillDlg dlg;
@@ -12,3 +13,5 @@ void PaintedSkillDialogs::DistributeSkillPoints() {
     CSkillLevelsDlg dlg;
     dlg.Open(false, 0);
 }
+
+void PaintedSkillDialogs::ShowPlayerCard(CPlayer& player) { player.ShowCard(CPlayer::kOtherPlayerCard); }

@@ -4,7 +4,8 @@
 
 // The painted dialogs behind the rules' coaching skills while the main
 // window lives: the coaching skill dialog announces a skill, the skill
-// levels dialog distributes the group points. It hands back the dialogs
+// levels dialog distributes the group points, the player card shows a
+// player a skill lets the manager look at. It hands back the dialogs
 // it replaced.
 class PaintedSkillDialogs : public CoachingSkillDialogs {
 public:
@@ -15,6 +16,7 @@ public:
 
     void Announce(const CCoachingSkill& skill, SkillAnnouncement mode, const std::string& caption) override;
     void DistributeSkillPoints() override;
+    void ShowPlayerCard(CPlayer& player) override;
 
 private:
     CoachingSkillDialogs* previous_;
