@@ -279,12 +279,14 @@ TEST_F(CoachingSkillsScreen, APlayedCardLeavesTheRow) {
     last.isOnePlayer = 0;
     last.kinds = {kClubSkillKind, 0, 0};
     g_manager.skillScroll = 2;
+    // The card is gone after its use: its name is taken before.
+    const std::string caption = last.GetName() + " use";
     Paint();
     const Rect& row = g_screenListRect;
     EXPECT_TRUE(ClickAt({row.right - row.Width() / 6, row.Center().y}));
     EXPECT_TRUE(redraw);
     ASSERT_EQ(runner.Records().size(), 1u);
-    EXPECT_EQ(runner.Records()[0].title, last.GetName() + " use");
+    EXPECT_EQ(runner.Records()[0].title, caption);
     EXPECT_EQ(g_manager.coachingSkills.size(), 4u);
     EXPECT_EQ(g_manager.skillScroll, 1);
 }
