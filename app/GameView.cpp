@@ -22,7 +22,6 @@
 
 CompetitionMask* g_pCompetitionMask = nullptr;
 CTeam** g_pUserTeamSlot = nullptr;
-Rect* g_pLayoutRect = nullptr;
 std::vector<std::string>* g_pStatusLines = nullptr;
 
 void ResetMainWindowState() {

@@ -125,9 +125,7 @@ Point TownOn(const Rect& map, const CTeam& team) {
 
 void DrawMap(DeviceContext& dc, const Rect& square, const CNation& nation) {
     Bitmap map;
-    const Size size = LoadCrestBitmap(Format("Maps\\Nation%d%d%d.bmp", nation.nationNumber / 100 % 10,
-                                             nation.nationNumber / 10 % 10, nation.nationNumber % 10),
-                                      map);
+    const Size size = LoadCrestBitmap(NationMapFile(nation.nationNumber), map);
     dc.StretchBlt(square, map, {0, 0, size.width, size.height}, RasterOp::Copy);
 }
 

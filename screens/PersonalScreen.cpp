@@ -6,11 +6,12 @@
 #include <span>
 #include <string>
 
+#include "career/OwnClubFounding.h"
 #include "finance/FormatMoney.h"
 #include "platform/Date.h"
-#include "platform/NotAvailable.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Text.h"
+#include "screens/CareerDlg.h"
 #include "screens/ClubSearchDlg.h"
 #include "screens/HeadedPanels.h"
 #include "screens/ScreenState.h"
@@ -34,9 +35,6 @@ constexpr int kDisabledButtonColour = 9;
 constexpr int kValueRowLimit = 24;
 constexpr int kPanelRows = 10;
 constexpr int kCareerRows = 16;
-// Founding a club of his own wants this coaching level, in June.
-constexpr int kOwnClubLevel = 10;
-constexpr int kOwnClubMonth = 6;
 constexpr const char* kNoMoney = "- \x80";
 constexpr const char* kNoNumber = "- ";
 
@@ -198,8 +196,6 @@ void DrawFinancialPanel(const Rect& area, const PanelMeasures& m, DeviceContext&
     Button(kPropertyAction) = Rect{};
 }
 
-bool MayFoundOwnClub() { return g_manager.coachingLevel >= kOwnClubLevel && g_gameDate.Month() == kOwnClubMonth; }
-
 void DrawBottomBar(const Rect& rect, const Rect& above, const PanelMeasures& m, DeviceContext& dc) {
     const Rect bar{rect.left, above.bottom + m.r / 2, rect.right, rect.bottom};
     DrawPanelOutline(bar, m, dc);
@@ -209,7 +205,7 @@ void DrawBottomBar(const Rect& rect, const Rect& above, const PanelMeasures& m, 
     ownClub = overview;
     ownClub.Offset(rect.Width() / 2, 0);
     DrawBevelButton(overview, "career overview", Skin(kButtonColour), dc, kShadeLimit);
-    DrawBevelButton(ownClub, "create own club", Skin(MayFoundOwnClub() ? kButtonColour : kDisabledButtonColour), dc,
+    DrawBevelButton(ownClub, "create own club", Skin(CanFoundOwnClub(g_manager) ? kButtonColour : kDisabledButtonColour), dc,
                     kShadeLimit);
 }
 
@@ -218,14 +214,25 @@ void OpenClubSearch() {
     dlg.Open(g_manager.world, CClubSearchDlg::kSearchTeam);
 }
 
-void FoundOwnClub() {
-    if (MayFoundOwnClub()) {
-        TellNotAvailable("create own club");
-        return;
+void OpenCareerOverview() {
+    CCareerDlg dlg;
+    dlg.Open(CCareerDlg::kOverview);
+}
+
+// A club of his own changes the club the surface shows: it is laid out anew.
+bool CreateOwnClub() {
+    if (!CanFoundOwnClub(g_manager)) {
+        TellPlayer({"not possible at the moment",
+                    "You must have reached level 10 to create a new club. Also the season must have been finished (June).",
+                    MSG_MESSAGE | MSG_OK | MSG_RED, 0});
+        return false;
     }
-    TellPlayer({"not possible at the moment",
-                "You must have reached level 10 to create a new club. Also the season must have been finished (June).",
-                MSG_MESSAGE | MSG_OK | MSG_RED, 0});
+    CCareerDlg dlg;
+    if (!dlg.Open(CCareerDlg::kOwnClub))
+        return false;
+    if (g_pLayoutRect)
+        *g_pLayoutRect = Rect{};
+    return true;
 }
 
 }  // namespace
@@ -267,8 +274,7 @@ void DrawPersonalScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool f
     dc.Restore(saved);
 }
 
-// Talks with other clubs leave the screen as it is; the career overview
-// and a club of his own are not in this version.
+// Talks with other clubs and the career overview leave the screen as it is.
 bool OnPersonalScreenClick(Point p, bool* redrawBackground) {
     *redrawBackground = true;
     if (Button(kNewClubSearchButton).Contains(p)) {
@@ -280,10 +286,10 @@ bool OnPersonalScreenClick(Point p, bool* redrawBackground) {
         return true;
     }
     if (Button(kCareerOverviewButton).Contains(p)) {
-        TellNotAvailable("career overview");
+        OpenCareerOverview();
         return false;
     }
     if (Button(kOwnClubButton).Contains(p))
-        FoundOwnClub();
+        return CreateOwnClub();
     return false;
 }

@@ -11,6 +11,7 @@ bool g_showMarkingGuide = false;
 Rect g_assistantButtonRect;
 Rect g_screenListRect;
 int g_screenListTop = 0;
+Rect* g_pLayoutRect = nullptr;
 int g_skillListTopRow = 0;
 int g_skillListRows = 1;
 int g_planWeek = 0;

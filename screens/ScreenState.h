@@ -98,5 +98,10 @@ enum GameMenuChoice : int {
 };
 extern int g_gameMenuChoice;
 
+// The main window's layout rectangle, which a screen empties so that the
+// next paint lays the surface out anew (after the user's club changed);
+// set and cleared by the window, null without one.
+extern Rect* g_pLayoutRect;
+
 // Back to the empty rectangles, lists and first pages the program starts with.
 void ResetScreenState();

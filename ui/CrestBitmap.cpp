@@ -1,6 +1,7 @@
 #include "ui/CrestBitmap.h"
 
 #include "platform/Path.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -11,6 +12,10 @@ constexpr Colour kFallbackGrey = Rgb(216, 216, 216);
 
 bool LoadBitmapFromFile(const std::string& storedPath, Bitmap& bitmap) {
     return bitmap.LoadBmp(ResolvePath(storedPath));
+}
+
+std::string NationMapFile(int nationNumber) {
+    return Format("Maps\\Nation%d%d%d.bmp", nationNumber / 100 % 10, nationNumber / 10 % 10, nationNumber % 10);
 }
 
 Size LoadCrestBitmap(const std::string& storedPath, Bitmap& bitmap) {

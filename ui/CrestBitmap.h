@@ -9,6 +9,9 @@
 // names its crest in there.
 constexpr const char* kCrestFolder = "Wappen\\";
 
+// The map of a nation, by the three digits of its number.
+std::string NationMapFile(int nationNumber);
+
 // Loads a BMP file given by its stored path (relative to the program folder)
 // into bitmap, which first loses its picture. False, with an empty bitmap,
 // when the file is missing or no readable BMP.

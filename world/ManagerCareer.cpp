@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "world/CareerRows.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -11,13 +12,6 @@
 
 namespace {
 
-// A closed club row: word 0 the end year << 16 | the start year, then what
-// was won there; a closed national row likewise, shorter. An open row is
-// its start year alone.
-constexpr size_t kClubRowWords = 10;
-constexpr size_t kNationalRowWords = 5;
-// In word 1 of a closed row, beside the count.
-constexpr uint32_t kDismissedBit = 0x80000000u;
 constexpr const char* kPastClubs = "past clubs";
 constexpr const char* kPastNationalTeams = "past national teams";
 
@@ -30,8 +24,6 @@ struct CareerList {
 bool EndsInOpenRow(const CareerList& list) {
     return !list.names.empty() && list.rows.size() == (list.names.size() - 1) * list.length + 1;
 }
-
-uint32_t CountOf(uint32_t word, size_t index) { return index == 1 ? word & ~kDismissedBit : word; }
 
 }  // namespace
 
@@ -65,7 +57,7 @@ void CManager::RecordCareerStation(bool open, bool national, bool dismissed) {
     for (size_t w = 1; w < list.length; ++w) {
         uint32_t count = static_cast<uint32_t>(totals[w - 1]);
         for (size_t row = 0; row < first; row += list.length)
-            count -= CountOf(list.rows[row + w], w);
+            count -= CareerCount(list.rows[row + w], w);
         list.rows[first + w] = count;
     }
     if (dismissed)

@@ -26,7 +26,6 @@
 namespace personal_screen_test {
 
 constexpr Rect kScreen{100, 50, 900, 626};
-constexpr const char* kNotAvailableText = "This part of the game is not available in this version.";
 
 // The manager at the first club of his league in December 2004, with a
 // two-year contract and his own player record outside the squad.
@@ -215,9 +214,9 @@ TEST_F(PersonalScreen, ANegativeBalanceShowsTheNotesOfItsAmount) {
     EXPECT_NE(debts, notes(0).first);
 }
 
-// The club search asks other clubs for talks and leaves the screen; the
-// career overview and a club of his own are not in this version, and a
-// club of his own wants level 10 in June first.
+// The club search asks other clubs for talks and the career overview
+// shows the career, both leaving the screen; a club of his own wants the
+// highest level in June first, and a refusal changes nothing.
 TEST_F(PersonalScreen, TheButtons) {
     struct Case {
         const char* what;
@@ -225,16 +224,15 @@ TEST_F(PersonalScreen, TheButtons) {
         int level, month;
         const char* kind;
         const char* title;
-        const char* text;
+        int extra;
     };
     const char* notPossible =
         "You must have reached level 10 to create a new club. Also the season must have been finished (June).";
     const Case cases[] = {
-        {"club search", kNewClubSearchButton, 4, 12, "club search", nullptr, nullptr},
-        {"career overview", kCareerOverviewButton, 4, 12, "message", "career overview", kNotAvailableText},
-        {"own club at level 10 in June", kOwnClubButton, 10, 6, "message", "create own club", kNotAvailableText},
-        {"own club at level 11 in May", kOwnClubButton, 11, 5, "message", "not possible at the moment", notPossible},
-        {"own club at level 9 in June", kOwnClubButton, 9, 6, "message", "not possible at the moment", notPossible},
+        {"club search", kNewClubSearchButton, 4, 12, "club search", "search team", 4},
+        {"career overview", kCareerOverviewButton, 4, 12, "career", "career overview", 0},
+        {"own club at level 11 in May", kOwnClubButton, 11, 5, "message", "not possible at the moment", 0},
+        {"own club at level 9 in June", kOwnClubButton, 9, 6, "message", "not possible at the moment", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,18 +243,15 @@ TEST_F(PersonalScreen, TheButtons) {
         EXPECT_FALSE(Click(c.button, false));
         EXPECT_TRUE(redraw);
         EXPECT_FALSE(Playing());
+        EXPECT_EQ(g_manager.club, &Club());
         ASSERT_EQ(runner.Records().size(), 1u);
         const ModalRecord& r = runner.Records()[0];
-        if (!c.title) {
-            EXPECT_EQ(r.kind, c.kind);
-            EXPECT_EQ(r.extra, 4);
-            continue;
-        }
+        EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.title, c.title);
-        EXPECT_EQ(r.text, c.text);
-        if (c.text == notPossible) {
+        EXPECT_EQ(r.extra, c.extra);
+        if (c.button == kOwnClubButton) {
+            EXPECT_EQ(r.text, notPossible);
             EXPECT_EQ(r.flags, 0x124u);
-            EXPECT_EQ(r.extra, 0);
         }
     }
     EXPECT_TRUE(g_screenButtonRects[kPropertyAction].IsEmpty());
