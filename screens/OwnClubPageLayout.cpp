@@ -14,9 +14,9 @@ constexpr int kPageRowGap = 2;
 constexpr int kChangeWidth = 60;
 constexpr int kPoolBarWidth = 18;
 constexpr int kPoolButtonHeight = 26;
-// Label and value rows of the left and middle columns, and the rows of
-// the investments, in a twenty-fourth of the content's height each.
-constexpr int kPageRowsPerHeight = 24;
+// Label and value rows of the left and middle columns in a twentieth of
+// the content's height each; the investments' rows a third higher.
+constexpr int kPageRowsPerHeight = 20;
 // The share's bar takes this share in hundredths of its row, its amount the rest.
 constexpr int kBarShare = 62;
 
@@ -37,7 +37,7 @@ private:
 };
 
 Rect LeftPart(const Rect& row) { return {row.left, row.top + kPageRowGap, row.right - kChangeWidth - kPageRowGap, row.bottom - kPageRowGap}; }
-Rect ChangeButton(const Rect& row) { return {row.right - kChangeWidth, row.top + kPageRowGap, row.right, row.bottom - kPageRowGap}; }
+Rect ChangeButton(const Rect& row) { return {row.right - kChangeWidth, row.top + 1, row.right, row.bottom - 1}; }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ OwnClubPageLayout LayOutOwnClubPage(const Rect& client) {
     left = column(2);
     right = client.right - kPageMargin;
     l.headings[3] = {left, top, right, top + kPageHeadingHeight};
-    rows = RowCursor(left, right, l.headings[3].bottom, rowHeight * 3 / 2);
+    rows = RowCursor(left, right, l.headings[3].bottom, rowHeight * 4 / 3);
     for (int k = 0; k < OwnClubPlan::kShares; ++k) {
         l.shareLabels[static_cast<size_t>(k)] = rows.Next();
         const Rect row = rows.Next();

@@ -51,7 +51,7 @@ void CCareerDlg::PaintPage(DeviceContext& dc) const {
     const PageParts& l = pageLayout_;
     for (int s = 0; s < PageParts::kSections; ++s)
         DrawCareerHeading(dc, l.headings[static_cast<size_t>(s)], kPageHeadings[s]);
-    dc.SelectFont(FontForHeight(l.generalLabels[0].Height() * 4 / 3));
+    dc.SelectFont(FontForHeight(l.generalLabels[0].Height()));
     PaintGeneral(dc);
     PaintLocation(dc);
     PaintPool(dc);

@@ -155,7 +155,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "coaching skill use on a player", "coaching skill use on the club",
                                               "skill levels: distribution", "skill levels: level of a group",
                                               "job offers: clubs", "job offers: nations",
-                                              "match overview of the national team, club page"}));
+                                              "match overview of the national team, club page",
+                                              "career overview", "create own club, filled in"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
