@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "app/CareerDialogTrace.h"
 #include "app/StatusPanelLayout.h"
 #include "platform/ModalRunner.h"
 #include "platform/WindowSystem.h"
@@ -313,6 +314,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteCoaching(out, shownDialog_);
         WriteSkillUse(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
+        WriteCareerDialog(out, shownDialog_);
         WriteNews(out);
         WriteSkillsScreen(out);
         WriteCalendar(out);

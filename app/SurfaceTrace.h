@@ -52,7 +52,8 @@ public:
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
     // x,y ... card I coaching C G ... skills K use-rows x,y x,y x,y x,y
-    // use-button x,y results R offers x,y ... news N C T engagements B ...
+    // use-button x,y results R offers x,y ... career-selected ... own-club ... (the
+    // career dialog, CareerDialogTrace.h) news N C T engagements B ...
     // groups S T calendar M commitment-cards x,y x,y variant-buttons x,y x,y
     // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
