@@ -11,6 +11,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/CalendarScreen.h"
+#include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
@@ -19,9 +20,11 @@
 #include "tests/TempFolder.h"
 #include "tests/career/DiaryFixture.h"
 #include "world/CoachingSkill.h"
+#include "world/CareerRows.h"
 #include "world/Diary.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
+#include "world/NoClubTeam.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -298,6 +301,52 @@ TEST(SurfaceTrace, TellsTheSkillsScreensEngagementsAndGroups) {
                         "inactive -- inactive -- inactive -- calendar "),
               std::string::npos)
         << line;
+}
+
+// While the career overview runs, the trace tells its selection and where
+// the lines of its lists stand; the page that founds an own club, where its
+// controls stand and its pool, article and capital.
+TEST(SurfaceTrace, TellsTheCareerDialogsSelectionAndControls) {
+    ResetManager();
+    g_manager.club = &g_noClubTeam;
+    g_manager.nationalTeam = &g_noClubTeam;
+    g_manager.clubCareerRows.assign(kClubRowWords, 0);
+    g_manager.clubCareerRows[0] = 1999u << 16 | 1996u;
+    g_manager.clubCareerNames = {"Hillside"};
+    g_manager.balance = 3000;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    std::vector<std::string> lines;
+    std::string rowAt, selected, page;
+    {
+        WatchedTrace trace(lines);
+        CCareerDlg dlg;
+        screen.AddStep([&] {
+            const Point row = dlg.ClientToScreen(dlg.OverviewLayout().ListRow(CareerOverview::kClubs, 1).Center());
+            rowAt = std::to_string(row.x) + "," + std::to_string(row.y);
+            screen.Queue(InputEvent::Down(row));
+        });
+        screen.AddStep([&] {
+            selected = lines.back();
+            dlg.OnLButtonDown(0, CareerOkButton(dlg.ClientRect()).Center());
+        });
+        dlg.Open(CCareerDlg::kOverview);
+        CCareerDlg ownClub;
+        screen.AddStep([&] {
+            page = lines.back();
+            ownClub.OnLButtonDown(0, CareerCancelButton(ownClub.ClientRect()).Center());
+        });
+        EXPECT_FALSE(ownClub.Open(CCareerDlg::kOwnClub));
+    }
+    EXPECT_EQ(WordAfter(selected, "career-selected"), "0");
+    EXPECT_NE(selected.find(" career-selected 0 1 clubs "), std::string::npos) << selected;
+    EXPECT_NE(selected.find(" " + rowAt + " -1,-1 -1,-1 -1,-1 -1,-1 -1,-1 -1,-1 nations "), std::string::npos)
+        << selected;
+    EXPECT_NE(selected.find(" own-club - "), std::string::npos) << selected;
+    EXPECT_NE(page.find(" career-selected - own-club "), std::string::npos) << page;
+    EXPECT_NE(page.find(" pool 0 selected 0 article 0 capital 2000 "), std::string::npos) << page;
+    EXPECT_EQ(WordAfter(page, "dialog"), "career");
+    EXPECT_NE(lines.back().find(" career-selected - own-club - "), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test

@@ -230,4 +230,18 @@ TEST_F(OwnClubPageTest, AMapClickIsTakenFromTheMapsCorner) {
     });
 }
 
+// Without a nation there is no league to found the club in: OK on the page
+// tells the rules' reason, and nothing changes.
+TEST_F(OwnClubPageTest, AFoundingTheRulesRefuseIsToldAndChangesNothing) {
+    g_manager.nation = nullptr;
+    EXPECT_FALSE(dlg.Open(CCareerDlg::kOwnClub));
+    ASSERT_EQ(boxes.Records().size(), 2u);
+    EXPECT_EQ(boxes.Records()[0].kind, "career");
+    EXPECT_EQ(boxes.Records()[0].title, "create own club");
+    EXPECT_EQ(boxes.Records()[1].title, "create own club");
+    EXPECT_FALSE(boxes.Records()[1].text.empty());
+    EXPECT_EQ(boxes.Records()[1].flags, 0x124u);
+    EXPECT_EQ(g_manager.balance, 300000);
+}
+
 }  // namespace own_club_page_test
