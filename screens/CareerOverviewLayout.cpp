@@ -4,22 +4,26 @@ namespace {
 
 using OverviewLayout = CareerOverviewLayout;
 
-constexpr int kOverviewMargin = 10;
-constexpr int kOverviewHeadingHeight = 22;
-constexpr int kOverviewBarWidth = 18;
+constexpr int kOverviewMargin = OverviewLayout::kMargin;
+constexpr int kOverviewHeadingHeight = OverviewLayout::kHeadingHeight;
+constexpr int kOverviewBarWidth = OverviewLayout::kBarWidth;
+constexpr int kOverviewButton = OverviewLayout::kButtonSize;
+
 // The lists take this share in hundredths of the width, the panel the rest.
 constexpr int kListShare = 45;
 
 }  // namespace
 
 Rect CareerOkButton(const Rect& client) {
-    return {client.right - kOverviewMargin - OverviewLayout::kButtonSize, client.bottom - kOverviewMargin - OverviewLayout::kButtonSize,
-            client.right - kOverviewMargin, client.bottom - kOverviewMargin};
+    const int right = client.right - kOverviewMargin;
+    const int bottom = client.bottom - kOverviewMargin;
+    return {right - kOverviewButton, bottom - kOverviewButton, right, bottom};
 }
 
 Rect CareerCancelButton(const Rect& client) {
-    return {client.left + kOverviewMargin, client.bottom - kOverviewMargin - OverviewLayout::kButtonSize, client.left + kOverviewMargin + OverviewLayout::kButtonSize,
-            client.bottom - kOverviewMargin};
+    const int left = client.left + kOverviewMargin;
+    const int bottom = client.bottom - kOverviewMargin;
+    return {left, bottom - kOverviewButton, left + kOverviewButton, bottom};
 }
 
 Rect CareerOverviewLayout::ListRow(int list, int row) const {

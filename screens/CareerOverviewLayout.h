@@ -10,8 +10,13 @@
 // arrows at the right; on the right the successes panel under its
 // heading; the OK picture in the lower right corner.
 struct CareerOverviewLayout {
+    // The measures both modes of the career dialog share.
     static constexpr int kTitleHeight = 30;
     static constexpr int kButtonSize = 50;
+    static constexpr int kMargin = 10;
+    static constexpr int kHeadingHeight = 22;
+    static constexpr int kBarWidth = 18;
+
     static constexpr int kShownLines = 8;
 
     struct List {

@@ -69,7 +69,8 @@ void CCareerDlg::OnPaint(DeviceContext& dc) {
     else
         PaintPage(dc);
     const Rect ok = CareerOkButton(ClientRect());
-    dc.BitBlt(ok.left, ok.top, ok.Width(), ok.Height(), g_bmpDButtons, kCareerOkPicture.x, kCareerOkPicture.y, RasterOp::Copy);
+    dc.BitBlt(ok.left, ok.top, ok.Width(), ok.Height(), g_bmpDButtons, kCareerOkPicture.x, kCareerOkPicture.y,
+              RasterOp::Copy);
     if (mode_ == kOwnClub) {
         const Rect cancel = CareerCancelButton(ClientRect());
         dc.BitBlt(cancel.left, cancel.top, cancel.Width(), cancel.Height(), g_bmpDButtons, kCareerCancelPicture.x,
@@ -114,7 +115,7 @@ void CCareerDlg::PaintSuccesses(DeviceContext& dc) const {
     const CareerOverview::Successes s = overview_.SuccessesAt(selectedList_, selectedLine_);
     const int counters = static_cast<int>(s.counts.size());
     const int lines = 2 * counters + 1;
-    const int iconRows = national ? static_cast<int>(std::size(kNationalIcons)) : static_cast<int>(std::size(kClubIcons));
+    const int iconRows = static_cast<int>(national ? std::size(kNationalIcons) : std::size(kClubIcons));
     dc.SelectFont(FontForHeight(l.SuccessLine(0, lines).Height() * 4 / 3));
     for (int k = 0; k < counters; ++k) {
         const Rect line = l.SuccessLine(2 * k, lines);

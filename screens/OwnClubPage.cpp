@@ -43,8 +43,8 @@ void CCareerDlg::SetUpPage() {
 }
 
 void CCareerDlg::ChooseLeague() {
-    plan_.league = g_manager.nation ? ChooseLeagueFromMap(*g_manager.nation, plan_.division, plan_.mapPoint, plan_.mapSize)
-                                    : nullptr;
+    CNation* nation = g_manager.nation;
+    plan_.league = nation ? ChooseLeagueFromMap(*nation, plan_.division, plan_.mapPoint, plan_.mapSize) : nullptr;
 }
 
 bool CCareerDlg::AskText(const char* caption, const char* text, std::string& value) const {
@@ -158,7 +158,8 @@ bool CCareerDlg::ClickInvestments(Point p) {
     for (int k = 0; k < OwnClubPlan::kShares; ++k) {
         const Rect& bar = l.shareBars[static_cast<size_t>(k)];
         if (bar.Contains(p) && bar.Width() > 0) {
-            rebalanceShares(plan_.shares, k, (p.x - bar.left) * static_cast<int>(OwnClubPlan::kShareTotal) / bar.Width());
+            const int total = static_cast<int>(OwnClubPlan::kShareTotal);
+            rebalanceShares(plan_.shares, k, (p.x - bar.left) * total / bar.Width());
             return true;
         }
     }

@@ -8,11 +8,11 @@ namespace {
 
 using PageLayout = OwnClubPageLayout;
 
-constexpr int kPageMargin = 10;
-constexpr int kPageHeadingHeight = 22;
+constexpr int kPageMargin = CareerOverviewLayout::kMargin;
+constexpr int kPageHeadingHeight = CareerOverviewLayout::kHeadingHeight;
 constexpr int kPageRowGap = 2;
 constexpr int kChangeWidth = 60;
-constexpr int kPoolBarWidth = 18;
+constexpr int kPoolBarWidth = CareerOverviewLayout::kBarWidth;
 constexpr int kPoolButtonHeight = 26;
 // Label and value rows of the left and middle columns in a twentieth of
 // the content's height each; the investments' rows a third higher.
@@ -36,7 +36,9 @@ private:
     int left_, right_, y_, height_;
 };
 
-Rect LeftPart(const Rect& row) { return {row.left, row.top + kPageRowGap, row.right - kChangeWidth - kPageRowGap, row.bottom - kPageRowGap}; }
+Rect LeftPart(const Rect& row) {
+    return {row.left, row.top + kPageRowGap, row.right - kChangeWidth - kPageRowGap, row.bottom - kPageRowGap};
+}
 Rect ChangeButton(const Rect& row) { return {row.right - kChangeWidth, row.top + 1, row.right, row.bottom - 1}; }
 
 }  // namespace

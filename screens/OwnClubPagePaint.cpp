@@ -27,8 +27,9 @@ constexpr Colour kMapMarkColour = Rgb(200, 0, 0);
 constexpr IconCells kShareKnob{{120, 0}, {0, 0}};
 constexpr const char* kPageHeadings[PageParts::kSections] = {"general", "location", "pool of names", "investments"};
 constexpr const char* kGeneralLabels[PageParts::kGeneralItems] = {"name of club", "associated prefix (the)",
-                                                          "nick name of the fans", "name of the arena"};
-constexpr const char* kLocationLabels[PageParts::kLocationItems] = {"chosen city (automatic)", "city name", "logo file"};
+                                                                  "nick name of the fans", "name of the arena"};
+constexpr const char* kLocationLabels[PageParts::kLocationItems] = {"chosen city (automatic)", "city name",
+                                                                   "logo file"};
 constexpr const char* kShareLabels[OwnClubPlan::kShares] = {"starting capital", "financial environment",
                                                             "match place", "win fans", "youth/amateuer"};
 
@@ -60,8 +61,8 @@ void CCareerDlg::PaintPage(DeviceContext& dc) const {
 
 void CCareerDlg::PaintGeneral(DeviceContext& dc) const {
     const PageParts& l = pageLayout_;
-    const std::string values[PageParts::kGeneralItems] = {plan_.clubName, ArticleText(plan_.article), plan_.fansNickname,
-                                                  plan_.arenaName};
+    const std::string values[PageParts::kGeneralItems] = {plan_.clubName, ArticleText(plan_.article),
+                                                          plan_.fansNickname, plan_.arenaName};
     for (size_t i = 0; i < PageParts::kGeneralItems; ++i) {
         DrawCellLeft(dc, kGeneralLabels[i], l.generalLabels[i]);
         DrawValue(dc, values[i], l.generalValues[i]);
