@@ -48,6 +48,8 @@ public:
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
+    // A quick second click, on an arrow or the next line, counts as a click.
+    void OnLButtonDblClk(unsigned flags, Point p) override { OnLButtonDown(flags, p); }
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
 
     int Mode() const { return mode_; }

@@ -89,6 +89,12 @@ TEST_F(CareerDlgTest, TenPastClubsAndTheCurrentOneScrollFromZeroToThree) {
         {"the down arrow twice", times(2, [&] { Click(Clubs().down.Center()); }), 2},
         {"the down arrow five times", times(5, [&] { Click(Clubs().down.Center()); }), 3},
         {"the up arrow at the top", [&] { Click(Clubs().up.Center()); }, 0},
+        {"the down arrow clicked and double-clicked",
+         [&] {
+             Click(Clubs().down.Center());
+             dlg.OnLButtonDblClk(0, Clubs().down.Center());
+         },
+         2},
         {"the bar's bottom", [&] { Click({Clubs().bar.Center().x, Clubs().bar.bottom - 1}); }, 3},
         {"the bar's top", [&] { Click({Clubs().bar.Center().x, Clubs().bar.top}); }, 0},
         {"the wheel two down", [&] { Wheel(-2 * kWheelDelta, Clubs().area.Center()); }, 2},
