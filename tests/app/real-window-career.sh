@@ -49,8 +49,7 @@ sleep 0.3
 # shellcheck disable=SC2046
 at $(club_row 1 | tr , ' ')
 wait_until '[ "$(selection)" = "0 1" ]' || fail "the line of no club was not selected, '$(selection)' is"
-# Apart enough not to make a double click.
-sleep 1
+sleep 0.3
 # shellcheck disable=SC2046
 at $(club_row 0 | tr , ' ')
 wait_until '[ "$(selection)" = "0 0" ]' || fail "the club he left was not selected, '$(selection)' is"
