@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include "career/OwnClubFounding.h"
 #include "career/OwnClubSteps.h"
 #include "tests/career/ManagerFixture.h"
+#include "world/Arena.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -82,6 +84,53 @@ TEST(OwnClubFounding, InvestmentStepsClimbAThresholdThatDoubles) {
          })
         EXPECT_EQ(CountInvestmentSteps(c.amount, c.average, c.times, c.from, c.most), c.steps)
             << c.amount << " " << c.average;
+}
+
+// Every block of the arena but the field's, by its kind.
+std::vector<uint8_t> StandKinds(const CArena& arena) {
+    std::vector<uint8_t> kinds;
+    for (int row = 0; row < arena.GetRowCount(); ++row)
+        for (int column = 0; column < arena.GetColumnCount(); ++column)
+            if (!arena.IsFieldBlock(column, row))
+                kinds.push_back(arena.GetBlockKinds()[static_cast<size_t>(row * arena.GetColumnCount() + column)]);
+    return kinds;
+}
+
+TEST(OwnClubFounding, TheMatchPlaceShareBuysAScoreBoardGridLinesAndLargerBlocks) {
+    struct Case {
+        uint32_t share, averageIncome;
+        int scoreBoard, columns, rows;
+        std::vector<uint8_t> stands;  // row by row
+    };
+    const uint8_t s = kStandingSmall, m = kStandingMiddle, l = kStandingLarge;
+    const uint8_t smallSeats = kSeatsSmall, seats = kSeatsMiddle;
+    for (const Case& c : {
+             // Nothing to spend: the arena of a new club.
+             Case{0, 100000, 0, 3, 3, {m, m, m}},
+             // A twentieth for two score-board levels (2,000 and 10,000),
+             // a line of small standing blocks on top (122,400), and the
+             // rest, too little for another line, enlarges every block.
+             Case{240000, 135232, 2, 3, 4, {m, m, m, l, l, l}},
+             // A share above twice the income: the lines hold seats. The
+             // twentieth pays a third score-board level it overdraws; the
+             // enlargements stop after the one that overdraws the rest.
+             Case{300000, 100000, 3, 3, 5, {seats, seats, seats, l, l, m, seats, seats, smallSeats}},
+             // Without income in the league, more than the grid can take:
+             // once no side takes a line, every block is enlarged.
+             Case{20000000, 0, 4, 13, 12, {}},
+         }) {
+        CArena arena;
+        BuildOwnClubArena(arena, c.share, c.averageIncome, 0);
+        EXPECT_EQ(arena.GetScoreBoard(), c.scoreBoard) << c.share;
+        EXPECT_EQ(arena.GetColumnCount(), c.columns) << c.share;
+        EXPECT_EQ(arena.GetRowCount(), c.rows) << c.share;
+        const std::vector<uint8_t> stands = StandKinds(arena);
+        if (c.stands.empty()) {
+            EXPECT_EQ(std::count(stands.begin(), stands.end(), s), 0) << "a small block left";
+        } else {
+            EXPECT_EQ(stands, c.stands) << c.share;
+        }
+    }
 }
 
 // Two leagues of a third division side by side on the map: the west one on

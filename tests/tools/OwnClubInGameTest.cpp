@@ -13,6 +13,7 @@
 #include "tools/match-day-save/OwnClubJune.h"
 #include "tools/simulate/WorldStructure.h"
 #include "world/Arena.h"
+#include "world/Diary.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -154,6 +155,15 @@ TEST_F(JuneGame, ThePoolsNamesGoToYouthAndAmateursInTurn) {
     EXPECT_EQ(name(club.youth[1]), "Cleo Marsh");
     EXPECT_EQ(name(club.amateurs[1]), "Dag Holm");
     EXPECT_EQ(name(club.youth[2]), "Eva Stone");
+}
+
+// A visit to a player of his old club would name a player of the new one:
+// it goes with the old club.
+TEST_F(JuneGame, WhatHeBookedAtHisOldClubGoesWithIt) {
+    const int day = GetSeasonDayIndex(g_gameDate) + 2;
+    ASSERT_TRUE(g_manager.BookAppointment(DiaryKind::kHospitalVisit, day, g_manager.club->squad.back().get()));
+    ASSERT_EQ(FoundOwnClub(g_manager, Plan()), "");
+    EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(day)], 0);
 }
 
 // The season goes on with the new club in its league: it plays its
