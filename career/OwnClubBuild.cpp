@@ -111,7 +111,7 @@ void DescribeClub(CTeam& club, const CManager& m, const OwnClubPlan& plan,
     club.capital = static_cast<int32_t>(amounts[kCapitalShare]);
     club.shorthand = MakeShorthand(plan.clubName);
     club.name = plan.clubName;
-    const Point position = MapPosition(plan.mapPoint, plan.mapSize);
+    const Point position = NationMapPosition(plan.mapPoint, plan.mapSize);
     club.mapPosition = static_cast<uint16_t>(position.x + (position.y << 8));
     const int media =
         CountInvestmentSteps(amounts[kCapitalShare], averageIncome, kMediaThreshold, 0, kMostMediaAttention);

@@ -64,16 +64,16 @@ void RebalanceShares(std::array<uint32_t, OwnClubPlan::kShares>& shares, int k, 
         }
 }
 
-Point MapPosition(Point mapPoint, Size mapSize) {
+Point NationMapPosition(Point mapPoint, Size mapSize) {
     if (mapPoint.x == 0 && mapPoint.y == 0)
         return {0, 0};
     if (mapSize.width <= 0 || mapSize.height <= 0)
         return {0, 0};
-    return {mapPoint.x * kMapScale / mapSize.width, mapPoint.y * kMapScale / mapSize.height};
+    return {mapPoint.x * kNationMapScale / mapSize.width, mapPoint.y * kNationMapScale / mapSize.height};
 }
 
 CLeague* ChooseLeagueFromMap(CNation& nation, int division, Point mapPoint, Size mapSize) {
-    const Point position = MapPosition(mapPoint, mapSize);
+    const Point position = NationMapPosition(mapPoint, mapSize);
     CLeague* chosen = nullptr;
     int nearest = 0;
     for (const auto& league : nation.leagues) {

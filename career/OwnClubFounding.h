@@ -46,11 +46,11 @@ uint32_t InvestmentAmount(uint32_t capital, uint32_t share);
 // that the shares sum to 1000 again.
 void RebalanceShares(std::array<uint32_t, OwnClubPlan::kShares>& shares, int k, int v);
 
-// A club's place on its nation's map runs 0..kMapScale in both directions.
-constexpr int kMapScale = 150;
+// A club's place on its nation's map runs 0..kNationMapScale both ways.
+constexpr int kNationMapScale = 150;
 // The map point in those units; (0,0) when none is chosen (or the map has
 // no size).
-Point MapPosition(Point mapPoint, Size mapSize);
+Point NationMapPosition(Point mapPoint, Size mapSize);
 
 // The league of the division nearest to the map point; none for a nation
 // without such a league.

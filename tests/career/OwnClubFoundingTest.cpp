@@ -177,10 +177,10 @@ TEST(OwnClubFounding, TheLeagueOfTheDivisionNearestToTheMapPointIsChosen) {
 }
 
 TEST(OwnClubFounding, TheMapPointBecomesAPlaceOnTheNationsMap) {
-    EXPECT_EQ(MapPosition({0, 0}, {300, 200}), (Point{0, 0}));
-    EXPECT_EQ(MapPosition({150, 100}, {300, 200}), (Point{75, 75}));
-    EXPECT_EQ(MapPosition({299, 199}, {300, 200}), (Point{149, 149}));
-    EXPECT_EQ(MapPosition({10, 10}, {0, 200}), (Point{0, 0}));
+    EXPECT_EQ(NationMapPosition({0, 0}, {300, 200}), (Point{0, 0}));
+    EXPECT_EQ(NationMapPosition({150, 100}, {300, 200}), (Point{75, 75}));
+    EXPECT_EQ(NationMapPosition({299, 199}, {300, 200}), (Point{149, 149}));
+    EXPECT_EQ(NationMapPosition({10, 10}, {0, 200}), (Point{0, 0}));
 }
 
 // What a refused founding must leave as it was.

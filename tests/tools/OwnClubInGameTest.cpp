@@ -157,6 +157,24 @@ TEST_F(JuneGame, ThePoolsNamesGoToYouthAndAmateursInTurn) {
     EXPECT_EQ(name(club.youth[2]), "Eva Stone");
 }
 
+// The founded club, the displaced one and his place in the world come back
+// from a save game.
+TEST_F(JuneGame, TheFoundedClubIsSavedAndLoadedWithTheGame) {
+    const OwnClubPlan plan = Plan();
+    ASSERT_EQ(FoundOwnClub(g_manager, plan), "");
+    const std::string displaced = g_manager.nation->extraTeams.back()->name;
+    game.Boxes().Script(ModalAnswer::Input("founded"));
+    ASSERT_TRUE(game.View().SaveGame(false));
+    game.Boxes().Script(ModalAnswer::Input("founded"));
+    ASSERT_TRUE(game.View().LoadGame());
+    ASSERT_TRUE(g_manager.HasClub());
+    EXPECT_EQ(g_manager.club->name, plan.clubName);
+    EXPECT_TRUE(IsOwnClub(*g_manager.club));
+    EXPECT_EQ(g_manager.club->capital, static_cast<int32_t>(kShareAmount));
+    EXPECT_EQ(g_manager.nation->extraTeams.back()->name, displaced);
+    EXPECT_EQ(StructureFaults(), std::vector<std::string>{});
+}
+
 // A visit to a player of his old club would name a player of the new one:
 // it goes with the old club.
 TEST_F(JuneGame, WhatHeBookedAtHisOldClubGoesWithIt) {
