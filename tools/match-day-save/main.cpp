@@ -10,7 +10,7 @@
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
-//                           [--own-club-june]
+//                           [--skill-card] [--own-club-june]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -52,6 +52,10 @@
 // --without-club the board has sent him away at the start; with
 // --before-season-end the game then stands on 29 June without a club.
 //
+// With --skill-card the manager holds one skill card that works on one
+// player of his squad (SkillCardInHand.h), and the game is written at
+// once, before its first day.
+//
 // With --own-club-june the game is written at once on 10 June of its first
 // season, the weeks between left out, the manager at the top coaching level
 // with the money to found his own club (OwnClubJune.h).
@@ -78,6 +82,7 @@
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
 #include "tools/match-day-save/OwnClubJune.h"
+#include "tools/match-day-save/SkillCardInHand.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/CompetitionMask.h"
 #include "world/Finance.h"
@@ -110,6 +115,7 @@ struct Arguments {
     bool beforeLevelRise = false;
     bool oneContractYear = false;
     bool withoutClub = false;
+    bool skillCard = false;
     bool ownClubJune = false;
 };
 
@@ -143,6 +149,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--without-club") {
             args.withoutClub = true;
+            continue;
+        }
+        if (arg == "--skill-card") {
+            args.skillCard = true;
             continue;
         }
         if (arg == "--own-club-june") {
@@ -301,7 +311,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] [--own-club-june]\n";
+                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
+                     "[--skill-card] [--own-club-june]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -317,6 +328,10 @@ int main(int argc, char** argv) {
         SendManagerAway();
     if (args.oneContractYear) {
         LeaveOneContractYear();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
+    if (args.skillCard) {
+        GiveOnePlayerSkillCard();
         return WriteGame(game.View(), args.out) ? 0 : 1;
     }
     if (args.ownClubJune) {
