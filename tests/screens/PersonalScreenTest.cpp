@@ -216,7 +216,8 @@ TEST_F(PersonalScreen, ANegativeBalanceShowsTheNotesOfItsAmount) {
 
 // The club search asks other clubs for talks and the career overview
 // shows the career, both leaving the screen; a club of his own wants the
-// highest level in June first, and a refusal changes nothing.
+// highest level in June first, and a refusal or a cancelled page changes
+// nothing.
 TEST_F(PersonalScreen, TheButtons) {
     struct Case {
         const char* what;
@@ -231,9 +232,13 @@ TEST_F(PersonalScreen, TheButtons) {
     const Case cases[] = {
         {"club search", kNewClubSearchButton, 4, 12, "club search", "search team", 4},
         {"career overview", kCareerOverviewButton, 4, 12, "career", "career overview", 0},
+        {"own club at level 10 in June, cancelled", kOwnClubButton, 10, 6, "career", "create own club", 1},
         {"own club at level 11 in May", kOwnClubButton, 11, 5, "message", "not possible at the moment", 0},
         {"own club at level 9 in June", kOwnClubButton, 9, 6, "message", "not possible at the moment", 0},
     };
+    Rect layout{0, 0, 800, 600};
+    g_pLayoutRect = &layout;
+    runner.SetDefaultAnswer(ModalAnswer::Cancel());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_manager.coachingLevel = static_cast<uint8_t>(c.level);
@@ -249,11 +254,13 @@ TEST_F(PersonalScreen, TheButtons) {
         EXPECT_EQ(r.kind, c.kind);
         EXPECT_EQ(r.title, c.title);
         EXPECT_EQ(r.extra, c.extra);
-        if (c.button == kOwnClubButton) {
+        if (c.button == kOwnClubButton && r.kind == "message") {
             EXPECT_EQ(r.text, notPossible);
             EXPECT_EQ(r.flags, 0x124u);
         }
     }
+    EXPECT_EQ(layout, (Rect{0, 0, 800, 600})) << "the surface keeps its layout";
+    g_pLayoutRect = nullptr;
     EXPECT_TRUE(g_screenButtonRects[kPropertyAction].IsEmpty());
 }
 
