@@ -170,7 +170,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {13, 9, "property", kScreenCalendar},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -223,6 +222,32 @@ TEST_F(GameSurfaceClicks, NewClubOpensTheClubSearchFromTheManagersScreens) {
         EXPECT_EQ(runner.Records()[0].extra, 4);
         EXPECT_EQ(view->ScreenId(), c.screen);
         EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
+    }
+}
+
+// "property" runs the property dialog for the manager from each screen of
+// the manager's group, which stays on show, painted anew: the personal
+// screen shows a balance changed meanwhile.
+TEST_F(GameSurfaceClicks, PropertyOpensThePropertyDialogFromTheManagersScreens) {
+    Start(true);
+    const struct {
+        int position;
+        int screen;
+    } cases[] = {{4, kScreenCalendar}, {5, kScreenWeekOverview}, {6, kScreenSkills}, {7, kScreenPersonal}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        ClickNav(13);
+        ClickSub(c.position);
+        ASSERT_EQ(view->ScreenId(), c.screen);
+        runner.ClearRecords();
+        const std::vector<uint32_t> before = PixelsOf(view->Surface());
+        g_manager.balance += 1234567;
+        ClickSub(9);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].kind, "property");
+        EXPECT_EQ(view->ScreenId(), c.screen);
+        if (c.screen == kScreenPersonal)
+            EXPECT_NE(PixelsOf(view->Surface()), before);
     }
 }
 
