@@ -26,7 +26,7 @@ class CProperty;
 // A runner without a window is told the items and closes it.
 class CPropertyDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{588, 380};
+    static constexpr Size kSizeInDialogUnits{588, 369};
     static constexpr int kSlots = PropertyLayout::kSlots;
     static constexpr int kSlotsPerRow = PropertyLayout::kSlotsPerRow;
     static constexpr int kNoSlot = -1;

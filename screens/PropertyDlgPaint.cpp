@@ -30,7 +30,7 @@ constexpr int kDescriptionTenthsPerTwoPixels = 3;
 constexpr int kTextPadding = 4;
 
 void DrawLabel(DeviceContext& dc, const std::string& text, const Rect& r) {
-    dc.SelectFont(FontForHeight(r.Height() * 3 / 4));
+    dc.SelectFont(FontForHeight(r.Height()));
     dc.DrawText(text, r, TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -76,7 +76,7 @@ void CPropertyDlg::DrawBalance(DeviceContext& dc) const {
     const L& l = layout_;
     DrawLabel(dc, "account balance", l.balanceLabel);
     const auto digits = BalanceDigits();
-    dc.SelectFont(FontForHeight(l.balanceBoxes[1].Height() * 2 / 3));
+    dc.SelectFont(FontForHeight(l.balanceBoxes[1].Height()));
     for (int k = 0; k < L::kBalanceBoxes; ++k) {
         const Rect& box = l.balanceBoxes[static_cast<size_t>(k)];
         FillGradientRect(box, Skin(kBoxColours[k % 2]), k % 2 == 0, kShadeLimit, dc);
@@ -90,7 +90,7 @@ void CPropertyDlg::DrawAmount(DeviceContext& dc) const {
     FillGradientRect(l.bar, Skin(kBarColour), true, kShadeLimit, dc);
     DrawShadedRoundRect(MarkerRect(), Skin(kMarkerColour), 2, kShadeLimit, dc);
     FillGradientRect(l.amount, Skin(kPanelColour), false, kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(l.amount.Height() * 3 / 5));
+    dc.SelectFont(FontForHeight(l.amount.Height() * 3 / 4));
     Rect text = l.amount;
     text.right -= kTextPadding;
     dc.DrawText(Format("%d \x80", amount_), text, TextRight | TextVCenter | TextSingleLine);
