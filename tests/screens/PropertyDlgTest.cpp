@@ -408,6 +408,30 @@ TEST_F(PropertyDlgTest, ACardClickSelectsItsSlot) {
           }});
 }
 
+// Every part lies inside the dialog, none over another, and the balance's
+// boxes split the bar's width into eighths.
+TEST_F(PropertyDlgTest, ThePartsKeepApartInsideTheDialog) {
+    Play([](CPropertyDlg& dlg) {
+        const PropertyLayout& l = dlg.PaintedLayout();
+        const Rect client = dlg.ClientRect();
+        std::vector<Rect> parts(l.cards.begin(), l.cards.end());
+        for (const Rect* r : {&l.titleBand, &l.usedHeading, &l.furtherHeading, &l.description, &l.balanceLabel,
+                              &l.bar, &l.amount, &l.increase, &l.decrease, &l.use, &l.sell, &l.buy, &l.close})
+            parts.push_back(*r);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].Intersect(client), parts[i]) << i;
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_TRUE(parts[i].Intersect(parts[j]).IsEmpty()) << i << " and " << j;
+        }
+        for (int k = 0; k < PropertyLayout::kBalanceBoxes; ++k) {
+            const Rect& box = l.balanceBoxes[static_cast<size_t>(k)];
+            EXPECT_EQ(box.left, l.bar.left + k * l.bar.Width() / PropertyLayout::kBalanceBoxes) << k;
+            EXPECT_EQ(box.Width(), l.bar.Width() / PropertyLayout::kBalanceBoxes) << k;
+            EXPECT_TRUE(box.Intersect(l.bar).IsEmpty()) << k;
+        }
+    });
+}
+
 // The personal screen's property action, pressed as the navigation presses
 // it, runs the dialog for the manager and repaints the whole screen.
 TEST_F(PropertyDlgTest, ThePersonalScreensPropertyActionOpensIt) {
