@@ -45,7 +45,8 @@ click $manager_group
 sleep 0.5
 click $property sub
 wait_until '[ "$(dialog)" = property ]' || fail "\"property\" opened no property dialog"
-sleep 0.5
+# The bar comes into the trace with the dialog's first paint.
+wait_until '[ "$(field property-bar 2)" -gt 0 ]' || fail "the property dialog laid out no amount bar"
 says=$(field says 0)
 balance=${says%%-*}
 [ "$balance" -gt 0 ] 2>/dev/null || fail "the manager has no money to spend: '$says'"
