@@ -14,6 +14,7 @@
 #include "screens/CareerDlg.h"
 #include "screens/ClubSearchDlg.h"
 #include "screens/HeadedPanels.h"
+#include "screens/PropertyDlg.h"
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
@@ -214,6 +215,11 @@ void OpenClubSearch() {
     dlg.Open(g_manager.world, CClubSearchDlg::kSearchTeam);
 }
 
+void OpenProperty() {
+    CPropertyDlg dlg;
+    dlg.Open(g_manager);
+}
+
 void OpenCareerOverview() {
     CCareerDlg dlg;
     dlg.Open(CCareerDlg::kOverview);
@@ -274,7 +280,8 @@ void DrawPersonalScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool f
     dc.Restore(saved);
 }
 
-// Talks with other clubs and the career overview leave the screen as it is.
+// Talks with other clubs and the career overview leave the screen as it
+// is; the property dialog and a club of his own repaint it.
 bool OnPersonalScreenClick(Point p, bool* redrawBackground) {
     *redrawBackground = true;
     if (Button(kNewClubSearchButton).Contains(p)) {
@@ -283,6 +290,10 @@ bool OnPersonalScreenClick(Point p, bool* redrawBackground) {
     }
     if (Button(kPlayerManagerButton).Contains(p)) {
         g_manager.TogglePlayerManager(false);
+        return true;
+    }
+    if (Button(kPropertyAction).Contains(p)) {
+        OpenProperty();
         return true;
     }
     if (Button(kCareerOverviewButton).Contains(p)) {
