@@ -169,7 +169,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         const char* title;
         int screen;
     } cases[] = {
-        {0, 7, "hospital", kScreenLineup},
         {13, 9, "property", kScreenCalendar},
     };
     for (const auto& c : cases) {
@@ -182,6 +181,19 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         EXPECT_EQ(runner.Records()[0].text, "This part of the game is not available in this version.");
         EXPECT_EQ(view->ScreenId(), c.screen);
     }
+}
+
+// "hospital" presses the lineup screen's hospital: the club's patients,
+// over the lineup screen, which stays.
+TEST_F(GameSurfaceClicks, TheHospitalSubButtonOpensTheClubsHospital) {
+    Start(true);
+    ClickNav(0);
+    runner.ClearRecords();
+    ClickSub(7);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].kind, "hospital");
+    EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
+    EXPECT_EQ(view->ScreenId(), kScreenLineup);
 }
 
 // "extension-/of contract" presses the club screen's contract button: with

@@ -10,6 +10,7 @@
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
+//                           [--injured-players N]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -51,6 +52,10 @@
 // --without-club the board has sent him away at the start; with
 // --before-season-end the game then stands on 29 June without a club.
 //
+// With --injured-players N the club's first N players lie injured
+// (InjuredPlayers.h), and the game is written at once, before its first
+// day.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -69,6 +74,7 @@
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/match-day-save/InjuredPlayers.h"
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
@@ -104,6 +110,7 @@ struct Arguments {
     bool beforeLevelRise = false;
     bool oneContractYear = false;
     bool withoutClub = false;
+    int injuredPlayers = 0;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -155,6 +162,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.daysAhead = std::atoi(value);
         else if (arg == "--late-june-talk")
             args.talkDay = std::atoi(value);
+        else if (arg == "--injured-players")
+            args.injuredPlayers = std::atoi(value);
         else
             return false;
     }
@@ -290,7 +299,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club]\n";
+                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
+                     "[--injured-players N]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -304,6 +314,10 @@ int main(int argc, char** argv) {
     }
     if (args.withoutClub)
         SendManagerAway();
+    if (args.injuredPlayers > 0) {
+        InjureClubPlayers(args.injuredPlayers);
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
     if (args.oneContractYear) {
         LeaveOneContractYear();
         return WriteGame(game.View(), args.out) ? 0 : 1;
