@@ -72,6 +72,7 @@ private:
     int LineAt(Point p) const;
     void OnVisitButton();
 
+    void DrawVisitButton(DeviceContext& dc) const;
     void PaintList(DeviceContext& dc) const;
 
     CTeam* club_ = nullptr;

@@ -62,3 +62,4 @@ xdotool key Escape
 wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the hospital"
 wait_until '[[ " $(diary_kinds)" == *" 4 "* ]]' || fail "no hospital visit stands in the diary: $(diary_kinds)"
 quit_program
+echo "the visit is booked and \"visit player\" grey"

@@ -95,15 +95,20 @@ std::vector<DialogPicture> ShowHospital(HeadlessGameWindow& game) {
     CTeam* club = game.View().UserTeam();
     if (!club)
         return {};
-    const HospitalPutBack putBack(*club);
     WindowModalRunner onScreen(game.System(), game.Boxes());
     ModalRunner* previous = SetModalRunner(&onScreen);
     std::vector<DialogPicture> pictures;
-    MakePatients(*club);
-    BookVisitTomorrow(*club);
-    pictures.push_back({"hospital: patients", "hospital", HospitalPicture(game, *club, true)});
-    club->injuries.clear();
-    pictures.push_back({"hospital: all healthy", "hospital-empty", HospitalPicture(game, *club, false)});
+    {
+        const HospitalPutBack putBack(*club);
+        MakePatients(*club);
+        BookVisitTomorrow(*club);
+        pictures.push_back({"hospital: patients", "hospital", HospitalPicture(game, *club, true)});
+    }
+    {
+        const HospitalPutBack putBack(*club);
+        club->injuries.clear();
+        pictures.push_back({"hospital: all healthy", "hospital-empty", HospitalPicture(game, *club, false)});
+    }
     SetModalRunner(previous);
     return pictures;
 }
