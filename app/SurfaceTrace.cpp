@@ -16,6 +16,7 @@
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
+#include "screens/PlayerCardDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
@@ -227,14 +228,16 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
     out << " skills " << m.coachingSkills.size();
 }
 
-// "use-rows x,y x,y x,y x,y use-button x,y results N": while the coaching
-// skill dialog plays a skill, the centres on the screen of its four
-// candidate rows (-1,-1 for a row without a player), of its use button,
-// and how many result boxes its steps have filled; else "-" for each.
+// "use-rows x,y x,y x,y x,y use-button x,y results N information x,y
+// used B": while the coaching skill dialog plays a skill, the centres on
+// the screen of its four candidate rows (-1,-1 for a row without a
+// player), of its use button, how many result boxes its steps have
+// filled, the centre of the first row's "information" and whether the
+// skill is used; else "-" for each.
 void WriteSkillUse(std::ofstream& out, const ModalDialog* shown) {
     const auto* dlg = dynamic_cast<const CCoachingSkillDlg*>(shown);
     if (!dlg || !dlg->IsUseMode()) {
-        out << " use-rows - use-button - results -";
+        out << " use-rows - use-button - results - information - used -";
         return;
     }
     const CoachingSkillLayout& l = dlg->PaintedLayout();
@@ -246,6 +249,20 @@ void WriteSkillUse(std::ofstream& out, const ModalDialog* shown) {
     }
     const Point use = dlg->ClientToScreen(l.use.Center());
     out << " use-button " << use.x << ',' << use.y << " results " << dlg->FilledResults();
+    const Point information = dlg->ClientToScreen(l.information[0].Center());
+    out << " information " << information.x << ',' << information.y << " used " << (dlg->UseFinished() ? 1 : 0);
+}
+
+// "card-player M F": while a player's card is open, his motivation and
+// fitness; else "- -".
+void WritePlayerCard(std::ofstream& out, const ModalDialog* shown) {
+    const auto* card = dynamic_cast<const CPlayerCardDlg*>(shown);
+    const CPlayer* player = card ? card->Player() : nullptr;
+    if (!player) {
+        out << " card-player - -";
+        return;
+    }
+    out << " card-player " << static_cast<int>(player->motivation) << ' ' << static_cast<int>(player->fitness);
 }
 
 // "engagements B B B B B B groups S T ...": whether each work engagement
@@ -334,6 +351,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
         WriteSkillUse(out, shownDialog_);
+        WritePlayerCard(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
         WriteHospital(out, shownDialog_);
         WriteNews(out);

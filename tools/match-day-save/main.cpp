@@ -10,7 +10,7 @@
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
-//                           [--injured-players N]
+//                           [--skill-card] [--injured-players N]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -52,6 +52,10 @@
 // --without-club the board has sent him away at the start; with
 // --before-season-end the game then stands on 29 June without a club.
 //
+// With --skill-card the manager holds one skill card that works on one
+// player of his squad (SkillCardInHand.h), and the game is written at
+// once, before its first day.
+//
 // With --injured-players N the club's first N players lie injured
 // (InjuredPlayers.h), and the game is written at once, before its first
 // day.
@@ -78,6 +82,7 @@
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
+#include "tools/match-day-save/SkillCardInHand.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/CompetitionMask.h"
 #include "world/Finance.h"
@@ -110,6 +115,7 @@ struct Arguments {
     bool beforeLevelRise = false;
     bool oneContractYear = false;
     bool withoutClub = false;
+    bool skillCard = false;
     int injuredPlayers = 0;
 };
 
@@ -143,6 +149,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--without-club") {
             args.withoutClub = true;
+            continue;
+        }
+        if (arg == "--skill-card") {
+            args.skillCard = true;
             continue;
         }
         if (i + 1 == argc)
@@ -299,7 +309,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
+                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] [--skill-card] "
                      "[--injured-players N]\n";
         return 2;
     }
@@ -320,6 +330,10 @@ int main(int argc, char** argv) {
     }
     if (args.oneContractYear) {
         LeaveOneContractYear();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
+    if (args.skillCard) {
+        GiveOnePlayerSkillCard();
         return WriteGame(game.View(), args.out) ? 0 : 1;
     }
     if (args.beforeTransferDecisions)
