@@ -16,8 +16,6 @@ namespace {
 
 // The days from today on which a booked visit forbids another.
 constexpr int kVisitRuleDays = 5;
-constexpr uint16_t kSquadIndexMask = 0x00FF;
-constexpr int kInjuryKindShift = 8;
 
 }  // namespace
 
@@ -34,7 +32,7 @@ int CHospitalDlg::PatientCount() const { return club_ ? static_cast<int>(club_->
 const CPlayer* CHospitalDlg::Patient(int patient) const {
     if (patient < 0 || patient >= PatientCount())
         return nullptr;
-    const size_t index = club_->injuries[static_cast<size_t>(patient)] & kSquadIndexMask;
+    const size_t index = club_->injuries[static_cast<size_t>(patient)] & CTeam::kInjurySquadIndexMask;
     return index < club_->squad.size() ? club_->squad[index].get() : nullptr;
 }
 
@@ -42,7 +40,7 @@ CHospitalDlg::PatientColumns CHospitalDlg::PatientTexts(int patient) const {
     const CPlayer* player = Patient(patient);
     if (!player)
         return {};
-    const int kind = club_->injuries[static_cast<size_t>(patient)] >> kInjuryKindShift;
+    const int kind = club_->injuries[static_cast<size_t>(patient)] >> CTeam::kInjuryKindShift;
     return {player->GetDisplayName(false), kind < kInjuryKindCount ? g_injuryNames[kind] : "",
             Format("%d", player->status >> CPlayer::kDaysOutShift)};
 }

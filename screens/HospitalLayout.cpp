@@ -22,9 +22,11 @@ HospitalLayout LayOutHospital(const Rect& client) {
     HospitalLayout l;
     const int button = HospitalLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + HospitalLayout::kTitleHeight};
-    l.close = {client.right - kHospitalCloseInset - button, client.bottom - kHospitalCloseInset - button, client.right - kHospitalCloseInset,
-               client.bottom - kHospitalCloseInset};
-    const Rect area{client.left + kHospitalMargin, l.titleBand.bottom, client.right - kHospitalMargin, client.bottom - kHospitalMargin};
+    const int closeRight = client.right - kHospitalCloseInset;
+    const int closeBottom = client.bottom - kHospitalCloseInset;
+    l.close = {closeRight - button, closeBottom - button, closeRight, closeBottom};
+    const Rect area{client.left + kHospitalMargin, l.titleBand.bottom, client.right - kHospitalMargin,
+                    client.bottom - kHospitalMargin};
     const int w = area.Width();
     const int h = area.Height();
     l.list = {area.left + w / 16, area.top + h / 8, area.right - w / 8, area.bottom - h / 4};

@@ -152,9 +152,10 @@ TEST_F(Hospital, TheListShowsTheShownPatientsInjuriesAndDaysOut) {
     Run([&] {
         Click(dlg.PaintedLayout().down);
         const std::vector<std::string> texts = PaintedTexts(dlg);
-        for (const std::string& text : std::vector<std::string>{"hospital", "player", "injury/illness", "days", "visit player",
-                                       club->squad[1]->GetDisplayName(false), g_injuryNames[2], "11",
-                                       club->squad[10]->GetDisplayName(false), g_injuryNames[11], "20"})
+        const std::vector<std::string> shown = {"hospital", "player", "injury/illness", "days", "visit player",
+                                                club->squad[1]->GetDisplayName(false), g_injuryNames[2], "11",
+                                                club->squad[10]->GetDisplayName(false), g_injuryNames[11], "20"};
+        for (const std::string& text : shown)
             EXPECT_TRUE(Shows(texts, text)) << text;
         EXPECT_FALSE(Shows(texts, club->squad[0]->GetDisplayName(false)));
         EXPECT_FALSE(Shows(texts, club->squad[11]->GetDisplayName(false)));

@@ -12,7 +12,6 @@ namespace {
 
 // Long enough that a test's days pass before any of them is well.
 constexpr int kFirstDaysOut = 20;
-constexpr int kInjuryKindShift = 8;
 
 }  // namespace
 
@@ -25,6 +24,6 @@ void InjureClubPlayers(int count) {
         CPlayer& player = *club.squad[static_cast<size_t>(i)];
         const int kind = 1 + i % (kMatchInjuryKindCount - 1);
         player.status = static_cast<uint16_t>(CPlayer::kInjured | (kFirstDaysOut + i) << CPlayer::kDaysOutShift);
-        club.injuries.push_back(static_cast<uint16_t>(kind << kInjuryKindShift | i));
+        club.injuries.push_back(static_cast<uint16_t>(kind << CTeam::kInjuryKindShift | i));
     }
 }

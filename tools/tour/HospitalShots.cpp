@@ -22,7 +22,6 @@ namespace {
 constexpr int kPatients = 12;
 constexpr int kSelectedLine = 1;
 constexpr int kFirstDaysOut = 3;
-constexpr int kInjuryKindShift = 8;
 
 // The club's patients and the players' status words, and the manager's
 // diary, as they stood before the pictures.
@@ -59,7 +58,7 @@ void MakePatients(CTeam& club) {
         const int kind = 1 + 2 * i % (kInjuryKindCount - 1);
         club.squad[static_cast<size_t>(i)]->status =
             static_cast<uint16_t>(CPlayer::kInjured | (kFirstDaysOut + 5 * i) << CPlayer::kDaysOutShift);
-        club.injuries.push_back(static_cast<uint16_t>(kind << kInjuryKindShift | i));
+        club.injuries.push_back(static_cast<uint16_t>(kind << CTeam::kInjuryKindShift | i));
     }
 }
 
