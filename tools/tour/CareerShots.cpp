@@ -10,6 +10,7 @@
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "world/CareerRows.h"
 #include "world/Manager.h"
+#include "world/Team.h"
 
 namespace {
 
