@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ContinueControl.h"
 #include "app/GameView.h"
 #include "app/MatchDayClock.h"
 #include "app/MessageDlg.h"
@@ -300,10 +301,12 @@ void CGameView::GoOnAfterMatchDay(bool userPlayed) {
 // The day's figures wait for a click while time stands still; with no
 // competition to show time runs on at once.
 void CGameView::ShowMatchDayFigures(bool userPlayed) {
-    if (shownCompetition_.IsNone())
+    if (shownCompetition_.IsNone()) {
         GoOnAfterMatchDay(userPlayed);
-    else
+    } else {
         screenId_ = kMatchFiguresScreen;
+        controlRects_ = {};  // the page's own come with its paint
+    }
 }
 
 // Any click on the report page goes on: to the running time with option
@@ -321,7 +324,8 @@ void CGameView::OnMatchReportClick() {
 // clicked, "next round" turns both lists to the round the day has drawn;
 // a click elsewhere stays.
 void CGameView::OnMatchDayFiguresClick(Point p) {
-    if (controlRects_[kContinueControl].Contains(p)) {
+    // The control's place does not wait for the page's first paint.
+    if (ContinueControlRect(ClientRect()).Contains(p)) {
         GoOnAfterMatchDay(userPlaysToday_);
     } else if (FiguresNextRoundDue() && controlRects_[kFiguresNextRound].Contains(p)) {
         for (FigureList& list : figureLists_) {

@@ -346,13 +346,14 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
             view->OnPaint(dc);
             EXPECT_TRUE(shown("match day figures"));
             EXPECT_TRUE(shown("best players"));
-            // A league shows the day just played alone, not the start of the next one's list.
-            const int dayHeadings = static_cast<int>(std::count_if(
-                dc.Texts().begin(), dc.Texts().end(), [](const TextRecord& t) {
-                    return std::regex_match(t.utf8, std::regex("[0-9]+\\. match day"));
-                }));
+            // A league's match days stand at the day just played.
+            const auto dayHeading = std::find_if(dc.Texts().begin(), dc.Texts().end(), [](const TextRecord& t) {
+                return std::regex_match(t.utf8, std::regex("[0-9]+\\. match day"));
+            });
             if (!view->CompetitionOnScreen().IsCup()) {
-                EXPECT_EQ(dayHeadings, 1);
+                ASSERT_NE(dayHeading, dc.Texts().end());
+                EXPECT_EQ(dayHeading->utf8,
+                          Format("%d. match day", view->CompetitionOnScreen().league->currentMatchDay - 1));
             }
             EXPECT_TRUE(inCorner(continueControl()));
             view->OnLButtonDown(0, continueControl().Center());

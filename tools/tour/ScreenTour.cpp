@@ -181,11 +181,11 @@ void Tour::TakePictures() {
             return Stop("the user's match left no report");
         if (userPlays) {
             ShowMatchScreen(kTourMatchReport);
-            View().OnLButtonDown(0, {});
+            game_.GoOnFromMatchDay();
             if (!View().ShowsMatchDayFigures())
                 return Stop("the match day's figures did not show");
             ShowMatchScreen(kTourMatchFigures);
-            View().OnLButtonDown(0, {});
+            game_.GoOnFromMatchDay();
         }
     }
 }
@@ -226,7 +226,7 @@ bool Tour::RunToLiveMatch(bool userPlays) {
         if (view.WaitsForUserMatch())
             startUserMatch();
         else if (view.ShowsMatchReport() || view.ShowsMatchDayFigures())
-            view.OnLButtonDown(0, {});
+            game_.GoOnFromMatchDay();
         else if (!view.Running())
             view.LetTimeRun();
         system.AdvanceTime(CGameView::kDayTickMs);
