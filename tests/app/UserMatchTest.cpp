@@ -363,6 +363,48 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
     }
 }
 
+// On the day's figures the wheel and the bars move the two lists and no
+// further than their ends; a click beside the controls stays on the page.
+TEST_F(UserMatch, TheFiguresListsScrollByWheelAndBarAndOnlyTheControlGoesOn) {
+    StartWithFirstClub(kOptQuickUserMatch | kOptNoReport);
+    ASSERT_TRUE(RunToUserMatch());
+    view->MoveWindow(Rect{0, 0, 1280, 800});
+    view->StartUserMatch();
+    ASSERT_TRUE(view->ShowsMatchDayFigures());
+    ASSERT_FALSE(view->CompetitionOnScreen().IsCup());
+    Bitmap picture(1280, 800);
+    RecordingDeviceContext dc(&picture);
+    view->OnPaint(dc);
+    const Rect tables = view->Controls()[CGameView::kFiguresTablesBar];
+    const Rect days = view->Controls()[CGameView::kFiguresMatchDaysBar];
+    ASSERT_FALSE(tables.IsEmpty());
+    ASSERT_FALSE(days.IsEmpty());
+    const auto lists = [this] { return view->FigurePositions(); };
+    const int day = lists()[kFigureMatchDays].first;
+    constexpr int kNotch = 120;
+
+    view->OnMouseWheel(0, kNotch, tables.Center());  // up, at the top already
+    EXPECT_EQ(lists()[kFigureTables].first, 0);
+    view->OnMouseWheel(0, -kNotch, tables.Center());
+    constexpr int kTableRows = 15;  // a table of no more rows does not move
+    EXPECT_EQ(lists()[kFigureTables].first, std::min(1, std::max(0, lists()[kFigureTables].rows - kTableRows)));
+    view->OnMouseWheel(0, kNotch, days.Center());
+    EXPECT_EQ(lists()[kFigureMatchDays].first, std::max(0, day - 1));
+    for (int i = 0; i < 400; ++i)
+        view->OnMouseWheel(0, -kNotch, days.Center());
+    const int last = lists()[kFigureMatchDays].first;
+    EXPECT_GT(last, 0);
+    view->OnMouseWheel(0, -kNotch, days.Center());
+    EXPECT_EQ(lists()[kFigureMatchDays].first, last) << "a turn past the end does nothing";
+
+    view->OnLButtonDown(0, {days.left + 1, days.top + 1});
+    EXPECT_EQ(lists()[kFigureMatchDays].first, 0) << "the bar's top is the list's first row";
+    view->OnLButtonDown(0, {640, 400});
+    EXPECT_TRUE(view->ShowsMatchDayFigures()) << "a click elsewhere stays";
+    view->OnLButtonDown(0, view->Controls()[CGameView::kContinueControl].Center());
+    EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen);
+}
+
 // The live day stops at half-time for the user; his start goes on with
 // the second half, and the day ends with the figures.
 TEST_F(UserMatch, TheLiveMatchBreaksAtHalfTimeAndGoesOn) {
