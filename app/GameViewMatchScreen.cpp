@@ -64,6 +64,11 @@ void CGameView::OnLiveMatchClick(Point p) {
     const bool option = OnMatchOptionClick(p);
     const bool results = OnResultsClick(p);
     const bool table = OnTableClick(p);
+    if (table) {
+        // The table's painter keeps its first line within the table.
+        DeviceContext dc(&Surface());
+        DrawMatchScreen(dc, true);
+    }
     if (option || results || table)
         Invalidate();
 }

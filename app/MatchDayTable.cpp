@@ -1,13 +1,11 @@
 #include <algorithm>
 
 #include "app/MatchScreenPanels.h"
-#include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Cup.h"
 #include "world/League.h"
-#include "world/Team.h"
 
 namespace {
 

@@ -128,6 +128,7 @@ void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& totalRows, 
         DrawPlayoffPhase(*this, visibleRows, firstRow, totalRows, r, dc);
         return;
     }
+    totalRows = 0;
     if (visibleRows < 2)
         return;
     const std::vector<LiveEntry> order = LiveOrder(*this);

@@ -31,7 +31,7 @@ int Counter(const std::vector<uint8_t>& values, int club) {
 CupPageBlock TableRow(const CLeague& league, int place, int club) {
     return {1, [&league, place, club](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
-                BeginLeagueRow(dc, r, rowHeight, place % 2 == 0, IsUserTeam(team));
+                BeginLeagueRow(dc, r, rowHeight, place % 2 == 1, IsUserTeam(team));
                 DrawTableMark(league, place, {r.left, r.top, r.left + r.Width() * kColumns[kPos].second / kUnits, r.bottom},
                               dc);
                 const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
@@ -54,9 +54,9 @@ CupPageBlock TableRow(const CLeague& league, int place, int club) {
 }
 
 // The row that stands for the clubs a passive league does not hold.
-CupPageBlock MoreClubsRow(bool even) {
-    return {1, [even](DeviceContext& dc, const Rect& r, int rowHeight) {
-                BeginCupRow(dc, r, rowHeight, even, false);
+CupPageBlock MoreClubsRow() {
+    return {1, [](DeviceContext& dc, const Rect& r, int rowHeight) {
+                BeginCupRow(dc, r, rowHeight, false, false);
                 dc.DrawText("...", r, TextCentred);
             }};
 }
@@ -141,7 +141,7 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& totalRows, in
         if (club < clubs.size())
             blocks.push_back(TableRow(*this, ++place, club));
     if (IsPassive() && storedClubCount > clubs.size())
-        blocks.push_back(MoreClubsRow(place % 2 == 1));
+        blocks.push_back(MoreClubsRow());
     DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
 }
 
