@@ -178,8 +178,8 @@ bool CGameView::OnMatchDayWheel(Point p, int rows) {
 }
 
 // "match H A clock C phase F lines N speed S events E text T pause P
-// details D penalties X report H A scorers N table F N results F figures
-// P F N figures P F N": the shown match's score (0 0 without one), the
+// details D penalties X report H A scorers N live-table F N live-results F
+// figure-list P F N figure-list P F N": the shown match's score (0 0 without one), the
 // time of the day's phase and the phase (MatchDayClock::Phase), the report
 // lines on the court, the options' values and switches, the report page,
 // and the lists of the live match and of the figures page.
@@ -203,8 +203,8 @@ std::string CGameView::MatchTraceWords() const {
         << " scorers " << scorers;
     // Where the live table and the figures page's lists stand: first rows
     // and rows held, and the figures' pages.
-    out << " table " << tableTop_ << ' ' << tableLines_ << " results " << resultsTop_;
+    out << " live-table " << tableTop_ << ' ' << tableLines_ << " live-results " << resultsTop_;
     for (const FigureList& list : figureLists_)
-        out << " figures " << list.page << ' ' << list.first << ' ' << list.rows;
+        out << " figure-list " << list.page << ' ' << list.first << ' ' << list.rows;
     return out.str();
 }

@@ -30,9 +30,9 @@ readonly continue=0
 
 value() { field "$1" 0; }
 screen() { field screen 0; }
-# The figures page's match days: its first row (the second "figures" of
-# the trace: page, first row, rows).
-days_first() { awk '{ n = 0; for (f = 1; f <= NF; ++f) if ($f == "figures" && ++n == 2) { print $(f + 2); exit } }' "$trace"; }
+# The figures page's match days: its first row (the second "figure-list"
+# of the trace: page, first row, rows).
+days_first() { awk '{ n = 0; for (f = 1; f <= NF; ++f) if ($f == "figure-list" && ++n == 2) { print $(f + 2); exit } }' "$trace"; }
 wheel() { xdotool mousemove --sync "$1" "$2" click "$3"; }
 readonly wheel_up=4 wheel_down=5
 read -r width height < <(xdotool getdisplaygeometry)
@@ -75,15 +75,15 @@ escape_holds_the_match
 # The league's table of the day, its heads and a line per club, in the
 # panel below the results; the wheel turned up at its top leaves it there,
 # turned down it moves a table longer than its 19 lines under the title.
-lines=$(field table 1)
+lines=$(field live-table 1)
 [ "$lines" -gt 2 ] || fail "no table of the day: $lines lines"
 table_x=$((width * 13 / 16)) table_y=$((height * 3 / 4))
 wheel $table_x $table_y $wheel_up
 sleep 0.3
-[ "$(field table 0)" = 0 ] || fail "the table went past its top to $(field table 0)"
+[ "$(field live-table 0)" = 0 ] || fail "the table went past its top to $(field live-table 0)"
 wheel $table_x $table_y $wheel_down
 moved=$((lines > 19 ? 1 : 0))
-wait_until '[ "$(field table 0)" = $moved ]' || fail "the wheel moved the table of $lines lines to $(field table 0)"
+wait_until '[ "$(field live-table 0)" = $moved ]' || fail "the wheel moved the table of $lines lines to $(field live-table 0)"
 
 # Lines come onto the court and goals onto the scoreboard.
 for _ in $(seq 200); do
