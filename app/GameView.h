@@ -14,6 +14,7 @@
 #include "app/PaintedMessages.h"
 #include "screens/SkillDialogs.h"
 #include "screens/PaintedJobOffers.h"
+#include "screens/PaintedSeasonHonours.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
 #include "app/StateBlock.h"
@@ -294,6 +295,7 @@ private:
     PaintedMessages messages_;
     PaintedSkillDialogs skillDialogs_;
     PaintedJobOffers jobOffers_;
+    PaintedSeasonHonours seasonHonours_;
     PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;
