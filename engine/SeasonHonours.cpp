@@ -50,7 +50,7 @@ void CountChampionship(CTeam& champion) {
 }
 
 // The winner of the nation's first cup, its national cup.
-CTeam* NationalCupWinner(const CNation& nation) {
+CTeam* NationalCupWinnerShown(const CNation& nation) {
     if (nation.cups.empty() || nation.cups.front()->ranking.empty() || !nation.cups.front()->ranking.front())
         return &g_noClubTeam;
     return nation.cups.front()->ranking.front();
@@ -87,7 +87,7 @@ void HonourNation(CHistory& history, const CNation& nation, SeasonHonours& shown
     if (&nation == g_manager.nation) {
         shown.nationalPlayer = best ? best : &g_dummyPlayer;
         shown.champion = champion;
-        shown.cupWinner = NationalCupWinner(nation);
+        shown.cupWinner = NationalCupWinnerShown(nation);
     }
     for (const auto& league : nation.leagues)
         HonourLeague(*league, shown);

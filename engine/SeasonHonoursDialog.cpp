@@ -26,9 +26,9 @@ T* ResolvedAs(WorldRef ref, RefLevel level) {
     return object ? *object : nullptr;
 }
 
-std::string NameOf(const CPlayer* p) { return p ? p->GetDisplayName(false) : std::string(); }
+std::string HonourName(const CPlayer* p) { return p ? p->GetDisplayName(false) : std::string(); }
 
-std::string NameOf(const CTeam* team) { return team ? team->name : std::string(); }
+std::string HonourName(const CTeam* team) { return team ? team->name : std::string(); }
 
 // A box that only tells the honours.
 class PlainHonoursBox : public ModalDialog {
@@ -102,15 +102,15 @@ ModalRecord SeasonHonoursRecord(const SeasonHonours& h) {
     std::string allStars;
     for (size_t position = 0; position < h.allStars.size(); ++position)
         allStars += std::string(position == 0 ? "" : ", ") + std::string(g_positionCodes + 2 * position, 2) + " " +
-                    NameOf(h.allStars[position]);
-    r.text = "player of the year " + nation + ": " + NameOf(h.nationalPlayer) + "\n" +
+                    HonourName(h.allStars[position]);
+    r.text = "player of the year " + nation + ": " + HonourName(h.nationalPlayer) + "\n" +
              "player of the year " + (h.continent ? h.continent->name : std::string()) + ": " +
-             NameOf(h.continentalPlayer) + "\n" +
-             "goal-getter " + (h.league ? h.league->name : std::string()) + ": " + NameOf(h.goalGetter) + ", " +
+             HonourName(h.continentalPlayer) + "\n" +
+             "goal-getter " + (h.league ? h.league->name : std::string()) + ": " + HonourName(h.goalGetter) + ", " +
              Format("%d goals", h.goalGetter ? h.goalGetter->leagueGoals : 0) + "\n" +
              "allstar-team: " + allStars + "\n" +
-             "champion " + nation + ": " + NameOf(h.champion) + "\n" +
-             "cup-winner: " + NameOf(h.cupWinner);
+             "champion " + nation + ": " + HonourName(h.champion) + "\n" +
+             "cup-winner: " + HonourName(h.cupWinner);
     return r;
 }
 

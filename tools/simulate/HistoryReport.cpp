@@ -15,7 +15,7 @@ const char* const kListNames[CHistory::kLists] = {
     "biggest transfer fees", "most goals per season", "most international matches", "most successful team",
     "most successful national team", "highest budget", "strongest team"};
 
-std::string Shown(const std::string& cp1252) { return cp1252.empty() ? "-" : Cp1252ToUtf8(cp1252); }
+std::string ShownName(const std::string& cp1252) { return cp1252.empty() ? "-" : Cp1252ToUtf8(cp1252); }
 
 // Prints `count` cells of the row from `first` on, under the label; a
 // row shorter than its counts say ends the part early.
@@ -23,7 +23,7 @@ size_t PrintPart(std::ostream& out, const std::vector<std::string>& row, size_t 
                  const char* label) {
     out << "  " << label << ":";
     for (size_t i = first; i < first + count && i < row.size(); ++i)
-        out << (i == first ? " " : ", ") << Shown(row[i]);
+        out << (i == first ? " " : ", ") << ShownName(row[i]);
     out << "\n";
     return first + count;
 }
@@ -65,7 +65,7 @@ void PrintHistoryReport(std::ostream& out, const CHistory& h) {
         out << "  " << kListNames[list] << ":";
         for (int place = 0; place < kShownPlaces; ++place) {
             const CHistory::RecordEntry e = h.EntryAt(list, place);
-            out << (place == 0 ? " " : "; ") << Shown(e.name);
+            out << (place == 0 ? " " : "; ") << ShownName(e.name);
             if (!e.text.empty())
                 out << " (" << Cp1252ToUtf8(e.text) << ")";
             out << Format(" %u %u", e.word, e.value);
