@@ -16,6 +16,7 @@
 #include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/PlayerCardDlg.h"
+#include "screens/PropertyDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SeasonHonoursDlg.h"
 #include "screens/SkillLevelsDlg.h"
@@ -25,6 +26,7 @@
 #include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/Property.h"
 #include "world/Team.h"
 
 // Stands in front of the runner it found and names each modal dialog in
@@ -184,6 +186,36 @@ void WriteSeasonHonours(std::ofstream& out, const ModalDialog* shown) {
     }
     const Point ok = dlg->ClientToScreen(l.ok.Center());
     out << " ok " << ok.x << ',' << ok.y;
+}
+
+// "property-digits D D D D D D D property-amount A property-selected S
+// property-value V property-bar L T R B property-buttons x,y x,y x,y x,y
+// x,y": while the property dialog runs, the digits its balance boxes show,
+// the chosen amount, the selected slot (-1 for none) and the value of its
+// item (0 for none), the bar's rectangle on the screen and the centres of
+// "use" / "don't use", "sell", "buy", increase and decrease; else "-" for
+// each.
+void WriteProperty(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CPropertyDlg*>(shown);
+    if (!dlg) {
+        out << " property-digits - property-amount - property-selected - property-value - property-bar -"
+               " property-buttons -";
+        return;
+    }
+    out << " property-digits";
+    for (const std::string& digit : dlg->BalanceDigits())
+        out << ' ' << digit;
+    const CProperty* item = dlg->GetItemAt(dlg->SelectedSlot());
+    out << " property-amount " << dlg->Amount() << " property-selected " << dlg->SelectedSlot()
+        << " property-value " << (item ? item->GetValue() : 0);
+    const PropertyLayout& l = dlg->PaintedLayout();
+    const Point barTopLeft = dlg->ClientToScreen(l.bar.TopLeft());
+    out << " property-bar " << barTopLeft.x << ' ' << barTopLeft.y << ' ' << barTopLeft.x + l.bar.Width() << ' '
+        << barTopLeft.y + l.bar.Height() << " property-buttons";
+    for (const Rect* r : {&l.use, &l.sell, &l.buy, &l.increase, &l.decrease}) {
+        const Point c = dlg->ClientToScreen(r->Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
 }
 
 // "news N C T": the news lines the status panel holds, and the last one's
@@ -352,6 +384,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WritePlayerCard(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
         WriteSeasonHonours(out, shownDialog_);
+        WriteProperty(out, shownDialog_);
         WriteNews(out);
         WriteSkillsScreen(out);
         WriteCalendar(out);

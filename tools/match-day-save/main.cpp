@@ -10,7 +10,7 @@
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
-//                           [--skill-card] [--before-honours DAYS]
+//                           [--skill-card] [--own-club-june] [--before-honours DAYS]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -56,6 +56,10 @@
 // player of his squad (SkillCardInHand.h), and the game is written at
 // once, before its first day.
 //
+// With --own-club-june the game is written at once on 10 June of its first
+// season, the weeks between left out, the manager at the top coaching level
+// with the money to found his own club (OwnClubJune.h).
+//
 // With --before-honours DAYS the season is played on to DAYS days before
 // the season honours of 14 June, the manager kept in his job (HonoursEve.h).
 //
@@ -81,6 +85,7 @@
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
+#include "tools/match-day-save/OwnClubJune.h"
 #include "tools/match-day-save/SkillCardInHand.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/CompetitionMask.h"
@@ -115,6 +120,7 @@ struct Arguments {
     bool oneContractYear = false;
     bool withoutClub = false;
     bool skillCard = false;
+    bool ownClubJune = false;
     int honoursDaysBefore = -1;
 };
 
@@ -152,6 +158,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--skill-card") {
             args.skillCard = true;
+            continue;
+        }
+        if (arg == "--own-club-june") {
+            args.ownClubJune = true;
             continue;
         }
         if (i + 1 == argc)
@@ -308,8 +318,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] [--skill-card]"
-                     " [--before-honours DAYS]\n";
+                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
+                     "[--skill-card] [--own-club-june] [--before-honours DAYS]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -329,6 +339,10 @@ int main(int argc, char** argv) {
     }
     if (args.skillCard) {
         GiveOnePlayerSkillCard();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
+    if (args.ownClubJune) {
+        PrepareOwnClubJune();
         return WriteGame(game.View(), args.out) ? 0 : 1;
     }
     if (args.beforeTransferDecisions)

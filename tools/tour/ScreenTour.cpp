@@ -22,6 +22,7 @@
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/JobOfferShots.h"
 #include "tools/tour/SeasonHonoursShots.h"
+#include "tools/tour/PropertyShots.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
 #include "tools/tour/CalendarShots.h"
@@ -516,6 +517,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowJobOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSeasonHonours(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPropertyDialog(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
