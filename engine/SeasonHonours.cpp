@@ -5,6 +5,7 @@
 // honours of his own continent, nation and league.
 #include "engine/SeasonHonours.h"
 
+#include "engine/CountUp.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/DummyPlayer.h"
@@ -17,36 +18,14 @@
 
 namespace {
 
-constexpr uint8_t kLowCount = 0x0F;
-constexpr uint8_t kHighCount = 0xF0;
-constexpr uint8_t kHighStep = 0x10;
-constexpr uint8_t kMostTitles = 0xFF;
-
-// The counts of two kinds share a byte, four bits each: a count that is
-// full stays at 15 rather than spill into the other kind.
-void CountLow(uint8_t& byte) {
-    if ((byte & kLowCount) != kLowCount)
-        ++byte;
-}
-
-void CountHigh(uint8_t& byte) {
-    if ((byte & kHighCount) != kHighCount)
-        byte = static_cast<uint8_t>(byte + kHighStep);
-}
-
-void CountTitle(uint8_t& counter) {
-    if (counter != kMostTitles)
-        ++counter;
-}
-
 std::string RecordedName(const CPlayer* p) { return p ? p->GetDisplayName(false) : std::string(); }
 
 // A nation without a champion counts the title on the no-club team, whose
 // squad is empty.
 void CountChampionship(CTeam& champion) {
-    CountTitle(champion.titles[kTitleChampionships]);
+    CountUp(champion.titles[kTitleChampionships]);
     for (const auto& player : champion.squad)
-        CountTitle(player->honours[kHonourChampionships]);
+        CountUp(player->honours[kHonourChampionships]);
 }
 
 // The winner of the nation's first cup, its national cup.
@@ -61,11 +40,11 @@ CTeam* NationalCupWinnerShown(const CNation& nation) {
 void HonourLeague(const CLeague& league, SeasonHonours& shown) {
     CPlayer* scorer = league.FindTopScorer();
     if (scorer)
-        CountHigh(scorer->honours[kHonourLeague]);
+        CountNibble(scorer->honours[kHonourLeague], true);
     AllStarTeam allStars = league.PickAllStarTeam();
     for (CPlayer*& player : allStars) {
         if (player)
-            CountLow(player->honours[kHonourLeague]);
+            CountNibble(player->honours[kHonourLeague], false);
         else
             player = &g_dummyPlayer;
     }
@@ -78,7 +57,7 @@ void HonourLeague(const CLeague& league, SeasonHonours& shown) {
 void HonourNation(CHistory& history, const CNation& nation, SeasonHonours& shown) {
     CPlayer* best = nation.PickPlayerOfTheYear();
     if (best)
-        CountHigh(best->honours[kHonourAwards]);
+        CountNibble(best->honours[kHonourAwards], true);
     history.RecordPlayerOfTheYear(nation, RecordedName(best));
     CTeam* champion = nation.GetChampion();
     if (!champion)
@@ -103,7 +82,7 @@ void CWorld::AwardSeasonHonours() {
     for (const auto& continent : continents) {
         CPlayer* best = continent->PickCupPlayerOfTheYear();
         if (best)
-            CountLow(best->honours[kHonourAwards]);
+            CountNibble(best->honours[kHonourAwards], false);
         history.RecordPlayerOfTheYear(*continent, RecordedName(best));
         if (best && continent.get() == g_manager.continent)
             shown.continentalPlayer = best;
