@@ -157,7 +157,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "job offers: clubs", "job offers: nations",
                                               "match overview of the national team, club page",
                                               "property: four used, three further, one selected, an amount chosen",
-                                              "property: the first item alone, selected"}));
+                                              "property: the first item alone, selected",
+                                              "season honours", "season honours without winners"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});
