@@ -170,4 +170,26 @@ TEST_F(SeasonHonoursDlgTest, OnlyTheOkSquareClosesIt) {
     SetModalRunner(nullptr);
 }
 
+// At any size the cards are squares centred in their columns, where a
+// right click finds them; the cup winner's crest keeps clear of the OK
+// square, the champion's of the cup winner's heading.
+TEST(SeasonHonoursLayout, CardsAndCrestsKeepTheirPlaces) {
+    for (const Size size : {Size{690, 520}, Size{920, 640}, Size{460, 319}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        const Rect client{0, 0, size.width, size.height};
+        const SeasonHonoursLayout l = LayOutSeasonHonours(client);
+        for (int column = 0; column < SeasonHonoursLayout::kColumns; ++column) {
+            const Rect& card = l.cards[static_cast<size_t>(column)];
+            EXPECT_EQ(card.Width(), 6 * l.rowHeight);
+            EXPECT_EQ(card.Height(), 6 * l.rowHeight);
+            EXPECT_EQ(card.Center().x, column * l.columnWidth + l.columnWidth / 2);
+            EXPECT_EQ(HonoursCardColumnAt(client, card.Center()), column);
+        }
+        EXPECT_TRUE(l.cupWinnerCrest.Intersect(l.ok).IsEmpty());
+        EXPECT_LE(l.championCrest.bottom, l.cupWinnerHeading.top);
+        EXPECT_EQ(l.ok, (Rect{size.width - 60, size.height - 60, size.width - 10, size.height - 10}));
+        EXPECT_EQ(l.playerCells.back().bottom, l.titleBand.bottom + SeasonHonoursLayout::kRows * l.rowHeight);
+    }
+}
+
 }  // namespace season_honours_dlg_test
