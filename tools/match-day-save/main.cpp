@@ -10,7 +10,8 @@
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
-//                           [--skill-card] [--own-club-june] [--before-honours DAYS]
+//                           [--skill-card] [--own-club-june]
+//                           [--injured-players N] [--before-honours DAYS]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -60,6 +61,10 @@
 // season, the weeks between left out, the manager at the top coaching level
 // with the money to found his own club (OwnClubJune.h).
 //
+// With --injured-players N the club's first N players lie injured
+// (InjuredPlayers.h), and the game is written at once, before its first
+// day.
+//
 // With --before-honours DAYS the season is played on to DAYS days before
 // the season honours of 14 June, the manager kept in his job (HonoursEve.h).
 //
@@ -82,6 +87,7 @@
 #include "squad/LineupSlots.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "tools/match-day-save/HonoursEve.h"
+#include "tools/match-day-save/InjuredPlayers.h"
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
@@ -121,6 +127,7 @@ struct Arguments {
     bool withoutClub = false;
     bool skillCard = false;
     bool ownClubJune = false;
+    int injuredPlayers = 0;
     int honoursDaysBefore = -1;
 };
 
@@ -181,6 +188,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.daysAhead = std::atoi(value);
         else if (arg == "--late-june-talk")
             args.talkDay = std::atoi(value);
+        else if (arg == "--injured-players")
+            args.injuredPlayers = std::atoi(value);
         else if (arg == "--before-honours")
             args.honoursDaysBefore = std::atoi(value);
         else
@@ -319,7 +328,7 @@ int main(int argc, char** argv) {
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
                      "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
-                     "[--skill-card] [--own-club-june] [--before-honours DAYS]\n";
+                     "[--skill-card] [--own-club-june] [--injured-players N] [--before-honours DAYS]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -333,6 +342,10 @@ int main(int argc, char** argv) {
     }
     if (args.withoutClub)
         SendManagerAway();
+    if (args.injuredPlayers > 0) {
+        InjureClubPlayers(args.injuredPlayers);
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
     if (args.oneContractYear) {
         LeaveOneContractYear();
         return WriteGame(game.View(), args.out) ? 0 : 1;

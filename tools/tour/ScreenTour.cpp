@@ -20,6 +20,7 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/HospitalShots.h"
 #include "tools/tour/JobOfferShots.h"
 #include "tools/tour/SeasonHonoursShots.h"
 #include "tools/tour/PropertyShots.h"
@@ -473,6 +474,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowSpecialLineup(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowResponsibilities(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowHospital(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCards(game_))
         dialogs.push_back(std::move(dialog));
