@@ -7,6 +7,7 @@
 #include "tools/simulate/SeasonSimulation.h"
 #include "world/History.h"
 #include "world/Manager.h"
+#include "world/World.h"
 
 namespace season_change_history_test {
 
