@@ -15,6 +15,7 @@
 #include "app/PaintedMessages.h"
 #include "screens/SkillDialogs.h"
 #include "screens/PaintedJobOffers.h"
+#include "screens/PaintedSeasonHonours.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
 #include "app/StateBlock.h"
@@ -307,6 +308,7 @@ private:
     PaintedMessages messages_;
     PaintedSkillDialogs skillDialogs_;
     PaintedJobOffers jobOffers_;
+    PaintedSeasonHonours seasonHonours_;
     PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;

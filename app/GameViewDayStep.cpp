@@ -107,6 +107,8 @@ void CGameView::QueueDatedSteps() {
         dayWork_.Add([this] { world_->UpdateTransferLists(); });
     if (steps & DayStep::kNationalSquads)
         dayWork_.Add([this] { world_->NominateNationalSquads(false, false); });
+    if (steps & DayStep::kSeasonHonours)
+        QueuePaused([this] { world_->AwardSeasonHonours(); });
     if (steps & DayStep::kWeekly)
         QueuePausedParts(&CWorld::WeeklyStepParts);
     if (steps & DayStep::kTraining)

@@ -20,6 +20,7 @@
 #include "screens/PlayerCardDlg.h"
 #include "screens/PropertyDlg.h"
 #include "screens/ScreenState.h"
+#include "screens/SeasonHonoursDlg.h"
 #include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
@@ -168,6 +169,25 @@ void WriteJobOffers(std::ofstream& out, const ModalDialog* shown) {
     }
     const Point accept = dlg->ClientToScreen(layout.accept.Center());
     out << ' ' << accept.x << ',' << accept.y;
+}
+
+// "honours x,y x,y x,y ok x,y": while the season honours run, the centres
+// on the screen of the three players' cards and of the OK square; else
+// "-" for both.
+void WriteSeasonHonours(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CSeasonHonoursDlg*>(shown);
+    if (!dlg) {
+        out << " honours - ok -";
+        return;
+    }
+    const SeasonHonoursLayout& l = dlg->PaintedLayout();
+    out << " honours";
+    for (const Rect& card : l.cards) {
+        const Point c = dlg->ClientToScreen(card.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point ok = dlg->ClientToScreen(l.ok.Center());
+    out << " ok " << ok.x << ',' << ok.y;
 }
 
 // "hospital-lines x,y ... hospital-visit x,y A": while the hospital runs,
@@ -387,6 +407,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WritePlayerCard(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
         WriteCareerDialog(out, shownDialog_);
+        WriteSeasonHonours(out, shownDialog_);
         WriteProperty(out, shownDialog_);
         WriteHospital(out, shownDialog_);
         WriteNews(out);

@@ -55,8 +55,13 @@ void RankPlayer(CHistory& h, const CPlayer& p, const CTeam& club, const CLeague&
     const uint32_t wage =
         p.GetWageDemand(p.IsProfessional(), league.division, true, false, season.inflationPermille) / kWageUnit;
     h.Rank(CHistory::kBestPlayers, {name, club.name, season.year, wage}, matchDays);
-    const uint32_t contract = (p.GetSalary() / kSalaryUnit) << 16 | p.GetBonus() / kBonusUnit;
-    h.Rank(CHistory::kBestContracts, {name, club.shorthand, season.year, contract}, matchDays);
+    // The place keeps the contract in hundreds and tens; the candidate
+    // counts in euros.
+    const uint32_t salary = p.GetSalary();
+    const uint32_t bonus = p.GetBonus();
+    h.RankAtWorth(CHistory::kBestContracts,
+                  {name, club.shorthand, season.year, (salary / kSalaryUnit) << 16 | bonus / kBonusUnit},
+                  salary + bonus * matchDays, matchDays);
     h.Rank(CHistory::kSeasonGoals, {name, club.name, season.year, p.leagueGoals}, matchDays);
     h.Rank(CHistory::kInternationalMatches, {name, NationName(p.nationality), season.year, p.nationalMatches},
            matchDays);

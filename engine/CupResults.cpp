@@ -25,15 +25,6 @@ constexpr int64_t kKeyDraw = 0x10000;
 // The players' title counters: the national cup, the championship and the
 // world cup in their honours, the olympic tournament in the character
 // traits' cup-title bits.
-constexpr uint8_t kNibble = 0x0F;
-
-void CountNibble(uint8_t& pair, bool high) {
-    const int shift = high ? 4 : 0;
-    const uint8_t value = (pair >> shift) & kNibble;
-    if (value < kNibble)
-        pair = static_cast<uint8_t>(pair + (1 << shift));
-}
-
 void CountPlayerTitle(CPlayer& player, uint8_t kind) {
     switch (kind) {
         case kCupNational:

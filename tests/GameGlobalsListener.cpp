@@ -29,6 +29,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Continent.h"
+#include "world/DummyPlayer.h"
 #include "world/GameDate.h"
 #include "world/HighscoreList.h"
 #include "world/League.h"
@@ -52,6 +53,7 @@ private:
 
         ResetGameDate();
         ResetNoClubTeam();
+        ResetDummyPlayer();
         ResetNationRankOrder();
         ResetStandingsOrder();
 

@@ -66,9 +66,17 @@ void CHistory::InsertAt(int index, int listEnd, const RecordEntry& entry) {
 }
 
 void CHistory::Rank(int list, const RecordEntry& entry, uint32_t matchDays) {
+    RankAtWorth(list, entry, WorthOf(list, entry.word, entry.value, matchDays), matchDays);
+}
+
+// The contract list's places are worth more or less by the match days of
+// the league being ranked, so its order may not hold for them: the last
+// place decides alone whether a candidate enters.
+void CHistory::RankAtWorth(int list, const RecordEntry& entry, uint32_t worth, uint32_t matchDays) {
     const int first = list * kPlaces;
     const int end = first + kPlaces;
-    const uint32_t worth = WorthOf(list, entry.word, entry.value, matchDays);
+    if (worth <= WorthOf(list, recordWords[end - 1], recordValues[end - 1], matchDays))
+        return;
     for (int i = first; i < end; ++i) {
         if (WorthOf(list, recordWords[i], recordValues[i], matchDays) < worth) {
             InsertAt(i, end, entry);

@@ -78,6 +78,9 @@ public:
     // The entry goes before the first place worth less; worth no more than
     // the last place, it stays out.
     void Rank(int list, const RecordEntry& entry, uint32_t matchDays);
+    // The same for a candidate whose worth is more exact than his entry's:
+    // a contract counts in euros, while its place keeps hundreds and tens.
+    void RankAtWorth(int list, const RecordEntry& entry, uint32_t worth, uint32_t matchDays);
     // Each name keeps only its best place; the places below move up.
     void RemoveDuplicates(int list);
     RecordEntry EntryAt(int list, int place) const;

@@ -106,6 +106,11 @@ public:
     // gets one from its nation's pool.
     void AppointMissingNationalCoaches();
 
+    // The season honours of 14 June (engine/): the season's best of every
+    // continent, nation and league counted on their records, the players
+    // of the year written into the history, and the user's own shown.
+    void AwardSeasonHonours();
+
     // The change of season on 30 June, in this order. FindNextUserMatch
     // also runs after every match day and once a new game has its manager.
     void AwardContinentalTitles();

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
 #include "world/Diary.h"
 #include "engine/SeasonCalendar.h"
+#include "engine/SeasonHonours.h"
 #include "platform/Random.h"
 #include "screens/ScreenIds.h"
 #include "screens/CalendarScreen.h"
@@ -304,6 +306,54 @@ TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {
         Ticks(2 * CGameView::kRevealTicks - 1);
     }
     g_manager.club = &g_noClubTeam;
+}
+
+// 14 June honours the season: the date stands still while the honours
+// are shown, and the day goes on after them. The window shows them in its
+// painted dialog, which a runner without a window is told.
+TEST_F(DayCycle, FourteenthOfJuneHonoursTheSeasonWhileTheDateStandsStill) {
+    CGameView view;
+    TakeWholeDays(view);
+    auto continent = std::make_unique<CContinent>();
+    continent->nations.push_back(std::make_unique<CNation>());
+    continent->nations[0]->leagues.push_back(std::make_unique<CLeague>());
+    g_manager.league = continent->nations[0]->leagues[0].get();
+    g_manager.nation = continent->nations[0].get();
+    g_manager.continent = continent.get();
+    view.World().continents.push_back(std::move(continent));
+    g_gameDate = Date(2012, 6, 14);
+    view.LetTimeRun();
+    Ticks(1);
+    const std::vector<ModalRecord> boxes = Messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, "season honours");
+    EXPECT_EQ(boxes[0].title, "honoring for the season 2011/2012");
+
+    struct HeldDate : SeasonHonoursDialog {
+        std::function<void()> whileShown;
+        std::vector<Date> seen;
+        void Show(const SeasonHonours&) override {
+            seen.push_back(g_gameDate);
+            whileShown();
+            seen.push_back(g_gameDate);
+        }
+    } held;
+    held.whileShown = [this] { Ticks(4 * CGameView::kRevealTicks); };
+    SeasonHonoursDialog* painted = SetSeasonHonoursDialog(&held);
+    Ticks(2 * CGameView::kRevealTicks - 1);
+    g_gameDate = Date(2013, 6, 14);
+    Ticks(1);
+    EXPECT_EQ(held.seen, (std::vector<Date>{Date(2013, 6, 14), Date(2013, 6, 14)}));
+    EXPECT_EQ(g_gameDate, Date(2013, 6, 15));
+    EXPECT_TRUE(view.Running());
+    // The tick that showed the honours ends where it began, before the
+    // time that passed while they were shown.
+    Ticks(4 * CGameView::kRevealTicks + 2 * CGameView::kRevealTicks);
+    EXPECT_EQ(g_gameDate, Date(2013, 6, 16)) << "the day timer runs again";
+    SetSeasonHonoursDialog(painted);
+    g_manager.league = nullptr;
+    g_manager.nation = nullptr;
+    g_manager.continent = nullptr;
 }
 
 // A plan given to next week on the yearly plan screen is what the week's

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "tools/simulate/SeasonSimulation.h"
 #include "world/History.h"
 #include "world/Manager.h"
+#include "world/World.h"
 
 namespace season_change_history_test {
 
@@ -20,7 +23,17 @@ TEST(SeasonChangeHistory, TheFirstSeasonChangeRecordsTheSeason) {
         ASSERT_TRUE(simulation.RunDay());
     const CHistory& h = g_manager.history;
     EXPECT_TRUE(h.years.empty());
+    // The honours of 14 June recorded a player of the year for every
+    // continent and nation, in the order of the columns to come.
+    EXPECT_EQ(h.continentPlayersOfYear.size(), simulation.World().continents.size());
     ASSERT_TRUE(simulation.RunDay());
+    EXPECT_EQ(h.nationPlayersOfYear.size(), h.nationCount);
+    EXPECT_EQ(h.continentPlayersOfYear.size(), h.continentCount);
+    EXPECT_TRUE(std::any_of(h.nationPlayersOfYear.begin(), h.nationPlayersOfYear.end(),
+                            [](const std::string& name) { return !name.empty(); }));
+    // The honours counted the champions' titles, which the title lists weigh.
+    EXPECT_NE((h.EntryAt(CHistory::kMostSuccessfulPlayer, 0).value >> 8) & 0xFF, 0u);
+    EXPECT_NE((h.EntryAt(CHistory::kMostSuccessfulTeam, 0).value >> 8) & 0xFF, 0u);
 
     EXPECT_EQ(h.years, std::vector<uint16_t>{2004});
     EXPECT_EQ(h.yearRows.size(), 3 * h.nationCount + h.leagueCount + h.continentCount + h.cupCount + 2);

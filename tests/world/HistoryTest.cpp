@@ -107,6 +107,46 @@ TEST(History, WorthOfTheTitleAndContractLists) {
         EXPECT_EQ(CHistory::WorthOf(c.list, c.word, c.value, c.matchDays), c.worth) << "list " << c.list;
 }
 
+// The contract list reckons a candidate in euros, though its places keep
+// hundreds and tens; and the last place alone decides whether he enters,
+// since at another league's match days the places are out of order.
+TEST(History, ContractsRankByTheirWorthInEurosAboveTheLastPlace) {
+    const int list = CHistory::kBestContracts;
+    const auto packed = [](uint32_t salary, uint32_t bonus) { return (salary / 100) << 16 | bonus / 10; };
+    struct Case {
+        const char* what;
+        uint32_t matchDays;
+        uint32_t worth;  // of the candidate, in euros
+        int place;       // where he goes, -1 nowhere
+    };
+    const Case cases[] = {
+        {"12,399 euros above the stored 12,300", 30, 12399, 0},
+        {"12,300 euros below it", 30, 12300, 1},
+        // 30 match days: place 18 is worth 10,000, place 19 5,000 + 100 x 30.
+        {"above the last place at 30 match days", 30, 8001, 19},
+        {"equal to the last place", 30, 8000, -1},
+        // 60 match days: place 19 (11,000) is worth more than place 18.
+        {"equal to the last place worth more than the one above", 60, 11000, -1},
+        {"above that last place", 60, 11001, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHistory h;
+        h.Rank(list, {"Stored", "", 2030, packed(12300, 0)}, 0);
+        for (uint32_t place = 1; place < 18; ++place)
+            h.Rank(list, {"Other", "", 2030, packed(12300 - 100 * place, 0)}, 0);
+        h.Rank(list, {"Eighteenth", "", 2030, packed(10000, 0)}, 0);
+        h.Rank(list, {"Last", "", 2030, packed(5000, 100)}, 0);
+        ASSERT_EQ(h.EntryAt(list, 19).name, "Last");
+        h.RankAtWorth(list, {"Candidate", "", 2031, packed(c.worth, 0)}, c.worth, c.matchDays);
+        int found = -1;
+        for (int place = 0; place < CHistory::kPlaces; ++place)
+            if (h.EntryAt(list, place).name == "Candidate")
+                found = place;
+        EXPECT_EQ(found, c.place);
+    }
+}
+
 TEST(History, DuplicatePassKeepsEachHoldersBestPlace) {
     CHistory h;
     const int list = CHistory::kMostClubMatches;

@@ -11,7 +11,7 @@
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
 //                           [--skill-card] [--own-club-june]
-//                           [--injured-players N]
+//                           [--injured-players N] [--before-honours DAYS]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -65,6 +65,9 @@
 // (InjuredPlayers.h), and the game is written at once, before its first
 // day.
 //
+// With --before-honours DAYS the season is played on to DAYS days before
+// the season honours of 14 June, the manager kept in his job (HonoursEve.h).
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -83,6 +86,7 @@
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/match-day-save/HonoursEve.h"
 #include "tools/match-day-save/InjuredPlayers.h"
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
@@ -124,6 +128,7 @@ struct Arguments {
     bool skillCard = false;
     bool ownClubJune = false;
     int injuredPlayers = 0;
+    int honoursDaysBefore = -1;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -185,6 +190,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.talkDay = std::atoi(value);
         else if (arg == "--injured-players")
             args.injuredPlayers = std::atoi(value);
+        else if (arg == "--before-honours")
+            args.honoursDaysBefore = std::atoi(value);
         else
             return false;
     }
@@ -321,7 +328,7 @@ int main(int argc, char** argv) {
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
                      "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
-                     "[--skill-card] [--own-club-june] [--injured-players N]\n";
+                     "[--skill-card] [--own-club-june] [--injured-players N] [--before-honours DAYS]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -359,6 +366,13 @@ int main(int argc, char** argv) {
         return WriteBeforeNextMatch(game, args.nextMatch == "away", args.out) ? 0 : 1;
     if (args.talkDay >= 0)
         return WriteLateJune(game, args.talkDay, args.out) ? 0 : 1;
+    if (args.honoursDaysBefore >= 0) {
+        if (!RunToHonoursEve(game, args.honoursDaysBefore)) {
+            std::cerr << "the game did not come to the honours' eve\n";
+            return 1;
+        }
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
     if (args.beforeLevelRise)
         return WriteLevelRiseEve(game, args.out) ? 0 : 1;
     return WriteMatchDayEve(game, args) ? 0 : 1;

@@ -38,6 +38,7 @@
 #include "platform/Text.h"
 #include "tools/simulate/CupsInPlay.h"
 #include "tools/simulate/EventTally.h"
+#include "tools/simulate/HistoryReport.h"
 #include "tools/simulate/ManagerReport.h"
 #include "tools/simulate/MoneyReport.h"
 #include "tools/simulate/QualifierReport.h"
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
         PrintMoneyReport(std::cout, money);
         kept = kept && money.faults.empty();
         events.PrintSeason(std::cout);
+        PrintHistoryReport(std::cout, g_manager.history);
+        kept = ReportFaults(CheckRollOfHonour(g_manager.history, day.Year(), season + 1)) && kept;
         if (!args.settings.club.empty())
             kept = PrintManagerReport(std::cout, g_manager, skills, day.Year()) && kept;
         const uint64_t checksum = WorldChecksum(simulation.World());
