@@ -330,12 +330,13 @@ int SortColumnAt(Point p) {
         return g_statisticsTeam ? PlayerStatSortColumnAt(g_statisticsSelections[2].selected, area,
                                                          kStatisticsTableRows, p)
                                 : -1;
+    // Both show a table once their three lists have entries.
     case kStatisticsLeaguesPage:
-        return g_statisticsTableRows > 0
+        return g_statisticsSelections[2].count > 0
                    ? LeagueStatisticsSortColumnAt(g_statisticsSelections[2].selected, area, kStatisticsTableRows, p)
                    : -1;
     case kStatisticsFinancePage:
-        return g_statisticsTableRows > 0
+        return g_statisticsSelections[2].count > 0
                    ? FinanceRankingSortColumnAt(g_statisticsSelections[0].selected, area, kStatisticsTableRows, p)
                    : -1;
     default: return -1;
