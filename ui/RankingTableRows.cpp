@@ -13,6 +13,7 @@ constexpr int kOddRowColour = 3;  // and the rest of the area
 constexpr int kEvenRowColour = 4;
 constexpr std::array<int, 3> kMedalColours = {18, 19, 20};
 constexpr int kShade = 16;
+constexpr int kTextInsetDivisor = 5;  // of the row's height
 
 }  // namespace
 
@@ -21,8 +22,10 @@ Rect RankingCell(const Rect& row, int from, int to) {
     return {row.left + from * unit, row.top, to >= kRankingUnits ? row.right : row.left + to * unit, row.bottom};
 }
 
+// Text keeps clear of the cell's edges and of the cell beside it.
 void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align) {
-    dc.DrawText(text, cell, align | TextVCenter | TextSingleLine);
+    const int inset = cell.Height() / kTextInsetDivisor;
+    dc.DrawText(text, {cell.left + inset, cell.top, cell.right - inset, cell.bottom}, align | TextVCenter | TextSingleLine);
 }
 
 void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,
