@@ -170,4 +170,5 @@ void CGameView::OnRButtonDown(unsigned, Point p) {
         DeviceContext dc(&Surface());
         DrawGameScreen(dc, true);
     }
+    Trace();
 }

@@ -184,7 +184,8 @@ void FillCompetitionPages(ListFiller& f) {
 }
 
 void FillLeagueStatisticsPage(ListFiller& f) {
-    if (!f.Fill(0, NationEntries(g_manager.continent)) || !f.Fill(1, LeagueEntries(ChosenNation(0, g_manager.continent))))
+    if (!f.Fill(0, NationEntries(g_manager.continent)) ||
+        !f.Fill(1, LeagueEntries(ChosenNation(0, g_manager.continent))))
         return;
     f.Fill(2, NameEntries(g_leagueStatPageNames, 0, kLeagueStatPageCount));
 }

@@ -149,9 +149,10 @@ std::vector<Rect> Cells(const Rect& row, FinanceKind kind) {
     case kCostShares: {
         std::vector<Rect> cells = {cell(0, 1), cell(1, 8)};
         const int left = cell(8, kRankingUnits).left;
-        for (int k = 0; k < kShareCount; ++k)
-            cells.push_back({left + k * width / 8, row.top, k == kShareCount - 1 ? row.right : left + (k + 1) * width / 8,
-                             row.bottom});
+        for (int k = 0; k < kShareCount; ++k) {
+            const int right = k == kShareCount - 1 ? row.right : left + (k + 1) * width / 8;
+            cells.push_back({left + k * width / 8, row.top, right, row.bottom});
+        }
         return cells;
     }
     case kEarnings: {
@@ -263,7 +264,9 @@ void CLeague::DrawFinanceRankings(int page, int visibleRows, int& firstRow, int&
     DrawRankingRows(
         dc, r, visibleRows, static_cast<int>(entries.size()), firstRow, totalRows, RankingRowStyle{},
         [&](const Rect& row) { DrawHeadings(dc, row, kind, sortColumn); },
-        [&](const Rect& row, int place) { DrawEntry(dc, row, *this, kind, entries[static_cast<size_t>(place)], place); });
+        [&](const Rect& row, int place) {
+            DrawEntry(dc, row, *this, kind, entries[static_cast<size_t>(place)], place);
+        });
 }
 
 int FinanceRankingSortColumnAt(int page, const Rect& area, int visibleRows, Point p) {

@@ -78,7 +78,8 @@ const std::array<Span, 3>* SortableColumns(int page) {
     return page == kOwnGoals ? &kGoalColumns : nullptr;
 }
 
-// The club's goals on the match days played so far: all, or at home or away.
+// The club's goals on the match days played so far: all, or at home or
+// away, as the goal page's columns 0-2.
 enum class GoalSide { All, Home, Away };
 int ClubGoals(const CLeague& league, int club, GoalSide side) {
     if (club >= static_cast<int>(league.matchDayResults.size()))
@@ -108,9 +109,7 @@ uint16_t ClubValue(const CLeague& league, int club, int page, int sortColumn) {
             return static_cast<uint16_t>(team.GetAverageTalent() * kHundredths);
         return static_cast<uint16_t>(team.GetAverageStrength() * kTenths);
     case kNationalities: return static_cast<uint16_t>(team.CountNationalities());
-    case kOwnGoals:
-        return static_cast<uint16_t>(
-            ClubGoals(league, club, sortColumn == 0 ? GoalSide::All : sortColumn == 1 ? GoalSide::Home : GoalSide::Away));
+    case kOwnGoals: return static_cast<uint16_t>(ClubGoals(league, club, static_cast<GoalSide>(sortColumn)));
     case kHomeTable:
     case kAwayTable: return league.GetHomeAwayRecord(club, page == kAwayTable);
     case kArenaSize: return static_cast<uint16_t>(team.arena.GetCapacity());

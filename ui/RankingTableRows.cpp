@@ -25,7 +25,8 @@ Rect RankingCell(const Rect& row, int from, int to) {
 // Text keeps clear of the cell's edges and of the cell beside it.
 void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align) {
     const int inset = cell.Height() / kTextInsetDivisor;
-    dc.DrawText(text, {cell.left + inset, cell.top, cell.right - inset, cell.bottom}, align | TextVCenter | TextSingleLine);
+    dc.DrawText(text, {cell.left + inset, cell.top, cell.right - inset, cell.bottom},
+                align | TextVCenter | TextSingleLine);
 }
 
 void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,

@@ -64,7 +64,8 @@ protected:
         p->nationality = nationality;
         p->leagueGoals = goals;
         p->firstName = "F";
-        p->lastName = "P" + std::to_string(club) + std::to_string(league.clubs[static_cast<size_t>(club)]->squad.size());
+        const size_t place = league.clubs[static_cast<size_t>(club)]->squad.size();
+        p->lastName = "P" + std::to_string(club) + std::to_string(place);
         CPlayer& player = *p;
         league.clubs[static_cast<size_t>(club)]->squad.push_back(std::move(p));
         return player;
@@ -79,12 +80,13 @@ protected:
             league.DrawStatistics(page, kRows, first, sortColumn, total, title, kArea, dc);
         return dc.Texts();
     }
-    // The texts of the first cells after the heading: the team (or player)
-    // names in ranking order.
+    // The texts below the heading of the cells that start at `left` (their
+    // text kept a few pixels clear of the edge), in ranking order.
     std::vector<std::string> Column(const std::vector<TextRecord>& texts, int left) {
+        constexpr int kInsetAtMost = 10;
         std::vector<std::string> column;
         for (const TextRecord& t : texts)
-            if (t.rect.left == left && t.rect.top > 0)
+            if (t.rect.left >= left && t.rect.left < left + kInsetAtMost && t.rect.top > 0)
                 column.push_back(t.utf8);
         return column;
     }

@@ -109,11 +109,13 @@ void TakeLeaguePages(Pictures& pictures, const LeaguePath& at, const std::string
         return;
     for (int page = 0; page < kLeagueStatPageCount; ++page) {
         Select(kStatisticsLeaguesPage, at.nation, at.league, page);
-        pictures.Take(kind + " league: " + g_leagueStatPageNames[page], Format("%s-statistics%02d", kind.c_str(), page));
+        pictures.Take(kind + " league: " + g_leagueStatPageNames[page],
+                      Format("%s-statistics%02d", kind.c_str(), page));
     }
     for (int page = 0; page < kLeagueFinancePageCount; ++page) {
         Select(kStatisticsFinancePage, page, at.nation, at.league);
-        pictures.Take(kind + " league: " + g_leagueFinancePageNames[page], Format("%s-finance%02d", kind.c_str(), page));
+        pictures.Take(kind + " league: " + g_leagueFinancePageNames[page],
+                      Format("%s-finance%02d", kind.c_str(), page));
     }
 }
 
