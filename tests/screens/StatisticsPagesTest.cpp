@@ -276,4 +276,19 @@ TEST_F(StatisticsPages, ASortableHeadingChoosesTheSortColumn) {
     }
 }
 
+// The best-player page rates every player outside any lineup slot; the
+// user's lineup is put right again after the page is drawn.
+TEST_F(StatisticsPages, TheUsersLineupStandsAfterTheBestPlayerPage) {
+    constexpr int kBestLeaguePlayer = 6;
+    for (int i = 0; i < 2; ++i)
+        User().squad.push_back(std::make_unique<CPlayer>());
+    User().lineup[0] = 1;  // the first player keeps the goal
+    User().ValidateLineup();
+    ASSERT_EQ(User().squad[0]->GetSlot(), 0);
+    Show(kStatisticsLeaguesPage, 0, 0, kBestLeaguePlayer);
+    EXPECT_TRUE(ShowsPart(PaintedTexts(), "best league player"));
+    EXPECT_EQ(User().squad[0]->GetSlot(), 0);
+    EXPECT_EQ(User().squad[1]->GetSlot(), CPlayer::kNoSlot);
+}
+
 }  // namespace statistics_pages_test
