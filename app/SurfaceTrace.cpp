@@ -15,6 +15,8 @@
 #include "screens/CoachingSkillsScreen.h"
 #include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
+#include "screens/PlayerCardDlg.h"
+#include "screens/PropertyDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/SkillLevelsDlg.h"
 #include "screens/StatisticsScreen.h"
@@ -25,6 +27,7 @@
 #include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/Property.h"
 #include "world/Team.h"
 
 // Stands in front of the runner it found and names each modal dialog in
@@ -167,6 +170,36 @@ void WriteJobOffers(std::ofstream& out, const ModalDialog* shown) {
     out << ' ' << accept.x << ',' << accept.y;
 }
 
+// "property-digits D D D D D D D property-amount A property-selected S
+// property-value V property-bar L T R B property-buttons x,y x,y x,y x,y
+// x,y": while the property dialog runs, the digits its balance boxes show,
+// the chosen amount, the selected slot (-1 for none) and the value of its
+// item (0 for none), the bar's rectangle on the screen and the centres of
+// "use" / "don't use", "sell", "buy", increase and decrease; else "-" for
+// each.
+void WriteProperty(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CPropertyDlg*>(shown);
+    if (!dlg) {
+        out << " property-digits - property-amount - property-selected - property-value - property-bar -"
+               " property-buttons -";
+        return;
+    }
+    out << " property-digits";
+    for (const std::string& digit : dlg->BalanceDigits())
+        out << ' ' << digit;
+    const CProperty* item = dlg->GetItemAt(dlg->SelectedSlot());
+    out << " property-amount " << dlg->Amount() << " property-selected " << dlg->SelectedSlot()
+        << " property-value " << (item ? item->GetValue() : 0);
+    const PropertyLayout& l = dlg->PaintedLayout();
+    const Point barTopLeft = dlg->ClientToScreen(l.bar.TopLeft());
+    out << " property-bar " << barTopLeft.x << ' ' << barTopLeft.y << ' ' << barTopLeft.x + l.bar.Width() << ' '
+        << barTopLeft.y + l.bar.Height() << " property-buttons";
+    for (const Rect* r : {&l.use, &l.sell, &l.buy, &l.increase, &l.decrease}) {
+        const Point c = dlg->ClientToScreen(r->Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
 // "news N C T": the news lines the status panel holds, and the last one's
 // colour (0xBBGGRR in six hex digits) and text as one word; "-" for both
 // without a line.
@@ -207,14 +240,16 @@ void WriteCoaching(std::ofstream& out, const ModalDialog* shown) {
     out << " skills " << m.coachingSkills.size();
 }
 
-// "use-rows x,y x,y x,y x,y use-button x,y results N": while the coaching
-// skill dialog plays a skill, the centres on the screen of its four
-// candidate rows (-1,-1 for a row without a player), of its use button,
-// and how many result boxes its steps have filled; else "-" for each.
+// "use-rows x,y x,y x,y x,y use-button x,y results N information x,y
+// used B": while the coaching skill dialog plays a skill, the centres on
+// the screen of its four candidate rows (-1,-1 for a row without a
+// player), of its use button, how many result boxes its steps have
+// filled, the centre of the first row's "information" and whether the
+// skill is used; else "-" for each.
 void WriteSkillUse(std::ofstream& out, const ModalDialog* shown) {
     const auto* dlg = dynamic_cast<const CCoachingSkillDlg*>(shown);
     if (!dlg || !dlg->IsUseMode()) {
-        out << " use-rows - use-button - results -";
+        out << " use-rows - use-button - results - information - used -";
         return;
     }
     const CoachingSkillLayout& l = dlg->PaintedLayout();
@@ -226,6 +261,20 @@ void WriteSkillUse(std::ofstream& out, const ModalDialog* shown) {
     }
     const Point use = dlg->ClientToScreen(l.use.Center());
     out << " use-button " << use.x << ',' << use.y << " results " << dlg->FilledResults();
+    const Point information = dlg->ClientToScreen(l.information[0].Center());
+    out << " information " << information.x << ',' << information.y << " used " << (dlg->UseFinished() ? 1 : 0);
+}
+
+// "card-player M F": while a player's card is open, his motivation and
+// fitness; else "- -".
+void WritePlayerCard(std::ofstream& out, const ModalDialog* shown) {
+    const auto* card = dynamic_cast<const CPlayerCardDlg*>(shown);
+    const CPlayer* player = card ? card->Player() : nullptr;
+    if (!player) {
+        out << " card-player - -";
+        return;
+    }
+    out << " card-player " << static_cast<int>(player->motivation) << ' ' << static_cast<int>(player->fitness);
 }
 
 // "engagements B B B B B B groups S T ...": whether each work engagement
@@ -334,7 +383,9 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteSkillLevels(out, shownDialog_);
         WriteCoaching(out, shownDialog_);
         WriteSkillUse(out, shownDialog_);
+        WritePlayerCard(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
+        WriteProperty(out, shownDialog_);
         WriteNews(out);
         WriteSkillsScreen(out);
         WriteCalendar(out);

@@ -21,7 +21,8 @@ class ModalDialog;
 // open and the days a meeting date dialog offers, the points the skill
 // levels dialog distributes and the skill the coaching skill dialog shows,
 // the manager's coaching level and skills, the rows, use button and filled
-// result boxes of the coaching skill dialog playing a skill, the skills
+// result boxes of the coaching skill dialog playing a skill, the property
+// dialog's balance boxes, amount, selection and buttons, the skills
 // screen's engagements and skill groups, the calendar's
 // month, its commitment cards and the diary's appointments on its days, the club's
 // money, loans
@@ -52,7 +53,9 @@ public:
     // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
     // x,y ... card I coaching C G ... skills K use-rows x,y x,y x,y x,y
-    // use-button x,y results R offers x,y ... news N C T engagements B ...
+    // use-button x,y results R offers x,y ... property-digits D ...
+    // property-amount A property-selected S property-value V property-bar L T
+    // R B property-buttons x,y ... news N C T engagements B ...
     // groups S T calendar M commitment-cards x,y x,y variant-buttons x,y x,y
     // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
@@ -77,7 +80,10 @@ public:
     // (-1,-1 for a row without a player) and of its use button and the
     // result boxes filled, else "-" for each; while the job
     // offers dialog runs, the centres of its three rows (-1,-1 for a row it
-    // does not show) and of its accept button, else "-"; the news lines,
+    // does not show) and of its accept button, else "-"; while the property
+    // dialog runs, the digits of its balance boxes, the chosen amount, the
+    // selected slot and its item's value, the bar's rectangle on the screen
+    // and the centres of its five buttons, else "-"; the news lines,
     // the last one's colour (six hex digits, 0xBBGGRR) and its text as one
     // word, or "-" for both; whether each of the six work engagements has
     // bookings left (1) or is grey (0) and what each skill group's status

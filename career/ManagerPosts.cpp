@@ -1,6 +1,8 @@
 #include "career/ManagerPosts.h"
 
 #include "world/Continent.h"
+#include "world/Diary.h"
+#include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -38,6 +40,17 @@ void LeaveClubPosts(const CManager& manager, CTeam& club) {
     if (CoachesClub(manager, club)) {
         club.coachFirstName.clear();
         club.coachSurname.clear();
+    }
+}
+
+void CancelOldClubAppointments(CManager& m) {
+    for (int day = GetSeasonDayIndex(g_gameDate); day < CManager::kDiaryDays; ++day) {
+        const size_t head = m.daySlots[static_cast<size_t>(day)];
+        if (head == 0 || head >= m.diary.size())
+            continue;
+        const int kind = DiaryKindOf(m.diary[head]);
+        if (kind <= DiaryKind::kHospitalVisit || kind >= DiaryKind::kFirstCommitment)
+            m.CancelAppointment(day);
     }
 }
 

@@ -20,6 +20,10 @@ void LeaveClubPosts(const CManager& manager, CTeam& club);
 // A club of his own, which has no board to dismiss him: both of its
 // job-safety bits are set.
 bool IsOwnClub(const CTeam& club);
+// What he booked at the club he leaves goes with it, from today on: the
+// talks with its players and their hospital visits, whose squad indexes
+// would name the new club's players, and its commitments.
+void CancelOldClubAppointments(CManager& manager);
 // The club's coach or manager joins the nation's pool of free staff.
 void SendCoachToPool(const CTeam& club, CNation& nation);
 void SendManagerToPool(const CTeam& club, CNation& nation);

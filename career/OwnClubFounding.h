@@ -46,11 +46,21 @@ uint32_t InvestmentAmount(uint32_t capital, uint32_t share);
 // that the shares sum to 1000 again.
 void RebalanceShares(std::array<uint32_t, OwnClubPlan::kShares>& shares, int k, int v);
 
+// A club's place on its nation's map runs 0..kNationMapScale both ways.
+constexpr int kNationMapScale = 150;
+// The map point in those units; (0,0) when none is chosen (or the map has
+// no size).
+Point NationMapPosition(Point mapPoint, Size mapSize);
+
 // The league of the division nearest to the map point; none for a nation
 // without such a league.
 CLeague* ChooseLeagueFromMap(CNation& nation, int division, Point mapPoint, Size mapSize);
 
 // Builds the club in place of the last club not relegated of the plan's
-// league and hands it to the manager. Empty on success, else the reason
-// why nothing was changed.
+// league and hands it to the manager, whose money pays the capital; the
+// club it displaces joins the nation's clubs outside the leagues, and the
+// screens' club (shownTeam) becomes the new one. Empty on success, else
+// the reason why nothing was changed: no league of his nation chosen, a
+// league without clubs or without matches, no room for the displaced club
+// or more capital than his money.
 std::string FoundOwnClub(CManager& manager, const OwnClubPlan& plan);

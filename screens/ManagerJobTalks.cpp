@@ -10,7 +10,6 @@
 #include "screens/ContractOfferDlg.h"
 #include "screens/ManagerAppointments.h"
 #include "world/Diary.h"
-#include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -139,20 +138,6 @@ void ReplaceHim(const CManager& m, CTeam& oldClub, CNation* oldNation) {
     if (coached) {
         oldNation->AppointStaffFromPool(oldClub, StaffPost::kCoach);
         SetTerm(oldClub.account, kContractCoach, 1);
-    }
-}
-
-// What he booked at the club he leaves goes with it: the talks with its
-// players and their hospital visits, whose squad indexes would name the
-// new club's players, and its commitments.
-void CancelOldClubAppointments(CManager& m) {
-    for (int day = GetSeasonDayIndex(g_gameDate); day < CManager::kDiaryDays; ++day) {
-        const size_t head = m.daySlots[static_cast<size_t>(day)];
-        if (head == 0 || head >= m.diary.size())
-            continue;
-        const int kind = DiaryKindOf(m.diary[head]);
-        if (kind <= DiaryKind::kHospitalVisit || kind >= DiaryKind::kFirstCommitment)
-            m.CancelAppointment(day);
     }
 }
 

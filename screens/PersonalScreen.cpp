@@ -13,6 +13,7 @@
 #include "platform/Text.h"
 #include "screens/ClubSearchDlg.h"
 #include "screens/HeadedPanels.h"
+#include "screens/PropertyDlg.h"
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
@@ -218,6 +219,11 @@ void OpenClubSearch() {
     dlg.Open(g_manager.world, CClubSearchDlg::kSearchTeam);
 }
 
+void OpenProperty() {
+    CPropertyDlg dlg;
+    dlg.Open(g_manager);
+}
+
 void FoundOwnClub() {
     if (MayFoundOwnClub()) {
         TellNotAvailable("create own club");
@@ -277,6 +283,10 @@ bool OnPersonalScreenClick(Point p, bool* redrawBackground) {
     }
     if (Button(kPlayerManagerButton).Contains(p)) {
         g_manager.TogglePlayerManager(false);
+        return true;
+    }
+    if (Button(kPropertyAction).Contains(p)) {
+        OpenProperty();
         return true;
     }
     if (Button(kCareerOverviewButton).Contains(p)) {

@@ -41,6 +41,8 @@ public:
 
     // What the last paint placed, for the clicks and the tests.
     const PlayerCardLayout& PaintedLayout() const { return layout_; }
+    // The player on the card; null before ShowPlayer.
+    const CPlayer* Player() const { return player_; }
 
 private:
     void PaintFrame(DeviceContext& dc) const;

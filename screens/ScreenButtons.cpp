@@ -12,7 +12,7 @@ bool HasScreenButton(int screenId, int button) {
     case kScreenClub:
         return button == kClubContractButton;
     case kScreenPersonal:
-        return button == kNewClubSearchButton;
+        return button == kNewClubSearchButton || button == kPropertyAction;
     case kScreenSkills:
     case kScreenCalendar:
     case kScreenWeekOverview:

@@ -2,6 +2,7 @@
 // bring him.
 #include "career/PropertyTables.h"
 #include "finance/FormatMoney.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -67,7 +68,9 @@ void CProperty::DrawCard(const Rect& r, bool selected, DeviceContext& dc) const 
     const Rect inside{r.left + u / 2, r.top, r.right - u / 2, r.bottom};
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(kWhite);
-    PropertyText(dc, GetName(), {inside.left, inside.top, inside.right, inside.top + 2 * u}, u * 3 / 2, TextCentred);
+    // A long name is written smaller rather than cut at the card's edges.
+    FittingTenths(dc, {GetName()}, inside.Width(), u * 3 / 2 * kTenthsPerPixelOfHeight);
+    dc.DrawText(GetName(), {inside.left, inside.top, inside.right, inside.top + 2 * u}, TextCentred);
     const std::string effect = g_propertyEffectTexts[kind % kKinds];
     const std::string rent = g_propertyRentTexts[kind % kKinds];
     DrawPropertyLine(dc, {inside.left, inside.top + 5 * u / 2, inside.right, inside.top + 9 * u / 2}, kEffectIcon, effect, u);

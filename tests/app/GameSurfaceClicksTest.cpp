@@ -170,7 +170,6 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         int screen;
     } cases[] = {
         {0, 7, "hospital", kScreenLineup},
-        {13, 9, "property", kScreenCalendar},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -202,28 +201,41 @@ TEST_F(GameSurfaceClicks, ExtensionOfContractPressesTheClubScreensButton) {
     EXPECT_EQ(view->ScreenId(), kScreenClub);
 }
 
-// "new club" presses the personal screen's club search from each screen of
-// the manager's group, and the screen on show stays as it is painted.
-TEST_F(GameSurfaceClicks, NewClubOpensTheClubSearchFromTheManagersScreens) {
+// "new club" and "property" press the personal screen's club search and
+// property action from each screen of the manager's group, which stays on
+// show: as it is painted after the club search, painted anew after the
+// property dialog (the personal screen shows a balance changed meanwhile).
+TEST_F(GameSurfaceClicks, NewClubAndPropertyPressThePersonalScreenFromTheManagersScreens) {
     Start(true);
+    const struct {
+        int subButton;
+        const char* dialog;
+        int mode;
+        bool repaints;
+    } actions[] = {{8, "club search", 4, false}, {9, "property", 0, true}};
     const struct {
         int position;
         int screen;
-    } cases[] = {{4, kScreenCalendar}, {5, kScreenWeekOverview}, {6, kScreenSkills}, {7, kScreenPersonal}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        ClickNav(13);
-        ClickSub(c.position);
-        ASSERT_EQ(view->ScreenId(), c.screen);
-        runner.ClearRecords();
-        const std::vector<uint32_t> before = PixelsOf(view->Surface());
-        ClickSub(8);
-        ASSERT_EQ(runner.Records().size(), 1u);
-        EXPECT_EQ(runner.Records()[0].kind, "club search");
-        EXPECT_EQ(runner.Records()[0].extra, 4);
-        EXPECT_EQ(view->ScreenId(), c.screen);
-        EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
-    }
+    } screens[] = {{4, kScreenCalendar}, {5, kScreenWeekOverview}, {6, kScreenSkills}, {7, kScreenPersonal}};
+    for (const auto& a : actions)
+        for (const auto& s : screens) {
+            SCOPED_TRACE(std::string(a.dialog) + " from screen " + std::to_string(s.screen));
+            ClickNav(13);
+            ClickSub(s.position);
+            ASSERT_EQ(view->ScreenId(), s.screen);
+            runner.ClearRecords();
+            const std::vector<uint32_t> before = PixelsOf(view->Surface());
+            g_manager.balance += 1234567;
+            ClickSub(a.subButton);
+            ASSERT_EQ(runner.Records().size(), 1u);
+            EXPECT_EQ(runner.Records()[0].kind, a.dialog);
+            EXPECT_EQ(runner.Records()[0].extra, a.mode);
+            EXPECT_EQ(view->ScreenId(), s.screen);
+            if (!a.repaints)
+                EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
+            else if (s.screen == kScreenPersonal)
+                EXPECT_NE(PixelsOf(view->Surface()), before);
+        }
 }
 
 // "responsibilities" runs the lineup screen's dialog for the club and leaves

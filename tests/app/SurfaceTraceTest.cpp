@@ -14,6 +14,7 @@
 #include "screens/CoachingSkillDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
+#include "screens/PropertyDlg.h"
 #include "screens/SkillLevelsDlg.h"
 #include "squad/LineupSlots.h"
 #include "tests/TempFolder.h"
@@ -251,6 +252,36 @@ TEST(SurfaceTrace, FollowsTheUseOfASkillToItsResults) {
             results.push_back(WordAfter(line, "results"));
     EXPECT_EQ(results, (std::vector<std::string>{"0", "1", "2", "3", "-"}));
     EXPECT_NE(lines.back().find(" use-rows - use-button - results - "), std::string::npos) << lines.back();
+}
+
+// While the property dialog runs, the trace gives the digits of its
+// balance boxes and the centres of its buttons, where a real click steps
+// the amount up and buys; the boxes then show what is left. Closed, "-".
+TEST(SurfaceTrace, FollowsThePropertyDialogsBalance) {
+    ResetManager();
+    g_manager.balance = 5000;
+    std::vector<std::string> lines;
+    std::string opened;
+    CPropertyDlg dlg;
+    {
+        OnScreen onScreen;
+        ScriptedWindowSystem& screen = onScreen.screen;
+        WatchedTrace trace(lines);
+        screen.AddStep([&] {
+            opened = lines.back();
+            screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "property-buttons", 4))));
+        });
+        screen.AddStep([&] { screen.Queue(InputEvent::Down(PointOf(WordAfter(opened, "property-buttons", 3)))); });
+        screen.AddStep([&] { dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center()); });
+        EXPECT_TRUE(dlg.Open(g_manager));
+    }
+    EXPECT_NE(opened.find(" property-digits 0 0 0 5 0 0 0 property-amount 0 property-selected -1 "), std::string::npos)
+        << opened;
+    const auto bought = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(" property-digits 0 0 0 4 9 0 0 property-amount 100 property-selected 0 ") != std::string::npos;
+    });
+    EXPECT_NE(bought, lines.end());
+    EXPECT_NE(lines.back().find(" property-digits - property-amount - "), std::string::npos) << lines.back();
 }
 
 // The calendar's month, its first card's commitment with variant, cost and

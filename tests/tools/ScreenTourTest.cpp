@@ -155,7 +155,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "coaching skill use on a player", "coaching skill use on the club",
                                               "skill levels: distribution", "skill levels: level of a group",
                                               "job offers: clubs", "job offers: nations",
-                                              "match overview of the national team, club page"}));
+                                              "match overview of the national team, club page",
+                                              "property: four used, three further, one selected, an amount chosen",
+                                              "property: the first item alone, selected"}));
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});

@@ -10,6 +10,7 @@
 //                           [--before-season-end] [--next-match home|away]
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
+//                           [--skill-card] [--own-club-june]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -51,6 +52,14 @@
 // --without-club the board has sent him away at the start; with
 // --before-season-end the game then stands on 29 June without a club.
 //
+// With --skill-card the manager holds one skill card that works on one
+// player of his squad (SkillCardInHand.h), and the game is written at
+// once, before its first day.
+//
+// With --own-club-june the game is written at once on 10 June of its first
+// season, the weeks between left out, the manager at the top coaching level
+// with the money to found his own club (OwnClubJune.h).
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -72,6 +81,8 @@
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
+#include "tools/match-day-save/OwnClubJune.h"
+#include "tools/match-day-save/SkillCardInHand.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
 #include "world/CompetitionMask.h"
 #include "world/Finance.h"
@@ -104,6 +115,8 @@ struct Arguments {
     bool beforeLevelRise = false;
     bool oneContractYear = false;
     bool withoutClub = false;
+    bool skillCard = false;
+    bool ownClubJune = false;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -136,6 +149,14 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--without-club") {
             args.withoutClub = true;
+            continue;
+        }
+        if (arg == "--skill-card") {
+            args.skillCard = true;
+            continue;
+        }
+        if (arg == "--own-club-june") {
+            args.ownClubJune = true;
             continue;
         }
         if (i + 1 == argc)
@@ -290,7 +311,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club]\n";
+                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
+                     "[--skill-card] [--own-club-june]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -306,6 +328,14 @@ int main(int argc, char** argv) {
         SendManagerAway();
     if (args.oneContractYear) {
         LeaveOneContractYear();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
+    if (args.skillCard) {
+        GiveOnePlayerSkillCard();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
+    if (args.ownClubJune) {
+        PrepareOwnClubJune();
         return WriteGame(game.View(), args.out) ? 0 : 1;
     }
     if (args.beforeTransferDecisions)

@@ -95,21 +95,29 @@ std::unique_ptr<CTeam> ClubForUse(const CTeam& club) {
     return copy;
 }
 
-// The use mode runs on the window system until its first paint; then the
-// second row is chosen, "use skill" pressed and two steps are shown, as
-// the timer would show them two and four seconds later.
+// The use mode runs on the window system: at its first paint the first
+// row is chosen and "use skill" pressed; the timer's steps then arrive as
+// they would every two seconds, and the picture is taken once two have
+// been shown (or the use has ended), before a key closes the dialog.
 Bitmap MidUse(HeadlessGameWindow& game, const CCoachingSkill& skill, CTeam& club) {
     CCoachingSkillDlg dlg;
-    game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
+    Bitmap shown;
+    bool pressed = false;
+    bool taken = false;
+    auto previous = game.System().SetPaintObserver([&] {
+        if (!pressed) {
+            pressed = true;
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().rows[0].Center());
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().use.Center());
+        } else if (!taken && (dlg.StepsDone() >= kStepsShown || dlg.UseFinished())) {
+            taken = true;
+            shown = dlg.Surface();
+            game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
+        }
+    });
     dlg.Open(skill, club, skill.GetName() + " use");
-    dlg.OnLButtonDown(0, dlg.PaintedLayout().rows[1].Center());
-    dlg.OnLButtonDown(0, dlg.PaintedLayout().use.Center());
-    for (int step = 0; step < kStepsShown; ++step)
-        dlg.OnTimer(CCoachingSkillDlg::kTimerId);
-    dlg.KillTimer(CCoachingSkillDlg::kTimerId);
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return dlg.Surface();
+    game.System().SetPaintObserver(previous);
+    return shown;
 }
 
 }  // namespace

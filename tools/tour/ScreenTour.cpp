@@ -21,6 +21,7 @@
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/JobOfferShots.h"
+#include "tools/tour/PropertyShots.h"
 #include "tools/tour/LendPlayerShots.h"
 #include "tools/tour/LoanShots.h"
 #include "tools/tour/CalendarShots.h"
@@ -516,6 +517,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowCoachingSkills(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowJobOffers(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPropertyDialog(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
