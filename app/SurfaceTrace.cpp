@@ -389,7 +389,6 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteNews(out);
         WriteSkillsScreen(out);
         WriteCalendar(out);
-        WriteStatistics(out);
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
@@ -407,6 +406,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << ' ' << team.account.GetFigure(kCostYouthTeam) << ' ' << firstTeamAge;
         out << " arena " << team.arena.GetCapacity() << ' ' << team.arena.GetLongestBuildTime() << ' '
             << team.account.GetFigure(kCostStadium);
+        WriteStatistics(out);
         out << " contract " << g_manager.contractYears << ' ' << static_cast<int>(g_manager.hasNextContract);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }
