@@ -20,9 +20,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "world/League.h"
 #include "world/Manager.h"
-#include "world/Nation.h"
 #include "world/Team.h"
 
 namespace {
