@@ -163,9 +163,10 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "property: the first item alone, selected"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
-    // nation's cup, its match days, its play-offs, its national team and the
-    // world cup.
-    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 5);
+    // nation's cup, its match days, the continental championship and its
+    // qualification, the nation's play-offs, its national team and the world
+    // cup.
+    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7);
     for (const char* page : {"statistics: active league: latest table", "statistics: passive league: match days",
                              "statistics: active league: team perspectives",
                              "statistics: passive league: most earning players", "statistics: recent: the world cup"})

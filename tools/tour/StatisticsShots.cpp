@@ -135,6 +135,10 @@ std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
             pictures.Take("the nation's cup", "cup");
             Select(kStatisticsCupMatchDaysPage, own.continent, own.nation, 0);
             pictures.Take("the nation's cup's match days", "cup-match-days");
+            Select(kStatisticsRecentPage, kRecentChampionships, own.continent, 0);
+            pictures.Take("recent: the continental championship", "championship");
+            Select(kStatisticsRecentPage, kRecentQualifications, own.continent, 0);
+            pictures.Take("recent: the championship's qualification", "qualification");
             Select(kStatisticsRecentPage, kRecentPlayoffs, own.continent, own.nation);
             pictures.Take("recent: the nation's play-offs", "playoffs");
             Select(kStatisticsRecentPage, kRecentNationalTeams, own.continent, own.nation);
