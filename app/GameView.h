@@ -9,6 +9,7 @@
 #include "app/GameMusic.h"
 #include "app/GameSurfaceLayout.h"
 #include "app/MatchDayClock.h"
+#include "app/MatchDayFigures.h"
 #include "app/MatchScreenLayout.h"
 #include "app/MatchScreenPanels.h"
 #include "app/PaintedMessages.h"
@@ -53,6 +54,11 @@ public:
     static constexpr int kMatchStartControl = 3;
     // On the report and the figures after a match day: the sign that goes on.
     static constexpr int kContinueControl = 0;
+    // On the figures page: the bars beside its two lists, and "next round"
+    // of a cup whose next round the day has drawn.
+    static constexpr int kFiguresTablesBar = 1;
+    static constexpr int kFiguresMatchDaysBar = 3;
+    static constexpr int kFiguresNextRound = 5;
 
     // Timer 101 moves the game on one day every 2 x kRevealTicks ticks;
     // timer 102 plays the day's matches.
@@ -184,8 +190,11 @@ public:
     // The "break" switch holds the live match day.
     bool MatchPaused() const { return matchPaused_; }
     const ShownCompetition& CompetitionOnScreen() const { return shownCompetition_; }
+    // Where the figures page's two lists stand.
+    const FigureLists& FigurePositions() const { return figureLists_; }
     int ResultsTop() const { return resultsTop_; }
     int TableTop() const { return tableTop_; }
+    int TableLines() const { return tableLines_; }
     const CMatch* ShownMatch() const { return shownMatch_; }
     // The user's match of the day as its report page shows it.
     const CMatch* ReportMatch() const { return reportMatch_.get(); }
@@ -235,11 +244,15 @@ private:
     // After the day's results: time runs on, or the day's figures are shown.
     void GoOnAfterMatchDay(bool userPlayed);
     void ShowMatchDayFigures(bool userPlayed);
-    // Where the figures page of a cup stands: taken before the day is
-    // completed, which may draw the cup's next round.
-    void RememberCupFigures();
+    // Where the figures page's lists stand: taken before the day is
+    // completed, which may draw a cup's next round.
+    void PlaceFigures();
+    bool FiguresNextRoundDue() const;
     void OnMatchReportClick();
-    void OnMatchDayFiguresClick();
+    void OnMatchDayFiguresClick(Point p);
+    // A wheel turn over the live match's results or table, or over a list
+    // of the figures page; false when the list stands at that end already.
+    bool OnMatchDayWheel(Point p, int rows);
     void ShowContinueControl(DeviceContext& dc);
     void LayOutSurface(DeviceContext& dc);
     void PlaceToolTips();
@@ -332,13 +345,7 @@ private:
     MatchScreenLayout matchLayout_;
     bool matchPaused_ = false;
     ShownCompetition shownCompetition_;
-    // The figures page of a cup shows the round just played from the
-    // beginning of the day just played.
-    struct CupFigures {
-        int round = 0;
-        int matchDayRow = 0;
-    };
-    CupFigures cupFigures_;
+    FigureLists figureLists_;
     int resultsTop_ = 0;
     int tableTop_ = 0;
     int tableLines_ = 0;

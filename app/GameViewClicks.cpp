@@ -51,7 +51,7 @@ void CGameView::OnLButtonDown(unsigned, Point p) {
     } else if (screenId_ == kMatchReportScreen) {
         OnMatchReportClick();
     } else if (screenId_ == kMatchFiguresScreen) {
-        OnMatchDayFiguresClick();
+        OnMatchDayFiguresClick(p);
     }
     Trace();
 }

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <utility>
 
+#include "app/ContinueControl.h"
 #include "app/GameView.h"
 #include "app/MatchDayClock.h"
 #include "app/MessageDlg.h"
@@ -268,7 +272,7 @@ void CGameView::ShowMatchDayResults() {
         screenId_ = kMatchReportScreen;
         reportMatch_ = std::make_unique<CMatch>(*shownMatch_);
     }
-    RememberCupFigures();
+    PlaceFigures();
     world_->CompleteMatchDay(competitionMask_);
     todaysMatches_.clear();
     shownMatch_ = nullptr;
@@ -297,10 +301,12 @@ void CGameView::GoOnAfterMatchDay(bool userPlayed) {
 // The day's figures wait for a click while time stands still; with no
 // competition to show time runs on at once.
 void CGameView::ShowMatchDayFigures(bool userPlayed) {
-    if (shownCompetition_.IsNone())
+    if (shownCompetition_.IsNone()) {
         GoOnAfterMatchDay(userPlayed);
-    else
+    } else {
         screenId_ = kMatchFiguresScreen;
+        controlRects_ = {};  // the page's own come with its paint
+    }
 }
 
 // Any click on the report page goes on: to the running time with option
@@ -314,10 +320,28 @@ void CGameView::OnMatchReportClick() {
     Invalidate();
 }
 
-// Any click on the figures goes on, on the continue control or beside it,
-// since the page has no lists to scroll; with nothing to show there is no
-// click to wait for.
-void CGameView::OnMatchDayFiguresClick() {
-    GoOnAfterMatchDay(userPlaysToday_);
+// The continue control goes on; a bar places its list where it was
+// clicked, "next round" turns both lists to the round the day has drawn;
+// a click elsewhere stays.
+void CGameView::OnMatchDayFiguresClick(Point p) {
+    // The control's place does not wait for the page's first paint.
+    if (ContinueControlRect(ClientRect()).Contains(p)) {
+        GoOnAfterMatchDay(userPlaysToday_);
+    } else if (FiguresNextRoundDue() && controlRects_[kFiguresNextRound].Contains(p)) {
+        for (FigureList& list : figureLists_) {
+            ++list.page;
+            list.first = 0;
+        }
+    } else {
+        const std::pair<int, int> bars[] = {{kFiguresTablesBar, kFigureTables},
+                                            {kFiguresMatchDaysBar, kFigureMatchDays}};
+        const auto bar = std::find_if(std::begin(bars), std::end(bars),
+                                      [&](const auto& b) { return controlRects_[b.first].Contains(p); });
+        if (bar == std::end(bars))
+            return;
+        const Rect& r = controlRects_[bar->first];
+        FigureList& list = figureLists_[bar->second];
+        list.first = std::max(0, (p.y - r.top) * list.rows / std::max(1, r.Height()));
+    }
     Invalidate();
 }

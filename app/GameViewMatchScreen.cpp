@@ -64,6 +64,11 @@ void CGameView::OnLiveMatchClick(Point p) {
     const bool option = OnMatchOptionClick(p);
     const bool results = OnResultsClick(p);
     const bool table = OnTableClick(p);
+    if (table) {
+        // The table's painter keeps its first line within the table.
+        DeviceContext dc(&Surface());
+        DrawMatchScreen(dc, true);
+    }
     if (option || results || table)
         Invalidate();
 }
@@ -141,11 +146,43 @@ bool CGameView::OnTableClick(Point p) {
     return true;
 }
 
+// The live match's lists and the figures page's lists move by the wheel
+// within their ends; each painter pulls its first row back into the list,
+// so the turn is seen to do something only when it survives the paint.
+bool CGameView::OnMatchDayWheel(Point p, int rows) {
+    if (rows == 0)
+        return false;
+    DeviceContext dc(&Surface());
+    if (screenId_ == kMatchScreen) {
+        const bool results = matchLayout_.results.Contains(p);
+        if (!results && !matchLayout_.table.Contains(p))
+            return false;
+        int& first = results ? resultsTop_ : tableTop_;
+        const int before = first;
+        first = std::max(0, first + rows);
+        DrawMatchScreen(dc, true);
+        return first != before;
+    }
+    if (screenId_ != kMatchFiguresScreen)
+        return false;
+    const auto within = [&p](const Rect& r) { return p.y > r.top && p.y < r.bottom; };
+    FigureList* list = within(controlRects_[kFiguresTablesBar])      ? &figureLists_[kFigureTables]
+                       : within(controlRects_[kFiguresMatchDaysBar]) ? &figureLists_[kFigureMatchDays]
+                                                                     : nullptr;
+    if (!list)
+        return false;
+    const int before = list->first;
+    list->first = std::max(0, list->first + rows);
+    DrawMatchDayFigures(dc);
+    return list->first != before;
+}
+
 // "match H A clock C phase F lines N speed S events E text T pause P
-// details D penalties X": the shown match's score (0 0 without one), the
+// details D penalties X report H A scorers N live-table F N live-results F
+// figure-list P F N figure-list P F N": the shown match's score (0 0 without one), the
 // time of the day's phase and the phase (MatchDayClock::Phase), the report
-// lines on the court, the options' values and
-// switches.
+// lines on the court, the options' values and switches, the report page,
+// and the lists of the live match and of the figures page.
 std::string CGameView::MatchTraceWords() const {
     std::ostringstream out;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
@@ -164,5 +201,10 @@ std::string CGameView::MatchTraceWords() const {
                                                       [](uint8_t goals) { return goals > 0; }));
     out << " report " << (report ? report->home.goals : 0) << ' ' << (report ? report->away.goals : 0)
         << " scorers " << scorers;
+    // Where the live table and the figures page's lists stand: first rows
+    // and rows held, and the figures' pages.
+    out << " live-table " << tableTop_ << ' ' << tableLines_ << " live-results " << resultsTop_;
+    for (const FigureList& list : figureLists_)
+        out << " figure-list " << list.page << ' ' << list.first << ' ' << list.rows;
     return out.str();
 }

@@ -112,8 +112,12 @@ void CGameView::OnMouseMove(unsigned, Point p) {
 void CGameView::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     constexpr int kNotch = 120;
     const int rows = -(delta / kNotch);
-    if (running_ && screenId_ >= kMatchScreen)
+    if (running_ && screenId_ >= kMatchScreen) {
+        if (OnMatchDayWheel(ScreenToClient(screenPoint), rows))
+            Invalidate();
+        Trace();
         return;
+    }
     if (!userTeam_->OnScreenMouseWheel(ScreenToClient(screenPoint), rows, screenId_))
         return;
     // The individual skills screen draws its list over a fresh background.

@@ -1,24 +1,19 @@
 #include <algorithm>
 
 #include "app/MatchScreenPanels.h"
-#include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Cup.h"
 #include "world/League.h"
-#include "world/Team.h"
 
 namespace {
 
 constexpr Colour kTableColour = 0x00504030;
 constexpr Colour kTitleColour = 0x0080FFFF;
-constexpr Colour kTableTextColour = kWhite;
-constexpr Colour kUserColour = 0x0040FFFF;
 constexpr int kRingParts = 16;
 constexpr int kTableRings = 6;
-constexpr int kPlaceParts = 8;   // of the line: the place
-constexpr int kPointsParts = 4;  // and the points at the end
+constexpr int kLeagueRows = 20;
 
 void DrawIcon(DeviceContext& dc, const Rect& r, Point cell) {
     dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
@@ -34,33 +29,9 @@ void DrawButtons(DeviceContext& dc, const MatchScreenLayout& l) {
     DrawIcon(dc, l.tableControls[kTableDown], kScrollDownCell);
 }
 
-// The league's table from the line first on, one line of height a each.
-int DrawLeagueTable(DeviceContext& dc, const CLeague& league, const Rect& area, int a, int first) {
-    const int lines = static_cast<int>(league.tableOrder.size());
-    for (int i = 0; i < area.Height() / a; ++i) {
-        const int place = first + i;
-        if (place < 0 || place >= lines)
-            continue;
-        const int club = league.tableOrder[static_cast<size_t>(place)] - 1;
-        if (club < 0 || club >= static_cast<int>(league.clubs.size()))
-            continue;
-        const CTeam& team = *league.clubs[static_cast<size_t>(club)];
-        const int top = area.top + i * a;
-        const int w = area.Width();
-        dc.SetTextColour(IsUserTeam(&team) ? kUserColour : kTableTextColour);
-        dc.DrawText(Format("%d.", place + 1), Rect{area.left, top, area.left + w / kPlaceParts, top + a},
-                    TextRight | TextVCenter | TextSingleLine);
-        dc.DrawText(team.name, Rect{area.left + w / kPlaceParts + 4, top, area.right - w / kPointsParts, top + a},
-                    TextLeft | TextVCenter | TextSingleLine);
-        dc.DrawText(league.GetPointsText(club), Rect{area.right - w / kPointsParts, top, area.right, top + a},
-                    TextCentred);
-    }
-    return lines;
-}
-
 // A cup playing its group round shows the groups as they stand with the
 // day's results; any other round its pairings, the latest drawn round.
-int DrawCupTable(DeviceContext& dc, const CCup& cup, const Rect& area, int a, int first) {
+int DrawCupTable(DeviceContext& dc, const CCup& cup, const Rect& area, int a, int& first) {
     const int day = cup.currentMatchDay;
     const bool groupDay = cup.groupRound != 0 && day > cup.GetMatchDaysUpToRound(cup.groupRound - 1) &&
                           day <= cup.GetMatchDaysUpToRound(cup.groupRound);
@@ -74,7 +45,7 @@ int DrawCupTable(DeviceContext& dc, const CCup& cup, const Rect& area, int a, in
 
 }  // namespace
 
-int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int first) {
+int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int& first) {
     const Rect& r = l.table;
     if (shown.IsNone()) {
         FillSoftEdgedRect(dc, r, kTableColour, r.Width() / kRingParts);
@@ -83,14 +54,18 @@ int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const Shown
     FillSoftEdgedRect(dc, r, kTableColour, kTableRings);
     DrawButtons(dc, l);
     const int a = l.tableControls[kTableNext].Width();
-    const Rect title{r.left + a, r.top, r.right - a, r.top + a};
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SelectFont(Font::Point(g_fontFaceName, 4 * a));
-    dc.SetTextColour(kTitleColour);
-    dc.DrawText(shown.IsCup() ? shown.cup->name : shown.league->name, title, TextCentred);
-    const Rect area{r.left + a, r.top + a, r.right - a, r.bottom - a};
-    const int lines = shown.IsCup() ? DrawCupTable(dc, *shown.cup, area, a, first)
-                                    : DrawLeagueTable(dc, *shown.league, area, a, first);
+    int lines = 0;
+    if (shown.IsCup()) {
+        const Rect title{r.left + a, r.top, r.right - a, r.top + a};
+        dc.SetBackMode(BackMode::Transparent);
+        dc.SelectFont(Font::Point(g_fontFaceName, 4 * a));
+        dc.SetTextColour(kTitleColour);
+        dc.DrawText(shown.cup->name, title, TextCentred);
+        lines = DrawCupTable(dc, *shown.cup, {r.left + a, r.top + a, r.right - a, r.bottom - a}, a, first);
+    } else {
+        // The league's live table brings its own title line.
+        shown.league->DrawMatchDayTable(kLeagueRows, first, lines, {r.left + a, r.top, r.right - a, r.bottom}, dc);
+    }
     if (lines > 1) {
         const Rect& bar = l.tableControls[kTableBar];
         const int y = r.top + (r.Height() - a) * std::clamp(first, 0, lines - 1) / (lines - 1);

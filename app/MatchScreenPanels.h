@@ -48,8 +48,8 @@ void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const Match
 void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, const CTeam& team,
                      uint16_t competitionMask);
 
-// Between the four buttons the competition's name and, from the first line
-// shown, a league's table or a cup's groups as they stand today (its
-// pairings outside the group round); without either an empty box. The
-// number of the table's lines comes back.
-int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int first);
+// Between the four buttons, from the first line shown (kept within the
+// table), a league's live table under its title line, or a cup's name over
+// its groups as they stand today (its pairings outside the group round);
+// without either an empty box. The number of the table's lines comes back.
+int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int& first);

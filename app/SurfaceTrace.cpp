@@ -13,6 +13,7 @@
 #include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/CoachingSkillsScreen.h"
+#include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/PlayerCardDlg.h"
@@ -168,6 +169,27 @@ void WriteJobOffers(std::ofstream& out, const ModalDialog* shown) {
     }
     const Point accept = dlg->ClientToScreen(layout.accept.Center());
     out << ' ' << accept.x << ',' << accept.y;
+}
+
+// "hospital-lines x,y ... hospital-visit x,y A": while the hospital runs,
+// the centres of its ten lines on the screen (-1,-1 for a line without a
+// patient) and of its "visit player" button, and whether a visit is
+// allowed (1) or the button grey (0); else "-" for each.
+void WriteHospital(std::ofstream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CHospitalDlg*>(shown);
+    if (!dlg) {
+        out << " hospital-lines - hospital-visit - -";
+        return;
+    }
+    const HospitalLayout& layout = dlg->PaintedLayout();
+    out << " hospital-lines";
+    for (int line = 0; line < CHospitalDlg::kLines; ++line) {
+        const bool shows = dlg->TopIndex() + line < dlg->PatientCount();
+        const Point c = shows ? dlg->ClientToScreen(layout.lines[static_cast<size_t>(line)].Center()) : Point{-1, -1};
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point visit = dlg->ClientToScreen(layout.visit.Center());
+    out << " hospital-visit " << visit.x << ',' << visit.y << ' ' << (dlg->VisitAllowed() ? 1 : 0);
 }
 
 // "property-digits D D D D D D D property-amount A property-selected S
@@ -386,6 +408,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WritePlayerCard(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
         WriteProperty(out, shownDialog_);
+        WriteHospital(out, shownDialog_);
         WriteNews(out);
         WriteSkillsScreen(out);
         WriteCalendar(out);

@@ -22,7 +22,8 @@ class ModalDialog;
 // levels dialog distributes and the skill the coaching skill dialog shows,
 // the manager's coaching level and skills, the rows, use button and filled
 // result boxes of the coaching skill dialog playing a skill, the property
-// dialog's balance boxes, amount, selection and buttons, the skills
+// dialog's balance boxes, amount, selection and buttons, the hospital's
+// lines and whether it lets the manager visit, the skills
 // screen's engagements and skill groups, the calendar's
 // month, its commitment cards and the diary's appointments on its days, the club's
 // money, loans
@@ -55,7 +56,8 @@ public:
     // x,y ... card I coaching C G ... skills K use-rows x,y x,y x,y x,y
     // use-button x,y results R offers x,y ... property-digits D ...
     // property-amount A property-selected S property-value V property-bar L T
-    // R B property-buttons x,y ... news N C T engagements B ...
+    // R B property-buttons x,y ... hospital-lines x,y ... hospital-visit x,y A
+    // news N C T engagements B ...
     // groups S T calendar M commitment-cards x,y x,y variant-buttons x,y x,y
     // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
@@ -83,7 +85,10 @@ public:
     // does not show) and of its accept button, else "-"; while the property
     // dialog runs, the digits of its balance boxes, the chosen amount, the
     // selected slot and its item's value, the bar's rectangle on the screen
-    // and the centres of its five buttons, else "-"; the news lines,
+    // and the centres of its five buttons, else "-"; while the hospital
+    // runs, the centres of its ten lines (-1,-1 for a line without a
+    // patient), of its "visit player" button and whether a visit is allowed
+    // (1) or the button grey (0), else "-" for each; the news lines,
     // the last one's colour (six hex digits, 0xBBGGRR) and its text as one
     // word, or "-" for both; whether each of the six work engagements has
     // bookings left (1) or is grey (0) and what each skill group's status

@@ -73,12 +73,30 @@ std::vector<CCup*> ClubCups(CContinent& continent) {
     return cups;
 }
 
+// The first open cup whose latest drawn round still holds the team: the
+// cup it is still playing, not one it has gone out of.
+CCup* FirstStillHolding(const std::vector<CCup*>& cups, const CTeam* team) {
+    for (CCup* cup : cups) {
+        int participant = 0, position = 0;
+        if (IsOpen(*cup) && cup->FindParticipant(team, participant) &&
+            cup->FindInRound(static_cast<int>(cup->drawnRounds.size()), participant, position))
+            return cup;
+    }
+    return nullptr;
+}
+
 // Of the manager's continent first, then of every continent in order.
 template <typename CupsOf>
-CCup* FindContinentalCup(const CManager& manager, CWorld& world, const CTeam* team, CupsOf cupsOf) {
-    if (manager.continent)
-        if (CCup* cup = FirstOpenFor(cupsOf(*manager.continent), team))
+CCup* FindContinentalCup(const CManager& manager, CWorld& world, const CTeam* team, CupsOf cupsOf,
+                         bool stillHoldingFirst = false) {
+    if (manager.continent) {
+        const std::vector<CCup*> own = cupsOf(*manager.continent);
+        if (stillHoldingFirst && team)
+            if (CCup* cup = FirstStillHolding(own, team))
+                return cup;
+        if (CCup* cup = FirstOpenFor(own, team))
             return cup;
+    }
     for (const auto& continent : world.continents)
         if (CCup* cup = FirstOpen(cupsOf(*continent), nullptr))
             return cup;
@@ -102,7 +120,7 @@ CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
             return cups;
         });
     if (mask & DayCode::kContinentalClubCups)
-        return FindContinentalCup(manager, world, manager.club, ClubCups);
+        return FindContinentalCup(manager, world, manager.club, ClubCups, true);
     if (mask & DayCode::kContinentalSuperCup)
         return FindContinentalCup(manager, world, nullptr,
                                   [](CContinent& continent) { return std::vector<CCup*>{&continent.superCup}; });

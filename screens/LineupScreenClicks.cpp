@@ -1,6 +1,7 @@
 #include "engine/MatchOptions.h"
 #include "screens/DefenceSystemButtons.h"
 #include "screens/DragPicture.h"
+#include "screens/HospitalDlg.h"
 #include "screens/LineupScreen.h"
 #include "screens/ResponsibilitiesDlg.h"
 #include "screens/ScreenState.h"
@@ -58,8 +59,12 @@ bool OnSpecialLineup(CTeam& team, bool* redrawBackground) {
 
 // The club's dialogs that the navigation's sub-buttons press. A dialog
 // changes the club's data in place and leaves the screen as it is: the
-// click reports no change.
+// click reports no change. No visits while the match is live.
 void OnClubDialogButtons(CTeam& team, Point p) {
+    if (Button(kHospitalButton).Contains(p) && !g_matchDayStarted) {
+        CHospitalDlg dlg;
+        dlg.Open(team);
+    }
     if (Button(kResponsibilitiesButton).Contains(p)) {
         CResponsibilitiesDlg dlg;
         dlg.RunForTeam(team);

@@ -1,14 +1,11 @@
 #include "screens/ScreenButtons.h"
 
 #include "screens/ClubScreen.h"
-#include "screens/LineupScreen.h"
 #include "screens/PersonalScreen.h"
 #include "screens/ScreenIds.h"
 
 bool HasScreenButton(int screenId, int button) {
     switch (screenId) {
-    case kScreenLineup:
-        return button != kHospitalButton;
     case kScreenClub:
         return button == kClubContractButton;
     case kScreenPersonal:

@@ -46,7 +46,6 @@ constexpr uint16_t kStatusLowByte = 0x00FF;
 constexpr uint16_t kSuspensionMatches = 0x001F;
 constexpr uint16_t kAbsenceMarks = 0x00E0;  // bits 5-7 end with the absence
 constexpr int kDaysShift = CPlayer::kDaysOutShift;
-constexpr uint16_t kInjuryIndexMask = 0x00FF;
 
 constexpr int kDaysOfLastWeek = 7;
 constexpr int kFebruaryDays = 28;
@@ -77,7 +76,8 @@ void FallSick(CTeam& team, size_t index, const Sickness& s) {
     CPlayer& p = *team.squad[index];
     const int days = SicknessDays(p, s);
     p.status = static_cast<uint16_t>(CPlayer::kInjured | days << kDaysShift);
-    team.injuries.push_back(static_cast<uint16_t>(s.kind << 8 | (index & kInjuryIndexMask)));
+    team.injuries.push_back(
+        static_cast<uint16_t>(s.kind << CTeam::kInjuryKindShift | (index & CTeam::kInjurySquadIndexMask)));
     p.UpdateHealthAfterInjury(s.kind);
     if (IsUserTeam(&team))
         Announce(DescribeSickness(p, g_injuryNames[s.kind], days));
@@ -93,8 +93,9 @@ void StayAway(CTeam& team, CPlayer& p) {
 }
 
 void DropIllnessEntry(CTeam& team, size_t index) {
+    const size_t patient = index & CTeam::kInjurySquadIndexMask;
     const auto entry = std::find_if(team.injuries.begin(), team.injuries.end(),
-                                    [index](uint16_t e) { return (e & kInjuryIndexMask) == (index & kInjuryIndexMask); });
+                                    [patient](uint16_t e) { return (e & CTeam::kInjurySquadIndexMask) == patient; });
     if (entry != team.injuries.end())
         team.injuries.erase(entry);
 }

@@ -104,18 +104,20 @@ void DrawCupTeamCell(const CCup& cup, int participant, const Rect& r, DeviceCont
                 TextLeft | TextVCenter | TextSingleLine);
 }
 
-CupPageBlock CupHeading(const std::string& text) {
-    return {1, [text](DeviceContext& dc, const Rect& r, int rowHeight) {
-                FillGradientRect(r, g_skinColours[kCupHeadingColour], true, kShade, dc);
+CupPageBlock CupHeading(const std::string& text, int colour) {
+    return {1, [text, colour](DeviceContext& dc, const Rect& r, int rowHeight) {
+                FillGradientRect(r, Skin(colour), true, kShade, dc);
                 dc.SelectFont(CupRowFont(rowHeight));
                 dc.SetTextColour(g_skinColours[kCupTextColour]);
                 dc.DrawText(text, r, TextCentred);
             }};
 }
 
-CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells) {
-    return {1, [heads = std::move(heads), cells = std::move(cells)](DeviceContext& dc, const Rect& r, int rowHeight) {
-                FillGradientRect(r, g_skinColours[kCupHeadingColour], false, kShade, dc);
+CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells,
+                            int colour) {
+    return {1, [heads = std::move(heads), cells = std::move(cells), colour](DeviceContext& dc, const Rect& r,
+                                                                           int rowHeight) {
+                FillGradientRect(r, Skin(colour), false, kShade, dc);
                 dc.SelectFont(CupRowFont(rowHeight));
                 dc.SetTextColour(g_skinColours[kCupTextColour]);
                 for (size_t c = 0; c < heads.size(); ++c)

@@ -48,10 +48,11 @@ void DrawCupBadge(const CCup& cup, int participant, const Rect& r, DeviceContext
 // Badge and name of a participant in the cell, the name in the text
 // colour already chosen.
 void DrawCupTeamCell(const CCup& cup, int participant, const Rect& r, DeviceContext& dc);
-// A heading row in the heading colour, the text centred.
-CupPageBlock CupHeading(const std::string& text);
+// A heading row in the heading colour (a skin colour), the text centred.
+CupPageBlock CupHeading(const std::string& text, int colour = kCupHeadingColour);
 // A row of column heads over the cells that `cells` cuts out of the row.
-CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells);
+CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells,
+                            int colour = kCupHeadingColour);
 // "group 1", or "group A" for a second-stage group.
 std::string CupGroupName(int group, bool secondStage);
 bool IsUserParticipant(const CCup& cup, int participant);

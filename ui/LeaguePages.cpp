@@ -3,6 +3,7 @@
 
 #include "platform/Text.h"
 #include "ui/CupPageRows.h"
+#include "ui/LeagueRows.h"
 #include "world/Cup.h"
 #include "world/League.h"
 #include "world/Team.h"
@@ -27,25 +28,15 @@ int Counter(const std::vector<uint8_t>& values, int club) {
     return club < static_cast<int>(values.size()) ? values[static_cast<size_t>(club)] : 0;
 }
 
-// The goals of the club on the match days played so far.
-int GoalsScored(const CLeague& league, int club) {
-    if (club >= static_cast<int>(league.matchDayResults.size()))
-        return 0;
-    const std::vector<uint8_t>& days = league.matchDayResults[static_cast<size_t>(club)];
-    const size_t played = std::min(days.size(), static_cast<size_t>(league.currentMatchDay));
-    int goals = 0;
-    for (size_t d = 0; d < played; ++d)
-        goals += days[d];
-    return goals;
-}
-
 CupPageBlock TableRow(const CLeague& league, int place, int club) {
     return {1, [&league, place, club](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
-                BeginCupRow(dc, r, rowHeight, place % 2 == 0, IsUserTeam(team));
+                BeginLeagueRow(dc, r, rowHeight, place % 2 == 1, IsUserTeam(team));
+                DrawTableMark(league, place, {r.left, r.top, r.left + r.Width() * kColumns[kPos].second / kUnits, r.bottom},
+                              dc);
                 const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
                 const int losses = Counter(league.losses, club);
-                const int goals = GoalsScored(league, club);
+                const int goals = league.GetGoalsScored(club);
                 const int difference = club < static_cast<int>(league.goalDifference.size())
                                            ? league.goalDifference[static_cast<size_t>(club)]
                                            : 0;
@@ -63,9 +54,9 @@ CupPageBlock TableRow(const CLeague& league, int place, int club) {
 }
 
 // The row that stands for the clubs a passive league does not hold.
-CupPageBlock MoreClubsRow(bool even) {
-    return {1, [even](DeviceContext& dc, const Rect& r, int rowHeight) {
-                BeginCupRow(dc, r, rowHeight, even, false);
+CupPageBlock MoreClubsRow() {
+    return {1, [](DeviceContext& dc, const Rect& r, int rowHeight) {
+                BeginCupRow(dc, r, rowHeight, false, false);
                 dc.DrawText("...", r, TextCentred);
             }};
 }
@@ -89,7 +80,7 @@ CupPageBlock PairingRow(const CLeague& league, int day, int home, int away, bool
     return {1, [&league, day, home, away, even](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* homeTeam = league.clubs[static_cast<size_t>(home)].get();
                 const CTeam* awayTeam = away >= 0 ? league.clubs[static_cast<size_t>(away)].get() : nullptr;
-                BeginCupRow(dc, r, rowHeight, even, IsUserTeam(homeTeam) || IsUserTeam(awayTeam));
+                BeginLeagueRow(dc, r, rowHeight, even, IsUserTeam(homeTeam) || IsUserTeam(awayTeam));
                 Rect text = r;
                 text.Inflate(-4, 0);
                 dc.DrawText(homeTeam->name, text, TextLeft | TextVCenter | TextSingleLine);
@@ -102,7 +93,7 @@ CupPageBlock PairingRow(const CLeague& league, int day, int home, int away, bool
 
 void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& blocks) {
     const int clubs = static_cast<int>(league.clubs.size());
-    blocks.push_back(CupHeading(Format("%d. match day", day)));
+    blocks.push_back(CupHeading(Format("%d. match day", day), kLeagueHeadingColour));
     blocks.push_back(CupGap(1));
     int rows = 0;
     for (int club = 0; club < clubs; ++club) {
@@ -144,13 +135,13 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& totalRows, in
     page = 0;
     title = "latest table";
     std::vector<CupPageBlock> blocks;
-    blocks.push_back(CupColumnHeads(kHeads, Column));
+    blocks.push_back(CupColumnHeads(kHeads, Column, kLeagueHeadingColour));
     int place = 0;
     for (uint8_t club : g_standingsOrder)
         if (club < clubs.size())
             blocks.push_back(TableRow(*this, ++place, club));
     if (IsPassive() && storedClubCount > clubs.size())
-        blocks.push_back(MoreClubsRow(place % 2 == 1));
+        blocks.push_back(MoreClubsRow());
     DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
 }
 

@@ -78,22 +78,9 @@ const std::array<Span, 3>* SortableColumns(int page) {
     return page == kOwnGoals ? &kGoalColumns : nullptr;
 }
 
-// The club's goals on the match days played so far: all, or at home or
-// away, as the goal page's columns 0-2.
-enum class GoalSide { All, Home, Away };
-int ClubGoals(const CLeague& league, int club, GoalSide side) {
-    if (club >= static_cast<int>(league.matchDayResults.size()))
-        return 0;
-    const std::vector<uint8_t>& days = league.matchDayResults[static_cast<size_t>(club)];
-    const int played = std::min<int>(league.currentMatchDay, static_cast<int>(days.size()) + 1) - 1;
-    int goals = 0;
-    for (int day = 1; day <= played; ++day) {
-        bool away = false;
-        league.GetOpponentIndex(day, club, away);
-        if (side == GoalSide::All || away == (side == GoalSide::Away))
-            goals += days[static_cast<size_t>(day - 1)];
-    }
-    return goals;
+// The club's goals by the goal page's columns: all, at home, away.
+int ClubGoals(const CLeague& league, int club, int column) {
+    return column == 0 ? league.GetGoalsScored(club) : league.GetGoalsScoredHomeOrAway(club, column == 2);
 }
 
 uint16_t ClubValue(const CLeague& league, int club, int page, int sortColumn) {
@@ -109,7 +96,7 @@ uint16_t ClubValue(const CLeague& league, int club, int page, int sortColumn) {
             return static_cast<uint16_t>(team.GetAverageTalent() * kHundredths);
         return static_cast<uint16_t>(team.GetAverageStrength() * kTenths);
     case kNationalities: return static_cast<uint16_t>(team.CountNationalities());
-    case kOwnGoals: return static_cast<uint16_t>(ClubGoals(league, club, static_cast<GoalSide>(sortColumn)));
+    case kOwnGoals: return static_cast<uint16_t>(ClubGoals(league, club, sortColumn));
     case kHomeTable:
     case kAwayTable: return league.GetHomeAwayRecord(club, page == kAwayTable);
     case kArenaSize: return static_cast<uint16_t>(team.arena.GetCapacity());
@@ -252,7 +239,7 @@ void DrawClubRow(DeviceContext& dc, const Rect& row, const CLeague& league, int 
     case kOwnGoals:
         for (int c = 0; c < 3; ++c)
             Cell(dc, row, kGoalColumns[static_cast<size_t>(c)],
-                 Format("%d", ClubGoals(league, club, static_cast<GoalSide>(c))));
+                 Format("%d", ClubGoals(league, club, c)));
         break;
     case kHomeTable:
     case kAwayTable:

@@ -126,6 +126,11 @@ public:
     int GetTablePosition(const CTeam* club) const;
     int GetTablePositionAfterUpdate(const CTeam* club) const;
     int GetPoints(int club) const;
+    // The goals the club scored on the match days so far, in all matches or
+    // only at home or away by the round robin's schedule; 0 for a number
+    // the league does not hold.
+    int GetGoalsScored(int club) const;
+    int GetGoalsScoredHomeOrAway(int club, bool away) const;
     // "points for : points against", two for a win and one for a draw.
     std::string GetPointsText(int club) const;
     bool FindTeam(const CTeam* club, int& number) const;
@@ -143,6 +148,11 @@ public:
     // page is empty.
     void DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title, const Rect& r,
                        DeviceContext& dc) const;
+    // The live table of the current match day: the counters with the goals
+    // of the day's matches as they stand, under a title row; once the
+    // regular season is over the play-off cups' group phase. firstRow may
+    // go up to the last line under the title; totalRows receives the lines.
+    void DrawMatchDayTable(int visibleRows, int& firstRow, int& totalRows, const Rect& r, DeviceContext& dc) const;
     // The ranking tables of the statistics screen (ui/LeagueRankingTables.h),
     // scrolled the same way; totalRows receives the scroll range. The page
     // (g_leagueStatPageNames, g_leagueFinancePageNames) names the title; a
@@ -183,7 +193,10 @@ public:
     InterestedClubs FindTeamsInterestedInPlayer(const CPlayer& player, const CTeam* excluded1,
                                                 const CTeam* excluded2) const;
 
-    std::vector<uint8_t> extraBytes;  // kept and saved; not used here
+    // Per table position (top first) its marker, 0 for none: promotion,
+    // play-off and relegation places (world/ContinentRanking.cpp), drawn
+    // in the league's tables by g_tableMarkColours.
+    std::vector<uint8_t> extraBytes;
     // The championship (or promotion) play-off first, the relegation last.
     std::vector<std::unique_ptr<CCup>> playoffCups;
     std::vector<int16_t> goalDifference;
@@ -223,6 +236,8 @@ public:
     uint8_t division = 1;  // 1 = top division
 
 private:
+    template <typename Counts>
+    int SumGoals(int club, Counts counts) const;
     void DrawPassiveMatchDay();
     void BookMatchResults();
     void FindBestAttendance();

@@ -5,6 +5,7 @@
 #include "world/Cup.h"
 #include "world/League.h"
 #include "world/Manager.h"
+#include "world/RoundRobin.h"
 #include "world/Team.h"
 
 std::vector<uint8_t> g_standingsOrder;
@@ -20,6 +21,28 @@ int ComparableGoalDifference(int16_t stored) {
 }
 
 }  // namespace
+
+int CLeague::GetGoalsScored(int club) const {
+    return SumGoals(club, [](int) { return true; });
+}
+
+int CLeague::GetGoalsScoredHomeOrAway(int club, bool away) const {
+    const int count = static_cast<int>(clubs.size());
+    return SumGoals(club, [club, away, count](int day) { return IsRoundRobinHomeMatch(day, club, count) == away; });
+}
+
+template <typename Counts>
+int CLeague::SumGoals(int club, Counts counts) const {
+    if (club < 0 || static_cast<size_t>(club) >= clubs.size() || static_cast<size_t>(club) >= matchDayResults.size())
+        return 0;
+    const std::vector<uint8_t>& days = matchDayResults[static_cast<size_t>(club)];
+    const int played = std::min(static_cast<int>(days.size()), static_cast<int>(currentMatchDay));
+    int goals = 0;
+    for (int day = 1; day <= played; ++day)
+        if (counts(day))
+            goals += days[static_cast<size_t>(day - 1)];
+    return goals;
+}
 
 int CLeague::GetPoints(int club) const {
     if (club < 0 || static_cast<size_t>(club) >= wins.size() || static_cast<size_t>(club) >= draws.size())

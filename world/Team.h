@@ -128,6 +128,10 @@ public:
     static constexpr uint8_t kNeutralSpirit = 100;
     static constexpr uint16_t kDefaultTactics = 146;  // weights 2, 2, 2
     static constexpr uint8_t kDefaultCoachCode = 5;   // competence 5, no attitude
+    // An entry of `injuries`: the kind of injury or illness (an index into
+    // g_injuryNames) in the high byte, the patient's squad index in the low.
+    static constexpr int kInjuryKindShift = 8;
+    static constexpr uint16_t kInjurySquadIndexMask = 0x00FF;
     static constexpr uint8_t kDefaultCompetence = 5;
     static constexpr uint32_t kDefaultStaffBirthday = 0x07A80101;  // 1 January 1960
     static constexpr uint32_t kWhite = 0x00FFFFFF;
@@ -402,7 +406,7 @@ public:
     uint8_t teamSpirit = kNeutralSpirit;      // 0-200
     std::array<uint8_t, kLineupSlotCount> lineup{};
     uint8_t defenceSystem = 0;      // 1-4, 0 = not chosen
-    std::vector<uint16_t> injuries;  // injury kind << 8 | squad index
+    std::vector<uint16_t> injuries;  // injury kind << kInjuryKindShift | squad index
     PlayerList amateurs;
     PlayerList youth;
     PlayerList squad;

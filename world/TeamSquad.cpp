@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kRemoved = -1;
-constexpr uint16_t kInjuryIndexMask = 0x00FF;
 // Bits 1 and 2 of the hand-and-slot byte are never kept on a joining player.
 constexpr uint8_t kHandSlotClearedOnJoin = 0x06;
 constexpr uint16_t kStatusUnavailable = 0x0080;
@@ -51,8 +50,8 @@ void CTeam::RemapSquadIndices(const std::vector<int>& newIndexOf) {
     RemapByteList(captains, newIndexOf);
     std::vector<uint16_t> keptInjuries;
     for (uint16_t entry : injuries)
-        if (const int n = NewIndex(newIndexOf, entry & kInjuryIndexMask); n != kRemoved)
-            keptInjuries.push_back(static_cast<uint16_t>((entry & ~kInjuryIndexMask) | n));
+        if (const int n = NewIndex(newIndexOf, entry & kInjurySquadIndexMask); n != kRemoved)
+            keptInjuries.push_back(static_cast<uint16_t>((entry & ~kInjurySquadIndexMask) | n));
     injuries = std::move(keptInjuries);
     for (uint8_t& slot : lineup) {
         if (slot == 0)
@@ -79,7 +78,8 @@ void CTeam::AddPlayer(PlayerPtr player) {
     if (p.status & kStatusUnavailable) {
         const int kind = InjuryKindForDays(p.status >> 8);
         if (kind != kRemoved)
-            injuries.push_back(static_cast<uint16_t>(kind << 8 | ((squad.size() - 1) & kInjuryIndexMask)));
+            injuries.push_back(
+                static_cast<uint16_t>(kind << kInjuryKindShift | ((squad.size() - 1) & kInjurySquadIndexMask)));
     }
 }
 

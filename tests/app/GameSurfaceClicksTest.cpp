@@ -21,6 +21,7 @@
 #include "world/GameDate.h"
 #include "world/Finance.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
 
@@ -160,16 +161,19 @@ TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
 
 // A sub-button of a dialog this version does not have, on a screen with
 // its contents or on one shown by its frame alone, says so in the box
-// named by the button; the screen on show stays.
+// named by the button; the screen on show stays. The manager coaches his
+// nation, so that the national team's group is shown.
 TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
     Start(true);
+    g_manager.nationalTeam = &g_manager.nation->nationalTeam;
+    Paint();
     const struct {
         int navButton;
         int position;
         const char* title;
         int screen;
     } cases[] = {
-        {0, 7, "hospital", kScreenLineup},
+        {17, 5, "best players", kScreenNationalTeam},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -181,6 +185,19 @@ TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
         EXPECT_EQ(runner.Records()[0].text, "This part of the game is not available in this version.");
         EXPECT_EQ(view->ScreenId(), c.screen);
     }
+}
+
+// "hospital" presses the lineup screen's hospital: the club's patients,
+// over the lineup screen, which stays.
+TEST_F(GameSurfaceClicks, TheHospitalSubButtonOpensTheClubsHospital) {
+    Start(true);
+    ClickNav(0);
+    runner.ClearRecords();
+    ClickSub(7);
+    ASSERT_EQ(runner.Records().size(), 1u);
+    EXPECT_EQ(runner.Records()[0].kind, "hospital");
+    EXPECT_EQ(runner.Records()[0].text, view->UserTeam()->name);
+    EXPECT_EQ(view->ScreenId(), kScreenLineup);
 }
 
 // "extension-/of contract" presses the club screen's contract button: with

@@ -70,7 +70,8 @@ TEST_F(MatchDayCupTable, GroupDaysShowTheGroupsLaterDaysThePairings) {
         SCOPED_TRACE(static_cast<int>(c.day));
         cup.currentMatchDay = c.day;
         dc.ClearTexts();
-        const int lines = DrawMatchDayTable(dc, l, {nullptr, &cup}, 0);
+        int first = 0;
+        const int lines = DrawMatchDayTable(dc, l, {nullptr, &cup}, first);
         EXPECT_GT(lines, 1);
         EXPECT_TRUE(Shown("Continental Cup"));
         EXPECT_TRUE(Shown(c.heading));

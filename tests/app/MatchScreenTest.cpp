@@ -136,6 +136,9 @@ TEST_F(LiveMatchScreen, ABoxOverTheWindowHoldsTheMatch) {
 TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     Click(Control(kMatchBreak));  // the screen stands still meanwhile
     const MatchScreenLayout& l = view->MatchLayout();
+    // The league's table of the day goes no further down than its last
+    // club under the title and the heads of its 20 lines.
+    const int last = std::max(0, view->TableLines() - 19);
     struct Case {
         const char* what;
         const Rect* rect;
@@ -144,9 +147,9 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     };
     const Case cases[] = {
         {"results up at the top", &l.resultsControls[kResultsUp], [this] { return view->ResultsTop(); }, 0},
-        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, 1},
-        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, 2},
-        {"table up", &l.tableControls[kTableUp], [this] { return view->TableTop(); }, 1},
+        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, std::min(1, last)},
+        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, std::min(2, last)},
+        {"table up", &l.tableControls[kTableUp], [this] { return view->TableTop(); }, std::min(1, last)},
         {"table bar at its top", &l.tableControls[kTableBar], [this] { return view->TableTop(); }, 0},
     };
     for (const Case& c : cases) {
@@ -190,7 +193,8 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
         EXPECT_TRUE(shows(label, l.options)) << label;
     for (const char* heading : {"name", "a.str", "d.str", "a.pos", "power", "penalties", "rat.", "goals"})
         EXPECT_TRUE(shows(heading, l.lineup)) << heading;
-    EXPECT_TRUE(shows(g_manager.league->name, l.table));
+    EXPECT_TRUE(shows(g_manager.league->name + Format(" , %d. match day", g_manager.league->currentMatchDay),
+                      l.table));
 }
 
 }  // namespace match_screen_test

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/SurfaceTrace.h"
 #include "platform/HeadlessModalRunner.h"
+#include "platform/Input.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/HospitalDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/PropertyDlg.h"
@@ -282,6 +285,45 @@ TEST(SurfaceTrace, FollowsThePropertyDialogsBalance) {
     });
     EXPECT_NE(bought, lines.end());
     EXPECT_NE(lines.back().find(" property-digits - property-amount - "), std::string::npos) << lines.back();
+}
+
+// While the hospital runs, the trace gives the centres of the lines that
+// show a patient and of "visit player", and whether a visit is allowed: a
+// visit booked for tomorrow forbids one. Closed, "-" for each.
+TEST(SurfaceTrace, TellsTheHospitalsPatientsAndWhetherItAllowsAVisit) {
+    ResetManager();
+    g_gameDate = Date(2004, 7, 5);  // the season's first Monday
+    CTeam club;
+    for (int i = 0; i < 3; ++i)
+        club.AddPlayer(std::make_unique<CPlayer>());
+    club.injuries = {1 << 8 | 0, 2 << 8 | 2};
+    std::vector<std::string> lines;
+    std::string opened;
+    for (const bool booked : {false, true}) {
+        SCOPED_TRACE(booked ? "a visit tomorrow" : "no visit");
+        if (booked)
+            BookDiaryEntry(1, DiaryHeadWord(DiaryKind::kHospitalVisit, 2, 0), {});
+        OnScreen onScreen;
+        ScriptedWindowSystem& screen = onScreen.screen;
+        WatchedTrace trace(lines);
+        CHospitalDlg dlg;
+        screen.AddStep([&] {
+            opened = lines.back();
+            screen.Queue(InputEvent::KeyDown(Key::kEscape));
+        });
+        dlg.Open(club);
+        const auto onScreenAt = [&](const Rect& r) {
+            const Point c = dlg.ClientToScreen(r.Center());
+            return std::to_string(c.x) + "," + std::to_string(c.y);
+        };
+        const HospitalLayout& l = dlg.PaintedLayout();
+        EXPECT_EQ(WordAfter(opened, "hospital-lines", 1), onScreenAt(l.lines[0]));
+        EXPECT_EQ(WordAfter(opened, "hospital-lines", 2), onScreenAt(l.lines[1]));
+        EXPECT_EQ(WordAfter(opened, "hospital-lines", 3), "-1,-1");
+        EXPECT_EQ(WordAfter(opened, "hospital-visit"), onScreenAt(l.visit));
+        EXPECT_EQ(WordAfter(opened, "hospital-visit", 2), booked ? "0" : "1");
+        EXPECT_NE(lines.back().find(" hospital-lines - hospital-visit - - "), std::string::npos) << lines.back();
+    }
 }
 
 // The calendar's month, its first card's commitment with variant, cost and

@@ -346,13 +346,14 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
             view->OnPaint(dc);
             EXPECT_TRUE(shown("match day figures"));
             EXPECT_TRUE(shown("best players"));
-            // A league shows the day just played alone, not the start of the next one's list.
-            const int dayHeadings = static_cast<int>(std::count_if(
-                dc.Texts().begin(), dc.Texts().end(), [](const TextRecord& t) {
-                    return std::regex_match(t.utf8, std::regex("[0-9]+\\. match day"));
-                }));
+            // A league's match days stand at the day just played.
+            const auto dayHeading = std::find_if(dc.Texts().begin(), dc.Texts().end(), [](const TextRecord& t) {
+                return std::regex_match(t.utf8, std::regex("[0-9]+\\. match day"));
+            });
             if (!view->CompetitionOnScreen().IsCup()) {
-                EXPECT_EQ(dayHeadings, 1);
+                ASSERT_NE(dayHeading, dc.Texts().end());
+                EXPECT_EQ(dayHeading->utf8,
+                          Format("%d. match day", view->CompetitionOnScreen().league->currentMatchDay - 1));
             }
             EXPECT_TRUE(inCorner(continueControl()));
             view->OnLButtonDown(0, continueControl().Center());
@@ -360,6 +361,48 @@ TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
             EXPECT_TRUE(view->Running());
         }
     }
+}
+
+// On the day's figures the wheel and the bars move the two lists and no
+// further than their ends; a click beside the controls stays on the page.
+TEST_F(UserMatch, TheFiguresListsScrollByWheelAndBarAndOnlyTheControlGoesOn) {
+    StartWithFirstClub(kOptQuickUserMatch | kOptNoReport);
+    ASSERT_TRUE(RunToUserMatch());
+    view->MoveWindow(Rect{0, 0, 1280, 800});
+    view->StartUserMatch();
+    ASSERT_TRUE(view->ShowsMatchDayFigures());
+    ASSERT_FALSE(view->CompetitionOnScreen().IsCup());
+    Bitmap picture(1280, 800);
+    RecordingDeviceContext dc(&picture);
+    view->OnPaint(dc);
+    const Rect tables = view->Controls()[CGameView::kFiguresTablesBar];
+    const Rect days = view->Controls()[CGameView::kFiguresMatchDaysBar];
+    ASSERT_FALSE(tables.IsEmpty());
+    ASSERT_FALSE(days.IsEmpty());
+    const auto lists = [this] { return view->FigurePositions(); };
+    const int day = lists()[kFigureMatchDays].first;
+    constexpr int kNotch = 120;
+
+    view->OnMouseWheel(0, kNotch, tables.Center());  // up, at the top already
+    EXPECT_EQ(lists()[kFigureTables].first, 0);
+    view->OnMouseWheel(0, -kNotch, tables.Center());
+    constexpr int kTableRows = 15;  // a table of no more rows does not move
+    EXPECT_EQ(lists()[kFigureTables].first, std::min(1, std::max(0, lists()[kFigureTables].rows - kTableRows)));
+    view->OnMouseWheel(0, kNotch, days.Center());
+    EXPECT_EQ(lists()[kFigureMatchDays].first, std::max(0, day - 1));
+    for (int i = 0; i < 400; ++i)
+        view->OnMouseWheel(0, -kNotch, days.Center());
+    const int last = lists()[kFigureMatchDays].first;
+    EXPECT_GT(last, 0);
+    view->OnMouseWheel(0, -kNotch, days.Center());
+    EXPECT_EQ(lists()[kFigureMatchDays].first, last) << "a turn past the end does nothing";
+
+    view->OnLButtonDown(0, {days.left + 1, days.top + 1});
+    EXPECT_EQ(lists()[kFigureMatchDays].first, 0) << "the bar's top is the list's first row";
+    view->OnLButtonDown(0, {640, 400});
+    EXPECT_TRUE(view->ShowsMatchDayFigures()) << "a click elsewhere stays";
+    view->OnLButtonDown(0, view->Controls()[CGameView::kContinueControl].Center());
+    EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen);
 }
 
 // The live day stops at half-time for the user; his start goes on with

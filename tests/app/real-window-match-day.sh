@@ -7,9 +7,12 @@
 # centres, "break" holds the clock and lets it go on, so does the quit box
 # that Escape opens until it is cancelled, and the score and the
 # report lines on the court are read back from the program's trace as the
-# match is played. Hurried to its end, the match leaves the report page
-# with its score and scorers, whose continue control leads to the day's
-# figures and theirs lets time run. Run under a virtual display:
+# match is played; the league's table of the day stands in its panel and
+# goes no further up than its top under the wheel. Hurried to its end, the
+# match leaves the report page with its score and scorers, whose continue
+# control leads to the day's figures: there the wheel and the bar move the
+# match days, a click beside the controls stays and the continue control
+# lets time run. Run under a virtual display:
 # real-window-match-day.sh <corvanta> <club> <corvanta_match_day_save>
 set -u
 program=$1
@@ -27,6 +30,12 @@ readonly continue=0
 
 value() { field "$1" 0; }
 screen() { field screen 0; }
+# The figures page's match days: its first row (the second "figure-list"
+# of the trace: page, first row, rows).
+days_first() { awk '{ n = 0; for (f = 1; f <= NF; ++f) if ($f == "figure-list" && ++n == 2) { print $(f + 2); exit } }' "$trace"; }
+wheel() { xdotool mousemove --sync "$1" "$2" click "$3"; }
+readonly wheel_up=4 wheel_down=5
+read -r width height < <(xdotool getdisplaygeometry)
 
 "$saver" --club "$club" --out "$save" || fail "no save game before the club's match day"
 
@@ -63,6 +72,19 @@ clock_moves "after the break"
 
 escape_holds_the_match
 
+# The league's table of the day, its heads and a line per club, in the
+# panel below the results; the wheel turned up at its top leaves it there,
+# turned down it moves a table longer than its 19 lines under the title.
+lines=$(field live-table 1)
+[ "$lines" -gt 2 ] || fail "no table of the day: $lines lines"
+table_x=$((width * 13 / 16)) table_y=$((height * 3 / 4))
+wheel $table_x $table_y $wheel_up
+sleep 0.3
+[ "$(field live-table 0)" = 0 ] || fail "the table went past its top to $(field live-table 0)"
+wheel $table_x $table_y $wheel_down
+moved=$((lines > 19 ? 1 : 0))
+wait_until '[ "$(field live-table 0)" = $moved ]' || fail "the wheel moved the table of $lines lines to $(field live-table 0)"
+
 # Lines come onto the court and goals onto the scoreboard.
 for _ in $(seq 200); do
     [ "$(value lines)" -gt 0 ] && [ $(($(field match 0) + $(field match 1))) -gt 0 ] && break
@@ -84,6 +106,28 @@ goals=$(($(field report 0) + $(field report 1)))
 click $continue ctl
 wait_until '[ "$(screen)" = $figures_screen ]' || fail "the continue control of the report did not lead to the figures"
 sleep 0.5  # apart, so that the next click is no double click
+# The match days stand at the day played; the wheel moves them over their
+# bar, the bar's foot and top take them near their end and their start
+# (a pixel of the bar is worth a few rows), and a click beside
+# the controls stays on the page.
+readonly days_bar=3
+read -r bar_x bar_y < <(centre $days_bar ctl)
+day_row=$(days_first)
+wheel "$bar_x" "$bar_y" $wheel_down
+wait_until '[ "$(days_first)" = $((day_row + 1)) ]' || fail "the wheel did not move the match days from $day_row"
+wheel "$bar_x" "$bar_y" $wheel_up
+wait_until '[ "$(days_first)" = "$day_row" ]' || fail "the wheel did not move the match days back"
+bar_half=$((height / 31 * 15 / 2))
+sleep 0.5
+at "$bar_x" $((bar_y + bar_half - 2))
+wait_until '[ "$(days_first)" -gt "$day_row" ]' || fail "the bar's foot did not move the match days"
+sleep 0.5
+at "$bar_x" $((bar_y - bar_half + 1))
+wait_until '[ "$(days_first)" -le 2 ]' || fail "the bar's top did not bring the first rows: $(days_first)"
+sleep 0.5
+at $((width * 5 / 6)) $((height / 2))
+sleep 0.5
+[ "$(screen)" = $figures_screen ] || fail "a click beside the controls left the figures"
 click $continue ctl
 wait_until '[ "$(screen)" = 19 ] && [ "$(field running 0)" = 1 ]' || fail "the figures' continue control did not let time run"
 quit_program

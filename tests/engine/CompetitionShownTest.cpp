@@ -120,4 +120,36 @@ TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
     }
 }
 
+// Of the continental club cups the club takes part in, the one whose
+// latest drawn round still holds it is shown, not one it has gone out of.
+TEST_F(CompetitionShownTest, TheClubCupStillHoldingTheClubIsShown) {
+    CContinent& home = *world->continents[0];
+    CTeam* club = nation->leagues[0]->clubs[0].get();
+    CTeam* rival = nation->leagues[0]->clubs[1].get();
+    manager.club = club;
+    home.clubCups.clear();
+    for (int i = 0; i < 2; ++i)
+        home.clubCups.push_back(std::make_unique<CCup>(kCupContinental));
+    const auto open = [&](CCup& cup, bool stillIn) {
+        cup.takesPlace = 1;
+        cup.currentMatchDay = 1;
+        cup.roundCount = 3;
+        cup.legs = 1;
+        cup.participants = {club, rival};
+        cup.drawnRounds = {{0, 1}, stillIn ? std::vector<uint16_t>{0} : std::vector<uint16_t>{1}};
+    };
+    struct Case {
+        bool firstStillIn, secondStillIn;
+        int shown;  // index in the club-cup list
+    };
+    const Case cases[] = {{false, true, 1}, {true, true, 0}, {true, false, 0}, {false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstStillIn << ' ' << c.secondStillIn);
+        open(*home.clubCups[0], c.firstStillIn);
+        open(*home.clubCups[1], c.secondStillIn);
+        EXPECT_EQ(FindCompetitionToShow(DayCode::kContinentalClubCups, manager, *world).cup,
+                  home.clubCups[static_cast<size_t>(c.shown)].get());
+    }
+}
+
 }  // namespace competition_shown_test

@@ -63,6 +63,18 @@ TEST(WorldNomination, OnlyTheThreeBestOfAPositionAreCandidates) {
         EXPECT_TRUE(InSquad(n.nation.nationalTeam, keeper));
 }
 
+// Strength times motivation runs past 16 bits for the best players; it
+// must not wrap round below the others.
+TEST(WorldNomination, TheStrongestScoreDoesNotWrapRound) {
+    OneClubNation n;
+    CPlayer* strongest = n.Add(0, 15);
+    strongest->motivation = 120;
+    for (int i = 0; i < 3; ++i)
+        n.Add(0, 6);
+    n.fixture.world.NominateNationalSquads(false, false);
+    EXPECT_TRUE(InSquad(n.nation.nationalTeam, strongest));
+}
+
 struct EligibilityCase {
     const char* name;
     std::function<void(CPlayer&)> change;

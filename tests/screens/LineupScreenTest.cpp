@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/MatchOptions.h"
 #include "platform/HeadlessModalRunner.h"
@@ -281,6 +283,29 @@ TEST_F(LineupScreen, TheResponsibilitiesEntryRunsItsDialogAndReportsNoChange) {
     EXPECT_EQ(runner.Records()[0].kind, "responsibilities");
     EXPECT_EQ(club.penaltyKeepers, (std::vector<uint8_t>{0, 1, 15}));
     EXPECT_EQ(club.captains.size(), club.squad.size());
+    SetModalRunner(nullptr);
+}
+
+// The navigation's "hospital" opens the club's hospital, but not while the
+// match is live; either way the click asks for no change.
+TEST_F(LineupScreen, TheHospitalEntryOpensTheHospitalUnlessTheMatchIsLive) {
+    HeadlessModalRunner runner;
+    SetModalRunner(&runner);
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "live" : "not live");
+        g_matchDayStarted = live;
+        Paint(true);
+        ASSERT_TRUE(g_screenButtonRects[kHospitalButton].IsEmpty());
+        g_screenButtonRects[kHospitalButton] = {950, 660, 990, 690};
+        runner.ClearRecords();
+        bool redraw = true;
+        EXPECT_FALSE(Click(g_screenButtonRects[kHospitalButton].Center(), &redraw));
+        EXPECT_TRUE(redraw);
+        std::vector<std::string> kinds;
+        for (const ModalRecord& r : runner.Records())
+            kinds.push_back(r.kind);
+        EXPECT_EQ(kinds, live ? std::vector<std::string>{} : std::vector<std::string>{"hospital"});
+    }
     SetModalRunner(nullptr);
 }
 

@@ -32,6 +32,10 @@ std::vector<std::string> PaintedTexts(CGameView& view) {
     return texts;
 }
 
+bool Shows(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
 bool IsScore(const std::string& text) {
     int home = 0, away = 0;
     return std::sscanf(text.c_str(), "%d : %d", &home, &away) == 2;
@@ -40,7 +44,8 @@ bool IsScore(const std::string& text) {
 // The first weeks of a new game with every match day's figures shown: after
 // a cup's match day the page shows the round just played, its list
 // scrolled to the day just played with its results, although completing
-// the day has drawn the next round already.
+// the day has drawn the next round already; "next round" turns both lists
+// to it, from their first rows.
 TEST(CupFiguresInGame, ACupDaysFiguresShowItsResults) {
     HeadlessGameWindow game({kProgramFolder / "Welt.kwl", {}});
     ASSERT_EQ(game.Error(), "");
@@ -48,7 +53,7 @@ TEST(CupFiguresInGame, ACupDaysFiguresShowItsResults) {
     CGameView& view = game.View();
     view.State().options |= kOptQuickUserMatch | kOptNoReport | kOtherDaysFigures;
     view.MoveWindow(Rect{0, 0, 1280, 800});
-    int cupDays = 0;
+    int cupDays = 0, nextRounds = 0;
     for (int day = 0; day < kDays; ++day) {
         ASSERT_TRUE(game.RunUntilStopped());
         if (view.ShowsMatchDayFigures() && view.CompetitionOnScreen().IsCup()) {
@@ -63,11 +68,23 @@ TEST(CupFiguresInGame, ACupDaysFiguresShowItsResults) {
             const auto heading = std::find(texts.begin(), texts.end(), Format("%d. match day", played));
             ASSERT_NE(heading, texts.end()) << "the day played is in view";
             EXPECT_GT(std::count_if(heading, texts.end(), IsScore), 0) << "with its results";
+            const bool nextRoundDrawn = static_cast<int>(cup.drawnRounds.size()) > round;
+            EXPECT_EQ(Shows(texts, "next round"), nextRoundDrawn);
+            if (nextRoundDrawn) {
+                view.OnLButtonDown(0, view.Controls()[CGameView::kFiguresNextRound].Center());
+                for (const FigureList& list : view.FigurePositions()) {
+                    EXPECT_EQ(list.page, round + 1);
+                    EXPECT_EQ(list.first, 0);
+                }
+                EXPECT_TRUE(Shows(PaintedTexts(view), cup.GetRoundName(round + 1)));
+                ++nextRounds;
+            }
             ++cupDays;
         }
         ASSERT_TRUE(game.RunDay());
     }
     EXPECT_GE(cupDays, 2);
+    EXPECT_GE(nextRounds, 1);
 }
 
 }  // namespace cup_figures_in_game_test

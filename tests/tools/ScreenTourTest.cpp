@@ -98,13 +98,14 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         EXPECT_FALSE(png.IsOneColour()) << shot.file << " is blank";
     }
     std::set<int> all;
-    for (int screenId = kTourStartScreen; screenId <= kTourHalfTime; ++screenId)
+    for (int screenId = kTourStartScreen; screenId <= kTourLeagueFigures; ++screenId)
         all.insert(screenId);
     EXPECT_EQ(screens, all);
     EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "world file", "special lineup",
                                               "special lineup without an assistant coach",
                                               "responsibilities: team captain", "responsibilities: 7m - takers",
-                                              "responsibilities: 7m - goalkeeper", "player card",
+                                              "responsibilities: 7m - goalkeeper", "hospital: patients",
+                                              "hospital: all healthy", "player card",
                                               "player card of a goalkeeper",
                                               "player card of another club's player", "skill selection",
                                               "skill selection of a goalkeeper", "training unit", "players evaluation",

@@ -7,9 +7,13 @@
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "ui/LeagueRows.h"
+#include "ui/PaintSettings.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Cup.h"
 #include "world/League.h"
+#include "world/Manager.h"
+#include "world/Match.h"
 #include "world/Team.h"
 
 namespace league_pages_test {
@@ -128,6 +132,94 @@ TEST_F(LeaguePages, PagesBeyondThePlayoffRoundsFallBackToTheLeague) {
         EXPECT_EQ(page, c.expectedPage) << c.page;
         EXPECT_EQ(title, c.title) << c.page;
     }
+}
+
+// The live table of match day 2 (Alpha at Bravo, Corsa free): the rows
+// under the title and the heads, as "place club difference points".
+std::vector<std::string> LiveRows(const std::vector<std::string>& texts) {
+    std::vector<std::string> rows;
+    const auto heads = std::find(texts.begin(), texts.end(), "pts.");
+    for (auto t = heads + 1; t + 3 < texts.end() + 1 && t != texts.end(); t += 4)
+        rows.push_back(*t + ' ' + *(t + 1) + ' ' + *(t + 2) + ' ' + *(t + 3));
+    return rows;
+}
+
+// The day's goals as they stand count like a finished match; equal keys
+// keep the league's order of clubs.
+TEST_F(LeaguePages, TheLiveTableCountsTheMatchesInPlay) {
+    struct Case {
+        const char* name;
+        int alphaGoals, bravoGoals;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"Alpha leads", 3, 1, {"1. Corsa 5 2", "2. Alpha 2 2", "3. Bravo -7 0"}},
+        {"level, Alpha first by the list", 20, 20, {"1. Corsa 5 2", "2. Alpha 0 1", "3. Bravo -5 1"}},
+        {"Bravo level with Corsa on points", 0, 10, {"1. Bravo 5 2", "2. Corsa 5 2", "3. Alpha -10 0"}},
+    };
+    league.rounds = 2;
+    league.currentMatchDay = 2;
+    auto match = std::make_unique<CMatch>();
+    match->home.team = league.clubs[1].get();
+    match->away.team = league.clubs[0].get();
+    league.matches.push_back(std::move(match));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        league.matches[0]->home.goals = static_cast<uint8_t>(c.bravoGoals);
+        league.matches[0]->away.goals = static_cast<uint8_t>(c.alphaGoals);
+        int first = 0, total = 0;
+        const auto texts = Texts([&](DeviceContext& dc) { league.DrawMatchDayTable(20, first, total, kPage, dc); });
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0], "league , 2. match day");
+        EXPECT_EQ(LiveRows(texts), c.rows);
+        EXPECT_EQ(total, 4);
+    }
+}
+
+// The heads stay under the title while the clubs scroll; a first row past
+// the end is pulled back; the user's club is written in the text colour
+// with its blue turned round.
+TEST_F(LeaguePages, TheLiveTableScrollsUnderItsHeads) {
+    CTeam* const savedClub = g_manager.club;
+    g_manager.club = league.clubs[1].get();
+    int first = 9, total = 0;
+    RecordingDeviceContext dc(&picture);
+    league.DrawMatchDayTable(3, first, total, kPage, dc);
+    g_manager.club = savedClub;
+    EXPECT_EQ(first, 2);
+    const auto texts = RecordedTexts(dc);
+    EXPECT_EQ(texts.size(), 1u + 4 + 4);  // the title, the heads, one club
+    EXPECT_TRUE(Shows(texts, "pos."));
+    EXPECT_TRUE(Shows(texts, "3."));
+    for (const TextRecord& t : dc.Texts())
+        if (t.utf8 == "Bravo")
+            EXPECT_EQ(t.colour, Skin(kCupTextColour) ^ kUserTextFlip);
+}
+
+// After the regular season a league without play-off cups has no live
+// table.
+TEST_F(LeaguePages, NoLiveTableAfterTheSeasonWithoutPlayoffs) {
+    league.currentMatchDay = 4;
+    int first = 0, total = 7;
+    EXPECT_TRUE(Texts([&](DeviceContext& dc) { league.DrawMatchDayTable(20, first, total, kPage, dc); }).empty());
+    EXPECT_EQ(total, 0);
+}
+
+// The goals of the match days so far, at home and away by the schedule.
+TEST_F(LeaguePages, GoalsScoredSoFarAtHomeAndAway) {
+    league.rounds = 2;
+    league.matchDayResults = {{4, 6, 7}, {20, 3, 1}, {25, 0, 9}};
+    league.currentMatchDay = 2;
+    for (int club = 0; club < 3; ++club) {
+        SCOPED_TRACE(club);
+        EXPECT_EQ(league.GetGoalsScoredHomeOrAway(club, false) + league.GetGoalsScoredHomeOrAway(club, true),
+                  league.GetGoalsScored(club));
+    }
+    EXPECT_EQ(league.GetGoalsScored(1), 23);
+    EXPECT_EQ(league.GetGoalsScored(3), 0);
+    EXPECT_EQ(league.GetGoalsScored(-1), 0);
+    // Corsa played day 1 at home.
+    EXPECT_EQ(league.GetGoalsScoredHomeOrAway(2, false), 25);
 }
 
 }  // namespace league_pages_test

@@ -1,5 +1,7 @@
 #include "tools/headless-game/HeadlessGameWindow.h"
 
+#include "app/ContinueControl.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -21,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders of pictures a program folder holds besides the world.
+constexpr Rect kSmallestWindow{0, 0, 1280, 800};
 constexpr std::array<const char*, 4> kPictureFolders = {"Bitmaps", "Wappen", "Maps", "Sponsoren"};
 
 fs::path MakeProgramFolder() {
@@ -114,10 +117,18 @@ void HeadlessGameWindow::Tick(bool letTimeRun) {
     if (view_->WaitsForUserMatch())
         StartUserMatch();
     else if (letTimeRun && (view_->ShowsMatchReport() || view_->ShowsMatchDayFigures()))
-        view_->OnLButtonDown(0, {});
+        GoOnFromMatchDay();
     else if (letTimeRun && !view_->Running())
         view_->LetTimeRun();
     system_.AdvanceTime(CGameView::kDayTickMs);
+}
+
+// A window never shown has no room for the control: it gets the smallest
+// size the game is made for.
+void HeadlessGameWindow::GoOnFromMatchDay() {
+    if (view_->ClientRect().Width() == 0 || view_->ClientRect().Height() == 0)
+        view_->MoveWindow(kSmallestWindow);
+    view_->OnLButtonDown(0, ContinueControlRect(view_->ClientRect()).Center());
 }
 
 // Before the kick-off the assistant sets lineup and tactics, as the

@@ -65,6 +65,9 @@ public:
     // match waiting for him is started, and with letTimeRun the report and
     // the day's figures are left and a stopped game is let run.
     void Tick(bool letTimeRun);
+    // The report or the figures after a match day left by their continue
+    // control.
+    void GoOnFromMatchDay();
 
     CGameView& View() { return *view_; }
     HeadlessWindowSystem& System() { return system_; }

@@ -11,6 +11,7 @@
 //                           [--late-june-talk DAY] [--before-level-rise]
 //                           [--one-contract-year] [--without-club]
 //                           [--skill-card] [--own-club-june]
+//                           [--injured-players N]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -60,6 +61,10 @@
 // season, the weeks between left out, the manager at the top coaching level
 // with the money to found his own club (OwnClubJune.h).
 //
+// With --injured-players N the club's first N players lie injured
+// (InjuredPlayers.h), and the game is written at once, before its first
+// day.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -78,6 +83,7 @@
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "tools/match-day-save/InjuredPlayers.h"
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
@@ -117,6 +123,7 @@ struct Arguments {
     bool withoutClub = false;
     bool skillCard = false;
     bool ownClubJune = false;
+    int injuredPlayers = 0;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -176,6 +183,8 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
             args.daysAhead = std::atoi(value);
         else if (arg == "--late-june-talk")
             args.talkDay = std::atoi(value);
+        else if (arg == "--injured-players")
+            args.injuredPlayers = std::atoi(value);
         else
             return false;
     }
@@ -312,7 +321,7 @@ int main(int argc, char** argv) {
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
                      "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
-                     "[--skill-card] [--own-club-june]\n";
+                     "[--skill-card] [--own-club-june] [--injured-players N]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -326,6 +335,10 @@ int main(int argc, char** argv) {
     }
     if (args.withoutClub)
         SendManagerAway();
+    if (args.injuredPlayers > 0) {
+        InjureClubPlayers(args.injuredPlayers);
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
     if (args.oneContractYear) {
         LeaveOneContractYear();
         return WriteGame(game.View(), args.out) ? 0 : 1;

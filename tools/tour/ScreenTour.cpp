@@ -20,6 +20,7 @@
 #include "tools/tour/FileBrowserShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
+#include "tools/tour/HospitalShots.h"
 #include "tools/tour/JobOfferShots.h"
 #include "tools/tour/PropertyShots.h"
 #include "tools/tour/LendPlayerShots.h"
@@ -109,6 +110,8 @@ private:
     void ShowStatusPanel(Size size);
     bool RunToLiveMatch(bool userPlays);
     bool RunToMatchReport();
+    bool RunToCupFigures();
+    bool ShowLeagueDay();
     void ShowMatchScreen(int tourId);
     void ShowWizard(Size size);
     void ShowDialogs(Size size);
@@ -183,13 +186,69 @@ void Tour::TakePictures() {
             return Stop("the user's match left no report");
         if (userPlays) {
             ShowMatchScreen(kTourMatchReport);
-            View().OnLButtonDown(0, {});
+            game_.GoOnFromMatchDay();
             if (!View().ShowsMatchDayFigures())
                 return Stop("the match day's figures did not show");
             ShowMatchScreen(kTourMatchFigures);
-            View().OnLButtonDown(0, {});
+            game_.GoOnFromMatchDay();
         }
     }
+    if (!RunToCupFigures())
+        return Stop("no cup's day showed its figures");
+    ShowMatchScreen(kTourCupFigures);
+    game_.GoOnFromMatchDay();
+    if (!ShowLeagueDay())
+        return Stop("no league match of the user's came");
+}
+
+// The user's matches are played until one of his league's is live; its
+// table of the day is shown, and the day's figures after the match.
+bool Tour::ShowLeagueDay() {
+    constexpr int kUserMatches = 12;
+    CGameView& view = View();
+    for (int match = 0; match < kUserMatches; ++match) {
+        if (!RunToLiveMatch(true))
+            return false;
+        const bool league = view.CompetitionOnScreen().league != nullptr;
+        if (league)
+            ShowMatchScreen(kTourLiveLeague);
+        for (int tick = 0; tick < HeadlessGameWindow::kTickLimit && view.Running() &&
+                           view.ScreenId() <= CGameView::kMatchScreen;
+             ++tick) {
+            if (view.WaitsForUserMatch())
+                view.StartUserMatch();
+            game_.System().AdvanceTime(CGameView::kMatchTickMs);
+        }
+        if (view.ShowsMatchReport())
+            game_.GoOnFromMatchDay();
+        if (league && view.ShowsMatchDayFigures()) {
+            ShowMatchScreen(kTourLeagueFigures);
+            game_.GoOnFromMatchDay();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every day of matches shows its figures until one shows a cup's; the
+// options are the user's again afterwards.
+bool Tour::RunToCupFigures() {
+    constexpr uint32_t kOtherDaysFigures = 1u << 30;
+    constexpr uint32_t kOtherDaysField = 3u << 30;
+    constexpr int kStops = 200;
+    CGameView& view = View();
+    const uint32_t options = view.State().options;
+    view.State().options = (options & ~kOtherDaysField) | kOtherDaysFigures;
+    bool found = false;
+    for (int stop = 0; stop < kStops && !found; ++stop) {
+        if (!game_.RunUntilStopped())
+            break;
+        found = view.ShowsMatchDayFigures() && view.CompetitionOnScreen().IsCup();
+        if (!found && !game_.RunDay())
+            break;
+    }
+    view.State().options = options;
+    return found;
 }
 
 // The user's live match is played to its end, started again after each
@@ -228,7 +287,7 @@ bool Tour::RunToLiveMatch(bool userPlays) {
         if (view.WaitsForUserMatch())
             startUserMatch();
         else if (view.ShowsMatchReport() || view.ShowsMatchDayFigures())
-            view.OnLButtonDown(0, {});
+            game_.GoOnFromMatchDay();
         else if (!view.Running())
             view.LetTimeRun();
         system.AdvanceTime(CGameView::kDayTickMs);
@@ -474,6 +533,8 @@ void Tour::ShowDialogs(Size size) {
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowResponsibilities(game_))
         dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowHospital(game_))
+        dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCards(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSkillSelections(game_))
@@ -589,5 +650,11 @@ std::string TourScreenName(int screenId) {
         return "match day figures";
     if (screenId == kTourHalfTime)
         return "half-time break";
+    if (screenId == kTourCupFigures)
+        return "match day figures of a cup";
+    if (screenId == kTourLiveLeague)
+        return "live match of the league";
+    if (screenId == kTourLeagueFigures)
+        return "match day figures of a league";
     return {};
 }

@@ -20,7 +20,9 @@ inline const std::vector<Size> kTourSizes = {{1280, 800}, {1920, 1080}};
 // The start screen, the status panel and the match screens besides the
 // manager screens 1-18: the user's live match, a day of other matches and
 // the report page after the user's match and the day's figures after it,
-// and the team screen of the half-time break with the match's score line.
+// and the team screen of the half-time break with the match's score line,
+// the figures after a cup's day, and the user's league match live with the
+// league's table of the day and the figures after it.
 constexpr int kTourStartScreen = 0;
 constexpr int kTourStatusPanel = 19;
 constexpr int kTourLiveMatch = 20;
@@ -28,6 +30,9 @@ constexpr int kTourOtherResults = 21;
 constexpr int kTourMatchReport = 22;
 constexpr int kTourMatchFigures = 23;
 constexpr int kTourHalfTime = 24;
+constexpr int kTourCupFigures = 25;
+constexpr int kTourLiveLeague = 26;
+constexpr int kTourLeagueFigures = 27;
 
 struct TourSettings {
     HeadlessGameWindow::Settings window;
