@@ -174,4 +174,5 @@ void CGameView::OnRButtonDown(unsigned, Point p) {
         DeviceContext dc(&Surface());
         DrawGameScreen(dc, true);
     }
+    Trace();
 }

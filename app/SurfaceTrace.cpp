@@ -22,6 +22,8 @@
 #include "screens/ScreenState.h"
 #include "screens/SeasonHonoursDlg.h"
 #include "screens/SkillLevelsDlg.h"
+#include "screens/StatisticsScreen.h"
+#include "screens/StatisticsSelection.h"
 #include "squad/LineupSlots.h"
 #include "squad/Training.h"
 #include "squad/YouthTeams.h"
@@ -364,6 +366,26 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
+// "statistics P bookmark-mode M bookmarks K lists S F N S F N S F N table-top T
+// table-rows R sort C step S boxes l,t,r,b l,t,r,b l,t,r,b toggle x,y": the
+// statistics screen's page, whether it shows the bookmarks alone and how
+// many the manager keeps, each list's selected and first entry and count,
+// the table's first row, scroll range, sort column and step, the list
+// boxes and the centre of the favourites toggle.
+void WriteStatistics(std::ofstream& out) {
+    out << " statistics " << g_statisticsPage << " bookmark-mode " << (g_statisticsBookmarkMode ? 1 : 0)
+        << " bookmarks " << g_manager.statisticsBookmarks.size() << " lists";
+    for (const StatisticsSelection& s : g_statisticsSelections)
+        out << ' ' << s.selected << ' ' << s.first << ' ' << s.count;
+    out << " table-top " << g_statisticsTableTop << " table-rows " << g_statisticsTableRows << " sort "
+        << g_statisticsSortColumn << " step " << g_statisticsStep << " boxes";
+    for (int list = 0; list < kStatisticsSelectionLists; ++list) {
+        const Rect& r = g_screenButtonRects[static_cast<size_t>(kFirstSelectionList + list)];
+        out << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
+    }
+    WriteCentres(out, "toggle", std::span(g_screenButtonRects).subspan(kFavouritesToggle, 1));
+}
+
 }  // namespace
 
 std::unique_ptr<SurfaceTrace> SurfaceTrace::FromEnvironment() {
@@ -430,6 +452,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << ' ' << team.account.GetFigure(kCostYouthTeam) << ' ' << firstTeamAge;
         out << " arena " << team.arena.GetCapacity() << ' ' << team.arena.GetLongestBuildTime() << ' '
             << team.account.GetFigure(kCostStadium);
+        WriteStatistics(out);
         out << " contract " << g_manager.contractYears << ' ' << static_cast<int>(g_manager.hasNextContract);
         out << " next " << g_manager.daysToNextMatch << " date " << shownDate << " club " << team.name << '\n';
     }

@@ -63,6 +63,10 @@ constexpr int StatisticsCaptionEntry(int page, int list) {
 constexpr int kPlayerStatPageCount = 11;
 extern const char* const g_playerStatPageNames[kPlayerStatPageCount];
 
+// The rows of the statistics page "recent" after its two world tournaments.
+constexpr int kRecentPageNameCount = 11;
+extern const char* const g_recentPageNames[kRecentPageNameCount];
+
 constexpr int kManagerLevelCount = 26;
 constexpr int kManagerActivityCount = 6;
 extern const char* const g_managerLevelNames[kManagerLevelCount];

@@ -12,15 +12,15 @@
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "screens/StatisticsBookmarks.h"
+#include "screens/StatisticsPages.h"
 #include "screens/StatisticsSelection.h"
 #include "ui/Buttons.h"
 #include "ui/KeepTools.h"
+#include "ui/LeagueRankingTables.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "world/League.h"
 #include "world/Manager.h"
-#include "world/Nation.h"
 #include "world/Team.h"
 
 namespace {
@@ -29,6 +29,7 @@ constexpr int kHeaderColour = 1;
 constexpr int kBoxColour = 3;  // and the rows, tracks and frames
 constexpr int kSelectedColour = 6;
 constexpr int kOwnEntryColour = 17;
+constexpr int kInapplicableColour = 24;
 constexpr int kPastLastColour = 76;
 constexpr int kShade = 16;
 constexpr int kMarginDivisor = 30;  // of the screen's width
@@ -40,6 +41,10 @@ constexpr Point kThumbCell{120, 0};
 constexpr Point kSecondThumbCell{80, 0};
 constexpr const char* kBookmarkMark = "F";
 constexpr int kToggleColour = 1;
+constexpr Point kStepCell{80, 200};
+constexpr int kStepCellWidth = 80;
+// The match days run eight rows to a wheel notch, a pairing block at a time.
+constexpr int kMatchDayWheelRows = 8;
 
 Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 Rect& ListBox(int list) { return Button(kFirstSelectionList + list); }
@@ -72,58 +77,15 @@ void LayOut(const Rect& r, bool full) {
     Button(kContentDownRight) = {content.right, content.bottom, content.right + w, content.bottom + w};
     if (g_statisticsBookmarkMode)
         ListBox(0).right = r.right;
-    // Where a step button would stand below the content, moved left.
+    // The step button stands below the content's centre, the toggle left of it.
     const int centre = (content.left + content.right) / 2;
-    Button(kFavouritesToggle) = {centre - w - content.Width() / 3, content.bottom, centre + w - content.Width() / 6,
-                                 content.bottom + w};
+    Button(kContentStep) = {centre - w, content.bottom, centre + w, content.bottom + w};
+    Button(kFavouritesToggle) = Button(kContentStep);
+    Button(kFavouritesToggle).left -= content.Width() / 3;
+    Button(kFavouritesToggle).right -= content.Width() / 6;
     if (full)
         for (int page = 0; page < kStatisticsPageCount; ++page)
             Button(kFirstStatisticsPageButton + page) = Rect{};
-}
-
-// An entry's caption and whether it is the user's own.
-struct ListEntry {
-    std::string caption;
-    bool own = false;
-};
-using ListEntries = std::vector<ListEntry>;
-
-CLeague* SelectedLeague() {
-    const CNation* nation = g_manager.nation;
-    const StatisticsSelection& s = g_statisticsSelections[0];
-    if (!nation || s.selected < 0 || s.selected >= static_cast<int>(nation->leagues.size()))
-        return nullptr;
-    return nation->leagues[static_cast<size_t>(s.selected)].get();
-}
-
-const CTeam* SelectedClub() {
-    const CLeague* league = SelectedLeague();
-    const StatisticsSelection& s = g_statisticsSelections[1];
-    if (!league || s.selected < 0 || s.selected >= static_cast<int>(league->clubs.size()))
-        return nullptr;
-    return league->clubs[static_cast<size_t>(s.selected)].get();
-}
-
-// The teams page's lists from the world as it stands; a list whose upper
-// list has no entries has none either.
-std::array<ListEntries, kStatisticsSelectionLists> TeamsPageEntries(CTeam& team) {
-    std::array<ListEntries, kStatisticsSelectionLists> entries;
-    if (const CNation* nation = g_manager.nation)
-        for (const auto& league : nation->leagues)
-            entries[0].push_back({league->name, league.get() == g_manager.league});
-    g_statisticsSelections[0].count = static_cast<int>(entries[0].size());
-    team.ClampStatisticsSelection(0);
-    if (const CLeague* league = SelectedLeague())
-        for (const auto& club : league->clubs)
-            entries[1].push_back({club->name, club.get() == g_manager.club});
-    g_statisticsSelections[1].count = static_cast<int>(entries[1].size());
-    team.ClampStatisticsSelection(1);
-    if (SelectedClub())
-        for (const char* name : g_playerStatPageNames)
-            entries[2].push_back({name});
-    g_statisticsSelections[2].count = static_cast<int>(entries[2].size());
-    team.ClampStatisticsSelection(2);
-    return entries;
 }
 
 // The chosen bookmark's view becomes the page and its lists' selections.
@@ -141,19 +103,19 @@ void ShowChosenBookmark() {
         g_statisticsSelections[list].selected = entries[list];
 }
 
-std::array<ListEntries, kStatisticsSelectionLists> PageEntries(CTeam& team) {
+StatisticsPageLists PageEntries(CTeam& team) {
     if (g_statisticsBookmarkMode)
         ShowChosenBookmark();
-    if (g_statisticsPage == kStatisticsTeamsPage)
-        return TeamsPageEntries(team);
-    for (StatisticsSelection& s : g_statisticsSelections)
-        s.count = 0;
-    return {};
+    return StatisticsPageEntries(team);
 }
 
-void StretchCell(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
+void StretchCell(DeviceContext& dc, const Rect& r, Point cell, int width = kScrollBarCell) {
+    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + width, cell.y + kScrollBarCell}, RasterOp::Copy);
+}
+
+int EntryColour(EntryTone tone) {
+    return tone == EntryTone::Own ? kOwnEntryColour : tone == EntryTone::Inapplicable ? kInapplicableColour
+                                                                                       : kTextColour;
 }
 
 // The strip's arrows stand in its top and bottom squares, the track between.
@@ -188,8 +150,8 @@ bool IsBookmarked(int list, int entry) {
 
 // The bookmarks by their names; the first row asks for some while there
 // are none.
-ListEntries BookmarkEntries() {
-    ListEntries entries;
+StatisticsListEntries BookmarkEntries() {
+    StatisticsListEntries entries;
     for (const std::string& name : g_manager.statisticsBookmarkNames)
         entries.push_back({name});
     return entries;
@@ -197,7 +159,7 @@ ListEntries BookmarkEntries() {
 
 // False when the list has no entries, which ends the lists; the bookmark
 // list is shown even without any.
-bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, int rowHeight) {
+bool DrawList(DeviceContext& dc, int list, const StatisticsListEntries& entries, int w, int rowHeight) {
     const Rect& box = ListBox(list);
     const Rect inner{box.left + w / 2, box.top + w / 2, box.right - w / 2, box.bottom - w / 2};
     dc.FillRect(inner, Skin(kBoxColour));
@@ -226,8 +188,8 @@ bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, in
             dc.SetTextColour(Skin(kTextColour));
             dc.DrawText("Please select your favorites by a right click.", line, TextCentred);
         } else if (listed) {
-            const ListEntry& e = entries[static_cast<size_t>(entry)];
-            dc.SetTextColour(Skin(e.own ? kOwnEntryColour : kTextColour));
+            const StatisticsListEntry& e = entries[static_cast<size_t>(entry)];
+            dc.SetTextColour(Skin(EntryColour(e.tone)));
             dc.DrawText(e.caption, line, TextCentred);
             if (g_statisticsBookmarkMode)
                 continue;
@@ -241,8 +203,7 @@ bool DrawList(DeviceContext& dc, int list, const ListEntries& entries, int w, in
     return true;
 }
 
-void DrawLists(DeviceContext& dc, const std::array<ListEntries, kStatisticsSelectionLists>& entries, int w,
-               bool full) {
+void DrawLists(DeviceContext& dc, const StatisticsPageLists& entries, int w, bool full) {
     const int rowHeight = (ListBox(0).Height() - w) / kListBoxRows;
     KeepTools keep(dc);
     dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
@@ -250,7 +211,8 @@ void DrawLists(DeviceContext& dc, const std::array<ListEntries, kStatisticsSelec
         captions.clear();
     for (int list = 0; list < ShownLists(); ++list) {
         DrawListStrip(dc, list, w, full);
-        const ListEntries& shown = g_statisticsBookmarkMode ? BookmarkEntries() : entries[static_cast<size_t>(list)];
+        const StatisticsListEntries& shown =
+            g_statisticsBookmarkMode ? BookmarkEntries() : entries[static_cast<size_t>(list)];
         if (!DrawList(dc, list, shown, w, rowHeight))
             break;
     }
@@ -282,18 +244,6 @@ void DrawCaption(DeviceContext& dc, const std::string& caption, int w) {
     dc.SelectFont(Font::Point(g_fontFaceName, w * kTenthsPerPixelOfHeight));
     dc.SetTextColour(Skin(kTextColour));
     dc.DrawText(caption, {content.left, content.top - w, content.right, content.top}, TextCentred);
-}
-
-// The table of the chosen club on the chosen page; its name is the caption.
-std::string DrawTeamsPageContent(DeviceContext& dc) {
-    g_statisticsTeam = SelectedClub();
-    g_statisticsTableRows = 0;
-    const StatisticsSelection& page = g_statisticsSelections[2];
-    if (!g_statisticsTeam || page.selected < 0 || page.selected >= page.count)
-        return {};
-    g_statisticsTeam->DrawPlayerStatistics(&page.selected, &kStatisticsTableRows, &g_statisticsTableTop,
-                                           &g_statisticsSortColumn, &g_statisticsTableRows, g_screenListRect, dc);
-    return g_statisticsTeam->name;
 }
 
 // The entry row under y of a list box: inside a margin of a twentieth of
@@ -335,6 +285,21 @@ bool OnLists(Point p) {
     return false;
 }
 
+// The left half of the step button steps back, the right half on; the
+// page's table bounds the step.
+bool OnStepButton(Point p) {
+    const Rect& step = Button(kContentStep);
+    if (!step.Contains(p))
+        return false;
+    if (p.x - step.left < step.Width() / 2) {
+        if (g_statisticsStep > 0)
+            --g_statisticsStep;
+    } else {
+        ++g_statisticsStep;
+    }
+    return true;
+}
+
 bool OnContentControls(Point p) {
     if (Button(kContentUpLeft).Contains(p) || Button(kContentUpRight).Contains(p)) {
         g_statisticsTableTop = std::max(g_statisticsTableTop - 1, 0);
@@ -355,12 +320,29 @@ bool OnContentControls(Point p) {
     return false;
 }
 
-// A header button of the table ranks it by its column.
+// A header button of a ranked table ranks it by its column.
+int SortColumnAt(Point p) {
+    const Rect& area = g_screenListRect;
+    switch (g_statisticsPage) {
+    case kStatisticsTeamsPage:
+        return g_statisticsTeam ? PlayerStatSortColumnAt(g_statisticsSelections[2].selected, area,
+                                                         kStatisticsTableRows, p)
+                                : -1;
+    // Both show a table once their three lists have entries.
+    case kStatisticsLeaguesPage:
+        return g_statisticsSelections[2].count > 0
+                   ? LeagueStatisticsSortColumnAt(g_statisticsSelections[2].selected, area, kStatisticsTableRows, p)
+                   : -1;
+    case kStatisticsFinancePage:
+        return g_statisticsSelections[2].count > 0
+                   ? FinanceRankingSortColumnAt(g_statisticsSelections[0].selected, area, kStatisticsTableRows, p)
+                   : -1;
+    default: return -1;
+    }
+}
+
 bool OnTableHeader(Point p) {
-    if (g_statisticsPage != kStatisticsTeamsPage || !g_statisticsTeam)
-        return false;
-    const int column = PlayerStatSortColumnAt(g_statisticsSelections[2].selected, g_screenListRect,
-                                              kStatisticsTableRows, p);
+    const int column = SortColumnAt(p);
     if (column < 0)
         return false;
     g_statisticsSortColumn = column;
@@ -381,15 +363,14 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
         RestoreScreenFrame(dc, rect, kScreenStatistics, {content.left - w, content.top - w, content.right + w,
                                                          content.bottom});
     }
-    const std::array<ListEntries, kStatisticsSelectionLists> entries = PageEntries(team);
-    const std::string caption = g_statisticsPage == kStatisticsTeamsPage ? DrawTeamsPageContent(dc) : std::string();
-    if (g_statisticsPage != kStatisticsTeamsPage)
-        g_statisticsTeam = nullptr;
+    const StatisticsPageLists entries = PageEntries(team);
+    const std::string caption = DrawStatisticsPageContent(team, dc);
     DrawShadowFrame(content, w, Skin(kBoxColour), kShade, dc);
     for (const int arrow : {kContentUpLeft, kContentUpRight})
         StretchCell(dc, Button(arrow), kScrollUpCell);
     for (const int arrow : {kContentDownLeft, kContentDownRight})
         StretchCell(dc, Button(arrow), kScrollDownCell);
+    StretchCell(dc, Button(kContentStep), kStepCell, kStepCellWidth);
     DrawContentThumbs(dc, w);
     dc.SetBackMode(BackMode::Transparent);
     DrawFavouritesToggle(dc);
@@ -417,11 +398,16 @@ bool OnStatisticsClick(Point p, bool* redrawBackground) {
         return true;
     }
     *redrawBackground = false;
-    return OnLists(p) || OnContentControls(p) || OnTableHeader(p);
+    return OnLists(p) || OnStepButton(p) || OnContentControls(p) || OnTableHeader(p);
 }
 
 bool OnStatisticsWheel(Point p, int rows) {
     if (g_screenListRect.Contains(p)) {
+        // The match days' drawer bounds their rows itself.
+        if (g_statisticsPage == kStatisticsMatchDaysPage) {
+            g_statisticsTableTop += kMatchDayWheelRows * rows;
+            return true;
+        }
         if (g_statisticsTableTop + rows < 0)
             return false;
         g_statisticsTableTop += rows;

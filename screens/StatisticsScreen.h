@@ -6,11 +6,11 @@ class CTeam;
 
 // The statistics screen, screen 16: three selection lists side by side
 // that narrow the choice step by step, and below them the content of the
-// page (g_statisticsPage, StatisticsSelection.h). This version fills the
-// teams page: the leagues of the manager's nation, their clubs and the
-// eleven pages of the players' statistics table (PlayerStatisticsTable.h),
-// whose header buttons choose the column it is ranked by. The other pages
-// show their empty lists. A toggle below the content switches the lists
+// page (g_statisticsPage, StatisticsSelection.h): the lists and tables of
+// each page are StatisticsPages.h's. The header buttons of the ranked tables
+// (the teams', the leagues' and the finance page) choose the column they are
+// ranked by; the step button below the table walks a competition's rounds
+// or a league's play-off pages. A toggle below the content switches the lists
 // for the one list of the manager's bookmarks (StatisticsBookmarks.h),
 // where a click on a bookmark shows its view.
 
@@ -18,6 +18,7 @@ class CTeam;
 enum StatisticsButton : int {
     kFirstSelectionList = 0,  // the three list boxes
     kFirstStatisticsPageButton = 3,  // pages 0-9, pressed by the navigation alone
+    kContentStep = 13,  // below the content: back in its left half, on in its right
     kFirstSelectionStrip = 14,  // the scroll strips left of the list boxes
     kContentLeftStrip = 17,
     kContentRightStrip = 18,

@@ -11,6 +11,7 @@ const CTeam* g_statisticsTeam = nullptr;
 int g_statisticsTableTop = 0;
 int g_statisticsSortColumn = 0;
 int g_statisticsTableRows = 0;
+int g_statisticsStep = 0;
 bool g_statisticsBookmarkMode = false;
 StatisticsSelection g_statisticsBookmarkList;
 
@@ -22,6 +23,7 @@ void ResetStatisticsSelections() {
     g_statisticsTableTop = 0;
     g_statisticsSortColumn = 0;
     g_statisticsTableRows = 0;
+    g_statisticsStep = 0;
     g_statisticsBookmarkMode = false;
     g_statisticsBookmarkList = {};
 }

@@ -40,6 +40,9 @@ struct InterestedClubs {
     CTeam* second = nullptr;
 };
 
+// What CLeague::CollectTopPlayers ranks the league's players by.
+enum class TopPlayerKind { Goals, SevenMeterGoals, BestOfPosition };
+
 // The table order of the last standings computation, 0-based club numbers.
 extern std::vector<uint8_t> g_standingsOrder;
 // Empties it, as before the first computation.
@@ -150,6 +153,26 @@ public:
     // regular season is over the play-off cups' group phase. firstRow may
     // go up to the last line under the title; totalRows receives the lines.
     void DrawMatchDayTable(int visibleRows, int& firstRow, int& totalRows, const Rect& r, DeviceContext& dc) const;
+    // The ranking tables of the statistics screen (ui/LeagueRankingTables.h),
+    // scrolled the same way; totalRows receives the scroll range. The page
+    // (g_leagueStatPageNames, g_leagueFinancePageNames) names the title; a
+    // page outside the list draws nothing. sortColumn, kept within the
+    // page's sortable columns, chooses what a page of several ranks by.
+    // The best-player page rates every player outside any lineup slot and
+    // leaves him so: the caller checks the lineups it cares for.
+    void DrawStatistics(int page, int visibleRows, int& firstRow, int& sortColumn, int& totalRows, std::string& title,
+                        const Rect& r, DeviceContext& dc);
+    void DrawFinanceRankings(int page, int visibleRows, int& firstRow, int& sortColumn, int& totalRows,
+                             std::string& title, const Rect& r, DeviceContext& dc) const;
+    // Wins << 8 | draws of the club's home (or away) matches played so far;
+    // 0 for a club the league does not hold.
+    uint16_t GetHomeAwayRecord(int club, bool away) const;
+    // The league's players as club number << 8 | squad place with their
+    // values, best first: the top twenty scorers (of goals or 7m goals; the
+    // first found ahead on a tie, none without a goal), or the best
+    // playing strength in hundredths on each position 0-6 (entry 0 where
+    // nobody plays it), rated as by DrawStatistics.
+    void CollectTopPlayers(TopPlayerKind kind, std::vector<uint16_t>& entries, std::vector<uint16_t>& values);
 
     // Queries.
     float GetAverageStrength() const;

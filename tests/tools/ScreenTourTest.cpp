@@ -70,6 +70,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
 
     std::set<int> screens;
     std::set<std::string> dialogs;
+    std::set<std::string> statisticsPages;
     Pages pages;
     std::set<std::string> wizardPages;
     for (const TourShot& shot : result.shots) {
@@ -77,6 +78,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         EXPECT_EQ(shot.failure, "");
         if (!shot.dialog.empty() && shot.screenId == kTourStartScreen)
             wizardPages.insert(shot.file);
+        else if (shot.dialog.rfind("statistics: ", 0) == 0)
+            statisticsPages.insert(shot.dialog);
         else if (!shot.dialog.empty())
             dialogs.insert(shot.dialog);
         else if (shot.button < 0)
@@ -161,6 +164,16 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
                                               "career overview", "create own club, filled in"}));
+    // Each league page of an active and of a passive league (the table, the
+    // match days, twelve statistics pages, nine finance rankings), then the
+    // nation's cup, its match days, the continental championship and its
+    // qualification, the nation's play-offs, its national team and the world
+    // cup.
+    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7);
+    for (const char* page : {"statistics: active league: latest table", "statistics: passive league: match days",
+                             "statistics: active league: team perspectives",
+                             "statistics: passive league: most earning players", "statistics: recent: the world cup"})
+        EXPECT_EQ(statisticsPages.count(page), 1u) << page;
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);
     expected.insert({kScreenLineup, kAutoLineupButton});

@@ -42,6 +42,7 @@
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/StadiumShots.h"
+#include "tools/tour/StatisticsShots.h"
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
@@ -561,6 +562,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPersonalScreen(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowCalendarDays(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowStatisticsPages(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));

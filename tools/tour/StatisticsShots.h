@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/tour/DialogPicture.h"
+
+class HeadlessGameWindow;
+
+// The statistics screen's pages of the user's league and of a passive
+// league of the world (when it has one): the latest table, the match days,
+// each league statistics page and each finance ranking; then the nation's
+// cup, and on the "recent" page the world cup, the continental championship
+// and its qualification, the nation's play-offs and its national team. The screen's selections are as before afterwards. None
+// without a club.
+std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game);

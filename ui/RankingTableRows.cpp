@@ -1,0 +1,59 @@
+#include "ui/RankingTableRows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ui/KeepTools.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+
+namespace {
+
+constexpr int kOddRowColour = 3;  // and the rest of the area
+constexpr int kEvenRowColour = 4;
+constexpr std::array<int, 3> kMedalColours = {18, 19, 20};
+constexpr int kShade = 16;
+constexpr int kTextInsetDivisor = 5;  // of the row's height
+
+}  // namespace
+
+Rect RankingCell(const Rect& row, int from, int to) {
+    const int unit = row.Width() / kRankingUnits;
+    return {row.left + from * unit, row.top, to >= kRankingUnits ? row.right : row.left + to * unit, row.bottom};
+}
+
+// Text keeps clear of the cell's edges and of the cell beside it.
+void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align) {
+    const int inset = cell.Height() / kTextInsetDivisor;
+    dc.DrawText(text, {cell.left + inset, cell.top, cell.right - inset, cell.bottom},
+                align | TextVCenter | TextSingleLine);
+}
+
+void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,
+                     int& totalRows, RankingRowStyle style, const std::function<void(const Rect&)>& heading,
+                     const std::function<void(const Rect&, int)>& entry) {
+    const int rowHeight = visibleRows > 0 ? area.Height() / visibleRows : 0;
+    const int total = entries + 1;
+    firstRow = std::max(std::min(firstRow, total - visibleRows), 0);
+    totalRows = total - (visibleRows - 1);
+    KeepTools keep(dc);
+    dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
+    dc.SetBackMode(BackMode::Transparent);
+    int top = area.top;
+    for (int r = firstRow; r < std::min(firstRow + visibleRows, total); ++r, top += rowHeight) {
+        const Rect row{area.left, top, area.right, top + rowHeight};
+        const int colour = style.plain || r % 2 == 1 ? kOddRowColour : kEvenRowColour;
+        FillGradientRect(row, Skin(colour), false, kShade, dc);
+        dc.SetTextColour(Skin(kTextColour));
+        if (r == firstRow) {
+            heading(row);
+            continue;
+        }
+        if (style.medals && r <= static_cast<int>(kMedalColours.size()))
+            FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(r - 1)]), false, kShade,
+                             dc);
+        entry(row, r - 1);
+    }
+    if (top < area.bottom)
+        dc.FillRect({area.left, top, area.right, area.bottom}, Skin(kOddRowColour));
+}

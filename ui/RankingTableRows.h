@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/DeviceContext.h"
+
+// The rows of the league's ranking tables: a heading row of cushion buttons
+// on top, then one row per ranked entry, laid on sixteen units of the
+// area's width.
+constexpr int kRankingUnits = 16;
+
+struct RankingRowStyle {
+    bool plain = false;  // every row in the box colour, not alternating
+    bool medals = true;  // the first unit of places 1-3 in their colours
+};
+
+// The cell from unit `from` to unit `to` of the row; kRankingUnits reaches
+// the row's right edge.
+Rect RankingCell(const Rect& row, int from, int to);
+// Text on one line, vertically centred.
+void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align);
+
+// Pulls firstRow back so that the last page is full (and not below 0),
+// draws the heading and the entries' rows from it and fills the rest of
+// the area; totalRows receives the scroll range. The entry callback gets
+// the row, the entry's index and its place (index + 1).
+void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,
+                     int& totalRows, RankingRowStyle style, const std::function<void(const Rect&)>& heading,
+                     const std::function<void(const Rect&, int)>& entry);
