@@ -12,6 +12,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/WindowSystem.h"
 #include "screens/CalendarScreen.h"
+#include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/CoachingSkillsScreen.h"
 #include "screens/HospitalDlg.h"
@@ -308,6 +309,26 @@ void WriteSkillUse(std::ofstream& out, const ModalDialog* shown) {
     out << " information " << information.x << ',' << information.y << " used " << (dlg->UseFinished() ? 1 : 0);
 }
 
+// "entry V plus x,y ... minus x,y ...": while the value entry is open, its
+// value and the centres of the "+" and "-" of its columns from 10^8 down
+// (-1,-1 where a column has none); else "-".
+void WriteValueEntry(std::ofstream& out, const ModalDialog* shown) {
+    const auto* entry = dynamic_cast<const CChangeValueDlg*>(shown);
+    if (!entry) {
+        out << " entry -";
+        return;
+    }
+    out << " entry " << entry->value;
+    const ChangeValueLayout& l = entry->PaintedLayout();
+    for (const auto& [name, rects] : {std::pair{" plus", &l.plus}, std::pair{" minus", &l.minus}}) {
+        out << name;
+        for (const Rect& r : *rects) {
+            const Point c = r.IsEmpty() ? Point{-1, -1} : entry->ClientToScreen(r.Center());
+            out << ' ' << c.x << ',' << c.y;
+        }
+    }
+}
+
 // "card-player M F": while a player's card is open, his motivation and
 // fitness; else "- -".
 void WritePlayerCard(std::ofstream& out, const ModalDialog* shown) {
@@ -427,6 +448,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteCoaching(out, shownDialog_);
         WriteSkillUse(out, shownDialog_);
         WritePlayerCard(out, shownDialog_);
+        WriteValueEntry(out, shownDialog_);
         WriteJobOffers(out, shownDialog_);
         WriteCareerDialog(out, shownDialog_);
         WriteSeasonHonours(out, shownDialog_);
