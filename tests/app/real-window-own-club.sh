@@ -5,9 +5,9 @@
 # loaded; the personal screen's "create own club" opens the page, where
 # the club is named in its input box, a point of the nation map is chosen
 # and the capital raised by a hundred thousand in the value entry; OK
-# founds the club. The game then stands at the new club: its name on the screens and
-# its first squad of three on the lineup screen. Each step is read back
-# from the program's trace. Run under a virtual display:
+# founds the club. The game then stands at the new club: its name on the
+# screens and its first squad of three on the lineup screen. Each step is
+# read back from the program's trace. Run under a virtual display:
 # real-window-own-club.sh <corvanta> <club> <corvanta_match_day_save>
 set -u
 program=$1
