@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "squad/Tactics.h"
@@ -96,3 +97,8 @@ extern const char* const g_recordScopeNames[kRecordScopeNameCount];
 extern const char* const g_recordNames[kRecordNameCount];
 extern const char* const g_rankingScopeNames[kRankingScopeNameCount];
 extern const char* const g_playerRecordNames[kPlayerRecordNameCount];
+// The history's five groups (player, team, nation, continent, world): group
+// g owns the tables of g_recordNames from entry g to entry g + 1 less one.
+constexpr int kHistoryGroupCount = 5;
+constexpr std::array<int, kHistoryGroupCount + 1> g_historyPageStarts = {0, 7, 11, 16, 19, 21};
+constexpr int kHistoryPageCount = g_historyPageStarts[kHistoryGroupCount];

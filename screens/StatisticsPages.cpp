@@ -23,9 +23,8 @@ constexpr int kLeagueTableRows = 19;
 // A nation's first two competitions are its cup and super cup; the ones
 // after them are its play-offs.
 constexpr size_t kNationCupsBeforePlayoffs = 2;
-// The records and ranking pages: where each group's tables begin in the
-// name table, the last entry where the last group ends.
-constexpr std::array<int, 6> kRecordGroupStarts = {0, 7, 11, 16, 19, 21};
+// The ranking pages: where each group's tables begin in the name table,
+// the last entry where the last group ends.
 constexpr std::array<int, 6> kRankingGroupStarts = {0, 12, 22, 26, 28, 36};
 
 int Selected(int list) { return g_statisticsSelections[static_cast<size_t>(list)].selected; }
@@ -345,7 +344,7 @@ StatisticsPageLists StatisticsPageEntries(CTeam& team) {
     case kStatisticsTeamsPage: FillTeamsPage(f); break;
     case kStatisticsLeaguesPage: FillLeagueStatisticsPage(f); break;
     case kStatisticsRecentPage: FillRecentPage(f); break;
-    case kStatisticsRecordsPage: FillGroupPage(f, g_recordScopeNames, g_recordNames, kRecordGroupStarts); break;
+    case kStatisticsRecordsPage: FillGroupPage(f, g_recordScopeNames, g_recordNames, g_historyPageStarts); break;
     case kStatisticsFinancePage: FillFinancePage(f); break;
     case kStatisticsRankingsPage:
         FillGroupPage(f, g_rankingScopeNames, g_playerRecordNames, kRankingGroupStarts);
@@ -395,6 +394,14 @@ std::string DrawStatisticsPageContent(CTeam& team, DeviceContext& dc) {
         return title;
     }
     case kStatisticsRecentPage: return DrawRecentContent(dc);
+    case kStatisticsRecordsPage: {
+        if (g_statisticsSelections[1].count == 0)
+            return {};
+        std::string title;
+        g_manager.history.DrawTables(Selected(0), Selected(1), kStatisticsTableRows, g_statisticsTableTop,
+                                     g_statisticsTableRows, title, g_screenListRect, dc);
+        return title;
+    }
     default: return {};
     }
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kOddRowColour = 3;  // and the rest of the area
 constexpr int kEvenRowColour = 4;
 constexpr std::array<int, 3> kMedalColours = {18, 19, 20};
+constexpr Colour kBlockStartColour = Rgb(164, 164, 255);
 constexpr int kShade = 16;
 constexpr int kTextInsetDivisor = 5;  // of the row's height
 
@@ -43,7 +44,8 @@ void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int e
     for (int r = firstRow; r < std::min(firstRow + visibleRows, total); ++r, top += rowHeight) {
         const Rect row{area.left, top, area.right, top + rowHeight};
         const int colour = style.plain || r % 2 == 1 ? kOddRowColour : kEvenRowColour;
-        FillGradientRect(row, Skin(colour), false, kShade, dc);
+        const bool blockStart = style.block > 0 && r > 0 && (r - 1) % style.block == 0;
+        FillGradientRect(row, blockStart ? kBlockStartColour : Skin(colour), false, kShade, dc);
         dc.SetTextColour(Skin(kTextColour));
         if (r == firstRow) {
             heading(row);

@@ -13,6 +13,7 @@ constexpr int kRankingUnits = 16;
 struct RankingRowStyle {
     bool plain = false;  // every row in the box colour, not alternating
     bool medals = true;  // the first unit of places 1-3 in their colours
+    int block = 0;       // entries of a block, whose first row stands out (0: none)
 };
 
 // The cell from unit `from` to unit `to` of the row; kRankingUnits reaches

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/Geometry.h"
+
 class BinaryFile;
 class CContinent;
 class CNation;
 class CPlayer;
 class CTeam;
 class CWorld;
+class DeviceContext;
 
 // The game's memory beyond the running season: eleven all-time record
 // lists of 20 places and the roll of honour of the last ten seasons.
@@ -59,6 +62,15 @@ public:
     // then nations, in world order), which the first update's columns follow.
     void RecordPlayerOfTheYear(const CNation& nation, const std::string& name);
     void RecordPlayerOfTheYear(const CContinent& continent, const std::string& name);
+
+    // Page `page` of group `category` (g_historyPageStarts) on the statistics
+    // screen: a heading row and one row per record place or season's entry,
+    // visibleRows rows in r from firstRow on, which is kept within the page;
+    // totalRows receives the scroll range and title the page's name. A cell
+    // the roll of honour does not hold stays empty. Nothing for a page the
+    // groups do not have.
+    void DrawTables(int category, int page, int visibleRows, int& firstRow, int& totalRows, std::string& title,
+                    const Rect& r, DeviceContext& dc) const;
 
     // The save game's form of the history: counted arrays and the four
     // counts. A read that fails leaves the history as it was.
