@@ -222,6 +222,34 @@ TEST_F(StatisticsPages, ASelectionPastTheWorldsListsIsClamped) {
     EXPECT_FALSE(Shows(texts, "most earning players"));  // no caption
 }
 
+// The history page draws the manager's history table chosen in the two
+// lists, captioned with its name, and keeps the scroll position within it.
+TEST_F(StatisticsPages, TheHistoryPageShowsTheChosenTable) {
+    g_manager.history.recordNames[CHistory::kBestPlayers * CHistory::kPlaces + 19] = "Twentieth";
+    struct Case {
+        int group;
+        int table;
+        int top;
+        int topAfter;
+        int rows;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {0, 2, 0, 0, 2, {"best players of all time", "points", "1."}},
+        {0, 2, 5, 1, 2, {"best players of all time", "Twentieth", "20."}},
+        {4, 1, 3, 0, 2 - 19, {"world champion", "year", "nation"}},
+    };
+    for (const Case& c : cases) {
+        Show(kStatisticsRecordsPage, c.group, c.table, 0);
+        g_statisticsTableTop = c.top;
+        const std::vector<std::string> texts = PaintedTexts();
+        EXPECT_EQ(g_statisticsTableTop, c.topAfter) << c.group << "/" << c.table << " from " << c.top;
+        EXPECT_EQ(g_statisticsTableRows, c.rows) << c.group << "/" << c.table;
+        for (const std::string& text : c.shown)
+            EXPECT_TRUE(Shows(texts, text)) << c.group << "/" << c.table << ": " << text;
+    }
+}
+
 TEST_F(StatisticsPages, TheWheelMovesTheMatchDaysByEightAndStopsAtTheEnds) {
     struct Case {
         int page;

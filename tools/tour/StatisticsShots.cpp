@@ -11,6 +11,8 @@
 #include "screens/StatisticsSelection.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "world/Continent.h"
+#include "world/GameDate.h"
+#include "world/History.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -119,6 +121,40 @@ void TakeLeaguePages(Pictures& pictures, const LeaguePath& at, const std::string
     }
 }
 
+// The history as two season changes of this world leave it, so that its
+// pages show names; the game's own history and date come back afterwards.
+class SampleHistory {
+public:
+    explicit SampleHistory(const CWorld& world) {
+        for (int season = 0; season < 2; ++season) {
+            g_gameDate = Date(date_.Year() + season, 6, 30);
+            g_manager.history.UpdateAtSeasonEnd(world);
+        }
+        g_gameDate = date_;
+    }
+    ~SampleHistory() {
+        g_manager.history = history_;
+        g_gameDate = date_;
+    }
+    SampleHistory(const SampleHistory&) = delete;
+    SampleHistory& operator=(const SampleHistory&) = delete;
+
+private:
+    CHistory history_ = g_manager.history;
+    Date date_ = g_gameDate;
+};
+
+void TakeHistoryPages(Pictures& pictures) {
+    const SampleHistory sample(*g_manager.world);
+    for (int group = 0; group < kHistoryGroupCount; ++group) {
+        const size_t g = static_cast<size_t>(group);
+        for (int table = g_historyPageStarts[g]; table < g_historyPageStarts[g + 1]; ++table) {
+            Select(kStatisticsRecordsPage, group, table - g_historyPageStarts[g], 0);
+            pictures.Take(std::string("history: ") + g_recordNames[table], Format("history%02d", table));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
@@ -149,6 +185,7 @@ std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
         const LeaguePath passive = FindLeague(*g_manager.world, true);
         if (passive.Found())
             TakeLeaguePages(pictures, passive, "passive");
+        TakeHistoryPages(pictures);
     }
     game.View().Invalidate();
     game.System().Refresh();

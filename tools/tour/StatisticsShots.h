@@ -10,6 +10,8 @@ class HeadlessGameWindow;
 // league of the world (when it has one): the latest table, the match days,
 // each league statistics page and each finance ranking; then the nation's
 // cup, and on the "recent" page the world cup, the continental championship
-// and its qualification, the nation's play-offs and its national team. The screen's selections are as before afterwards. None
+// and its qualification, the nation's play-offs and its national team;
+// then every history page, over the records of two season changes. The
+// screen's selections and the history are as before afterwards. None
 // without a club.
 std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game);
