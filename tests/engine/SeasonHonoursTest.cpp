@@ -6,12 +6,16 @@
 #include <string>
 
 #include "engine/SeasonHonours.h"
+#include "platform/Bitmap.h"
 #include "platform/HeadlessModalRunner.h"
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "platform/Random.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/Cup.h"
 #include "world/DummyPlayer.h"
 #include "world/GameDate.h"
+#include "world/Manager.h"
 #include "world/NoClubTeam.h"
 #include "world/Vocabulary.h"
 
@@ -151,6 +155,35 @@ TEST_F(SeasonHonoursTest, TwoNationsAndOneContinentGiveThreeRecords) {
     const CHistory& history = g_manager.history;
     EXPECT_EQ(history.continentPlayersOfYear, std::vector<std::string>{""});
     EXPECT_EQ(history.nationPlayersOfYear, (std::vector<std::string>{"", star.GetDisplayName(false)}));
+}
+
+// After the season's update on 30 June the history's nation page "player
+// of the year" lists the player honoured on 14 June beside his nation;
+// the nation without one shows only its season.
+TEST_F(SeasonHonoursTest, TheHistoryListsThePlayerOfTheYearAfterTheSeasonsUpdate) {
+    CPlayer& star = Player(1, 2, 4);
+    Plays(star, 30);
+    world.world.AwardSeasonHonours();
+    g_manager.world = &world.world;
+    g_gameDate = Date(2011, 6, 30);
+    g_manager.UpdateHistoryRecords();
+    g_manager.world = nullptr;
+
+    Bitmap surface(800, 400);
+    RecordingDeviceContext dc(&surface);
+    int first = 0, total = 0;
+    std::string title;
+    constexpr int kNationGroup = 2, kPlayerOfTheYearPage = 2, kRows = 20;
+    g_manager.history.DrawTables(kNationGroup, kPlayerOfTheYearPage, kRows, first, total, title, {0, 0, 800, 400},
+                                 dc);
+    std::vector<std::string> texts;
+    for (const TextRecord& t : dc.Texts())
+        texts.push_back(Utf8ToCp1252(t.utf8));
+    EXPECT_EQ(title, "player of the year");
+    const std::vector<std::string> rows(texts.begin() + 3, texts.end());
+    EXPECT_EQ(rows, (std::vector<std::string>{g_nationNames[world.Nation(0, 0).nationNumber], "2011",
+                                              g_nationNames[world.Nation(0, 1).nationNumber],
+                                              star.GetDisplayName(false), "2011"}));
 }
 
 // A league where nobody scored shows the placeholder with his goals, under
