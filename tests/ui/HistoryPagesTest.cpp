@@ -185,6 +185,36 @@ TEST(HistoryPages, TheRollsReadEachSeasonsBlock) {
     }
 }
 
+// A season's block starts with a row of its own colour on the rolls of
+// nations and continents; the record pages mark their first three places.
+TEST(HistoryPages, BlocksAndMedalsColourTheirRows) {
+    const CHistory h = TwoSeasons();
+    constexpr Colour kBlockStart = Rgb(164, 164, 255);
+    const int rowHeight = kArea.Height() / kRows;
+    struct Case {
+        int category;
+        int page;
+        int x;
+        std::vector<Colour> rowTops;  // rows 1 to 4
+    };
+    const Case cases[] = {
+        {kNationGroup, 0, 360, {kBlockStart, Skin(4), kBlockStart, Skin(4)}},
+        {kContinentGroup, 1, 360, {kBlockStart, kBlockStart, Skin(3), Skin(3)}},
+        {kWorldGroup, 1, 360, {Skin(3), Skin(4), Skin(3), Skin(3)}},  // two rows, then the ground
+        {kPlayerGroup, 1, 2, {Skin(18), Skin(19), Skin(20), Skin(4)}},
+    };
+    for (const Case& c : cases) {
+        Bitmap surface(kArea.Width(), kArea.Height());
+        DeviceContext dc(&surface);
+        int first = 0, total = 0;
+        std::string title;
+        h.DrawTables(c.category, c.page, kRows, first, total, title, kArea, dc);
+        for (size_t row = 0; row < c.rowTops.size(); ++row)
+            EXPECT_EQ(surface.GetPixel(c.x, static_cast<int>(row + 1) * rowHeight), c.rowTops[row])
+                << c.category << "/" << c.page << " row " << row + 1;
+    }
+}
+
 // An edited world: the newest season counts three nations, two leagues,
 // two continents and two cups, while the stored rows and keys keep the
 // older, smaller layout, and the roll lost its last name. Rows are read as
