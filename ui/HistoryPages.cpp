@@ -24,26 +24,21 @@ namespace {
 
 enum HistoryGroup : int { kPlayerGroup, kTeamGroup, kNationGroup, kContinentGroup, kWorldGroup };
 
-// The tables by their entry of g_recordNames.
+// The tables by their entry of g_recordNames: the record lists by their
+// number (CHistory::List), then the rolls of honour.
 enum HistoryTable : int {
-    kSuccessfulPlayers = 0,
-    kContracts = 3,
-    kTransfers = 4,
-    kSuccessfulTeams = 7,
-    kSuccessfulNationalTeams = 8,
-    kBudgets = 9,
-    kStrongestTeams = 10,
-    kChampions = 11,
-    kCupWinners = 12,
-    kNationPlayersOfYear = 13,
-    kSuperCupWinners = 14,
-    kGoalGetters = 15,
-    kContinentalChampions = 16,
-    kContinentalCupWinners = 17,
-    kContinentPlayersOfYear = 18,
-    kOlympicChampions = 19,
-    kWorldChampions = 20,
+    kChampions = CHistory::kLists,
+    kCupWinners,
+    kNationPlayersOfYear,
+    kSuperCupWinners,
+    kGoalGetters,
+    kContinentalChampions,
+    kContinentalCupWinners,
+    kContinentPlayersOfYear,
+    kOlympicChampions,
+    kWorldChampions,
 };
+static_assert(kWorldChampions + 1 == kHistoryPageCount);
 
 constexpr int kHistoryHeadingColour = 9;
 constexpr int kHistoryShade = 16;
@@ -193,7 +188,7 @@ HistoryRow RecordRow(const CHistory& h, int table, int place) {
     const auto byte = [](uint32_t v, int shift) { return Number((v >> shift) & 0xFF); };
     c[1] = name;
     switch (table) {
-    case kSuccessfulPlayers:
+    case CHistory::kMostSuccessfulPlayer:
         c[2] = byte(word, 8);
         c[3] = byte(word, 0);
         c[4] = byte(value, 24);
@@ -201,34 +196,34 @@ HistoryRow RecordRow(const CHistory& h, int table, int place) {
         c[6] = byte(value, 8);
         c[7] = byte(value, 0);
         break;
-    case kContracts:
+    case CHistory::kBestContracts:
         c[2] = text;
         c[3] = Number(word);
         c[4] = FormatMoney((value & 0xFFFF) * kBonusUnit);
         c[5] = FormatMoney((value >> 16) * kSalaryUnit);
         break;
-    case kTransfers:
+    case CHistory::kTransferFees:
         c[2] = text;
         c[3] = Number(word);
         c[4] = FormatMoney(value);
         break;
-    case kSuccessfulTeams:
+    case CHistory::kMostSuccessfulTeam:
         c[2] = Number(word);
         c[3] = byte(value, 24);
         c[4] = byte(value, 16);
         c[5] = byte(value, 8);
         c[6] = byte(value, 0);
         break;
-    case kSuccessfulNationalTeams:
+    case CHistory::kMostSuccessfulNationalTeam:
         c[2] = Number(word);
         c[3] = Number(value >> 16);
         c[4] = Number(value & 0xFFFF);
         break;
-    case kBudgets:
+    case CHistory::kHighestBudget:
         c[2] = Number(word);
         c[3] = FormatMoney(value);
         break;
-    case kStrongestTeams:
+    case CHistory::kStrongestTeam:
         // The year stands under its own heading, the strength under "strength".
         c[2] = Number(word);
         c[3] = Format("%u,%u", value / 10, value % 10);
