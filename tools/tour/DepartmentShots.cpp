@@ -18,9 +18,7 @@ constexpr int kRefusedCandidate = 1;
 // Escape ends it; a paint afterwards shows it as the user sees it.
 template <class Dialog>
 Bitmap Picture(HeadlessGameWindow& game, Dialog& dlg) {
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 // The tour's boxes answer the search in place of its window, so it is

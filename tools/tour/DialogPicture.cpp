@@ -1,6 +1,7 @@
 #include "tools/tour/DialogPicture.h"
 
 #include "platform/DeviceContext.h"
+#include "platform/Window.h"
 
 Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog) {
     Bitmap picture = window;
@@ -8,4 +9,10 @@ Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog) {
     dc.BitBlt((window.Width() - dialog.Width()) / 2, (window.Height() - dialog.Height()) / 2, dialog.Width(),
               dialog.Height(), dialog, 0, 0, RasterOp::Copy);
     return picture;
+}
+
+Bitmap RepaintedOverWindow(const Bitmap& window, Window& dialog) {
+    DeviceContext dc(&dialog.Surface());
+    dialog.OnPaint(dc);
+    return DialogOverWindow(window, dialog.Surface());
 }

@@ -11,5 +11,10 @@ struct DialogPicture {
     Bitmap picture;
 };
 
+class Window;
+
 // The window's picture with the dialog's centred over it.
 Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog);
+// The dialog painted afresh, after the clicks a picture made on it once
+// its loop had ended, over the window's picture.
+Bitmap RepaintedOverWindow(const Bitmap& window, Window& dialog);

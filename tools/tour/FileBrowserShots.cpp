@@ -44,9 +44,7 @@ Bitmap Show(HeadlessGameWindow& game, CFileBrowserDlg& dlg, FileBrowserMode mode
     dlg.Open(mode, extension, folder);
     if (row >= 0)
         dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(row).Center());
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 }  // namespace

@@ -91,9 +91,7 @@ Bitmap ShowSeasonCalc(HeadlessGameWindow& game, CTeam& club, bool forecast) {
     CSeasonCalcDlg dlg;
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.Open(&club, g_manager.league, forecast);
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 Bitmap ShowTaxBox(HeadlessGameWindow& game) { return ShowMessageBox(game, TaxPaymentMessage(kTourTax)); }

@@ -83,9 +83,7 @@ Bitmap HospitalPicture(HeadlessGameWindow& game, CTeam& club, bool scrolled) {
         dlg.OnLButtonDown(0, dlg.PaintedLayout().down.Center());
         dlg.OnLButtonDown(0, dlg.PaintedLayout().lines[kSelectedLine].Center());
     }
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 }  // namespace

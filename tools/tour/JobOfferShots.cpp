@@ -52,9 +52,7 @@ Bitmap OfferPicture(HeadlessGameWindow& game, const std::vector<CTeam*>& offers,
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.Open(offers, national);
     dlg.selectedRow = kShownRow;
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 // The nation's national team against the next nation's, on the overview's

@@ -24,9 +24,7 @@ Bitmap ShowLoanDlg(HeadlessGameWindow& game, CTeam& club, uint8_t kind) {
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.Open(kind, club, *g_manager.league);
     dlg.OnLButtonDown(0, dlg.PaintedLayout().ListRow(1).Center());
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 // A few digits turned by the dialog's own clicks, each wheel rolled to its
@@ -43,9 +41,7 @@ Bitmap ShowValueEntry(HeadlessGameWindow& game, const char* caption, uint32_t va
     dlg.OnLButtonDown(0, dlg.PaintedLayout().plus[static_cast<size_t>(column)].Center());
     while (dlg.RollState().rolling)
         dlg.OnTimer(CChangeValueDlg::kRollTimer);
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 }  // namespace

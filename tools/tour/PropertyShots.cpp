@@ -53,9 +53,7 @@ Bitmap PropertyPicture(HeadlessGameWindow& game, int slot) {
     dlg.OnLButtonDown(0, dlg.PaintedLayout().cards[static_cast<size_t>(slot)].Center());
     const Rect& bar = dlg.PaintedLayout().bar;
     dlg.OnLButtonDown(0, {bar.left + bar.Width() / 3, bar.Center().y});
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 }  // namespace

@@ -47,9 +47,7 @@ Bitmap HonoursPicture(HeadlessGameWindow& game, const SeasonHonours& honours) {
     CSeasonHonoursDlg dlg;
     game.System().QueueInput(InputEvent::KeyDown(Key::kReturn));
     dlg.Open(honours);
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 SeasonHonours LeagueHonours(const CWorld& world, const CLeague& league) {

@@ -30,9 +30,7 @@ Bitmap Show(HeadlessGameWindow& game, CPlayer& player) {
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.RunForPlayer(player);
     dlg.OnLButtonDown(0, dlg.PaintedLayout().Row(OtherChoice(player) + 1).Center());
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 }  // namespace

@@ -26,9 +26,7 @@ Bitmap Show(HeadlessGameWindow& game, CTeam& club) {
         dlg.AlwaysList().SetSelected(row, true);
     for (int row : kNeverRows)
         dlg.NeverList().SetSelected(row, true);
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 // A professional club has its assistant coach while his contract runs;

@@ -34,9 +34,7 @@ CPlayer* OtherClubsPlayer(const CTeam& club, CTeam*& holder) {
 }
 
 Bitmap Picture(HeadlessGameWindow& game, CTransferNegotiationDlg& dlg) {
-    DeviceContext dc(&dlg.Surface());
-    dlg.OnPaint(dc);
-    return DialogOverWindow(game.View().Surface(), dlg.Surface());
+    return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
 }  // namespace
