@@ -168,11 +168,13 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its
     // qualification, the nation's play-offs, its national team and the world
-    // cup.
-    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7);
+    // cup; then the 21 history pages.
+    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21);
     for (const char* page : {"statistics: active league: latest table", "statistics: passive league: match days",
                              "statistics: active league: team perspectives",
-                             "statistics: passive league: most earning players", "statistics: recent: the world cup"})
+                             "statistics: passive league: most earning players", "statistics: recent: the world cup",
+                             "statistics: history: nation: player of the year",
+                             "statistics: history: continent: player of the year"})
         EXPECT_EQ(statisticsPages.count(page), 1u) << page;
 
     Pages expected = PagesPressedOutside(kNationalTeamScreen);

@@ -150,7 +150,8 @@ void TakeHistoryPages(Pictures& pictures) {
         const size_t g = static_cast<size_t>(group);
         for (int table = g_historyPageStarts[g]; table < g_historyPageStarts[g + 1]; ++table) {
             Select(kStatisticsRecordsPage, group, table - g_historyPageStarts[g], 0);
-            pictures.Take(std::string("history: ") + g_recordNames[table], Format("history%02d", table));
+            pictures.Take(std::string("history: ") + g_recordScopeNames[group] + ": " + g_recordNames[table],
+                          Format("history%02d", table));
         }
     }
 }
