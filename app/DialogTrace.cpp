@@ -1,0 +1,231 @@
+#include "app/DialogTrace.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/CareerDialogTrace.h"
+#include "screens/ChangeValueDlg.h"
+#include "screens/CoachingSkillDlg.h"
+#include "screens/HospitalDlg.h"
+#include "screens/JobOfferDlg.h"
+#include "screens/PlayerCardDlg.h"
+#include "screens/PropertyDlg.h"
+#include "screens/SeasonHonoursDlg.h"
+#include "screens/SkillLevelsDlg.h"
+#include "world/Manager.h"
+#include "world/Player.h"
+#include "world/Property.h"
+
+namespace {
+
+// "points S L P P P P P P options x,y ...": while the skill levels dialog
+// distributes the group points, the line under the groups, the points left
+// and the six values as they stand; while it runs in either mode, the
+// centres of its twelve option buttons on the screen (the distribution's
+// plus and minus of each group), an option it does not show as -1,-1;
+// else "-" for each.
+void WriteSkillLevels(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CSkillLevelsDlg*>(shown);
+    out << " points";
+    if (dlg && !dlg->LevelMode()) {
+        std::string label = dlg->PointsLeftLabel();
+        std::replace(label.begin(), label.end(), ' ', '-');
+        out << ' ' << label << ' ' << dlg->PointsLeft();
+        for (const int value : dlg->Values())
+            out << ' ' << value;
+    } else {
+        out << " -";
+    }
+    out << " options";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    for (const Rect& r : dlg->PaintedLayout().options) {
+        const Point c = r.IsEmpty() ? Point{-1, -1} : dlg->ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
+// "offers x,y x,y x,y x,y": while the job offers dialog runs, the centres
+// of its three rows on the screen (a row it does not show as -1,-1) and of
+// its accept button; else "-".
+void WriteJobOffers(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CJobOfferDlg*>(shown);
+    out << " offers";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    const JobOfferLayout& layout = dlg->PaintedLayout();
+    for (int row = 0; row < CJobOfferDlg::kShownOffers; ++row) {
+        const Rect& r = layout.rows[static_cast<size_t>(row)];
+        const Point c = row >= dlg->ShownOffers() || r.IsEmpty() ? Point{-1, -1} : dlg->ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point accept = dlg->ClientToScreen(layout.accept.Center());
+    out << ' ' << accept.x << ',' << accept.y;
+}
+
+// "honours x,y x,y x,y ok x,y": while the season honours run, the centres
+// on the screen of the three players' cards and of the OK square; else
+// "-" for both.
+void WriteSeasonHonours(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CSeasonHonoursDlg*>(shown);
+    if (!dlg) {
+        out << " honours - ok -";
+        return;
+    }
+    const SeasonHonoursLayout& l = dlg->PaintedLayout();
+    out << " honours";
+    for (const Rect& card : l.cards) {
+        const Point c = dlg->ClientToScreen(card.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point ok = dlg->ClientToScreen(l.ok.Center());
+    out << " ok " << ok.x << ',' << ok.y;
+}
+
+// "hospital-lines x,y ... hospital-visit x,y A": while the hospital runs,
+// the centres of its ten lines on the screen (-1,-1 for a line without a
+// patient) and of its "visit player" button, and whether a visit is
+// allowed (1) or the button grey (0); else "-" for each.
+void WriteHospital(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CHospitalDlg*>(shown);
+    if (!dlg) {
+        out << " hospital-lines - hospital-visit - -";
+        return;
+    }
+    const HospitalLayout& layout = dlg->PaintedLayout();
+    out << " hospital-lines";
+    for (int line = 0; line < CHospitalDlg::kLines; ++line) {
+        const bool shows = dlg->TopIndex() + line < dlg->PatientCount();
+        const Point c = shows ? dlg->ClientToScreen(layout.lines[static_cast<size_t>(line)].Center()) : Point{-1, -1};
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point visit = dlg->ClientToScreen(layout.visit.Center());
+    out << " hospital-visit " << visit.x << ',' << visit.y << ' ' << (dlg->VisitAllowed() ? 1 : 0);
+}
+
+// "property-digits D D D D D D D property-amount A property-selected S
+// property-value V property-bar L T R B property-buttons x,y x,y x,y x,y
+// x,y": while the property dialog runs, the digits its balance boxes show,
+// the chosen amount, the selected slot (-1 for none) and the value of its
+// item (0 for none), the bar's rectangle on the screen and the centres of
+// "use" / "don't use", "sell", "buy", increase and decrease; else "-" for
+// each.
+void WriteProperty(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CPropertyDlg*>(shown);
+    if (!dlg) {
+        out << " property-digits - property-amount - property-selected - property-value - property-bar -"
+               " property-buttons -";
+        return;
+    }
+    out << " property-digits";
+    for (const std::string& digit : dlg->BalanceDigits())
+        out << ' ' << digit;
+    const CProperty* item = dlg->GetItemAt(dlg->SelectedSlot());
+    out << " property-amount " << dlg->Amount() << " property-selected " << dlg->SelectedSlot()
+        << " property-value " << (item ? item->GetValue() : 0);
+    const PropertyLayout& l = dlg->PaintedLayout();
+    const Point barTopLeft = dlg->ClientToScreen(l.bar.TopLeft());
+    out << " property-bar " << barTopLeft.x << ' ' << barTopLeft.y << ' ' << barTopLeft.x + l.bar.Width() << ' '
+        << barTopLeft.y + l.bar.Height() << " property-buttons";
+    for (const Rect* r : {&l.use, &l.sell, &l.buy, &l.increase, &l.decrease}) {
+        const Point c = dlg->ClientToScreen(r->Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
+// "card I": while the coaching skill dialog runs, the place of the skill on
+// its card among the manager's skills (-1 for none of his), else "-";
+// "coaching L P P P P P P skills N": his coaching level, his six group
+// points and how many skills he holds.
+void WriteCoaching(std::ostream& out, const ModalDialog* shown) {
+    const CManager& m = g_manager;
+    out << " card ";
+    if (const auto* dlg = dynamic_cast<const CCoachingSkillDlg*>(shown)) {
+        const auto mine = std::find_if(m.coachingSkills.begin(), m.coachingSkills.end(),
+                                       [dlg](const auto& skill) { return skill.get() == dlg->Skill(); });
+        out << (mine == m.coachingSkills.end() ? -1 : mine - m.coachingSkills.begin());
+    } else {
+        out << '-';
+    }
+    out << " coaching " << static_cast<int>(m.coachingLevel);
+    for (const uint8_t points : m.skillGroupPoints)
+        out << ' ' << static_cast<int>(points);
+    out << " skills " << m.coachingSkills.size();
+}
+
+// "use-rows x,y x,y x,y x,y use-button x,y results N information x,y
+// used B": while the coaching skill dialog plays a skill, the centres on
+// the screen of its four candidate rows (-1,-1 for a row without a
+// player), of its use button, how many result boxes its steps have
+// filled, the centre of the first row's "information" and whether the
+// skill is used; else "-" for each.
+void WriteSkillUse(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CCoachingSkillDlg*>(shown);
+    if (!dlg || !dlg->IsUseMode()) {
+        out << " use-rows - use-button - results - information - used -";
+        return;
+    }
+    const CoachingSkillLayout& l = dlg->PaintedLayout();
+    out << " use-rows";
+    for (int row = 0; row < CCoachingSkillDlg::kRows; ++row) {
+        const bool shows = dlg->FirstRow() + row < static_cast<int>(dlg->Candidates().size());
+        const Point c = shows ? dlg->ClientToScreen(l.rows[static_cast<size_t>(row)].Center()) : Point{-1, -1};
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point use = dlg->ClientToScreen(l.use.Center());
+    out << " use-button " << use.x << ',' << use.y << " results " << dlg->FilledResults();
+    const Point information = dlg->ClientToScreen(l.information[0].Center());
+    out << " information " << information.x << ',' << information.y << " used " << (dlg->UseFinished() ? 1 : 0);
+}
+
+// "entry V plus x,y ... minus x,y ...": while the value entry is open, its
+// value and the centres of the "+" and "-" of its columns from 10^8 down
+// (-1,-1 where a column has none); else "-".
+void WriteValueEntry(std::ostream& out, const ModalDialog* shown) {
+    const auto* entry = dynamic_cast<const CChangeValueDlg*>(shown);
+    if (!entry) {
+        out << " entry -";
+        return;
+    }
+    out << " entry " << entry->value;
+    const ChangeValueLayout& l = entry->PaintedLayout();
+    for (const auto& [name, rects] : {std::pair{" plus", &l.plus}, std::pair{" minus", &l.minus}}) {
+        out << name;
+        for (const Rect& r : *rects) {
+            const Point c = r.IsEmpty() ? Point{-1, -1} : entry->ClientToScreen(r.Center());
+            out << ' ' << c.x << ',' << c.y;
+        }
+    }
+}
+
+// "card-player M F": while a player's card is open, his motivation and
+// fitness; else "- -".
+void WritePlayerCard(std::ostream& out, const ModalDialog* shown) {
+    const auto* card = dynamic_cast<const CPlayerCardDlg*>(shown);
+    const CPlayer* player = card ? card->Player() : nullptr;
+    if (!player) {
+        out << " card-player - -";
+        return;
+    }
+    out << " card-player " << static_cast<int>(player->motivation) << ' ' << static_cast<int>(player->fitness);
+}
+
+}  // namespace
+
+void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
+    WriteSkillLevels(out, shown);
+    WriteCoaching(out, shown);
+    WriteSkillUse(out, shown);
+    WritePlayerCard(out, shown);
+    WriteValueEntry(out, shown);
+    WriteJobOffers(out, shown);
+    WriteCareerDialog(out, shown);
+    WriteSeasonHonours(out, shown);
+    WriteProperty(out, shown);
+    WriteHospital(out, shown);
+}
