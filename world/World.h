@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/Geometry.h"
 #include "world/CompetitionMask.h"
 #include "world/Cup.h"
 #include "world/PlayerDevelopment.h"
@@ -16,6 +17,7 @@
 
 class BinaryFile;
 class CContinent;
+class DeviceContext;
 class CMatch;
 class CNation;
 class CPlayer;
@@ -110,6 +112,17 @@ public:
     // continent, nation and league counted on their records, the players
     // of the year written into the history, and the user's own shown.
     void AwardSeasonHonours();
+
+    // The world pages of the statistics screen (ui/), computed afresh on
+    // every paint. DrawWorldStatistics: the top-20 pages (page -1 counts the
+    // international matches of one nation's players). DrawRankingLists: the
+    // ranking lists by category and list, category 4 handing its list to
+    // DrawWorldOverview, which paints one of the eight overview charts.
+    void DrawWorldStatistics(int page, int visibleRows, int& firstRow, int& totalRows, std::string& title,
+                             const Rect& r, DeviceContext& dc, uint16_t nationNumber = 0);
+    void DrawRankingLists(int category, int list, int visibleRows, int& firstRow, int& sortChoice, int& totalRows,
+                          std::string& title, const Rect& r, DeviceContext& dc);
+    void DrawWorldOverview(int item, const Rect& r, DeviceContext& dc) const;
 
     // The change of season on 30 June, in this order. FindNextUserMatch
     // also runs after every match day and once a new game has its manager.
