@@ -377,6 +377,7 @@ TEST_F(GameSurfaceClicks, TheGameMenuCarriesOutTheChosenItem) {
         {0, false, kScreenGameMenu, false, nullptr},
         {0, true, CGameView::kStartScreen, false, nullptr},
         {1, true, kScreenGameMenu, false, "game options"},
+        {2, true, kScreenGameMenu, false, "sound options"},
         {3, true, kScreenGameMenu, false, "save"},       // the browser's name, then the save's progress
         {4, true, kScreenGameMenu, false, "load game"},  // the browser lists no save game
         {5, false, kScreenGameMenu, false, nullptr},
