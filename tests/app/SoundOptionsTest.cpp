@@ -309,6 +309,24 @@ TEST_F(SoundOptions, ANewFolderEmptiesBothListsAndOneWithoutMusicGivesSilence) {
     EXPECT_TRUE(windowless.Records().empty()) << "no box";
 }
 
+// The start title's search offers the music of its type in the shown
+// folder; Enter while the search button has the focus presses it again,
+// and the OK picture keeps the chosen title.
+TEST_F(SoundOptions, TheStartTitleIsChosenAmongTheFoldersTitlesOfItsType) {
+    music.defaultFolder = false;
+    music.folder = "Musik\\";
+    PressControl(dlg.StartTitleSearch());
+    ChooseInBrowser(0);
+    Check([&] { EXPECT_EQ(dlg.StartTitleLine().GetText(), "Musik\\Pop.mp3"); });
+    Key(Key::kReturn);
+    Key(Key::kEscape);  // the browser opened again, and closed
+    Check([&] { EXPECT_TRUE(dlg.IsVisible()); });
+    Press([&] { return dlg.PaintedLayout().ok; });
+    ASSERT_TRUE(dlg.Open(music, options));
+    EXPECT_EQ(music.startTitle, "Musik\\Pop.mp3");
+    EXPECT_EQ(music.titles, (Titles{"Derby.mp3", "Start.mp3"})) << "the folder stayed: so did the lists";
+}
+
 // Switching to the standard folder empties the lists only when a
 // different folder of the user's was set.
 TEST_F(SoundOptions, TheStandardFolderEmptiesTheListsOnlyForAnotherFolder) {
