@@ -387,7 +387,8 @@ TEST_F(SoundOptions, ThePanesTakeClicksDoubleClicksAndTheWheel) {
 }
 
 // The start screen's "sound options" keep the settings in the options
-// file when they end with OK; the game menu's never write it.
+// file when they end with OK; the game menu's never write it. The program
+// folder has no music: the panes are empty and nothing plays or asks.
 class SoundOptionsInTheGame : public ::testing::Test, protected HeadlessGame {
 protected:
     static constexpr Rect kClient{0, 0, 1280, 800};
@@ -419,8 +420,13 @@ TEST_F(SoundOptionsInTheGame, TheStartScreenWritesTheOptionsFileAfterOkTheGameMe
     view.OnLButtonDown(0, soundOptions);
     ASSERT_EQ(runner.Records().back().kind, "sound options");
     EXPECT_TRUE(StoredRandomOrder());
+    runner.ClearRecords();
     view.OnLButtonDown(0, soundOptions);
     EXPECT_FALSE(StoredRandomOrder());
+    ASSERT_EQ(runner.Records().size(), 1u) << "no sound error";
+    EXPECT_TRUE(runner.Records()[0].choiceLabels.empty()) << "an empty playlist";
+    for (const std::string& call : system.Sound().Calls())
+        EXPECT_FALSE(call.starts_with("music ")) << call;
 
     view.State().music.random = true;
     ASSERT_TRUE(view.AssignManagerTeams(PackWorldRef(0, 0, 0, 0), 0));
