@@ -1,6 +1,7 @@
 #include "app/SoundOptionsDlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/GameMusic.h"
 #include "platform/GameOptions.h"

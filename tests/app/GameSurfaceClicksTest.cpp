@@ -362,8 +362,8 @@ TEST_F(GameSurfaceClicks, TheMatchDaysModeButtonsSwitchTeamScreensAndStartTheMat
 
 // The game menu's buttons: new game gives the game up for the start screen
 // with an empty world, quit ends the program, both only when the player
-// says so; save and load go through the file browser; the option dialogs
-// are not in this version.
+// says so; save and load go through the file browser, the sound options
+// open their dialog; the game options are not in this version.
 TEST_F(GameSurfaceClicks, TheGameMenuCarriesOutTheChosenItem) {
     constexpr int kGameMenuNav = kScreenGameMenu - 1;
     struct Case {
