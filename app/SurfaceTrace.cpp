@@ -15,6 +15,7 @@
 #include "screens/CoachingSkillsScreen.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsPages.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
 #include "squad/LineupSlots.h"
@@ -183,6 +184,15 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
+// "caption W last-row L": the caption of the table drawn, its blanks as
+// "_" ("-" when there is none), and the last of the table's rows shown,
+// which on a ranked page is the last place in view.
+void WriteStatisticsCaption(std::ofstream& out) {
+    std::string caption = g_statisticsCaption.empty() ? "-" : g_statisticsCaption;
+    std::replace(caption.begin(), caption.end(), ' ', '_');
+    out << " caption " << caption << " last-row " << g_statisticsTableTop + StatisticsVisibleRows(g_statisticsPage) - 1;
+}
+
 // "statistics P bookmark-mode M bookmarks K lists S F N S F N S F N table-top T
 // table-rows R sort C step S boxes l,t,r,b l,t,r,b l,t,r,b toggle x,y": the
 // statistics screen's page, whether it shows the bookmarks alone and how
@@ -201,6 +211,7 @@ void WriteStatistics(std::ofstream& out) {
         out << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
     }
     WriteCentres(out, "toggle", std::span(g_screenButtonRects).subspan(kFavouritesToggle, 1));
+    WriteStatisticsCaption(out);
 }
 
 }  // namespace

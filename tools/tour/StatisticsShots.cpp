@@ -156,6 +156,18 @@ void TakeHistoryPages(Pictures& pictures) {
     }
 }
 
+// The world-wide top-20 pages; the best players also scrolled to place 20.
+void TakeWorldPages(Pictures& pictures) {
+    for (int row = kRecentBestPlayers; row < kRecentRowCount; ++row) {
+        Select(kStatisticsRecentPage, row, 0, 0);
+        pictures.Take(std::string("recent: ") + g_worldStatPageNames[row - kRecentChampionships],
+                      Format("world%02d", row - kRecentBestPlayers));
+    }
+    Select(kStatisticsRecentPage, kRecentBestPlayers, 0, 0);
+    g_statisticsTableTop = 1;
+    pictures.Take("recent: the best players down to place 20", "world-places-2-20");
+}
+
 }  // namespace
 
 std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
@@ -180,9 +192,14 @@ std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
             pictures.Take("recent: the nation's play-offs", "playoffs");
             Select(kStatisticsRecentPage, kRecentNationalTeams, own.continent, own.nation);
             pictures.Take("recent: the national team", "national-team");
+            Select(kStatisticsRecentPage, kRecentNationRanking, own.continent, 0);
+            pictures.Take("recent: the continent's nation ranking", "nation-ranking");
+            Select(kStatisticsRecentPage, kRecentInternationalMatches, own.continent, own.nation);
+            pictures.Take("recent: the nation's most international matches", "international-matches");
         }
         Select(kStatisticsRecentPage, kRecentWorldCup, 0, 0);
         pictures.Take("recent: the world cup", "world-cup");
+        TakeWorldPages(pictures);
         const LeaguePath passive = FindLeague(*g_manager.world, true);
         if (passive.Found())
             TakeLeaguePages(pictures, passive, "passive");
