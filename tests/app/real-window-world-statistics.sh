@@ -14,10 +14,9 @@ club=$2
 # The statistics group's bar button and its "recent".
 readonly statistics_group=15 recent=10
 readonly recent_page=4 nation_ranking=4 best_players=8 recent_rows=13
-# A list box holds a heading and seven rows inside a margin of a twentieth
-# of its width; the world pages rank twenty places under a heading that
-# stays, so the scroll range holds twenty-one rows.
-readonly list_rows=8 margin_divisor=20 world_range=21 last_place=20
+# The world pages rank twenty places under a heading that stays, so the
+# scroll range holds twenty-one rows.
+readonly world_range=21 last_place=20
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
@@ -27,18 +26,10 @@ page() { field statistics 0; }
 list() { field lists $(($1 * 3 + $2)); }
 caption() { field caption 0; }
 last_row() { field last-row 0; }
-# The point in the middle of row $2 (0 the heading) of list box $1.
-list_row() {
-    local box left top right bottom m
-    box=$(field boxes "$1")
-    IFS=, read -r left top right bottom <<< "$box"
-    m=$(((right - left) / margin_divisor))
-    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / list_rows + (bottom - top - 2 * m) / (2 * list_rows)))"
-}
 table_centre() { echo "$((($(field list 0) + $(field list 2)) / 2)) $((($(field list 1) + $(field list 3)) / 2))"; }
 # The wheel over list $1 turned down (button 5) or up (4), as $2 says.
 # shellcheck disable=SC2046
-wheel_over_list() { xdotool mousemove --sync $(list_row "$1" 4) click "$2"; }
+wheel_over_list() { xdotool mousemove --sync $(statistics_list_row "$1" 4) click "$2"; }
 # shellcheck disable=SC2046
 wheel_down_over_table() { xdotool mousemove --sync $(table_centre) click 5; }
 
@@ -54,7 +45,7 @@ wheel_over_list 0 5
 wheel_over_list 0 5
 wait_until '[ "$(list 0 1)" = 2 ]' || fail "two turns of the wheel left the first list at $(list 0 1)"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 0 $((best_players - 2 + 1))) click 1
+xdotool mousemove --sync $(statistics_list_row 0 $((best_players - 2 + 1))) click 1
 wait_until '[ "$(list 0 0)" = $best_players ] && [ "$(caption)" = best_players_world_wide ]' ||
     fail "the click showed row $(list 0 0), caption $(caption)"
 wait_until '[ "$(field table-rows 0)" = $world_range ] && [ "$(last_row)" = 19 ]' ||
@@ -72,11 +63,11 @@ wheel_over_list 0 4
 wheel_over_list 0 4
 wait_until '[ "$(list 0 1)" = 0 ]' || fail "two turns of the wheel up left the first list at $(list 0 1)"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 0 $((nation_ranking + 1))) click 1
+xdotool mousemove --sync $(statistics_list_row 0 $((nation_ranking + 1))) click 1
 wait_until '[ "$(list 0 0)" = $nation_ranking ] && [ "$(list 1 2)" -gt 0 ]' ||
     fail "the click picked row $(list 0 0) with $(list 1 2) continents"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 1 1) click 1
+xdotool mousemove --sync $(statistics_list_row 1 1) click 1
 wait_until '[ "$(list 1 0)" = 0 ] && [[ "$(caption)" == ?*-ranking ]]' ||
     fail "the first continent's ranking was not drawn: caption $(caption)"
 continent=$(caption)
