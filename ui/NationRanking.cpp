@@ -1,5 +1,5 @@
-#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Text.h"
 #include "ui/Buttons.h"

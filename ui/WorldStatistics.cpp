@@ -1,5 +1,5 @@
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/ScreenWords.h"
 #include "finance/FormatMoney.h"
@@ -7,7 +7,6 @@
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/RankingTableRows.h"
-#include "ui/Shading.h"
 #include "ui/WorldStatRanking.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -47,10 +46,12 @@ std::vector<WorldHeadingCell> WorldHeadings(int page) {
                 {{7, 13}, "team"},
                 {{13, 14}, "st."},
                 {{14, kRankingUnits}, page == kWorldStatNationPage ? "matches" : "points"}};
-    case kWorldStatBestTeams: return {{kWorldRankCell, "pos"}, {{1, 11}, "team"}, {{11, kRankingUnits}, "team strength"}};
+    case kWorldStatBestTeams:
+        return {{kWorldRankCell, "pos"}, {{1, 11}, "team"}, {{11, kRankingUnits}, "team strength"}};
     case kWorldStatMostSuccessful:
-        return {{kWorldRankCell, "pos"}, {{1, 7}, "team"}, {{7, 9}, "table"}, {{9, 11}, "champion"}, {{11, 12}, "cp"},
-                {{12, 13}, "SC"},   {{13, 14}, "CC"}, {{14, 15}, "CC"},    {{15, kRankingUnits}, "GC"}};
+        return {{kWorldRankCell, "pos"}, {{1, 7}, "team"}, {{7, 9}, "table"},
+                {{9, 11}, "champion"},   {{11, 12}, "cp"},   {{12, 13}, "SC"},
+                {{13, 14}, "CC"},        {{14, 15}, "CC"},   {{15, kRankingUnits}, "GC"}};
     case kWorldStatBudget: return {{kWorldRankCell, "pos"}, {{1, 11}, "team"}, {{11, kRankingUnits}, "budget"}};
     case kWorldStatArena:
         return {{kWorldRankCell, "pos"}, {{1, 7}, "team"}, {{7, 13}, "stadium name"}, {{13, kRankingUnits}, "seats"}};
@@ -65,7 +66,8 @@ void DrawWorldHeadings(DeviceContext& dc, const Rect& row, int page) {
 
 void WorldText(DeviceContext& dc, const Rect& row, WorldCell cell, const std::string& text) {
     if (!text.empty())
-        DrawRankingText(dc, text, RankingCell(row, cell.from, cell.to), cell.from < kWorldCentredFrom ? TextLeft : TextCenter);
+        DrawRankingText(dc, text, RankingCell(row, cell.from, cell.to),
+                        cell.from < kWorldCentredFrom ? TextLeft : TextCenter);
 }
 
 void DrawWorldPlayerCells(DeviceContext& dc, const Rect& row, const CTeam& club, uint8_t squadPlace, uint32_t key) {
