@@ -365,15 +365,3 @@ quit_program() {
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with $status"
 }
-
-# The point in the middle of row $2 (0 the heading) of the statistics
-# screen's list box $1: a heading and seven rows inside a margin of a
-# twentieth of the box's width.
-statistics_list_row() {
-    local box left top right bottom m h
-    box=$(field boxes "$1")
-    IFS=, read -r left top right bottom <<< "$box"
-    m=$(((right - left) / 20))
-    h=$(((bottom - top - 2 * m) / 8))
-    echo "$(((left + right) / 2)) $((top + m + $2 * h + h / 2))"
-}
