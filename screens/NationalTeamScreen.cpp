@@ -10,6 +10,7 @@
 #include "screens/ScreenState.h"
 #include "ui/Buttons.h"
 #include "ui/ConditionBars.h"
+#include "ui/DialogFrame.h"
 #include "ui/InfoPanelRows.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -196,8 +197,9 @@ void DrawTeamBox(const CTeam& team, const NationalPlace& place, const NationalLa
     const Rect& box = l.teamBox;
     DrawShadowFrame(box, l.u / 2, Skin(kNationalBoxColour), kShadeLimit, dc);
     const int lines = FillBoxLines(box, l.u, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, kTeamTenthsPerUnit * l.u));
     const std::array<std::string, 12> texts = TeamBoxTexts(team, place);
+    // A long competition's name is written smaller rather than cut off.
+    FittingTenths(dc, {texts.begin(), texts.end()}, box.Width(), kTeamTenthsPerUnit * l.u);
     for (int i = 0; i < std::min(lines, static_cast<int>(texts.size())); ++i)
         dc.DrawText(texts[static_cast<size_t>(i)], BoxLine(box, l.u, i),
                     (i % 2 == 0 ? TextLeft : TextRight) | TextVCenter | TextSingleLine);
