@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <variant>
 
 #include "finance/FormatMoney.h"
 #include "screens/ScreenFramework.h"
@@ -63,16 +62,10 @@ struct NationalPlace {
     CContinent* continent = nullptr;
 };
 
-template <typename T>
-T* ResolveInWorld(WorldRef ref, RefLevel level) {
-    const WorldObject found = g_manager.ResolveRef(ref, level);
-    T* const* object = std::get_if<T*>(&found);
-    return object ? *object : nullptr;
-}
-
 NationalPlace NationalPlaceOf(const CTeam& team) {
     const WorldRef ref = g_manager.GetTeamRef(&team);
-    return {ResolveInWorld<CNation>(ref, RefLevel::kNation), ResolveInWorld<CContinent>(ref, RefLevel::kContinent)};
+    return {WorldObjectAs<CNation>(g_manager.ResolveRef(ref, RefLevel::kNation)),
+            WorldObjectAs<CContinent>(g_manager.ResolveRef(ref, RefLevel::kContinent))};
 }
 
 struct NationalLayout {
