@@ -227,6 +227,31 @@ TEST_F(NationalTeamScreen, ThePicturesShowStrengthAndAcceptance) {
     national->squad.clear();
 }
 
+// Each competition's titles stand as its own trophy on the line below its
+// name: one continental championship, two world cups, three olympic titles.
+TEST_F(NationalTeamScreen, EachCompetitionsTitlesShowAsItsTrophies) {
+    constexpr Colour kTrophies[] = {Rgb(255, 128, 0), Rgb(0, 128, 255), Rgb(128, 255, 0)};
+    g_bmpPics = Bitmap(520, 120, kBlack);
+    {
+        DeviceContext pics(&g_bmpPics);
+        for (int k = 0; k < 3; ++k)
+            pics.FillRect({400 - 40 * k, 80, 440 - 40 * k, 120}, kTrophies[k]);
+    }
+    national->titles[kTitleEuropeanChampionships] = 1;
+    national->titles[kTitleChampionships] = 2;
+    national->titles[kTitleChampionCups] = 3;
+    Paint();
+    const Rect& list = g_screenListRect;
+    const int right = kScreen.right - kUnit - (kScreen.bottom - kUnit - list.bottom - kUnit) - 2 * kUnit;
+    const int boxTop = g_screenButtonRects[kResignButton].top - kUnit;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<Colour> squares = Squares(right, boxTop + (4 + 2 * k) * kUnit, 4);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(squares[static_cast<size_t>(j)] == kTrophies[k], j <= k) << j;
+    }
+}
+
 // A click in the list selects the row under it, squad or not; every click
 // taken repaints the screen without its background.
 TEST_F(NationalTeamScreen, AClickInTheListSelectsItsRow) {
