@@ -16,6 +16,11 @@ void CGameView::CarryOutGameMenuChoice() {
         ReturnToStartScreen();
         break;
     case kChoiceGameOptions:
+        // The options file is not written here: a game's settings go with its save.
+        OpenGameOptions();
+        toolTips_.Activate(false);
+        Relayout();
+        break;
     case kChoiceSoundOptions:
         TellNotAvailable(g_gameMenuButtons[static_cast<size_t>(choice - 1)]);
         break;

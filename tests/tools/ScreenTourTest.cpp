@@ -163,7 +163,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "season honours", "season honours without winners",
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
-                                              "career overview", "create own club, filled in"}));
+                                              "career overview", "create own club, filled in",
+                                              "game options", "font selection"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its
