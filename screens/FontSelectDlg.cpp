@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/FontEngine.h"
+#include "ui/ControlLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
 #include "ui/PaintSettings.h"
@@ -113,6 +114,9 @@ void CFontSelectDlg::OnPaint(DeviceContext& dc) {
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kDarkTextColour));
+    // The shaded band takes the outer half of the border; the dialog's own
+    // face shows in the inner half, under the title's lower part.
+    dc.FillRect(client, kControlFill);
     DrawShadedBorder(client, kBorderColour, kBorder, dc);
     dc.SelectFont(Font::Point(g_fontFaceName, kFontTitleTenths));
     dc.DrawText(kFontDialogTitle, Rect{client.left, client.top, client.right, client.top + kBorder}, TextCentred);

@@ -129,8 +129,8 @@ void CGameOptionsDlg::PlaceControls() {
     Place(showOverview_, 38, 30, 195, 11);
     Place(matchDetails_, 38, 41, 195, 11);
     Place(showMatch_, 38, 52, 195, 11);
-    Place(showReport_, 38, 63, 195, 18);
-    Place(showFigures_, 38, 81, 195, 11);
+    Place(showReport_, 38, 63, 195, 11);
+    Place(showFigures_, 38, 74, 195, 11);
     Place(userDaysTempoLabel_, 38, 97, 70, 10);
     Place(userDaysTempo_, 110, 93, 122, 18);
     Place(textSpeedLabel_, 38, 118, 70, 10);
@@ -231,13 +231,18 @@ void CGameOptionsDlg::TakeOkPicture() {
     EndModal(true);
 }
 
-// The browser offers the skins' folders with the current one chosen.
+// The browser offers the skins' folders with the current one chosen, by
+// its name alone: the browser gives a folder back with its backslash, so
+// the same folder chosen again is the same skin and loads nothing.
 void CGameOptionsDlg::OnSearchSource() {
     TakeControls();
     CFileBrowserDlg browser;
     browser.title = "select grafic folder";
     const std::string prefix = kSkinsFolder;
-    browser.chosenName = values_.skinFolder.size() > prefix.size() ? values_.skinFolder.substr(prefix.size()) : "";
+    std::string current = values_.skinFolder.size() > prefix.size() ? values_.skinFolder.substr(prefix.size()) : "";
+    if (!current.empty() && current.back() == '\\')
+        current.pop_back();
+    browser.chosenName = current;
     if (browser.Open(FileBrowserMode::Load, "", kSkinsFolder)) {
         values_.skinFolder = prefix + browser.GetFileName();
         ShowValues();

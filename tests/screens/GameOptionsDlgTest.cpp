@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/GameOptions.h"
+#include "platform/Path.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
+#include "screens/FileBrowserDlg.h"
 #include "screens/GameOptionsDlg.h"
+#include "tests/TempFolder.h"
 #include "tests/screens/PaintedTexts.h"
 
 namespace game_options_dlg_test {
@@ -241,6 +246,46 @@ TEST_F(GameOptionsDlg, TheCancelPictureEnterAndEscapeGiveNothingBack) {
         EXPECT_FALSE(dlg.IsVisible()) << c.how;
         EXPECT_EQ(values, StartValues()) << c.how;
     }
+}
+
+// "search for source" offers the skins' folders with the current one named;
+// a folder picked there stands in the line and is given back with its
+// backslash, and the current one taken again gives the same folder.
+TEST_F(GameOptionsDlg, SearchForSourcePicksASkinFolder) {
+    TempFolder program;
+    for (const char* skin : {"Night", "Original"})
+        std::filesystem::create_directories(program.Path() / "Bitmaps" / skin);
+    SetProgramFolder(program.Path());
+    struct Case {
+        const char* picked;  // null: the browser's own name taken by Enter
+        const char* folder;
+    };
+    for (const Case c : {Case{"Night", "Bitmaps\\Night\\"}, Case{nullptr, "Bitmaps\\Original\\"}}) {
+        values = StartValues();
+        PressControl(Dlg::kSearchSkin);
+        screen.AddStep([this, c] {
+            auto* browser = dynamic_cast<CFileBrowserDlg*>(screen.InnermostModal());
+            ASSERT_NE(browser, nullptr);
+            EXPECT_EQ(browser->NameLine().GetText(), "Original");
+            const std::vector<std::string>& entries = browser->Entries();
+            const auto at = c.picked ? std::find(entries.begin(), entries.end(), c.picked) : entries.end();
+            if (at != entries.end()) {
+                const Point row = browser->ClientToScreen(
+                    browser->PaintedLayout().Row(static_cast<int>(at - entries.begin())).Center());
+                screen.Queue(InputEvent::Down(row));
+                screen.Queue(InputEvent::Up(row));
+            }
+            screen.Queue(InputEvent::KeyDown(Key::kReturn));
+        });
+        screen.AddStep([this, c] {
+            EXPECT_EQ(screen.InnermostModal(), &dlg);
+            EXPECT_EQ(static_cast<EditLine*>(dlg.ControlById(Dlg::kSkinFolder))->GetText(), c.folder);
+        });
+        PressOk();
+        ASSERT_TRUE(OpenOnScreen());
+        EXPECT_EQ(values.skinFolder, c.folder);
+    }
+    SetProgramFolder(GetModulePath().parent_path());
 }
 
 // The track bar's channel pages beside the thumb; its keys step.
