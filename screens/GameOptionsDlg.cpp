@@ -294,6 +294,12 @@ void CGameOptionsDlg::OnLButtonDown(unsigned flags, Point p) {
         TakeOkPicture();
 }
 
+void CGameOptionsDlg::OnOK() {
+    if (searchSkin_.HasFocus())
+        return OnSearchSource();
+    EndModal(true);
+}
+
 void CGameOptionsDlg::OnLButtonUp(unsigned flags, Point p) {
     const ControlEvent e = controls_.OnLButtonUp(flags, p);
     if (e.Is(searchSkin_, Reaction::Clicked))

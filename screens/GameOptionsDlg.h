@@ -82,8 +82,9 @@ public:
     void OnMouseMove(unsigned flags, Point p) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
-    // Enter ends the dialog as the cancel picture does.
-    void OnOK() override { EndModal(true); }
+    // Enter presses "search for source" while it has the focus; else it
+    // ends the dialog as the cancel picture does.
+    void OnOK() override;
 
     Rect OkPicture() const;
     Rect CancelPicture() const;
