@@ -122,7 +122,8 @@ void CFontSelectDlg::OnPaint(DeviceContext& dc) {
     dc.DrawText(kFontDialogTitle, Rect{client.left, client.top, client.right, client.top + kBorder}, TextCentred);
     dc.StretchBlt(in, g_bmpBackStatistics, Rect{0, 0, g_bmpBackStatistics.Width(), g_bmpBackStatistics.Height()},
                   RasterOp::Copy);
-    for (const auto& [where, picture] : {std::pair{OkPicture(), kDialogOkPicture}, std::pair{CancelPicture(), kDialogCancelPicture}})
+    for (const auto& [where, picture] :
+         {std::pair{OkPicture(), kDialogOkPicture}, std::pair{CancelPicture(), kDialogCancelPicture}})
         dc.BitBlt(where.left, where.top, where.Width(), where.Height(), g_bmpDButtons, picture.x, picture.y,
                   RasterOp::Copy);
     DrawSample(dc);

@@ -21,7 +21,9 @@ constexpr const char* kSkinsFolder = "Bitmaps\\";
 constexpr uint8_t kOn = 1;
 
 // A template rectangle by its corner and size in dialog units.
-void Place(Control& c, int x, int y, int width, int height) { c.SetRectInDialogUnits(Rect{x, y, x + width, y + height}); }
+void Place(Control& c, int x, int y, int width, int height) {
+    c.SetRectInDialogUnits(Rect{x, y, x + width, y + height});
+}
 
 }  // namespace
 
@@ -266,7 +268,8 @@ void CGameOptionsDlg::OnPaint(DeviceContext& dc) {
     const Rect client = ClientRect();
     DrawDialogFrame(dc, client, Rect{client.left, client.top, client.right, client.top + kTitleBandHeight},
                     "game options");
-    for (const auto& [where, picture] : {std::pair{CancelPicture(), kDialogCancelPicture}, std::pair{OkPicture(), kDialogOkPicture}})
+    for (const auto& [where, picture] :
+         {std::pair{CancelPicture(), kDialogCancelPicture}, std::pair{OkPicture(), kDialogOkPicture}})
         dc.BitBlt(where.left, where.top, where.Width(), where.Height(), g_bmpDButtons, picture.x, picture.y,
                   RasterOp::Copy);
     controls_.Paint(dc);
@@ -300,8 +303,8 @@ void CGameOptionsDlg::OnOK() {
     EndModal(true);
 }
 
-void CGameOptionsDlg::OnLButtonUp(unsigned flags, Point p) {
-    const ControlEvent e = controls_.OnLButtonUp(flags, p);
+// A button pressed opens its dialog; whatever a control took is painted.
+void CGameOptionsDlg::Forward(const ControlEvent& e) {
     if (e.Is(searchSkin_, Reaction::Clicked))
         OnSearchSource();
     if (e.Is(changeFont_, Reaction::Clicked))
@@ -309,21 +312,15 @@ void CGameOptionsDlg::OnLButtonUp(unsigned flags, Point p) {
     if (e)
         Invalidate();
 }
+
+void CGameOptionsDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
 
 void CGameOptionsDlg::OnMouseMove(unsigned flags, Point p) {
     if (controls_.OnMouseMove(flags, p))
         Invalidate();
 }
 
-void CGameOptionsDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
-    const ControlEvent e = controls_.OnKeyDown(key, flags);
-    if (e.Is(searchSkin_, Reaction::Clicked))
-        OnSearchSource();
-    if (e.Is(changeFont_, Reaction::Clicked))
-        OnChangeFont();
-    if (e)
-        Invalidate();
-}
+void CGameOptionsDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
 
 void CGameOptionsDlg::OnChar(unsigned character, unsigned, unsigned flags) {
     if (controls_.OnChar(character, flags))

@@ -103,6 +103,7 @@ private:
     void OnSearchSource();
     void OnChangeFont();
     void TakeOkPicture();
+    void Forward(const ControlEvent& e);
 
     GameOptionValues values_;
     bool given_ = false;

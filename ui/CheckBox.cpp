@@ -46,7 +46,8 @@ void CheckBox::Draw(DeviceContext& dc) {
     } else {
         const int lines = std::max(1, label.Height() / std::max(1, ControlLineHeight()));
         const int top = label.top + (label.Height() - std::min(lines, 2) * ControlLineHeight()) / 2;
-        dc.DrawText(text_, Rect{label.left, std::max(label.top, top), label.right, label.bottom}, TextLeft | TextWordBreak);
+        const Rect wrapped{label.left, std::max(label.top, top), label.right, label.bottom};
+        dc.DrawText(text_, wrapped, TextLeft | TextWordBreak);
     }
     if (HasFocus()) {
         const int right = std::min(label.right, label.left + ControlTextWidth(text_) + 2);

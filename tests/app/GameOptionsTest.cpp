@@ -124,8 +124,10 @@ TEST_F(GameOptions, TheStartScreensOkPictureKeepsTheNewSpeedOverARestart) {
 // Moved sliders and switches, then the cancel picture or Enter: nothing
 // changes, and the start screen writes the options file all the same.
 TEST_F(GameOptions, TheCancelPictureAndEnterChangeNothingButTheFileIsWritten) {
-    const std::vector<std::function<void()>> ends = {[this] { PressCancel(); },
-                                                     [this] { system.AddStep([this] { system.Queue(InputEvent::KeyDown(Key::kReturn)); }); }};
+    const std::vector<std::function<void()>> ends = {
+        [this] { PressCancel(); },
+        [this] { system.AddStep([this] { system.Queue(InputEvent::KeyDown(Key::kReturn)); }); },
+    };
     for (const auto& end : ends) {
         fs::remove(folder / kConfigFileName);
         const GameOptionValues before = view->CurrentGameOptions();

@@ -224,7 +224,8 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
 // that is the day his match is played, the day all lineups are made for.
 // The trace the real-window tests read gives the same count.
 TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
-    CTeam& club = StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn << kOtherDaysShift);
+    CTeam& club =
+        StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn << kOtherDaysShift);
     const int division = g_manager.league->division;
     const auto nextLeagueDay = [division](const Date& from) {
         Date day = from;
