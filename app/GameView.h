@@ -150,6 +150,9 @@ public:
     bool OpenGameOptions();
     GameOptionValues CurrentGameOptions() const;
     void ApplyGameOptions(const GameOptionValues& values);
+    // The sound options on the window's music settings; true when they
+    // ended with OK and gave the settings back (GameViewSoundOptions.cpp).
+    bool OpenSoundOptions();
 
     CWorld& World() { return *world_; }
     StateBlock& State() { return state_; }

@@ -2,8 +2,6 @@
 #include <utility>
 
 #include "app/GameView.h"
-#include "platform/NotAvailable.h"
-#include "screens/GameMenuScreen.h"
 #include "screens/ScreenState.h"
 #include "world/NoClubTeam.h"
 
@@ -22,7 +20,9 @@ void CGameView::CarryOutGameMenuChoice() {
         Relayout();
         break;
     case kChoiceSoundOptions:
-        TellNotAvailable(g_gameMenuButtons[static_cast<size_t>(choice - 1)]);
+        // The options file is not written here: a game's settings go with its save.
+        if (OpenSoundOptions())
+            music_.Play(GameMusic::kFolderList, false, true);
         break;
     case kChoiceSaveGame:
     case kChoiceLoadGame:
