@@ -7,7 +7,6 @@
 #include "app/ConfigFile.h"
 #include "app/GameView.h"
 #include "app/MatchDayClock.h"
-#include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/WholeFile.h"
 #include "platform/WindowModalRunner.h"
@@ -15,8 +14,7 @@
 #include "screens/GameOptionsDlg.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
-#include "tests/app/HeadlessGame.h"
-#include "tools/sample-world/SampleWorld.h"
+#include "tests/app/SampleGame.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 
@@ -29,13 +27,11 @@ constexpr int kGameOptionsItem = 3;
 
 // The start screen of the sample world with the shipped skin at 1280 x 800;
 // the game options play on the headless screen, which the script clicks.
-class GameOptions : public ::testing::Test, protected HeadlessGame {
+class GameOptions : public ::testing::Test, protected SampleGame {
 protected:
     void SetUp() override {
         fs::create_directory_symlink(fs::path(CORVANTA_PROGRAM_DIR) / "Bitmaps", folder.Path() / "Bitmaps");
-        std::unique_ptr<CWorld> world = MakeSampleWorld();
-        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(CGameView::kWorldFileName);
-        ASSERT_TRUE(file && world->Write(*file, 0) && file->Commit());
+        ASSERT_TRUE(OpenSampleGame());
         Restart();
     }
     void TearDown() override {
@@ -98,8 +94,6 @@ protected:
         EXPECT_TRUE(ReadConfigFile(kConfigFileName, stored));
         return stored.ticksPerDay;
     }
-
-    std::unique_ptr<CGameView> view;
 
 private:
     std::string savedFace_ = g_fontFaceName;
@@ -183,8 +177,7 @@ TEST_F(GameOptions, TheGivenBackValuesReachTheSettingsAndTheGlobals) {
 // From the game menu the dialog changes the running game's settings but
 // leaves the options file alone.
 TEST_F(GameOptions, TheGameMenuDoesNotWriteTheOptionsFile) {
-    ASSERT_TRUE(view->AssignManagerTeams(PackWorldRef(0, 0, 0, 0), 0));
-    view->BeginNewGame();
+    ASSERT_TRUE(StartAtFirstClub());
     DeviceContext dc(&view->Surface());
     view->OnPaint(dc);
     view->OnLButtonDown(0, view->SurfaceLayout().navRects[kScreenGameMenu - 1].Center());
