@@ -162,6 +162,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
                                               "career overview", "create own club, filled in",
+                                              "game options", "font selection",
                                               "sound options", "sound options: the playlist cleared"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the

@@ -4,6 +4,7 @@
 
 #include "app/GameView.h"
 #include "app/Navigation.h"
+#include "platform/GameOptions.h"
 #include "platform/Text.h"
 #include "screens/ClubScreen.h"
 #include "screens/CoachingSkillsScreen.h"
@@ -19,6 +20,7 @@
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
+#include "tools/tour/OptionShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/HospitalShots.h"
@@ -241,12 +243,10 @@ bool Tour::ShowLeagueDay() {
 // Every day of matches shows its figures until one shows a cup's; the
 // options are the user's again afterwards.
 bool Tour::RunToCupFigures() {
-    constexpr uint32_t kOtherDaysFigures = 1u << 30;
-    constexpr uint32_t kOtherDaysField = 3u << 30;
     constexpr int kStops = 200;
     CGameView& view = View();
     const uint32_t options = view.State().options;
-    view.State().options = (options & ~kOtherDaysField) | kOtherDaysFigures;
+    view.State().options = (options & ~(kOtherDaysMask << kOtherDaysShift)) | kOtherDaysResults << kOtherDaysShift;
     bool found = false;
     for (int stop = 0; stop < kStops && !found; ++stop) {
         if (!game_.RunUntilStopped())
@@ -613,6 +613,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPropertyDialog(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowCareer(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowOptionDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
         dialogs.push_back(std::move(dialog));
