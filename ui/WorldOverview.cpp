@@ -38,10 +38,6 @@ std::string FormatOverviewThousands(int64_t thousands) {
 
 std::string FormatOverviewPermille(int permille) { return Format("%d,%d%%", permille / 10, permille % 10); }
 
-void DrawChartText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align) {
-    dc.DrawText(text, cell, align | TextVCenter | TextSingleLine);
-}
-
 void SelectChartFont(DeviceContext& dc, int rowHeight) {
     dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
 }

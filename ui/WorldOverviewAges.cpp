@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/RankingTableRows.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "players age structure": a pyramid of the squad players by age, the
@@ -53,13 +54,13 @@ void DrawAgeChart(const AgeStructure& ages, const Rect& r, DeviceContext& dc) {
     for (int i = 0; i < kAgeBuckets; ++i) {
         const int age = kYoungestAge + kAgeBuckets - 1 - i;
         const std::string label = i == 0 ? Format(">%d", age - 1) : Format("%d", age);
-        DrawChartText(dc, label, {strip.left, row(i).top, strip.right, row(i).bottom}, TextCenter);
+        DrawRankingText(dc, label, {strip.left, row(i).top, strip.right, row(i).bottom}, TextCenter);
     }
     const Rect legend = row(kAgeBuckets);
     for (int group = 0; group < kLevelGroups; ++group) {
         const Rect box{r.left + group * r.Width() / kLevelGroups, legend.top,
                        r.left + (group + 1) * r.Width() / kLevelGroups, legend.bottom};
         FillTubeRect(Skin(kLevelColours[static_cast<size_t>(group)]), box, dc, kShadeLimit);
-        DrawChartText(dc, LevelGroupName(group), box, TextCenter);
+        DrawRankingText(dc, LevelGroupName(group), box, TextCenter);
     }
 }

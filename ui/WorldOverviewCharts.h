@@ -27,8 +27,6 @@ void DrawStrengthSharesChart(const StrengthShares& shares, const Rect& r, Device
 std::string FormatOverviewThousands(int64_t thousands);
 // Per mille as a per cent with one decimal after a comma: "12,5%".
 std::string FormatOverviewPermille(int permille);
-// Text on one line, vertically centred in the cell.
-void DrawChartText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align);
 // The font of the charts for a row of that height, in pixels.
 void SelectChartFont(DeviceContext& dc, int rowHeight);
 // "%d. Division" of the level groups, the last one ">3. Division".

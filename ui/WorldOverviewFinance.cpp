@@ -6,6 +6,7 @@
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/RankingTableRows.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "financial world": the season's money of all professional clubs in nine
@@ -92,12 +93,17 @@ void DrawArrow(const Grid& g, const Arrow& a, DeviceContext& dc) {
     DrawShadedTriangle(Skin(a.colour), apex, b1, b2, kOverviewArrowShade, dc);
 }
 
+// Columns of ten from the middle of the box, rising from its band; a coin
+// is as large as a cell allows and the column stays inside the band.
 void DrawCoins(const Grid& g, const Rect& box, int coins, DeviceContext& dc) {
+    const int side = std::min(g.cw, g.ch);
+    const int inside = box.Height() - 2 * g.ch;
+    const int rise = std::min(box.Height() / kCoinRisesPerBox, (inside - side) / (kCoinsPerColumn - 1));
     const int left = box.Center().x - g.cw * 3 / 2;
     for (int c = 0; c < coins; ++c) {
         const int x = left + c / kCoinsPerColumn * g.cw;
-        const int bottom = box.bottom - g.ch - c % kCoinsPerColumn * box.Height() / kCoinRisesPerBox;
-        DrawMaskedIcon(dc, {x, bottom - g.cw, x + g.cw, bottom},
+        const int bottom = box.bottom - g.ch - c % kCoinsPerColumn * rise;
+        DrawMaskedIcon(dc, {x, bottom - side, x + side, bottom},
                        {kCoinMask, kCoinPictures[static_cast<size_t>(c / kCoinsPerColumn)]});
     }
 }
@@ -107,17 +113,17 @@ void DrawBoxTexts(const Grid& g, const FinanceOverview& f, int box, const Rect& 
     const Rect bottom{r.left, r.bottom - g.ch, r.right, r.bottom};
     int64_t value = f.thousands[static_cast<size_t>(box)];
     if (box != kFinanceBalanceBox) {
-        DrawChartText(dc, kBoxLabels[static_cast<size_t>(box)], top, TextCenter);
-        DrawChartText(dc, FormatOverviewThousands(value), bottom, TextCenter);
+        DrawRankingText(dc, kBoxLabels[static_cast<size_t>(box)], top, TextCenter);
+        DrawRankingText(dc, FormatOverviewThousands(value), bottom, TextCenter);
         return;
     }
-    DrawChartText(dc, Format("%d clubs", f.clubs), top, TextCenter);
+    DrawRankingText(dc, Format("%d clubs", f.clubs), top, TextCenter);
     const bool loss = value < 0;
-    DrawChartText(dc, loss ? "loss" : "profit", r, TextCenter);
+    DrawRankingText(dc, loss ? "loss" : "profit", r, TextCenter);
     const Colour text = dc.TextColour();
     if (loss)
         dc.SetTextColour(kLossTextColour);
-    DrawChartText(dc, FormatOverviewThousands(std::abs(value)), bottom, TextCenter);
+    DrawRankingText(dc, FormatOverviewThousands(std::abs(value)), bottom, TextCenter);
     dc.SetTextColour(text);
 }
 

@@ -7,6 +7,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/TalentColours.h"
+#include "ui/RankingTableRows.h"
 #include "ui/WorldOverviewCharts.h"
 
 // The players as a matrix of strength classes (rows, 11 at the top) by
@@ -90,17 +91,17 @@ void DrawTalentClassChart(const TalentClassCounts& counts, const Rect& r, Device
             FillGradientRect(l.Column(column, row, 2), Skin(colour), DarkTop(column), kShadeLimit, dc);
             const Rect counted = l.Column(column, row, 1);
             if (column == 0) {
-                DrawChartText(dc, Format("%d", s), counted, TextCenter);
+                DrawRankingText(dc, Format("%d", s), counted, TextCenter);
                 continue;
             }
             const int count = counts.byTalent[static_cast<size_t>(talent)][static_cast<size_t>(s)];
             if (count > 0)
-                DrawChartText(dc, Format("%d", count), counted, TextCenter);
+                DrawRankingText(dc, Format("%d", count), counted, TextCenter);
             const int permille = counts.total > 0 ? count * 1000 / counts.total : 0;
             if (permille <= 0)
                 continue;
             const Rect share = l.Column(column, row + 1, 1);
-            DrawChartText(dc, FormatOverviewPermille(permille), share, TextLeft);
+            DrawRankingText(dc, FormatOverviewPermille(permille), share, TextLeft);
             DrawBarIcons(share, permille, dc);
         }
     }
@@ -119,14 +120,14 @@ void DrawLevelClassChart(const LevelClassCounts& counts, const Rect& r, DeviceCo
                              DarkTop(column), kShadeLimit, dc);
             const Rect counted = l.Column(column, row, 1);
             if (column == 0) {
-                DrawChartText(dc, Format("%d", s), counted, TextCenter);
+                DrawRankingText(dc, Format("%d", s), counted, TextCenter);
                 continue;
             }
             const size_t group = static_cast<size_t>(column - 1);
             const int count = counts.byLevel[group][static_cast<size_t>(s)];
             if (count <= 0)
                 continue;
-            DrawChartText(dc, Format("%d", count), counted, TextCenter);
+            DrawRankingText(dc, Format("%d", count), counted, TextCenter);
             const Rect bar = l.Column(column, row + 1, 1);
             FillTubeRect(Skin(kBarColour), {bar.right - bar.Width() * count / counts.largest[group], bar.top, bar.right,
                                             bar.bottom},

@@ -34,7 +34,8 @@ void DrawFlags(const Rect& cell, int nation, int flags, DeviceContext& dc) {
     const int h = cell.Height();
     const int width = h * 3 / 2, height = h * 5 / 8, shadow = h / 8;
     const int from = cell.left + cell.Width() / 3;
-    const int step = cell.Width() * 2 / 3 / flags;
+    // Spread so that the last flag and its shadow stay inside the cell.
+    const int step = (cell.right - from - width - shadow) / flags;
     const int top = cell.top + (h - height) / 2;
     for (int i = 0; i < flags; ++i) {
         const Rect flag{from + i * step, top, from + i * step + width, top + height};

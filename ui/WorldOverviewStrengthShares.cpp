@@ -1,6 +1,7 @@
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/RankingTableRows.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "strength shares": the squad players of each strength class (11 at the
@@ -19,11 +20,11 @@ constexpr Colour kFallColour = Rgb(255, 196, 128);
 
 void DrawClassRow(const StrengthShares& s, int k, const Rect& label, const Rect& field, DeviceContext& dc) {
     FillGradientRect(label, Skin(kFieldColour), true, kShadeLimit, dc);
-    DrawChartText(dc, Format("%d", k), label, TextCenter);
+    DrawRankingText(dc, Format("%d", k), label, TextCenter);
     FillGradientRect(field, Skin(kFieldColour), false, kShadeLimit, dc);
     const int middle = field.left + field.Width() / 2;
     const int count = s.players[static_cast<size_t>(k)];
-    DrawChartText(dc, Format("%d", count), {field.left, field.top, middle, field.bottom}, TextCenter);
+    DrawRankingText(dc, Format("%d", count), {field.left, field.top, middle, field.bottom}, TextCenter);
     const int length = (field.right - middle) * count / s.largest;
     FillTubeRect(Skin(kFieldColour), {field.right - length, field.top, field.right, field.bottom}, dc, kShadeLimit);
 }
@@ -37,8 +38,8 @@ void DrawFlowRow(const StrengthShares& s, int k, const Rect& field, DeviceContex
                        kOverviewArrowShade, dc);
     DrawShadedTriangle(kFallColour, {fall.Center().x, fall.bottom}, {fall.left, fall.top}, {fall.right, fall.top},
                        kOverviewArrowShade, dc);
-    DrawChartText(dc, Format("%d", s.up[static_cast<size_t>(k + 1)] / kPointsPerShownUnit), rise, TextCenter);
-    DrawChartText(dc, Format("%d", s.down[static_cast<size_t>(k)] / kPointsPerShownUnit), fall, TextCenter);
+    DrawRankingText(dc, Format("%d", s.up[static_cast<size_t>(k + 1)] / kPointsPerShownUnit), rise, TextCenter);
+    DrawRankingText(dc, Format("%d", s.down[static_cast<size_t>(k)] / kPointsPerShownUnit), fall, TextCenter);
 }
 
 }  // namespace

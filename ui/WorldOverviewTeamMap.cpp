@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/RankingTableRows.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "team overview": a heat map of the clubs by squad size (growing to the
@@ -51,7 +52,7 @@ void DrawAxisLabels(const TeamMap& m, const MapLayout& l, const Rect& strip, int
         const int size = m.SizeLabel(x);
         const Rect cell = l.Cell(x, 0);
         if (size != previous)
-            DrawChartText(dc, Format("%d", size), {cell.left, l.map.bottom, cell.right, l.map.bottom + u}, TextCenter);
+            DrawRankingText(dc, Format("%d", size), {cell.left, l.map.bottom, cell.right, l.map.bottom + u}, TextCenter);
         previous = size;
     }
     const int rowHeight = l.map.Height() / m.cells;
@@ -62,14 +63,14 @@ void DrawAxisLabels(const TeamMap& m, const MapLayout& l, const Rect& strip, int
         const int strength = m.StrengthLabel(y);
         const Rect cell = l.Cell(0, y);
         if (strength != previous)
-            DrawChartText(dc, Format("%d", strength), {strip.left, cell.top, strip.right, cell.bottom}, TextCenter);
+            DrawRankingText(dc, Format("%d", strength), {strip.left, cell.top, strip.right, cell.bottom}, TextCenter);
         previous = strength;
     }
 }
 
 void DrawLegend(const TeamMap& m, const Rect& r, int u, DeviceContext& dc) {
     const Rect below{r.left, r.bottom - (kBelowUnits - 1) * u, r.right, r.bottom};
-    DrawChartText(dc, "team strength / size of the pool of players", {below.left, below.top, below.right, below.top + u},
+    DrawRankingText(dc, "team strength / size of the pool of players", {below.left, below.top, below.right, below.top + u},
                   TextCenter);
     const Rect strip{r.left + kLabelUnits * u, below.bottom - 2 * u + u / 4, r.right - kLabelUnits * u,
                      below.bottom - u};
@@ -82,7 +83,7 @@ void DrawLegend(const TeamMap& m, const Rect& r, int u, DeviceContext& dc) {
     for (int i = 0; i <= kLegendParts; ++i) {
         const int count = m.LegendCount(i);
         if (count != previous)
-            DrawChartText(dc, Format("%d", count), {boundary(i) - u, strip.bottom, boundary(i) + u, below.bottom},
+            DrawRankingText(dc, Format("%d", count), {boundary(i) - u, strip.bottom, boundary(i) + u, below.bottom},
                           TextCenter);
         previous = count;
     }

@@ -163,7 +163,14 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "season honours", "season honours without winners",
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
-                                              "career overview", "create own club, filled in"}));
+                                              "career overview", "create own club, filled in",
+                                              "world overview: financial world", "world overview: youth overview",
+                                              "world overview: team overview",
+                                              "world overview: nationalities in the game",
+                                              "world overview: players age structure",
+                                              "world overview: players overview",
+                                              "world overview: players distribution of the leagues",
+                                              "world overview: strength shares"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its
