@@ -6,6 +6,7 @@
 #include "bench/ShippedGame.h"
 #include "platform/Bitmap.h"
 #include "platform/DeviceContext.h"
+#include "ui/WorldOverviewCharts.h"
 #include "world/World.h"
 
 // Each overview chart of the world painted on its own, as the ranking page
@@ -33,7 +34,8 @@ const bool kRegistered = [] {
     // By item, in the order of the category "world".
     const char* const names[] = {"financial_world", "youth_overview",   "team_overview",       "nationalities",
                                  "age_structure",   "players_overview", "league_distribution", "strength_shares"};
-    for (int item = 0; item < static_cast<int>(std::size(names)); ++item)
+    static_assert(std::size(names) == kWorldOverviewCount);
+    for (int item = 0; item < kWorldOverviewCount; ++item)
         benchmark::RegisterBenchmark((std::string("PaintWorldOverview/") + names[item]).c_str(), PaintOverview, item)
             ->Unit(benchmark::kMillisecond);
     return true;

@@ -2,8 +2,8 @@
 
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
-#include "ui/Shading.h"
 #include "ui/RankingTableRows.h"
+#include "ui/Shading.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "players age structure": a pyramid of the squad players by age, the

@@ -6,6 +6,9 @@
 #include "platform/DeviceContext.h"
 #include "ui/WorldOverviewCounts.h"
 
+// The charts by item, as the category "world" of the ranking lists names them.
+constexpr int kWorldOverviewCount = 8;
+
 // The skin colour of the heading cells, and how far the arrows darken.
 constexpr int kOverviewHeadingColour = 9;
 constexpr int kOverviewArrowShade = 96;

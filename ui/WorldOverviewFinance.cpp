@@ -5,8 +5,8 @@
 #include "platform/Text.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
-#include "ui/Shading.h"
 #include "ui/RankingTableRows.h"
+#include "ui/Shading.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "financial world": the season's money of all professional clubs in nine
@@ -41,7 +41,6 @@ struct Grid {
     int cw, ch;
     int X(int column) const { return area.left + column * cw; }
     int Y(int row) const { return area.top + row * ch; }
-    // Cells from column/row to before column/row end; halves with 2 × the number.
     Rect Cells(int column, int row, int columns, int rows) const {
         return {X(column), Y(row), X(column + columns), Y(row + rows)};
     }

@@ -5,9 +5,9 @@
 #include "ui/Buttons.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
+#include "ui/RankingTableRows.h"
 #include "ui/Shading.h"
 #include "ui/TalentColours.h"
-#include "ui/RankingTableRows.h"
 #include "ui/WorldOverviewCharts.h"
 
 // The players as a matrix of strength classes (rows, 11 at the top) by

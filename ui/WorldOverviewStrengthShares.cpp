@@ -1,7 +1,7 @@
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
-#include "ui/Shading.h"
 #include "ui/RankingTableRows.h"
+#include "ui/Shading.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "strength shares": the squad players of each strength class (11 at the

@@ -2,8 +2,8 @@
 
 #include "platform/Text.h"
 #include "ui/PaintSettings.h"
-#include "ui/Shading.h"
 #include "ui/RankingTableRows.h"
+#include "ui/Shading.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "team overview": a heat map of the clubs by squad size (growing to the

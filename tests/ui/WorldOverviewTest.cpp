@@ -24,7 +24,6 @@
 namespace world_overview_test {
 
 constexpr Rect kArea{0, 0, 1000, 600};
-constexpr int kItemCount = 8;
 constexpr int kFinancialWorld = 0;
 constexpr int kNationalities = 3;
 constexpr int kAgeStructure = 4;
@@ -318,7 +317,7 @@ TEST_F(WorldOverview, DevelopmentPointsFlowIntoTheNeighbouringClass) {
 }
 
 TEST_F(WorldOverview, AnEmptyWorldPaintsEmptyChartsAndOtherItemsOnlyTheFill) {
-    for (int item = 0; item < kItemCount; ++item) {
+    for (int item = 0; item < kWorldOverviewCount; ++item) {
         SCOPED_TRACE(item);
         const auto texts = Paint(item);
         EXPECT_FALSE(texts.empty());
@@ -328,7 +327,7 @@ TEST_F(WorldOverview, AnEmptyWorldPaintsEmptyChartsAndOtherItemsOnlyTheFill) {
     EXPECT_TRUE(Shows(finance, "profit"));
     const auto nations = Paint(kNationalities);
     EXPECT_FALSE(ShowsPart(nations, "%"));
-    for (const int item : {-1, kItemCount}) {
+    for (const int item : {-1, kWorldOverviewCount}) {
         EXPECT_TRUE(Paint(item).empty());
         EXPECT_EQ(fillAtCentre, Skin(3));
     }

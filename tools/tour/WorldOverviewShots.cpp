@@ -11,6 +11,7 @@
 #include "screens/StatisticsPages.h"
 #include "screens/StatisticsSelection.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "ui/WorldOverviewCharts.h"
 #include "world/Manager.h"
 #include "world/Team.h"
 #include "world/World.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The category "world" among the ranking lists' titles.
 constexpr int kFirstOverviewTitle = 28;
-constexpr int kOverviewCount = 8;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ std::vector<DialogPicture> ShowWorldOverviews(HeadlessGameWindow& game) {
     std::vector<DialogPicture> pictures;
     const int page = g_statisticsPage;
     g_statisticsPage = kStatisticsRankingsPage;
-    for (int item = 0; item < kOverviewCount; ++item) {
+    for (int item = 0; item < kWorldOverviewCount; ++item) {
         Bitmap picture = game.View().Surface();
         DeviceContext dc(&picture);
         club->DrawScreen(game.View().SurfaceLayout().screenArea, kScreenStatistics, dc, true);
