@@ -1,5 +1,6 @@
 #include "tools/tour/WorldOverviewShots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameView.h"
@@ -19,6 +20,7 @@
 namespace {
 
 // The category "world" among the ranking lists' titles.
+constexpr int kWorldCategory = 4;
 constexpr int kFirstOverviewTitle = 28;
 
 }  // namespace
@@ -29,8 +31,13 @@ std::vector<DialogPicture> ShowWorldOverviews(HeadlessGameWindow& game) {
         return {};
     std::vector<DialogPicture> pictures;
     const int page = g_statisticsPage;
+    const auto selections = g_statisticsSelections;
     g_statisticsPage = kStatisticsRankingsPage;
     for (int item = 0; item < kWorldOverviewCount; ++item) {
+        // The category "world" and the chart chosen in the screen's lists.
+        g_statisticsSelections = {};
+        g_statisticsSelections[0] = {kWorldCategory, 0, 0};
+        g_statisticsSelections[1] = {item, std::max(item - kVisibleSelectionEntries + 1, 0), 0};
         Bitmap picture = game.View().Surface();
         DeviceContext dc(&picture);
         club->DrawScreen(game.View().SurfaceLayout().screenArea, kScreenStatistics, dc, true);
@@ -39,6 +46,7 @@ std::vector<DialogPicture> ShowWorldOverviews(HeadlessGameWindow& game) {
                             Format("world-overview%d", item), std::move(picture)});
     }
     g_statisticsPage = page;
+    g_statisticsSelections = selections;
     game.View().Invalidate();
     game.System().Refresh();
     return pictures;
