@@ -25,6 +25,7 @@ namespace world_overview_test {
 
 constexpr Rect kArea{0, 0, 1000, 600};
 constexpr int kFinancialWorld = 0;
+constexpr int kTeamOverview = 2;
 constexpr int kNationalities = 3;
 constexpr int kAgeStructure = 4;
 constexpr int kPlayersOverview = 5;
@@ -286,9 +287,22 @@ TEST_F(WorldOverview, HeatLevelsScaleToTheFullestCellOfAtLeastTen) {
                 EXPECT_EQ(map.Level(map.cells - 1, y), c.otherLevel);
             }
         EXPECT_EQ(other, 1);
-        const auto texts = Paint(2);
+        const auto texts = Paint(kTeamOverview);
         EXPECT_EQ(texts.back(), c.topLegend);
     }
+}
+
+// More clubs in one cell than the heat scale has steps would make the scale
+// 0, and the legend would divide by it.
+TEST_F(WorldOverview, ACellFullerThanTheHeatScaleStillGetsTheTopLevel) {
+    constexpr int kClubs = 2561;
+    for (int i = 0; i < kClubs; ++i)
+        AddClub();
+    const TeamMap map = CountTeamMap(world);
+    EXPECT_EQ(map.cells, kTeamMapMaxCells);
+    EXPECT_EQ(map.scale, 1);
+    EXPECT_EQ(map.Level(0, 0), kHeatLevels);
+    EXPECT_EQ(Paint(kTeamOverview).back(), "2304");
 }
 
 TEST_F(WorldOverview, LeagueDistributionKeepsTheLargestCountPerLevel) {
