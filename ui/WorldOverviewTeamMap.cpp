@@ -50,9 +50,10 @@ void DrawAxisLabels(const TeamMap& m, const MapLayout& l, const Rect& strip, int
     int previous = -1;
     for (int x = 0; x < m.cells; ++x) {
         const int size = m.SizeLabel(x);
-        const Rect cell = l.Cell(x, 0);
+        // A column can be narrower than its label: the label may reach over its neighbours.
+        const int centre = l.Cell(x, 0).Center().x;
         if (size != previous)
-            DrawRankingText(dc, Format("%d", size), {cell.left, l.map.bottom, cell.right, l.map.bottom + u}, TextCenter);
+            dc.DrawText(Format("%d", size), {centre - u, l.map.bottom, centre + u, l.map.bottom + u}, TextCentred);
         previous = size;
     }
     const int rowHeight = l.map.Height() / m.cells;
