@@ -2,6 +2,7 @@
 // headings with their bars, the national box, the two lists with their
 // scroll bars and the bottom box with the nation's rank and the holder of
 // the last tournament of the national teams.
+#include <algorithm>
 #include <string>
 
 #include "platform/Text.h"
@@ -95,7 +96,8 @@ void CNationInfoDlg::OnPaint(DeviceContext& dc) {
         int row;
         int inset;  // of the bar under it, in rows
     };
-    for (const Heading& heading : {Heading{"national competitions", 0, 4}, Heading{"international competitions", 7, 2}}) {
+    const Heading headings[] = {{"national competitions", 0, 4}, {"international competitions", 7, 2}};
+    for (const Heading& heading : headings) {
         const Rect rows = l.Row(heading.row, l.area.left, l.area.right);
         const Rect text{rows.left, rows.top, rows.right, rows.bottom + h};
         dc.DrawText(heading.text, text, TextCentred);

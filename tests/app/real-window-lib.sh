@@ -135,9 +135,11 @@ close_season_calculation() {
         xdotool key Escape
         sleep 0.5
     fi
-    wait_until '[ "$(field dialog 0)" = nation-information ]' || fail "the nation information did not follow the season's calculation"
+    wait_until '[ "$(field dialog 0)" = nation-information ]' ||
+        fail "the nation information did not follow the season's calculation"
     xdotool key Escape
-    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation, offers and nation information"
+    wait_until '[ "$(field dialog 0)" = - ]' ||
+        fail "Escape did not close the season's calculation, offers and nation information"
 }
 
 # Starts the program with a new game at $club and waits on its lineup

@@ -18,7 +18,7 @@ saver=$3
 source "$(dirname "$0")/real-window-lib.sh"
 first_listed_save
 
-readonly start_week=18
+readonly start_week=18  # the navigation's index of "start week"
 readonly shown_rows=3  # of the participants' list
 
 "$saver" --club "$club" --out "$save" --late-june-talk 1 || fail "no save game in late June"
@@ -28,20 +28,7 @@ focus_window 2
 loaded=$(field date 0)
 [ "${loaded:3:2}" = 06 ] || fail "the saved game stands on $loaded, not in June"
 
-# Lets time run until the nation information comes; every other box is closed.
-for _ in $(seq 400); do
-    shown=$(dialog)
-    [ "$shown" = nation-information ] && break
-    if [ "$shown" != - ]; then
-        xdotool key Escape
-    elif [ "$(field running 0)" = 0 ]; then
-        xdotool mousemove 0 0  # the pointer may stand on the button from the last week
-        click $start_week
-    fi
-    sleep 0.1
-done
-[ "$(dialog)" = nation-information ] || fail "the nation information did not come by $(field date 0)"
-[[ "$(field box 0)" == information-* ]] || fail "the nation information is titled '$(field box 0)'"
+run_until_dialog nation-information "information-*"
 shown_on=$(field date 0)
 [ "${shown_on:0:5}" = 30.06 ] || fail "the nation information came on $shown_on, not on 30 June"
 champion=$(field nation-trophies 0)
@@ -64,7 +51,8 @@ done
 [ "$best_row" -ge 0 ] || fail "no cup of the continent lists a participant of the nation"
 # shellcheck disable=SC2046
 at $(field nation-cups $best_row | tr , ' ')
-wait_until '[ "$(field nation-participants 0)" = $most ]' || fail "a click on cup row $best_row did not list its $most participants"
+wait_until "[ \"\$(field nation-participants 0)\" = $most ]" ||
+    fail "a click on cup row $best_row did not list its $most participants"
 
 # One notch toward the user scrolls a row down where there are more than
 # the list shows; back up to the first.
