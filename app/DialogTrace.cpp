@@ -11,6 +11,7 @@
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
+#include "screens/NationInfoDlg.h"
 #include "screens/PlayerCardDlg.h"
 #include "screens/PropertyDlg.h"
 #include "screens/SeasonHonoursDlg.h"
@@ -236,6 +237,32 @@ void WriteGameOptions(std::ostream& out, const ModalDialog* shown) {
         << " options-speed " << thumb.x << ',' << thumb.y << ' ' << end.x << ' ' << speed.GetPos();
 }
 
+// "nation-trophies C W nation-cups x,y x,y x,y x,y nation-participants N T
+// nation-list x,y nation-ok x,y": while the nation information runs, the
+// trophies its last paint gave the champion and the cup winner, the
+// centres on the screen of its four cup rows (-1,-1 for a row without a
+// cup), how many participants the listed cup has and the top one shown,
+// the centre of the participants' list and of the OK square; else "-"
+// for each.
+void WriteNationInfo(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CNationInfoDlg*>(shown);
+    if (!dlg) {
+        out << " nation-trophies - - nation-cups - nation-participants - - nation-list - nation-ok -";
+        return;
+    }
+    const NationInfoLayout& l = dlg->PaintedLayout();
+    out << " nation-trophies " << dlg->PaintedTrophies()[0] << ' ' << dlg->PaintedTrophies()[1] << " nation-cups";
+    for (int row = 1; row <= CNationInfoDlg::kCupRows; ++row) {
+        const bool cup = dlg->CupAt(dlg->CupsTop() + row - 1) != nullptr;
+        const Point c = cup ? dlg->ClientToScreen(l.cups.Row(row, l.h).Center()) : Point{-1, -1};
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const Point list = dlg->ClientToScreen(l.participants.box.Center());
+    const Point ok = dlg->ClientToScreen(l.ok.Center());
+    out << " nation-participants " << dlg->Participants().size() << ' ' << dlg->ParticipantsTop() << " nation-list "
+        << list.x << ',' << list.y << " nation-ok " << ok.x << ',' << ok.y;
+}
+
 // "sound-ok x,y sound-cancel x,y sound-transfer x,y sound-row x,y
 // sound-remove x,y sound-playlist N": while the sound options run, the
 // centres on the screen of the OK and cancel pictures, of "transfer all"
@@ -276,5 +303,6 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteProperty(out, shown);
     WriteHospital(out, shown);
     WriteGameOptions(out, shown);
+    WriteNationInfo(out, shown);
     WriteSoundOptions(out, shown);
 }

@@ -8,7 +8,8 @@ class ModalDialog;
 // the skill levels dialog's points and options, the coaching skill dialog's
 // card and use, the player card's player, the value entry's value and
 // buttons, the job offers' rows, the career dialog (CareerDialogTrace.h),
-// the season honours' cards, the property dialog, the hospital and the
-// game options' pictures and "speed" slider and the sound options; each
-// "-" while its dialog does not run. Each writer says its words.
+// the season honours' cards, the property dialog, the hospital, the
+// game options' pictures and "speed" slider, the nation information's
+// lists and the sound options; each "-" while its dialog does not run.
+// Each writer says its words.
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown);

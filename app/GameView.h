@@ -15,6 +15,7 @@
 #include "app/PaintedMessages.h"
 #include "screens/SkillDialogs.h"
 #include "screens/PaintedJobOffers.h"
+#include "screens/PaintedNationInfo.h"
 #include "screens/PaintedSeasonHonours.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
@@ -318,6 +319,7 @@ private:
     PaintedSkillDialogs skillDialogs_;
     PaintedJobOffers jobOffers_;
     PaintedSeasonHonours seasonHonours_;
+    PaintedNationInfo nationInfo_;
     PaintedSeasonCalculation seasonCalculation_;
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;

@@ -5,6 +5,7 @@
 
 #include "career/JobOfferDialogs.h"
 #include "career/ManagerPosts.h"
+#include "career/NationInfoDialog.h"
 #include "finance/IncomeFormulae.h"
 #include "squad/Training.h"
 #include "world/Diary.h"
@@ -95,6 +96,8 @@ void CManager::StartNewSeason() {
     if (CollectJobOffers(offers, true, true))
         OfferJobs(offers, true);
     SetCommitmentCosts();
+    if (world && continent && nation)
+        ShowNationInfo(*world, *continent, *nation);
     if (world)
         world->AppointMissingNationalCoaches();
     homeMatchCount = 0;

@@ -28,13 +28,6 @@ void CountChampionship(CTeam& champion) {
         CountUp(player->honours[kHonourChampionships]);
 }
 
-// The winner of the nation's first cup, its national cup.
-CTeam* NationalCupWinnerShown(const CNation& nation) {
-    if (nation.cups.empty() || nation.cups.front()->ranking.empty() || !nation.cups.front()->ranking.front())
-        return &g_noClubTeam;
-    return nation.cups.front()->ranking.front();
-}
-
 // Every league counts its goal-getter and its all-star team, a passive one
 // too; the user's league is shown.
 void HonourLeague(const CLeague& league, SeasonHonours& shown) {
@@ -73,6 +66,12 @@ void HonourNation(CHistory& history, const CNation& nation, SeasonHonours& shown
 }
 
 }  // namespace
+
+CTeam* NationalCupWinnerShown(const CNation& nation) {
+    if (nation.cups.empty() || nation.cups.front()->ranking.empty() || !nation.cups.front()->ranking.front())
+        return &g_noClubTeam;
+    return nation.cups.front()->ranking.front();
+}
 
 // All continents are recorded before the first nation: in the first season
 // the history lines its columns up by that order.

@@ -36,6 +36,10 @@ struct SeasonHonours {
 // the manager's place where the goal-getter has no club.
 void LocateGoalGetter(SeasonHonours& honours);
 
+// The winner of the nation's first cup, its national cup; the no-club
+// team when it has none.
+CTeam* NationalCupWinnerShown(const CNation& nation);
+
 // The club a player of the world plays for; the no-club team for the
 // placeholder or anyone else without one.
 CTeam* ClubOfPlayer(const CPlayer* player);

@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "screens/SeasonHonoursDlg.h"
+#include "screens/ShownAsUsers.h"
 #include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -35,10 +36,6 @@ void DrawHonourLeft(DeviceContext& dc, const std::string& text, Rect cell) {
     cell.left += kHonoursPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
-
-// The user's club or the national team he coaches; the no-club team that
-// stands in for a missing champion is nobody's.
-bool IsShownAsUsers(const CTeam& team) { return &team != &g_noClubTeam && IsUserTeam(&team); }
 
 Colour HonoursTextColour(bool users) { return Skin(users ? kHonoursHighlightColour : kTextColour); }
 

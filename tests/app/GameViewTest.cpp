@@ -339,13 +339,15 @@ TEST_F(GameView, StartNewGameRunsTheWizardAndOnlyItsEndBeginsTheGame) {
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
 
     Click(view, kNewGame);  // OK ends the wizard as it stands: a real career, no club
-    // A career without a club begins with the offers of the season start.
+    // A career without a club begins with the offers of the season start,
+    // then the information on his nation.
     const auto& records = runner.Records();
-    ASSERT_GE(records.size(), 3u);
+    ASSERT_GE(records.size(), 4u);
     EXPECT_EQ(records[1].kind, "new game");
     EXPECT_EQ(records[2].title, "inquiry of interested clubs");
-    for (size_t i = 2; i < records.size(); ++i)
+    for (size_t i = 2; i + 1 < records.size(); ++i)
         EXPECT_EQ(records[i].kind, "job offers") << i;
+    EXPECT_EQ(records.back().kind, "nation information");
     EXPECT_EQ(view.ScreenId(), CGameView::kNoClubScreen);
     // Without a club and a national team only the manager's own screens,
     // the statistics, the game menu and the time are there.

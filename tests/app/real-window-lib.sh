@@ -136,15 +136,21 @@ focus_window() {
 }
 
 # A new season shows its calculation first, which Escape closes; national
-# teams may then offer the new manager a post, which Escape lets go.
+# teams may then offer the new manager a post, which Escape lets go; the
+# information on his nation follows, which Escape closes too.
 close_season_calculation() {
     wait_until '[ "$(field dialog 0)" = season-calculation ]' || fail "the season's calculation did not come up"
     xdotool key Escape
     sleep 0.5
     if [ "$(field dialog 0)" = job-offers ]; then
         xdotool key Escape
+        sleep 0.5
     fi
-    wait_until '[ "$(field dialog 0)" = - ]' || fail "Escape did not close the season's calculation and offers"
+    wait_until '[ "$(field dialog 0)" = nation-information ]' ||
+        fail "the nation information did not follow the season's calculation"
+    xdotool key Escape
+    wait_until '[ "$(field dialog 0)" = - ]' ||
+        fail "Escape did not close the season's calculation, offers and nation information"
 }
 
 # Starts the program with a new game at $club and waits on its lineup

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "career/NationInfoDialog.h"
 #include "finance/IncomeFormulae.h"
 #include "finance/InterestRates.h"
 #include "world/Diary.h"
@@ -91,6 +92,41 @@ TEST(ManagerSeasonStart, StartsTheDiaryAfresh) {
         EXPECT_GE(g_manager.commitmentCostBase[0], half) << club;
         EXPECT_LE(g_manager.commitmentCostBase[0], half + 100) << club;
         EXPECT_EQ(g_manager.commitmentCostBase[0] > 0, club) << club;
+    }
+}
+
+// Records whom it was asked to show.
+struct ShownNations : NationInfoDialog {
+    void Show(CWorld& world, CContinent& continent, CNation& nation) override {
+        shown.push_back({&world, &continent, &nation});
+    }
+    struct Shown {
+        CWorld* world;
+        CContinent* continent;
+        CNation* nation;
+    };
+    std::vector<Shown> shown;
+};
+
+// Every season start shows the manager his nation, with a club or
+// without; with no dialog installed the season starts without a box.
+TEST(ManagerSeasonStart, ShowsTheNationInformation) {
+    for (const bool club : {true, false}) {
+        ManagerAtClub m;
+        if (!club)
+            g_manager.PlaceWithoutClub();
+        ShownNations dialog;
+        NationInfoDialog* previous = SetNationInfoDialog(&dialog);
+        g_manager.StartNewSeason();
+        SetNationInfoDialog(previous);
+        ASSERT_EQ(dialog.shown.size(), 1u) << club;
+        EXPECT_EQ(dialog.shown[0].world, g_manager.world);
+        EXPECT_EQ(dialog.shown[0].continent, g_manager.continent);
+        EXPECT_EQ(dialog.shown[0].nation, g_manager.nation);
+
+        g_manager.StartNewSeason();
+        for (const ModalRecord& record : m.runner.Records())
+            EXPECT_EQ(record.kind, "job offers") << "no other box without the dialog";
     }
 }
 

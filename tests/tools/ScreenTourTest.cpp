@@ -158,7 +158,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "skill levels: distribution", "skill levels: level of a group",
                                               "job offers: clubs", "job offers: nations",
                                               "match overview of the national team, club page",
-                                              "season honours", "season honours without winners",
+                                              "season honours", "season honours without winners", "nation information",
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
                                               "career overview", "create own club, filled in",

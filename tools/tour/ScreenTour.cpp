@@ -26,6 +26,7 @@
 #include "tools/tour/HospitalShots.h"
 #include "tools/tour/JobOfferShots.h"
 #include "tools/tour/CareerShots.h"
+#include "tools/tour/NationInfoShots.h"
 #include "tools/tour/SeasonHonoursShots.h"
 #include "tools/tour/PropertyShots.h"
 #include "tools/tour/LendPlayerShots.h"
@@ -612,6 +613,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowJobOffers(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSeasonHonours(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowNationInfo(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPropertyDialog(game_))
         dialogs.push_back(std::move(dialog));
