@@ -183,6 +183,14 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
+// "table-caption W": the caption above the statistics table, its blanks as "_",
+// "-" for none.
+void WriteStatisticsCaption(std::ofstream& out) {
+    std::string words = g_statisticsCaption.empty() ? "-" : g_statisticsCaption;
+    std::replace(words.begin(), words.end(), ' ', '_');
+    out << " table-caption " << words;
+}
+
 // "statistics P bookmark-mode M bookmarks K lists S F N S F N S F N table-top T
 // table-rows R sort C step S boxes l,t,r,b l,t,r,b l,t,r,b toggle x,y": the
 // statistics screen's page, whether it shows the bookmarks alone and how
@@ -201,6 +209,7 @@ void WriteStatistics(std::ofstream& out) {
         out << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
     }
     WriteCentres(out, "toggle", std::span(g_screenButtonRects).subspan(kFavouritesToggle, 1));
+    WriteStatisticsCaption(out);
 }
 
 }  // namespace

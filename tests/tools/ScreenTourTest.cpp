@@ -168,8 +168,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its
     // qualification, the nation's play-offs, its national team and the world
-    // cup; then the 21 history pages.
-    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21);
+    // cup; then the 21 history pages and six ranking lists.
+    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21 + 6);
     for (const char* page : {"statistics: active league: latest table", "statistics: passive league: match days",
                              "statistics: active league: team perspectives",
                              "statistics: passive league: most earning players", "statistics: recent: the world cup",
