@@ -354,3 +354,17 @@ quit_program() {
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with $status"
 }
+
+# The statistics screen: its page, field $2 (0 selected, 1 first, 2 count)
+# of selection list $1, and the point in the middle of row $2 (0 the
+# heading) of list box $1, which holds a heading and seven rows inside a
+# margin of a twentieth of its width.
+page() { field statistics 0; }
+list() { field lists $(($1 * 3 + $2)); }
+list_row() {
+    local box left top right bottom m rows=8 margin_divisor=20
+    box=$(field boxes "$1")
+    IFS=, read -r left top right bottom <<< "$box"
+    m=$(((right - left) / margin_divisor))
+    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / rows + (bottom - top - 2 * m) / (2 * rows)))"
+}

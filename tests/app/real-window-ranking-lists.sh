@@ -14,24 +14,10 @@ club=$2
 # The statistics group's bar button and its "miscellaneous".
 readonly statistics_group=15 miscellaneous=13
 readonly rankings_page=9
-# A list box holds a heading and seven rows inside a margin of a twentieth
-# of its width.
-readonly list_rows=8 margin_divisor=20
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-page() { field statistics 0; }
-# Field $2 (0 selected, 1 first, 2 count) of list $1.
-list() { field lists $(($1 * 3 + $2)); }
-# The point in the middle of row $2 (0 the heading) of list box $1.
-list_row() {
-    local box left top right bottom m
-    box=$(field boxes "$1")
-    IFS=, read -r left top right bottom <<< "$box"
-    m=$(((right - left) / margin_divisor))
-    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / list_rows + (bottom - top - 2 * m) / (2 * list_rows)))"
-}
 # Picks category $1 and its list $2 (both among the first seven) and waits
 # for the title $3 (blanks as "_") with the scroll range $4.
 open_list() {

@@ -16,27 +16,15 @@ club=$2
 # The statistics group's bar button, its "league tables" and "leagues".
 readonly statistics_group=15 league_tables=4 leagues=9
 readonly tables_page=0 leagues_page=3 fairness=3 suspensions=1
-# A list box holds a heading and seven rows inside a margin of a twentieth
-# of its width; the table has 20 rows on 16 units.
-readonly list_rows=8 margin_divisor=20 table_rows=20 table_units=16
+# The table has 20 rows on 16 units.
+readonly table_rows=20 table_units=16
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-page() { field statistics 0; }
-# Field $2 (0 selected, 1 first, 2 count) of list $1.
-list() { field lists $(($1 * 3 + $2)); }
 table_rows() { field table-rows 0; }
 sort_column() { field sort 0; }
 bookmarks() { field bookmarks 0; }
-# The point in the middle of row $2 (0 the heading) of list box $1.
-list_row() {
-    local box left top right bottom m
-    box=$(field boxes "$1")
-    IFS=, read -r left top right bottom <<< "$box"
-    m=$(((right - left) / margin_divisor))
-    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / list_rows + (bottom - top - 2 * m) / (2 * list_rows)))"
-}
 # The point in the heading row of the table over unit $1.
 table_heading() {
     local left top right bottom
