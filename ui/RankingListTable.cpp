@@ -33,7 +33,7 @@ constexpr int kShade = 16;
 constexpr int kTrendTextFrom = 11;  // grid column where the trend's percentage starts
 constexpr int kShownSkills = 2;
 constexpr int kIconsPerPicture = 5;
-constexpr int kIconKeyDivisor = 4;        // climate lists
+constexpr int kIconKeyDivisor = 4;  // climate lists
 constexpr uint32_t kStrengthIconBase = 220;  // "strength"
 constexpr uint32_t kStrengthIconStep = 55;
 
@@ -179,8 +179,8 @@ void Trend(DeviceContext& dc, const Rect& row, const Rect& cell, uint32_t key) {
     const Rect bar = TrendBar(cell, key);
     if (!bar.IsEmpty())
         FillTubeRect(Skin(key > kTrendZero ? kRisingColour : kFallingColour), bar, dc, kShade);
-    Text(dc, RankingMeasureText(kRankPlayers, kRankBestTrend, key), {RankingCell(row, kTrendTextFrom, kTrendTextFrom).left,
-                                                                    cell.top, cell.right, cell.bottom});
+    const Rect text{RankingCell(row, kTrendTextFrom, kTrendTextFrom).left, cell.top, cell.right, cell.bottom};
+    Text(dc, RankingMeasureText(kRankPlayers, kRankBestTrend, key), text);
 }
 
 void Measure(DeviceContext& dc, const Rect& row, const Rect& cell, int category, int list, const RankedEntry& e) {

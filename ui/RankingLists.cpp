@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kSortChoices = 2;  // "most expensive tickets": bench or seat
+constexpr int kTicketFeeChoices = 2;  // "most expensive tickets": bench or seat
 
-std::string ListTitle(int category, int list) {
+std::string RankingListTitle(int category, int list) {
     const int half = IsWomensGame() ? kPlayerRecordNameCount / 2 : 0;
     return g_playerRecordNames[half + g_rankingListStarts[static_cast<size_t>(category)] + list];
 }
@@ -23,14 +23,14 @@ std::string ListTitle(int category, int list) {
 void CWorld::DrawRankingLists(int category, int list, int visibleRows, int& firstRow, int& sortChoice,
                               int& totalRows, std::string& title, const Rect& r, DeviceContext& dc) {
     dc.SetStretchMode(StretchMode::Nearest);
-    title = ListTitle(category, list);
+    title = RankingListTitle(category, list);
     if (category == kRankWorld) {
         DrawWorldOverview(list, r, dc);
         totalRows = 0;
         return;
     }
     if (category == kRankTeams && list == kRankTicketPrices)
-        sortChoice = std::clamp(sortChoice, 0, kSortChoices - 1);
+        sortChoice = std::clamp(sortChoice, 0, kTicketFeeChoices - 1);
     const Ranking ranking = GatherRanking(*this, category, list, sortChoice);
     DrawRankingTable(dc, r, category, list, ranking, sortChoice, visibleRows, firstRow, totalRows);
 }
