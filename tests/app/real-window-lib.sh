@@ -76,6 +76,17 @@ row() {
     echo "$(( ($(field list 0) + $(field list 2)) / 2 )) $((top + $1 * height + height / 2))"
 }
 
+# The point in the middle of row $2 (0 the heading) of the statistics
+# screen's list box $1 (0-2): a heading and seven rows inside a margin of a
+# twentieth of the box's width.
+statistics_list_row() {
+    local box left top right bottom m
+    box=$(field boxes "$1")
+    IFS=, read -r left top right bottom <<< "$box"
+    m=$(((right - left) / 20))
+    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / 8 + (bottom - top - 2 * m) / 16))"
+}
+
 # A rectangle comes into the trace with the paint that lays it out, which
 # on a loaded machine may follow the trace line a test waited for.
 click() {
@@ -353,18 +364,4 @@ quit_program() {
     wait "$pid"
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with $status"
-}
-
-# The statistics screen: its page, field $2 (0 selected, 1 first, 2 count)
-# of selection list $1, and the point in the middle of row $2 (0 the
-# heading) of list box $1, which holds a heading and seven rows inside a
-# margin of a twentieth of its width.
-page() { field statistics 0; }
-list() { field lists $(($1 * 3 + $2)); }
-list_row() {
-    local box left top right bottom m rows=8 margin_divisor=20
-    box=$(field boxes "$1")
-    IFS=, read -r left top right bottom <<< "$box"
-    m=$(((right - left) / margin_divisor))
-    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / rows + (bottom - top - 2 * m) / (2 * rows)))"
 }

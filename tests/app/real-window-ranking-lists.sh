@@ -18,14 +18,18 @@ readonly rankings_page=9
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
+page() { field statistics 0; }
+# Field $2 (0 selected, 1 first, 2 count) of list $1.
+list() { field lists $(($1 * 3 + $2)); }
+
 # Picks category $1 and its list $2 (both among the first seven) and waits
 # for the title $3 (blanks as "_") with the scroll range $4.
 open_list() {
     # shellcheck disable=SC2046
-    xdotool mousemove --sync $(list_row 0 $(($1 + 1))) click 1
+    xdotool mousemove --sync $(statistics_list_row 0 $(($1 + 1))) click 1
     wait_until "[ \"\$(list 0 0)\" = $1 ]" || fail "the click picked category $(list 0 0), not $1"
     # shellcheck disable=SC2046
-    xdotool mousemove --sync $(list_row 1 $(($2 + 1))) click 1
+    xdotool mousemove --sync $(statistics_list_row 1 $(($2 + 1))) click 1
     wait_until "[ \"\$(list 1 0)\" = $2 ] && [ \"\$(field table-caption 0)\" = $3 ]" ||
         fail "category $1 list $(list 1 0) shows \"$(field table-caption 0)\", not list $2 \"$3\""
     wait_until "[ \"\$(field table-rows 0)\" = $4 ]" || fail "\"$3\" scrolls over $(field table-rows 0), not $4"

@@ -22,6 +22,9 @@ readonly table_rows=20 table_units=16
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
+page() { field statistics 0; }
+# Field $2 (0 selected, 1 first, 2 count) of list $1.
+list() { field lists $(($1 * 3 + $2)); }
 table_rows() { field table-rows 0; }
 sort_column() { field sort 0; }
 bookmarks() { field bookmarks 0; }
@@ -35,7 +38,7 @@ table_heading() {
     echo "$((left + ($1 * 2 + 1) * (right - left) / (2 * table_units))) $((top + (bottom - top) / (2 * table_rows)))"
 }
 # shellcheck disable=SC2046
-wheel_down_over() { xdotool mousemove --sync $(list_row "$1" 4) click 5; }
+wheel_down_over() { xdotool mousemove --sync $(statistics_list_row "$1" 4) click 5; }
 
 start_at_club
 click $statistics_group
@@ -49,10 +52,10 @@ wheel_down_over 1
 wheel_down_over 1
 wait_until '[ "$(list 1 1)" = 2 ]' || fail "two turns of the wheel left the nations' list at $(list 1 1)"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 1 1) click 1
+xdotool mousemove --sync $(statistics_list_row 1 1) click 1
 wait_until '[ "$(list 1 0)" = 2 ]' || fail "the click picked nation $(list 1 0), not the third"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 2 1) click 1
+xdotool mousemove --sync $(statistics_list_row 2 1) click 1
 wait_until '[ "$(list 2 0)" = 0 ] && [ "$(list 2 2)" -gt 0 ] && [ "$(table_rows)" != 0 ]' ||
     fail "no league's table was drawn: league $(list 2 0) of $(list 2 2), $(table_rows) rows"
 
@@ -60,19 +63,19 @@ click $leagues sub
 wait_until '[ "$(page)" = $leagues_page ]' || fail "\"leagues\" showed page $(page)"
 wait_until '[ "$(list 2 2)" = 12 ]' || fail "the leagues page lists $(list 2 2) statistics pages"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 2 $((fairness + 1))) click 1
+xdotool mousemove --sync $(statistics_list_row 2 $((fairness + 1))) click 1
 wait_until '[ "$(list 2 0)" = $fairness ]' || fail "the click picked statistics page $(list 2 0), not fairness"
 # shellcheck disable=SC2046
 xdotool mousemove --sync $(table_heading 12) click 1
 wait_until '[ "$(sort_column)" = $suspensions ]' || fail "the heading \"Susp.\" left the sort column at $(sort_column)"
 
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 2 $((fairness + 1))) click 3
+xdotool mousemove --sync $(statistics_list_row 2 $((fairness + 1))) click 3
 wait_until '[ "$(bookmarks)" = 1 ]' || fail "the right click kept $(bookmarks) favourites"
 click 0 toggle
 wait_until '[ "$(field bookmark-mode 0)" = 1 ]' || fail "\"only favorites\" did not show the favourites"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 0 1) click 1
+xdotool mousemove --sync $(statistics_list_row 0 1) click 1
 wait_until '[ "$(page)" = $leagues_page ] && [ "$(list 2 0)" = $fairness ] && [ "$(table_rows)" != 0 ]' ||
     fail "the favourite showed page $(page), statistics page $(list 2 0), $(table_rows) rows"
 quit_program
