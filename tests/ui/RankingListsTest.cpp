@@ -11,6 +11,7 @@
 #include "ui/RankingListKeys.h"
 #include "ui/RankingListTable.h"
 #include "world/Continent.h"
+#include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override {
         g_manager.club = nullptr;
+        g_manager.salary = 0;
         g_manager.league = nullptr;
     }
 
@@ -182,6 +184,31 @@ TEST_F(RankingLists, APassiveLeaguesClubsStayOutOfTheMoneyLists) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Ranked(kRankTeams, c.list), c.ranked) << c.list;
+}
+
+// Equal birthdays keep the walk's order; a player without a grade stays out
+// of "best average rating", one without transfer value out of the salary
+// lists; the user's club ranks by the manager's own salary.
+TEST_F(RankingLists, PlayersAndClubsAreLeftOutOrRankedAsTheirListSays) {
+    const std::vector<std::string> everyone = {"A 0", "A 1", "B 0", "B 1", "C 0", "C 1"};
+    EXPECT_EQ(Ranked(kRankPlayers, kRankOldestPlayer), everyone);
+
+    Club(1, 0).squad[1]->averageGrade = 2.5f;
+    EXPECT_EQ(Ranked(kRankPlayers, kRankAverageRating), std::vector<std::string>{"C 1"});
+
+    Club(0, 0).squad[1]->styleTraits |= CPlayer::kNoTransferValue;
+    EXPECT_EQ(Ranked(kRankPlayers, kRankUnderpaid), (std::vector<std::string>{"A 0", "B 0", "B 1", "C 0", "C 1"}));
+
+    CFinance& account = Club(0, 0).account;
+    account.SetProfessional(1);
+    account.ApplyProfessionalSize();
+    ContractRecord coach;
+    coach.amount = 50000;
+    coach.term = 2;
+    account.SetContract(kContractCoach, coach);
+    g_manager.club = &Club(1, 0);
+    g_manager.salary = 90000;
+    EXPECT_EQ(Ranked(kRankTeams, kRankCoachSalary), (std::vector<std::string>{"C", "A"}));
 }
 
 TEST_F(RankingLists, TheSortChoiceAndTheFirstRowAreKeptInRange) {
