@@ -186,12 +186,13 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
-// "table-caption W": the caption above the statistics table, its blanks as "_",
-// "-" for none.
+// "caption W last-row L": the caption of the table drawn, its blanks as
+// "_" ("-" when there is none), and the last of the table's rows shown,
+// which on a ranked page is the last place in view.
 void WriteStatisticsCaption(std::ofstream& out) {
-    std::string words = g_statisticsCaption.empty() ? "-" : g_statisticsCaption;
-    std::replace(words.begin(), words.end(), ' ', '_');
-    out << " table-caption " << words;
+    std::string caption = g_statisticsCaption.empty() ? "-" : g_statisticsCaption;
+    std::replace(caption.begin(), caption.end(), ' ', '_');
+    out << " caption " << caption << " last-row " << g_statisticsTableTop + StatisticsVisibleRows(g_statisticsPage) - 1;
 }
 
 // "history-texts A|B|...": on the history page, the texts of its shown

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "finance/InterestRates.h"
+#include "ui/KeyedRanking.h"
 #include "world/Continent.h"
 #include "world/Finance.h"
 #include "world/League.h"
@@ -143,14 +144,7 @@ void RankClubs(const Walk& w, const CLeague& league, Ranking& ranking) {
 
 }  // namespace
 
-void OfferToRanking(Ranking& ranking, const RankedEntry& candidate) {
-    if (candidate.key <= ranking.back().key)
-        return;
-    const auto at = std::find_if(ranking.begin(), ranking.end(),
-                                 [&](const RankedEntry& e) { return e.key < candidate.key; });
-    std::move_backward(at, ranking.end() - 1, ranking.end());
-    *at = candidate;
-}
+void OfferToRanking(Ranking& ranking, const RankedEntry& candidate) { OfferByKey(ranking, candidate); }
 
 uint32_t LeagueKey(const CLeague& league, int list) {
     const size_t clubs = league.clubs.size();

@@ -30,8 +30,8 @@ open_list() {
     wait_until "[ \"\$(list 0 0)\" = $1 ]" || fail "the click picked category $(list 0 0), not $1"
     # shellcheck disable=SC2046
     xdotool mousemove --sync $(statistics_list_row 1 $(($2 + 1))) click 1
-    wait_until "[ \"\$(list 1 0)\" = $2 ] && [ \"\$(field table-caption 0)\" = $3 ]" ||
-        fail "category $1 list $(list 1 0) shows \"$(field table-caption 0)\", not list $2 \"$3\""
+    wait_until "[ \"\$(list 1 0)\" = $2 ] && [ \"\$(field caption 0)\" = $3 ]" ||
+        fail "category $1 list $(list 1 0) shows \"$(field caption 0)\", not list $2 \"$3\""
     wait_until "[ \"\$(field table-rows 0)\" = $4 ]" || fail "\"$3\" scrolls over $(field table-rows 0), not $4"
 }
 
