@@ -103,3 +103,8 @@ extern const char* const g_playerRecordNames[kPlayerRecordNameCount];
 constexpr int kHistoryGroupCount = 5;
 constexpr std::array<int, kHistoryGroupCount + 1> g_historyPageStarts = {0, 7, 11, 16, 19, 21};
 constexpr int kHistoryPageCount = g_historyPageStarts[kHistoryGroupCount];
+// The ranking page's five categories (player, team, league, nation,
+// world): category c owns the lists of g_playerRecordNames from entry c to
+// entry c + 1 less one.
+constexpr int kRankingCategoryCount = 5;
+constexpr std::array<int, kRankingCategoryCount + 1> g_rankingListStarts = {0, 12, 22, 26, 28, 36};

@@ -24,9 +24,6 @@ constexpr int kLeagueTableRows = 19;
 // A nation's first two competitions are its cup and super cup; the ones
 // after them are its play-offs.
 constexpr size_t kNationCupsBeforePlayoffs = 2;
-// The ranking pages: where each group's tables begin in the name table,
-// the last entry where the last group ends.
-constexpr std::array<int, 6> kRankingGroupStarts = {0, 12, 22, 26, 28, 36};
 
 int Selected(int list) { return g_statisticsSelections[static_cast<size_t>(list)].selected; }
 
@@ -366,7 +363,7 @@ StatisticsPageLists StatisticsPageEntries(CTeam& team) {
     case kStatisticsRecordsPage: FillGroupPage(f, g_recordScopeNames, g_recordNames, g_historyPageStarts); break;
     case kStatisticsFinancePage: FillFinancePage(f); break;
     case kStatisticsRankingsPage:
-        FillGroupPage(f, g_rankingScopeNames, g_playerRecordNames, kRankingGroupStarts);
+        FillGroupPage(f, g_rankingScopeNames, g_playerRecordNames, g_rankingListStarts);
         break;
     default: break;
     }
@@ -419,6 +416,17 @@ std::string DrawStatisticsPageContent(CTeam& team, DeviceContext& dc) {
         std::string title;
         g_manager.history.DrawTables(Selected(0), Selected(1), kStatisticsTableRows, g_statisticsTableTop,
                                      g_statisticsTableRows, title, g_screenListRect, dc);
+        return title;
+    }
+    case kStatisticsRankingsPage: {
+        CWorld* world = g_manager.world;
+        if (!world || g_statisticsSelections[1].count == 0)
+            return {};
+        // The step button's halves pick the admission fee that ranks "most
+        // expensive tickets".
+        std::string title;
+        world->DrawRankingLists(Selected(0), Selected(1), kStatisticsTableRows, g_statisticsTableTop,
+                                g_statisticsStep, g_statisticsTableRows, title, g_screenListRect, dc);
         return title;
     }
     default: return {};

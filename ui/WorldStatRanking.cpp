@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "finance/InterestRates.h"
+#include "ui/KeyedRanking.h"
 #include "world/DummyPlayer.h"
 #include "world/Continent.h"
 #include "world/League.h"
@@ -65,14 +66,7 @@ uint32_t WorldPlayerKey(int page, const CLeague& league, const CPlayer& player, 
 
 WorldStatRanking::WorldStatRanking(int places) : slots_(static_cast<size_t>(std::max(places, 0))) {}
 
-void WorldStatRanking::Offer(const WorldStatSlot& candidate) {
-    if (slots_.empty() || candidate.key <= slots_.back().key)
-        return;
-    const auto at = std::find_if(slots_.begin(), slots_.end(),
-                                 [&candidate](const WorldStatSlot& s) { return candidate.key > s.key; });
-    std::move_backward(at, slots_.end() - 1, slots_.end());
-    *at = candidate;
-}
+void WorldStatRanking::Offer(const WorldStatSlot& candidate) { OfferByKey(slots_, candidate); }
 
 const CPlayer& RankedPlayer(const CTeam& club, uint8_t squadPlace) {
     return squadPlace < club.squad.size() ? *club.squad[squadPlace] : g_dummyPlayer;

@@ -251,6 +251,28 @@ TEST_F(StatisticsPages, TheHistoryPageShowsTheChosenTable) {
     }
 }
 
+// The ranking page draws the chosen list under its title; on "most
+// expensive tickets" the step button's halves choose the bench or the seat
+// fee, and the table keeps the choice within the two.
+TEST_F(StatisticsPages, TheRankingPageShowsItsListAndTheStepChoosesTheFee) {
+    Show(kStatisticsRankingsPage, 4, 0, 0);
+    EXPECT_TRUE(Shows(PaintedTexts(), "financial world"));
+    EXPECT_EQ(g_statisticsTableRows, 0);
+
+    Show(kStatisticsRankingsPage, 1, 7, 0);
+    EXPECT_TRUE(Shows(PaintedTexts(), "most expensive tickets"));
+    EXPECT_EQ(g_statisticsTableRows, 2);
+    struct Case {
+        Point p;
+        int step;
+    };
+    for (const Case& c : {Case{kStepOn, 1}, Case{kStepOn, 1}, Case{kStepBack, 0}, Case{kStepBack, 0}}) {
+        EXPECT_TRUE(Click(c.p));
+        PaintedTexts(false);
+        EXPECT_EQ(g_statisticsStep, c.step);
+    }
+}
+
 TEST_F(StatisticsPages, TheWheelMovesTheMatchDaysByEightAndStopsAtTheEnds) {
     struct Case {
         int page;

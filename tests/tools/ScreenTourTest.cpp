@@ -176,8 +176,9 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     // nation's cup, its match days, the continental championship and its
     // qualification, the nation's play-offs, its national team and the world
     // cup; then the 21 history pages; the nation ranking, the nation's most
-    // capped players, the five world-wide pages and the first scrolled.
-    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21 + 8);
+    // capped players, the five world-wide pages and the first scrolled;
+    // then six ranking lists.
+    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21 + 8 + 6);
     for (const char* page : {"statistics: active league: latest table", "statistics: passive league: match days",
                              "statistics: active league: team perspectives",
                              "statistics: passive league: most earning players", "statistics: recent: the world cup",

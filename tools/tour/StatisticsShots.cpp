@@ -157,6 +157,21 @@ void TakeHistoryPages(Pictures& pictures) {
     }
 }
 
+// A list of each category of the ranking page, those with bars, badges,
+// icons and flags among them.
+void TakeRankingLists(Pictures& pictures) {
+    const struct {
+        int category;
+        int list;
+    } lists[] = {{0, 1}, {1, 1}, {1, 7}, {2, 0}, {2, 3}, {3, 1}};
+    for (const auto& l : lists) {
+        Select(kStatisticsRankingsPage, l.category, l.list, 0);
+        const int table = g_rankingListStarts[static_cast<size_t>(l.category)] + l.list;
+        pictures.Take(std::string("ranking: ") + g_rankingScopeNames[l.category] + ": " + g_playerRecordNames[table],
+                      Format("ranking%02d", table));
+    }
+}
+
 // The first list scrolled so that its selected row shows.
 void ShowSelectedRow() {
     StatisticsSelection& rows = g_statisticsSelections[0];
@@ -214,6 +229,7 @@ std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
         if (passive.Found())
             TakeLeaguePages(pictures, passive, "passive");
         TakeHistoryPages(pictures);
+        TakeRankingLists(pictures);
     }
     game.View().Invalidate();
     game.System().Refresh();
