@@ -60,15 +60,7 @@ for _ in $(seq 300); do
 done
 [ "$(field running 0)" = 0 ] || fail "time did not stop after the match day"
 
-click 16  # the game menu
-wait_for "screen 17 running 0" || fail "the game menu did not open"
-click 3 btn  # "save game"
-sleep 1
-xdotool key ctrl+a
-xdotool type --delay 50 "$name"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$save" ] && break; sleep 0.1; done
-[ -f "$save" ] || fail "no save game was written"
+save_from_game_menu "$name" "$save"
 saved=$(options)
 [ "$saved" = "$set_on_match" ] || fail "the options changed from $set_on_match to $saved before the save"
 quit_program
