@@ -10,11 +10,14 @@
 #include "app/DialogTrace.h"
 #include "app/StatusPanelLayout.h"
 #include "platform/ModalRunner.h"
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "platform/WindowSystem.h"
 #include "screens/CalendarScreen.h"
 #include "screens/CoachingSkillsScreen.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsPages.h"
 #include "screens/StatisticsScreen.h"
 #include "screens/StatisticsSelection.h"
 #include "squad/LineupSlots.h"
@@ -183,6 +186,28 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
+// "history-texts A|B|...": on the history page, the texts of its shown
+// rows as the page paints them, blanks as hyphens; "-" on other pages.
+void WriteHistoryTexts(std::ofstream& out) {
+    out << " history-texts ";
+    const StatisticsSelection& group = g_statisticsSelections[0];
+    const StatisticsSelection& page = g_statisticsSelections[1];
+    if (g_statisticsPage != kStatisticsRecordsPage || page.count == 0) {
+        out << '-';
+        return;
+    }
+    RecordingDeviceContext dc;
+    int first = g_statisticsTableTop, total = 0;
+    std::string title;
+    g_manager.history.DrawTables(group.selected, page.selected, kStatisticsTableRows, first, total, title,
+                                 g_screenListRect, dc);
+    std::string texts;
+    for (const TextRecord& t : dc.Texts())
+        texts += (texts.empty() ? "" : "|") + Utf8ToCp1252(t.utf8);
+    std::replace(texts.begin(), texts.end(), ' ', '-');
+    out << (texts.empty() ? "-" : texts);
+}
+
 // "statistics P bookmark-mode M bookmarks K lists S F N S F N S F N table-top T
 // table-rows R sort C step S boxes l,t,r,b l,t,r,b l,t,r,b toggle x,y": the
 // statistics screen's page, whether it shows the bookmarks alone and how
@@ -201,6 +226,7 @@ void WriteStatistics(std::ofstream& out) {
         out << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
     }
     WriteCentres(out, "toggle", std::span(g_screenButtonRects).subspan(kFavouritesToggle, 1));
+    WriteHistoryTexts(out);
 }
 
 }  // namespace

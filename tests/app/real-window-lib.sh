@@ -76,6 +76,17 @@ row() {
     echo "$(( ($(field list 0) + $(field list 2)) / 2 )) $((top + $1 * height + height / 2))"
 }
 
+# The point in the middle of row $2 (0 the heading) of the statistics
+# screen's list box $1 (0-2): a heading and seven rows inside a margin of a
+# twentieth of the box's width.
+statistics_list_row() {
+    local box left top right bottom m
+    box=$(field boxes "$1")
+    IFS=, read -r left top right bottom <<< "$box"
+    m=$(((right - left) / 20))
+    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / 8 + (bottom - top - 2 * m) / 16))"
+}
+
 # A rectangle comes into the trace with the paint that lays it out, which
 # on a loaded machine may follow the trace line a test waited for.
 click() {

@@ -16,9 +16,8 @@ club=$2
 # The statistics group's bar button, its "league tables" and "leagues".
 readonly statistics_group=15 league_tables=4 leagues=9
 readonly tables_page=0 leagues_page=3 fairness=3 suspensions=1
-# A list box holds a heading and seven rows inside a margin of a twentieth
-# of its width; the table has 20 rows on 16 units.
-readonly list_rows=8 margin_divisor=20 table_rows=20 table_units=16
+# The table has 20 rows on 16 units.
+readonly table_rows=20 table_units=16
 
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
@@ -29,14 +28,6 @@ list() { field lists $(($1 * 3 + $2)); }
 table_rows() { field table-rows 0; }
 sort_column() { field sort 0; }
 bookmarks() { field bookmarks 0; }
-# The point in the middle of row $2 (0 the heading) of list box $1.
-list_row() {
-    local box left top right bottom m
-    box=$(field boxes "$1")
-    IFS=, read -r left top right bottom <<< "$box"
-    m=$(((right - left) / margin_divisor))
-    echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / list_rows + (bottom - top - 2 * m) / (2 * list_rows)))"
-}
 # The point in the heading row of the table over unit $1.
 table_heading() {
     local left top right bottom
@@ -47,7 +38,7 @@ table_heading() {
     echo "$((left + ($1 * 2 + 1) * (right - left) / (2 * table_units))) $((top + (bottom - top) / (2 * table_rows)))"
 }
 # shellcheck disable=SC2046
-wheel_down_over() { xdotool mousemove --sync $(list_row "$1" 4) click 5; }
+wheel_down_over() { xdotool mousemove --sync $(statistics_list_row "$1" 4) click 5; }
 
 start_at_club
 click $statistics_group
@@ -61,10 +52,10 @@ wheel_down_over 1
 wheel_down_over 1
 wait_until '[ "$(list 1 1)" = 2 ]' || fail "two turns of the wheel left the nations' list at $(list 1 1)"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 1 1) click 1
+xdotool mousemove --sync $(statistics_list_row 1 1) click 1
 wait_until '[ "$(list 1 0)" = 2 ]' || fail "the click picked nation $(list 1 0), not the third"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 2 1) click 1
+xdotool mousemove --sync $(statistics_list_row 2 1) click 1
 wait_until '[ "$(list 2 0)" = 0 ] && [ "$(list 2 2)" -gt 0 ] && [ "$(table_rows)" != 0 ]' ||
     fail "no league's table was drawn: league $(list 2 0) of $(list 2 2), $(table_rows) rows"
 
@@ -72,19 +63,19 @@ click $leagues sub
 wait_until '[ "$(page)" = $leagues_page ]' || fail "\"leagues\" showed page $(page)"
 wait_until '[ "$(list 2 2)" = 12 ]' || fail "the leagues page lists $(list 2 2) statistics pages"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 2 $((fairness + 1))) click 1
+xdotool mousemove --sync $(statistics_list_row 2 $((fairness + 1))) click 1
 wait_until '[ "$(list 2 0)" = $fairness ]' || fail "the click picked statistics page $(list 2 0), not fairness"
 # shellcheck disable=SC2046
 xdotool mousemove --sync $(table_heading 12) click 1
 wait_until '[ "$(sort_column)" = $suspensions ]' || fail "the heading \"Susp.\" left the sort column at $(sort_column)"
 
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 2 $((fairness + 1))) click 3
+xdotool mousemove --sync $(statistics_list_row 2 $((fairness + 1))) click 3
 wait_until '[ "$(bookmarks)" = 1 ]' || fail "the right click kept $(bookmarks) favourites"
 click 0 toggle
 wait_until '[ "$(field bookmark-mode 0)" = 1 ]' || fail "\"only favorites\" did not show the favourites"
 # shellcheck disable=SC2046
-xdotool mousemove --sync $(list_row 0 1) click 1
+xdotool mousemove --sync $(statistics_list_row 0 1) click 1
 wait_until '[ "$(page)" = $leagues_page ] && [ "$(list 2 0)" = $fairness ] && [ "$(table_rows)" != 0 ]' ||
     fail "the favourite showed page $(page), statistics page $(list 2 0), $(table_rows) rows"
 quit_program

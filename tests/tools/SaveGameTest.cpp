@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,8 +159,21 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
         skill.kinds[0] = kind;
         return FileBytes(SavePath("skill"));
     };
+    // The game as it is, its stream cut in the middle of the manager's history.
+    const auto cutInHistory = [&] {
+        MemoryFile stream, history;
+        EXPECT_TRUE(WriteGameStream(stream, game_.View().World(), g_manager, game_.View().State(), {}) &&
+                    g_manager.history.Write(history));
+        const std::vector<uint8_t>& all = stream.Bytes();
+        const auto at = std::search(all.begin(), all.end(), history.Bytes().begin(), history.Bytes().end());
+        EXPECT_NE(at, all.end());
+        const std::vector<uint8_t> cut(all.begin(), at + static_cast<long>(history.Bytes().size() / 2));
+        EXPECT_TRUE(WriteSaveFile("Save\\history.ksv", cut, {}));
+        return FileBytes(SavePath("history"));
+    };
     const std::vector<Case> cases = {
         {"short", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
+        {"history", cutInHistory()},
         {"property", unknownProperty()},
         {"skill", unknownSkill()},
         {"half", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 8192 * 4096))},
@@ -171,6 +185,7 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     const uint64_t checksum = WorldChecksum(*world);
     const Date date = g_gameDate;
     const CTeam* club = g_manager.club;
+    const CHistory history = g_manager.history;
     for (const Case& c : cases) {
         std::ofstream(SavePath(c.name), std::ios::binary)
             .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
@@ -182,6 +197,7 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
         EXPECT_EQ(WorldChecksum(*world), checksum) << c.name;
         EXPECT_EQ(g_gameDate, date);
         EXPECT_EQ(g_manager.club, club);
+        EXPECT_EQ(g_manager.history, history) << c.name;
     }
     // A name the browser does not list is no choice: nothing is said.
     game_.Boxes().ClearRecords();
