@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/CareerDialogTrace.h"
+#include "app/SoundOptionsDlg.h"
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/HospitalDlg.h"
@@ -215,6 +216,32 @@ void WritePlayerCard(std::ostream& out, const ModalDialog* shown) {
     out << " card-player " << static_cast<int>(player->motivation) << ' ' << static_cast<int>(player->fitness);
 }
 
+// "sound-ok x,y sound-cancel x,y sound-transfer x,y sound-row x,y
+// sound-remove x,y sound-playlist N": while the sound options run, the
+// centres on the screen of the OK and cancel pictures, of "transfer all"
+// ("clear all"), of the playlist's first row and of the remove button, and
+// the titles in the playlist; else "-" for each.
+void WriteSoundOptions(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CSoundOptionsDlg*>(shown);
+    if (!dlg) {
+        out << " sound-ok - sound-cancel - sound-transfer - sound-row - sound-remove - sound-playlist -";
+        return;
+    }
+    const SoundOptionsLayout& l = dlg->PaintedLayout();
+    const std::pair<const char*, Rect> parts[] = {
+        {"sound-ok", l.ok},
+        {"sound-cancel", l.cancel},
+        {"sound-transfer", l.transferAll},
+        {"sound-row", l.Row(SoundTitleLists::kPlaylist, 0)},
+        {"sound-remove", l.remove},
+    };
+    for (const auto& [word, r] : parts) {
+        const Point c = dlg->ClientToScreen(r.Center());
+        out << ' ' << word << ' ' << c.x << ',' << c.y;
+    }
+    out << " sound-playlist " << dlg->Titles().playlist.size();
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -228,4 +255,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteSeasonHonours(out, shown);
     WriteProperty(out, shown);
     WriteHospital(out, shown);
+    WriteSoundOptions(out, shown);
 }

@@ -8,6 +8,7 @@ class ModalDialog;
 // the skill levels dialog's points and options, the coaching skill dialog's
 // card and use, the player card's player, the value entry's value and
 // buttons, the job offers' rows, the career dialog (CareerDialogTrace.h),
-// the season honours' cards, the property dialog and the hospital; each
+// the season honours' cards, the property dialog, the hospital and the
+// sound options; each
 // "-" while its dialog does not run. Each writer says its words.
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown);

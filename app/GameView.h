@@ -143,6 +143,9 @@ public:
     void ToggleWorldFile();
     // All pictures and colours of the skin folder the settings name.
     void LoadSkin();
+    // The sound options on the window's music settings; true when they
+    // ended with OK and gave the settings back (GameViewSoundOptions.cpp).
+    bool OpenSoundOptions();
 
     CWorld& World() { return *world_; }
     StateBlock& State() { return state_; }

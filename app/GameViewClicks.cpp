@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMenuNewGame = 0;
 constexpr int kMenuLoadGame = 1;
+constexpr int kMenuSoundOptions = 4;
 constexpr int kMenuQuit = 5;
 constexpr int kQuestionIcon = 4;
 constexpr int kFirstSquadPoolPageButton = 9;
@@ -70,6 +71,12 @@ void CGameView::OnStartScreenClick(Point p) {
         StartNewGame();
     } else if (control == kMenuLoadGame) {
         OpenSavedGame();
+    } else if (control == kMenuSoundOptions) {
+        // The options file keeps the sound settings only when they were given back.
+        if (OpenSoundOptions()) {
+            SaveConfig();
+            music_.Play(GameMusic::kFolderList, true, false);
+        }
     } else if (control >= 0) {
         TellNotAvailable(g_gameMenuItems[control]);
     }

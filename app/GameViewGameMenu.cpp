@@ -16,8 +16,12 @@ void CGameView::CarryOutGameMenuChoice() {
         ReturnToStartScreen();
         break;
     case kChoiceGameOptions:
-    case kChoiceSoundOptions:
         TellNotAvailable(g_gameMenuButtons[static_cast<size_t>(choice - 1)]);
+        break;
+    case kChoiceSoundOptions:
+        // The options file is not written here: a game's settings go with its save.
+        if (OpenSoundOptions())
+            music_.Play(GameMusic::kFolderList, false, true);
         break;
     case kChoiceSaveGame:
     case kChoiceLoadGame:

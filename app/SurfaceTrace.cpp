@@ -186,6 +186,15 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
+// "caption W last-row L": the caption of the table drawn, its blanks as
+// "_" ("-" when there is none), and the last of the table's rows shown,
+// which on a ranked page is the last place in view.
+void WriteStatisticsCaption(std::ofstream& out) {
+    std::string caption = g_statisticsCaption.empty() ? "-" : g_statisticsCaption;
+    std::replace(caption.begin(), caption.end(), ' ', '_');
+    out << " caption " << caption << " last-row " << g_statisticsTableTop + StatisticsVisibleRows(g_statisticsPage) - 1;
+}
+
 // "history-texts A|B|...": on the history page, the texts of its shown
 // rows as the page paints them, blanks as hyphens; "-" on other pages.
 void WriteHistoryTexts(std::ofstream& out) {
@@ -226,6 +235,7 @@ void WriteStatistics(std::ofstream& out) {
         out << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;
     }
     WriteCentres(out, "toggle", std::span(g_screenButtonRects).subspan(kFavouritesToggle, 1));
+    WriteStatisticsCaption(out);
     WriteHistoryTexts(out);
 }
 

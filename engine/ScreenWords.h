@@ -64,9 +64,10 @@ constexpr int StatisticsCaptionEntry(int page, int list) {
 constexpr int kPlayerStatPageCount = 11;
 extern const char* const g_playerStatPageNames[kPlayerStatPageCount];
 
-// The rows of the statistics page "recent" after its two world tournaments.
-constexpr int kRecentPageNameCount = 11;
-extern const char* const g_recentPageNames[kRecentPageNameCount];
+// The rows of the statistics page "recent" after its two world tournaments;
+// entries 6-10 name the world-wide top-20 pages 0-4, entry 5 page -1.
+constexpr int kWorldStatPageNameCount = 11;
+extern const char* const g_worldStatPageNames[kWorldStatPageNameCount];
 
 constexpr int kManagerLevelCount = 26;
 constexpr int kManagerActivityCount = 6;

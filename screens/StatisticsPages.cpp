@@ -7,6 +7,7 @@
 #include "platform/GameOptions.h"
 #include "screens/PlayerStatisticsTable.h"
 #include "screens/ScreenState.h"
+#include "ui/WorldStatRanking.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -201,7 +202,7 @@ void FillRecentPage(ListFiller& f) {
     if (const CWorld* world = g_manager.world) {
         rows.push_back(CupEntry(&world->worldCup, false));
         rows.push_back(CupEntry(&world->olympia, false));
-        for (const StatisticsListEntry& e : NameEntries(g_recentPageNames, 0, kRecentPageNameCount))
+        for (const StatisticsListEntry& e : NameEntries(g_worldStatPageNames, 0, kWorldStatPageNameCount))
             rows.push_back(e);
     }
     if (!f.Fill(0, std::move(rows)))
@@ -273,11 +274,19 @@ std::string DrawNationPlayoffs(const CNation& nation, DeviceContext& dc) {
         g_statisticsStep = 0;
     shown->DrawGroupTables(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, round + 1,
                            g_screenListRect, dc);
-    return std::string(g_recentPageNames[kRecentPlayoffs - kRecentChampionships]) + " - " + shown->name;
+    return std::string(g_worldStatPageNames[kRecentPlayoffs - kRecentChampionships]) + " - " + shown->name;
+}
+
+// A world-wide top-20 page; page -1 ranks the players of one nation.
+std::string DrawWorldStatisticsPage(CWorld& world, int page, uint16_t nationNumber, DeviceContext& dc) {
+    std::string title;
+    world.DrawWorldStatistics(page, kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, title,
+                              g_screenListRect, dc, nationNumber);
+    return title;
 }
 
 std::string DrawRecentContent(DeviceContext& dc) {
-    const CWorld* world = g_manager.world;
+    CWorld* world = g_manager.world;
     const int row = Selected(0);
     if (!world || g_statisticsSelections[0].count == 0)
         return {};
@@ -285,11 +294,19 @@ std::string DrawRecentContent(DeviceContext& dc) {
         return DrawCupRound(world->worldCup, false, dc);
     if (row == kRecentOlympia)
         return DrawCupRound(world->olympia, false, dc);
+    if (row > kRecentInternationalMatches)
+        return DrawWorldStatisticsPage(*world, row - kRecentBestPlayers, 0, dc);
     const CContinent* continent = g_statisticsSelections[1].count > 0 ? ChosenContinent(1) : nullptr;
     if (!continent)
         return {};
     if (row == kRecentChampionships)
         return DrawCupRound(continent->championship, false, dc);
+    if (row == kRecentNationRanking) {
+        std::string title;
+        continent->DrawNationRanking(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, title,
+                                     g_screenListRect, dc);
+        return title;
+    }
     if (g_statisticsSelections[2].count == 0)
         return {};
     if (row == kRecentQualifications)
@@ -299,6 +316,8 @@ std::string DrawRecentContent(DeviceContext& dc) {
         return {};
     if (row == kRecentPlayoffs)
         return DrawNationPlayoffs(*nation, dc);
+    if (row == kRecentInternationalMatches)
+        return DrawWorldStatisticsPage(*world, kWorldStatNationPage, nation->nationNumber, dc);
     if (row != kRecentNationalTeams)
         return {};
     std::string title;

@@ -27,7 +27,7 @@ enum StatisticsPage : int {
 };
 
 // The rows of page "recent" in its first list: the two world tournaments,
-// then g_recentPageNames.
+// then g_worldStatPageNames.
 enum RecentRow : int {
     kRecentWorldCup = 0,
     kRecentOlympia = 1,
@@ -37,6 +37,7 @@ enum RecentRow : int {
     kRecentPlayoffs = 5,
     kRecentNationalTeams = 6,
     kRecentInternationalMatches = 7,
+    kRecentBestPlayers = 8,  // then the other world-wide top-20 pages
     kRecentRowCount = 13,
 };
 

@@ -365,6 +365,7 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
     }
     const StatisticsPageLists entries = PageEntries(team);
     const std::string caption = DrawStatisticsPageContent(team, dc);
+    g_statisticsCaption = caption;
     DrawShadowFrame(content, w, Skin(kBoxColour), kShade, dc);
     for (const int arrow : {kContentUpLeft, kContentUpRight})
         StretchCell(dc, Button(arrow), kScrollUpCell);

@@ -12,6 +12,7 @@ int g_statisticsTableTop = 0;
 int g_statisticsSortColumn = 0;
 int g_statisticsTableRows = 0;
 int g_statisticsStep = 0;
+std::string g_statisticsCaption;
 bool g_statisticsBookmarkMode = false;
 StatisticsSelection g_statisticsBookmarkList;
 
@@ -24,6 +25,7 @@ void ResetStatisticsSelections() {
     g_statisticsSortColumn = 0;
     g_statisticsTableRows = 0;
     g_statisticsStep = 0;
+    g_statisticsCaption.clear();
     g_statisticsBookmarkMode = false;
     g_statisticsBookmarkList = {};
 }

@@ -43,6 +43,8 @@ extern int g_statisticsTableRows;
 // The page's second position, moved by the step button below the table: the
 // round of a competition, or the round over a nation's play-offs.
 extern int g_statisticsStep;
+// The caption of the table last drawn; empty when none was.
+extern std::string g_statisticsCaption;
 
 // In bookmark mode the screen lists the manager's bookmarks in the box of
 // list 0 instead of the three lists; the list's count is theirs.

@@ -30,6 +30,11 @@ void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cel
                 align | TextVCenter | TextSingleLine);
 }
 
+void DrawRankingMedal(DeviceContext& dc, const Rect& row, int place) {
+    if (place >= 0 && place < static_cast<int>(kMedalColours.size()))
+        FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(place)]), false, kShade, dc);
+}
+
 void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,
                      int& totalRows, RankingRowStyle style, const std::function<void(const Rect&)>& heading,
                      const std::function<void(const Rect&, int)>& entry) {
@@ -51,9 +56,8 @@ void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int e
             heading(row);
             continue;
         }
-        if (style.medals && r <= static_cast<int>(kMedalColours.size()))
-            FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(r - 1)]), false, kShade,
-                             dc);
+        if (style.medals)
+            DrawRankingMedal(dc, row, r - 1);
         entry(row, r - 1);
     }
     if (top < area.bottom)

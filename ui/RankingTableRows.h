@@ -22,6 +22,10 @@ Rect RankingCell(const Rect& row, int from, int to);
 // Text on one line, vertically centred.
 void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align);
 
+// The first unit of places 1-3 (place 0-2) in their colours; nothing for
+// the others.
+void DrawRankingMedal(DeviceContext& dc, const Rect& row, int place);
+
 // Pulls firstRow back so that the last page is full (and not below 0),
 // draws the heading and the entries' rows from it and fills the rest of
 // the area; totalRows receives the scroll range. The entry callback gets

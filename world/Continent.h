@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/Geometry.h"
 #include "world/CompetitionMask.h"
 #include "world/Cup.h"
 
 class BinaryFile;
+class DeviceContext;
 class CMatch;
 class CNation;
 class CPlayer;
@@ -127,6 +129,11 @@ public:
     // The best player of the season's club cups; null when none played.
     CPlayer* PickCupPlayerOfTheYear() const;
     bool FindNation(const CNation* nation, int& index) const;
+    // The "recent" statistics page of the continent's nations ranked by
+    // coefficient (ui/): each of the last four seasons' points per club and
+    // the coefficient, one row per nation, the first row the heading.
+    void DrawNationRanking(int visibleRows, int& firstRow, int& totalRows, std::string& title, const Rect& r,
+                           DeviceContext& dc) const;
     bool FindNationOfNationalTeam(const CTeam* team, int& index) const;
 
     uint8_t hostNation = 0;  // of the next championship; save games only

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SoundOptionsDlg.h"
 #include "app/SurfaceTrace.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
@@ -420,6 +421,35 @@ TEST(SurfaceTrace, TellsTheCareerDialogsSelectionAndControls) {
     EXPECT_NE(page.find(" pool 0 selected 0 article 0 capital 2000 "), std::string::npos) << page;
     EXPECT_EQ(WordAfter(page, "dialog"), "career");
     EXPECT_NE(lines.back().find(" career-selected - own-club - "), std::string::npos) << lines.back();
+}
+
+// The sound options' pictures, buttons and first playlist row on the
+// screen, and the titles of the playlist.
+TEST(SurfaceTrace, TellsTheSoundOptionsPartsAndThePlaylist) {
+    std::vector<std::string> lines;
+    std::string opened;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    MusicSettings music;
+    music.titles = {"a.mp3", "b.mp3"};
+    uint32_t options = kDefaultOptions;
+    CSoundOptionsDlg dlg;
+    screen.AddStep([&] {
+        opened = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    dlg.Open(music, options);
+    const auto onScreenAt = [&](const Rect& r) {
+        const Point c = dlg.ClientToScreen(r.Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    const SoundOptionsLayout& l = dlg.PaintedLayout();
+    EXPECT_EQ(WordAfter(opened, "sound-ok"), onScreenAt(l.ok));
+    EXPECT_EQ(WordAfter(opened, "sound-transfer"), onScreenAt(l.transferAll));
+    EXPECT_EQ(WordAfter(opened, "sound-row"), onScreenAt(l.Row(SoundTitleLists::kPlaylist, 0)));
+    EXPECT_EQ(WordAfter(opened, "sound-playlist"), "2");
+    EXPECT_NE(lines.back().find(" sound-remove - sound-playlist - "), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test

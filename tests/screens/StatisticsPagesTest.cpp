@@ -15,6 +15,7 @@
 #include "screens/StatisticsSelection.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/PaintSettings.h"
+#include "world/Vocabulary.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -317,6 +318,71 @@ TEST_F(StatisticsPages, TheUsersLineupStandsAfterTheBestPlayerPage) {
     EXPECT_TRUE(ShowsPart(PaintedTexts(), "best league player"));
     EXPECT_EQ(User().squad[0]->GetSlot(), 0);
     EXPECT_EQ(User().squad[1]->GetSlot(), CPlayer::kNoSlot);
+}
+
+// The rows of "recent" from "nation-ranking" on, chosen by clicks as a
+// player would: the first list scrolled down by its strip's arrow, the
+// continent and the nation picked where the page asks for them.
+TEST_F(StatisticsPages, ClicksReachTheNationRankingAndTheWorldPages) {
+    struct Case {
+        int row;
+        bool asksContinent;
+        bool asksNation;
+        std::string caption;
+        int tableRows;
+    };
+    const Case cases[] = {
+        {kRecentNationRanking, true, false, "North-ranking", 3 - (kStatisticsTableRows - 1)},
+        {kRecentInternationalMatches, true, true, "most internation matches", kStatisticsTableRows + 1},
+        {8, false, false, "best players world wide", kStatisticsTableRows + 1},
+        {9, false, false, "best teams world wide", kStatisticsTableRows + 1},
+        {10, false, false, "most successful teams", kStatisticsTableRows + 1},
+        {11, false, false, "team with the highest budget", kStatisticsTableRows + 1},
+        {12, false, false, "bigest arena", kStatisticsTableRows + 1},
+    };
+    // The entry row k (1 the first shown) of a list box: inside a margin of a
+    // twentieth of its width, a heading and seven entries.
+    const auto entry = [](int list, int k) {
+        const Rect box = g_screenButtonRects[static_cast<size_t>(kFirstSelectionList + list)];
+        const int m = box.Width() / 20;
+        const int h = (box.Height() - 2 * m) / 8;
+        return Point{box.left + box.Width() / 2, box.top + m + k * h + h / 2};
+    };
+    for (const Case& c : cases) {
+        ResetStatisticsSelections();
+        g_statisticsPage = kStatisticsRecentPage;
+        PaintedTexts();
+        const Rect strip = g_screenButtonRects[kFirstSelectionStrip];
+        while (c.row - g_statisticsSelections[0].first > 6)
+            ASSERT_TRUE(Click({strip.left + strip.Width() / 2, strip.bottom - 2})) << c.caption;
+        ASSERT_TRUE(Click(entry(0, c.row - g_statisticsSelections[0].first + 1))) << c.caption;
+        PaintedTexts();
+        EXPECT_EQ(g_statisticsSelections[0].selected, c.row) << c.caption;
+        EXPECT_EQ(g_statisticsSelections[1].count, c.asksContinent ? 2 : 0) << c.caption;
+        EXPECT_EQ(g_statisticsSelections[2].count, c.asksNation ? 2 : 0) << c.caption;
+        if (c.asksContinent) {
+            ASSERT_TRUE(Click(entry(1, 1))) << c.caption;
+            PaintedTexts();
+        }
+        if (c.asksNation)
+            ASSERT_TRUE(Click(entry(2, 1))) << c.caption;
+        const std::vector<std::string> texts = PaintedTexts();
+        EXPECT_TRUE(Shows(texts, c.caption)) << c.row;
+        EXPECT_EQ(g_statisticsTableRows, c.tableRows) << c.caption;
+    }
+    // The nation ranking names the continent's nations; the nation's page
+    // ranks the players of the nation chosen.
+    world.continents[0]->nations[0]->leagues[0]->clubs[1]->squad.push_back(std::make_unique<CPlayer>());
+    CPlayer& capped = *world.continents[0]->nations[0]->leagues[0]->clubs[1]->squad.back();
+    capped.nationality = 2;
+    capped.nationalMatches = 33;
+    Show(kStatisticsRecentPage, kRecentInternationalMatches, 0, 1);
+    EXPECT_TRUE(Shows(PaintedTexts(), "33"));
+    Show(kStatisticsRecentPage, kRecentInternationalMatches, 0, 0);
+    EXPECT_FALSE(Shows(PaintedTexts(), "33"));
+    Show(kStatisticsRecentPage, kRecentNationRanking, 0, 0);
+    const std::vector<std::string> texts = PaintedTexts();
+    EXPECT_TRUE(Shows(texts, g_nationNames[1]) && Shows(texts, g_nationNames[2]));
 }
 
 }  // namespace statistics_pages_test

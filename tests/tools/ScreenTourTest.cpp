@@ -163,16 +163,19 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "season honours", "season honours without winners",
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
-                                              "career overview", "create own club, filled in"}));
+                                              "career overview", "create own club, filled in",
+                                              "sound options", "sound options: the playlist cleared"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its
     // qualification, the nation's play-offs, its national team and the world
-    // cup; then the 21 history pages.
-    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21);
+    // cup; then the 21 history pages; the nation ranking, the nation's most
+    // capped players, the five world-wide pages and the first scrolled.
+    EXPECT_EQ(statisticsPages.size(), 2u * (2 + 12 + 9) + 7 + 21 + 8);
     for (const char* page : {"statistics: active league: latest table", "statistics: passive league: match days",
                              "statistics: active league: team perspectives",
                              "statistics: passive league: most earning players", "statistics: recent: the world cup",
+                             "statistics: recent: bigest arena", "statistics: recent: the continent's nation ranking",
                              "statistics: history: nation: player of the year",
                              "statistics: history: continent: player of the year"})
         EXPECT_EQ(statisticsPages.count(page), 1u) << page;

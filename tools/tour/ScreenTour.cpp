@@ -38,6 +38,7 @@
 #include "tools/tour/ScreenContents.h"
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SkillSelectionShots.h"
+#include "tools/tour/SoundOptionShots.h"
 #include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
 #include "tools/tour/SquadEvaluationShots.h"
@@ -585,6 +586,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPropertyDialog(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowCareer(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;

@@ -1,5 +1,6 @@
 #include "tools/tour/StatisticsShots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameView.h"
@@ -156,6 +157,26 @@ void TakeHistoryPages(Pictures& pictures) {
     }
 }
 
+// The first list scrolled so that its selected row shows.
+void ShowSelectedRow() {
+    StatisticsSelection& rows = g_statisticsSelections[0];
+    rows.first = std::max(rows.selected - (kVisibleSelectionEntries - 1), 0);
+}
+
+// The world-wide top-20 pages; the best players also scrolled to place 20.
+void TakeWorldPages(Pictures& pictures) {
+    for (int row = kRecentBestPlayers; row < kRecentRowCount; ++row) {
+        Select(kStatisticsRecentPage, row, 0, 0);
+        ShowSelectedRow();
+        pictures.Take(std::string("recent: ") + g_worldStatPageNames[row - kRecentChampionships],
+                      Format("world%02d", row - kRecentBestPlayers));
+    }
+    Select(kStatisticsRecentPage, kRecentBestPlayers, 0, 0);
+    ShowSelectedRow();
+    g_statisticsTableTop = 1;
+    pictures.Take("recent: the best players down to place 20", "world-places-2-20");
+}
+
 }  // namespace
 
 std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
@@ -180,9 +201,15 @@ std::vector<DialogPicture> ShowStatisticsPages(HeadlessGameWindow& game) {
             pictures.Take("recent: the nation's play-offs", "playoffs");
             Select(kStatisticsRecentPage, kRecentNationalTeams, own.continent, own.nation);
             pictures.Take("recent: the national team", "national-team");
+            Select(kStatisticsRecentPage, kRecentNationRanking, own.continent, 0);
+            pictures.Take("recent: the continent's nation ranking", "nation-ranking");
+            Select(kStatisticsRecentPage, kRecentInternationalMatches, own.continent, own.nation);
+            ShowSelectedRow();
+            pictures.Take("recent: the nation's most international matches", "international-matches");
         }
         Select(kStatisticsRecentPage, kRecentWorldCup, 0, 0);
         pictures.Take("recent: the world cup", "world-cup");
+        TakeWorldPages(pictures);
         const LeaguePath passive = FindLeague(*g_manager.world, true);
         if (passive.Found())
             TakeLeaguePages(pictures, passive, "passive");

@@ -10,7 +10,9 @@ class HeadlessGameWindow;
 // league of the world (when it has one): the latest table, the match days,
 // each league statistics page and each finance ranking; then the nation's
 // cup, and on the "recent" page the world cup, the continental championship
-// and its qualification, the nation's play-offs and its national team;
+// and its qualification, the nation's play-offs, its national team, the
+// continent's nation ranking, the nation's most capped players and the
+// world-wide top-20 pages;
 // then every history page, over the records of two season changes. The
 // screen's selections and the history are as before afterwards. None
 // without a club.

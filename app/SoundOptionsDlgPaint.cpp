@@ -1,0 +1,146 @@
+#include "app/SoundOptionsDlg.h"
+#include "ui/Buttons.h"
+#include "ui/ControlLook.h"
+#include "ui/DialogFrame.h"
+#include "ui/DialogUnits.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
+
+// The sound options paint themselves in the skin's colours and pictures;
+// the rows' font is half as many points as a row is high.
+
+namespace {
+
+using Pane = SoundTitleLists::Pane;
+
+constexpr int kTitleBandColour = 1;
+constexpr int kRowColour = 0;
+constexpr int kHeaderColour = 3;
+constexpr int kMarkColour = 4;
+constexpr int kPaneEdgeColour = 6;
+constexpr int kBottomButtonColour = 1;
+constexpr Point kOkPicture{0, 0};
+constexpr Point kCancelPicture{0, 50};
+constexpr int kMarkShare = 4;  // a mark covers a quarter of its row
+
+// The two groups the check boxes and the source lines stand in, in dialog
+// units; each an etched frame on the control fill, its caption set into
+// the top edge.
+struct OptionGroup {
+    Rect units;
+    const char* caption;
+};
+constexpr OptionGroup kOptionGroups[] = {
+    {{25, 20, 25 + 155, 20 + 65}, "general options"},
+    {{190, 20, 190 + 275, 20 + 65}, "source of sound"},
+};
+constexpr int kCaptionIndent = 8;
+
+void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
+    dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,
+              RasterOp::Copy);
+}
+
+void StretchScrollCell(DeviceContext& dc, const Rect& target, Point cell) {
+    dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
+                  RasterOp::Copy);
+}
+
+void FrameEtched(DeviceContext& dc, const Rect& r) {
+    dc.FrameRect(Rect{r.left + 1, r.top + 1, r.right, r.bottom}, Brush::Solid(kLightEdge));
+    dc.FrameRect(Rect{r.left, r.top, r.right - 1, r.bottom - 1}, Brush::Solid(kShadowEdge));
+}
+
+void PaintOptionGroup(DeviceContext& dc, const OptionGroup& group) {
+    const Rect r = DialogUnits::ToPixels(group.units);
+    dc.FillRect(r, kControlFill);
+    SelectControlText(dc, true);
+    const int line = ControlLineHeight();
+    FrameEtched(dc, Rect{r.left, r.top + line / 2, r.right, r.bottom});
+    const Rect caption{r.left + kCaptionIndent - 2, r.top, r.left + kCaptionIndent + ControlTextWidth(group.caption) + 2,
+                       r.top + line};
+    dc.FillRect(caption, kControlFill);
+    dc.DrawText(group.caption, Rect{caption.left + 2, caption.top, caption.right, caption.bottom},
+                TextLeft | TextTop | TextSingleLine);
+}
+
+}  // namespace
+
+void CSoundOptionsDlg::OnPaint(DeviceContext& dc) {
+    layout_ = LayOutSoundOptions(ClientRect());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    DrawDialogFrame(dc, ClientRect(), layout_.titleBand, "sound options");
+    CopyPicture(dc, layout_.ok, kOkPicture);
+    CopyPicture(dc, layout_.cancel, kCancelPicture);
+    PaintGroups(dc);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    PaintPane(dc, SoundTitleLists::kPlaylist);
+    PaintPane(dc, SoundTitleLists::kAllSounds);
+    PaintButtons(dc);
+    controls_.Paint(dc);
+    dc.Restore(saved);
+}
+
+void CSoundOptionsDlg::PaintGroups(DeviceContext& dc) const {
+    const int saved = dc.Save();
+    for (const OptionGroup& group : kOptionGroups)
+        PaintOptionGroup(dc, group);
+    dc.Restore(saved);
+}
+
+// The header, the box with twelve rows from the pane's top row (the
+// selection inverted), and the scroll strip with its arrows and, when the
+// titles do not all fit, its thumb. In the all-sounds pane a title of the
+// playlist is marked at the left of its row, one of the second list at the
+// right.
+void CSoundOptionsDlg::PaintPane(DeviceContext& dc, Pane pane) const {
+    const SoundOptionsLayout& l = layout_;
+    const int r = l.rowHeight;
+    DrawBevelButton(l.headers[pane], pane == SoundTitleLists::kPlaylist ? "playlist" : "all sounds",
+                    Skin(kHeaderColour), dc, kShadeLimit);
+    DrawEdgedBox(dc, l.panes[pane], Skin(kPaneEdgeColour), Skin(kRowColour));
+    const std::vector<std::string>& titles = titles_.Titles(pane);
+    dc.SelectFont(FontForHeight(r));
+    int row = 0;
+    for (int i = titles_.top[pane]; i < titles_.Count(pane) && row < SoundTitleLists::kRows; ++i, ++row) {
+        const Rect rowRect = l.Row(pane, row);
+        const std::string& title = titles[static_cast<size_t>(i)];
+        dc.FillRect(rowRect, Skin(kRowColour));
+        const int quarter = rowRect.Width() / kMarkShare;
+        if (pane == SoundTitleLists::kAllSounds && titles_.InPlaylist(title))
+            FillTwoColourGradient(Skin(kMarkColour), Skin(kRowColour), false,
+                                  Rect{rowRect.left, rowRect.top, rowRect.left + quarter, rowRect.bottom}, dc);
+        if (pane == SoundTitleLists::kAllSounds && titles_.InSecondList(title))
+            FillTwoColourGradient(Skin(kRowColour), Skin(kMarkColour), false,
+                                  Rect{rowRect.right - quarter, rowRect.top, rowRect.right, rowRect.bottom}, dc);
+        dc.DrawText(title, rowRect, TextLeft | TextVCenter | TextSingleLine);
+        if (i == titles_.selection[pane])
+            dc.InvertRect(rowRect);
+    }
+    const Rect& in = l.insides[pane];
+    dc.FillRect(Rect{in.left, in.top + row * r, in.right, in.bottom}, Skin(kRowColour));
+    FillGradientRectHorz(l.tracks[pane], Skin(kHeaderColour), true, kShadeLimit, dc);
+    StretchScrollCell(dc, l.up[pane], kScrollUpCell);
+    StretchScrollCell(dc, l.down[pane], kScrollDownCell);
+    if (titles_.Count(pane) > SoundTitleLists::kRows)
+        StretchScrollCell(dc, l.Thumb(pane, titles_.top[pane], titles_.Count(pane)), kScrollThumbCell);
+}
+
+// Add takes a title to the left, remove sends it back; "transfer all"
+// reads "clear all" while the playlist holds titles, and "random" shows
+// inverted while the order is random.
+void CSoundOptionsDlg::PaintButtons(DeviceContext& dc) const {
+    const SoundOptionsLayout& l = layout_;
+    StretchScrollCell(dc, l.add, kScrollLeftCell);
+    StretchScrollCell(dc, l.remove, kScrollRightCell);
+    StretchScrollCell(dc, l.moveUp, kScrollUpCell);
+    StretchScrollCell(dc, l.moveDown, kScrollDownCell);
+    DrawBevelButton(l.transferAll, titles_.playlist.empty() ? "transfer all" : "clear all",
+                    Skin(kBottomButtonColour), dc, kShadeLimit);
+    DrawBevelButton(l.random, "random", Skin(kBottomButtonColour), dc, kShadeLimit);
+    if (random_)
+        dc.InvertRect(l.random);
+}
