@@ -8,6 +8,7 @@
 #include "app/SoundOptionsDlg.h"
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
 #include "screens/PlayerCardDlg.h"
@@ -216,6 +217,25 @@ void WritePlayerCard(std::ostream& out, const ModalDialog* shown) {
     out << " card-player " << static_cast<int>(player->motivation) << ' ' << static_cast<int>(player->fitness);
 }
 
+// "options-ok x,y options-cancel x,y options-speed x,y R P": while the game options
+// run, the centres on the screen of the OK and cancel pictures and of the
+// "speed" slider's thumb, the screen x of the slider's right end and its
+// position; else "-".
+void WriteGameOptions(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CGameOptionsDlg*>(shown);
+    if (!dlg) {
+        out << " options-ok - options-cancel - options-speed - - -";
+        return;
+    }
+    const TrackBar& speed = dlg->DaySpeedBar();
+    const Point ok = dlg->ClientToScreen(dlg->OkPicture().Center());
+    const Point cancel = dlg->ClientToScreen(dlg->CancelPicture().Center());
+    const Point thumb = dlg->ClientToScreen(speed.ThumbRect().Center());
+    const Point end = dlg->ClientToScreen(Point{speed.XOfPos(speed.RangeMax()), 0});
+    out << " options-ok " << ok.x << ',' << ok.y << " options-cancel " << cancel.x << ',' << cancel.y
+        << " options-speed " << thumb.x << ',' << thumb.y << ' ' << end.x << ' ' << speed.GetPos();
+}
+
 // "sound-ok x,y sound-cancel x,y sound-transfer x,y sound-row x,y
 // sound-remove x,y sound-playlist N": while the sound options run, the
 // centres on the screen of the OK and cancel pictures, of "transfer all"
@@ -255,5 +275,6 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteSeasonHonours(out, shown);
     WriteProperty(out, shown);
     WriteHospital(out, shown);
+    WriteGameOptions(out, shown);
     WriteSoundOptions(out, shown);
 }

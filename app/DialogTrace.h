@@ -9,6 +9,6 @@ class ModalDialog;
 // card and use, the player card's player, the value entry's value and
 // buttons, the job offers' rows, the career dialog (CareerDialogTrace.h),
 // the season honours' cards, the property dialog, the hospital and the
-// sound options; each
+// game options' pictures and "speed" slider and the sound options; each
 // "-" while its dialog does not run. Each writer says its words.
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown);

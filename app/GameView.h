@@ -23,6 +23,7 @@
 #include "app/ToolTips.h"
 #include "platform/Window.h"
 #include "screens/FinanceDialogs.h"
+#include "screens/GameOptionValues.h"
 #include "screens/ScreenIds.h"
 #include "engine/CompetitionShown.h"
 #include "ui/SkinBitmaps.h"
@@ -143,6 +144,11 @@ public:
     void ToggleWorldFile();
     // All pictures and colours of the skin folder the settings name.
     void LoadSkin();
+    // The game options dialog on the window's settings; true when its OK
+    // picture gave them back (GameViewGameOptions.cpp).
+    bool OpenGameOptions();
+    GameOptionValues CurrentGameOptions() const;
+    void ApplyGameOptions(const GameOptionValues& values);
     // The sound options on the window's music settings; true when they
     // ended with OK and gave the settings back (GameViewSoundOptions.cpp).
     bool OpenSoundOptions();

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMenuNewGame = 0;
 constexpr int kMenuLoadGame = 1;
+constexpr int kMenuGameOptions = 3;
 constexpr int kMenuSoundOptions = 4;
 constexpr int kMenuQuit = 5;
 constexpr int kQuestionIcon = 4;
@@ -71,6 +72,11 @@ void CGameView::OnStartScreenClick(Point p) {
         StartNewGame();
     } else if (control == kMenuLoadGame) {
         OpenSavedGame();
+    } else if (control == kMenuGameOptions) {
+        // The options file keeps what the dialog left, given back or not.
+        OpenGameOptions();
+        SaveConfig();
+        Relayout();
     } else if (control == kMenuSoundOptions) {
         // The options file keeps the sound settings only when they were given back.
         if (OpenSoundOptions()) {

@@ -2,8 +2,6 @@
 #include <utility>
 
 #include "app/GameView.h"
-#include "platform/NotAvailable.h"
-#include "screens/GameMenuScreen.h"
 #include "screens/ScreenState.h"
 #include "world/NoClubTeam.h"
 
@@ -16,7 +14,10 @@ void CGameView::CarryOutGameMenuChoice() {
         ReturnToStartScreen();
         break;
     case kChoiceGameOptions:
-        TellNotAvailable(g_gameMenuButtons[static_cast<size_t>(choice - 1)]);
+        // The options file is not written here: a game's settings go with its save.
+        OpenGameOptions();
+        toolTips_.Activate(false);
+        Relayout();
         break;
     case kChoiceSoundOptions:
         // The options file is not written here: a game's settings go with its save.

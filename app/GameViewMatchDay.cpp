@@ -29,15 +29,6 @@ void ResetMatchDayGlobals() {
 
 namespace {
 
-constexpr uint32_t kOptQuickUserMatch = 1u << 28;
-constexpr uint32_t kOptNoReport = 1u << 27;
-constexpr uint32_t kOptNoFigures = 1u << 26;
-constexpr uint32_t kOptNoOverview = 1u << 29;
-constexpr int kOtherDaysShift = 30;
-constexpr uint32_t kOtherDaysMask = 3;
-constexpr uint32_t kOtherDaysLive = 0;
-constexpr uint32_t kOtherDaysGoOn = 2;
-
 // The lineup places the start checks: the goalkeeper, the defence
 // formation, the offence formation; the first seven stand on the field.
 constexpr int kCheckedPlaces = 13;

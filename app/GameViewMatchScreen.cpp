@@ -194,7 +194,7 @@ std::string CGameView::MatchTraceWords() const {
         << matchClock_.Time() << " phase " << static_cast<int>(matchClock_.CurrentPhase()) << " lines "
         << court_.Lines().size() << " speed " << v.sliceUnits << " events " << v.commentChance << " text "
         << v.textSpeed << " pause " << v.paused << " details " << v.showDetails << " penalties "
-        << v.showPenalties;
+        << v.showPenalties << " ticks-per-day " << state_.ticksPerDay;
     // The report page's score and how many players it shows with goals.
     const CMatch* report = reportMatch_.get();
     int scorers = 0;

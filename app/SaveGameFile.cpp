@@ -6,6 +6,7 @@
 
 #include "app/BlockScrambler.h"
 #include "platform/BinaryFile.h"
+#include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "world/Manager.h"
 #include "world/World.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr size_t kFileShare = 50;
 constexpr uint8_t kSaveGameForm = 1;
-
-// The interval's values in its two bits.
-constexpr uint32_t kAutosaveShift = 24;
-constexpr uint32_t kAutosaveEveryOtherWeek = 1;
-constexpr uint32_t kAutosaveEveryFourthWeek = 2;
 
 // A game's years begin with its world's start year; the highscore list
 // counts the years a game has lasted in a byte.

@@ -29,10 +29,6 @@ constexpr int kSIconPictureY = 50;
 constexpr int kSIconMaskY = 150;
 constexpr int kNoLimit = 255;
 
-ConditionValues ConditionOf(const CTeam& team) {
-    return {team.GetAverageFreshness(), team.GetAverageFitness(), team.fightingSpirit, team.teamSpirit};
-}
-
 void PaintStatusLines(DeviceContext& dc, const StatusPanelLayout& l, const std::vector<std::string>& lines) {
     FillSoftEdgedRect(dc, l.statusBox, g_skinColours[kStatusBoxColour], l.statusRings);
     dc.SelectFont(Font::Point(g_fontFaceName, l.statusLineTenths));

@@ -27,6 +27,7 @@
 #include "world/Diary.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/Player.h"
 #include "world/Team.h"
 
 // Stands in front of the runner it found and names each modal dialog in
@@ -111,6 +112,15 @@ void WriteSquad(std::ofstream& out, const CTeam& team) {
             lent += entry.loan ? 1 : 0;
         }
     out << " squad " << team.squad.size() << " listed " << listed << " lent " << lent;
+}
+
+// "national N F": the squad size of the national team the manager
+// coaches (-1 for none) and the last name of its first player ("-").
+void WriteNationalTeam(std::ofstream& out) {
+    const CTeam* team = g_manager.HasNationalTeam() ? g_manager.nationalTeam : nullptr;
+    std::string first = team && !team->squad.empty() ? team->squad[0]->lastName : "-";
+    std::replace(first.begin(), first.end(), ' ', '_');
+    out << " national " << (team ? static_cast<int>(team->squad.size()) : -1) << ' ' << first;
 }
 
 // The places of the match sheet that hold a player.
@@ -284,6 +294,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
         WriteSquad(out, team);
+        WriteNationalTeam(out);
         out << " transfers " << team.account.GetFigure(kCostTransfer) << ' ' << team.account.GetFigure(kIncomeTransfer);
         out << " away " << ((team.flags & kTeamAwayMatch) ? 1 : 0) << " fees "
             << team.account.GetAdmissionFee(kBenchAdmission) << ' ' << team.account.GetAdmissionFee(kSeatAdmission)

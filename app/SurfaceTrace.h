@@ -23,7 +23,8 @@ class ModalDialog;
 // the manager's coaching level and skills, the rows, use button and filled
 // result boxes of the coaching skill dialog playing a skill, the property
 // dialog's balance boxes, amount, selection and buttons, the hospital's
-// lines and whether it lets the manager visit, the skills
+// lines and whether it lets the manager visit, the game options' OK and
+// cancel pictures and "speed" slider, the day's ticks, the skills
 // screen's engagements and skill groups, the calendar's
 // month, its commitment cards and the diary's appointments on its days, the club's
 // money, loans

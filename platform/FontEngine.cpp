@@ -54,13 +54,17 @@ private:
     FcConfig* config_;
 };
 
+FcConfig* SharedConfiguration() {
+    static const FontConfiguration configuration;
+    return configuration.Get();
+}
+
 int CeilPixels(FT_Pos v) { return static_cast<int>((v + 63) >> 6); }
 
 }  // namespace
 
 std::string ResolveFontFile(const std::string& face, bool bold, bool italic, int* indexInFile) {
-    static const FontConfiguration configuration;
-    FcConfig* config = configuration.Get();
+    FcConfig* config = SharedConfiguration();
     if (!config)
         return {};
     std::string family = Cp1252ToUtf8(face);
@@ -88,6 +92,30 @@ std::string ResolveFontFile(const std::string& face, bool bold, bool italic, int
     }
     FcPatternDestroy(pattern);
     return file;
+}
+
+// Each scalable font's first family name; a family of many files or
+// character sets comes as often as it has them, in fontconfig's order.
+std::vector<std::string> InstalledFontFamilies() {
+    FcConfig* config = SharedConfiguration();
+    std::vector<std::string> families;
+    if (!config)
+        return families;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(config, pattern, objects);
+    if (fonts) {
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
+                families.push_back(Utf8ToCp1252(reinterpret_cast<const char*>(family)));
+        }
+        FcFontSetDestroy(fonts);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return families;
 }
 
 FontFace::FontFace(void* ftFace, int pixelSize) : face_(ftFace) {

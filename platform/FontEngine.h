@@ -46,3 +46,7 @@ FontFace* FindFontFace(const Font& font);
 
 // The file fontconfig chooses for a face name; empty when it finds none.
 std::string ResolveFontFile(const std::string& face, bool bold, bool italic, int* indexInFile = nullptr);
+
+// The family names of the fonts installed, in code page 1252, unsorted and
+// with a name as often as fontconfig lists a font of it.
+std::vector<std::string> InstalledFontFamilies();

@@ -15,6 +15,9 @@ extern uint8_t g_taxOption;
 extern uint32_t* g_pOptions;
 // All back to how the program starts, before any window.
 void ResetOptions();
+// The players' shirts are drawn from pictures (a switch the options
+// dialog keeps but does not show).
+constexpr uint32_t kOptShirtPictures = 0x4000;
 // Gradients are filled with one stretched strip instead of a line per row.
 constexpr uint32_t kOptionGradientStrips = 0x8000;
 // At the end of every season each division's clubs are shared out again
@@ -32,6 +35,26 @@ constexpr uint32_t kOptChooseActiveNations = 0x200000;
 constexpr uint32_t kOptMatchDetails = 0x400000;
 // Tips show over the main window's buttons and the contract talks' notes.
 constexpr uint32_t kOptToolTips = 0x800000;
+// Bits 24-25: how often the game saves itself on a Monday: never, every
+// other week or every fourth.
+constexpr int kAutosaveShift = 24;
+constexpr uint32_t kOptAutosaveInterval = 3u << kAutosaveShift;
+constexpr uint32_t kAutosaveEveryOtherWeek = 1;
+constexpr uint32_t kAutosaveEveryFourthWeek = 2;
+// After a day with the user's match: no figures page (bit 26), no report
+// page (bit 27); the match is played with the others, unwatched (bit 28);
+// no overview before it (bit 29).
+constexpr uint32_t kOptNoFigures = 1u << 26;
+constexpr uint32_t kOptNoReport = 1u << 27;
+constexpr uint32_t kOptQuickUserMatch = 1u << 28;
+constexpr uint32_t kOptNoOverview = 1u << 29;
+// Bits 30-31: what a day without the user's match shows: the live match
+// day (0), only its results (1), nothing (2).
+constexpr int kOtherDaysShift = 30;
+constexpr uint32_t kOtherDaysMask = 3;
+constexpr uint32_t kOtherDaysLive = 0;
+constexpr uint32_t kOtherDaysResults = 1;
+constexpr uint32_t kOtherDaysGoOn = 2;
 // Whether the main window lets game time run or shows a match day; null
 // until the window exists. The team screens lay their panels out by it.
 extern bool* g_pRunning;

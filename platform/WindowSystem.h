@@ -42,6 +42,8 @@ public:
     bool RunModal(Window& dialog);
     // A dialog's nested loop is running.
     bool RunsModal() const { return !modal_.empty(); }
+    // The dialog of the innermost nested loop; null when none runs.
+    Window* InnermostModal() const { return modal_.empty() ? nullptr : modal_.back(); }
     // The main loop, until Quit (or, headless, until nothing is left to
     // happen); returns the exit code.
     int Run();

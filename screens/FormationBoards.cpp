@@ -4,6 +4,7 @@
 #include "squad/LineupSlots.h"
 #include "ui/MatchPanel.h"
 #include "ui/PlayerViews.h"
+#include "world/DummyPlayer.h"
 #include "world/Player.h"
 #include "world/Team.h"
 #include "world/Vocabulary.h"
@@ -49,15 +50,18 @@ Rect CardAt(const Board& b, Point court) {
     return {left, top, left + b.cardWidth, top + b.cardHeight};
 }
 
-// The player of the slot on his card in the team's colour, or the empty
-// place asking for its position.
+// The player of the slot on his card in the team's colour, or on an empty
+// place the placeholder's card in white, asking for the place's position.
 void DrawSlotCard(CTeam& team, DeviceContext& dc, int slot, const Rect& place, int emptyCode, bool compact) {
     g_lineupCardRects[static_cast<size_t>(slot)] = place;
     const Rect face = CardFace(place);
-    if (CPlayer* p = PlayerInSlot(team, slot))
-        p->DrawCard(face, dc, slot >= kSlotFirstOffence, team.GetMatchColour(), compact);
-    else
-        DrawEmptyCard(compact ? CompactCardRect(face) : face, dc, emptyCode);
+    const bool offence = slot >= kSlotFirstOffence;
+    if (CPlayer* p = PlayerInSlot(team, slot)) {
+        p->DrawCard(face, dc, offence, team.GetMatchColour(), compact);
+        return;
+    }
+    g_dummyPlayer.positions = static_cast<uint8_t>(emptyCode);
+    g_dummyPlayer.DrawCard(face, dc, offence, kWhite, compact);
 }
 
 bool HasNoLinePlayer(int system) { return system == kSixNilSystem || system == kFourTwoSystem; }

@@ -11,6 +11,7 @@
 #include "screens/MarketColours.h"
 #include "screens/PlayerRowTexts.h"
 #include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"

@@ -13,7 +13,6 @@ bool HasScreenButton(int screenId, int button) {
     case kScreenSkills:
     case kScreenCalendar:
     case kScreenWeekOverview:
-    case kScreenNationalTeam:
         return false;
     default:
         return true;

@@ -8,6 +8,7 @@
 #include "screens/IndividualSkillsScreen.h"
 #include "screens/LineupScreen.h"
 #include "screens/LoansScreen.h"
+#include "screens/NationalTeamScreen.h"
 #include "screens/OffenceTacticsScreen.h"
 #include "screens/PersonalScreen.h"
 #include "screens/PlayerPoolScreen.h"
@@ -91,6 +92,9 @@ void CTeam::DrawScreen(const Rect& rect, int screenId, DeviceContext& dc, bool f
     case kScreenGameMenu:
         DrawGameMenu(dc, rect, full);
         break;
+    case kScreenNationalTeam:
+        DrawNationalTeamScreen(dc, rect, full);
+        break;
     default:
         break;
     }
@@ -133,6 +137,8 @@ bool CTeam::OnScreenLButtonDown(Point p, int screenId, bool* redrawBackground) {
         return OnStatisticsClick(p, redrawBackground);
     case kScreenGameMenu:
         return OnGameMenuClick(p, redrawBackground);
+    case kScreenNationalTeam:
+        return OnNationalTeamClick(p, redrawBackground);
     default:
         *redrawBackground = true;
         return false;
@@ -157,6 +163,8 @@ bool CTeam::OnScreenMouseWheel(Point p, int rows, int screenId) {
         return OnCalendarWheel(p, rows);
     case kScreenStatistics:
         return OnStatisticsWheel(p, rows);
+    case kScreenNationalTeam:
+        return OnNationalTeamWheel(p, rows);
     default:
         return false;
     }

@@ -25,6 +25,7 @@ int g_clubGraphScroll = 0;
 int g_squadPoolAction = kExtendContract;
 int g_gameMenuPage = kOptionsPage;
 int g_gameMenuChoice = kNoMenuChoice;
+int g_nationalSquadRow = 0;
 
 void ResetScreenState() {
     g_lineupCardRects = {};
@@ -50,4 +51,5 @@ void ResetScreenState() {
     g_squadPoolAction = kExtendContract;
     g_gameMenuPage = kOptionsPage;
     g_gameMenuChoice = kNoMenuChoice;
+    g_nationalSquadRow = 0;
 }

@@ -98,6 +98,10 @@ enum GameMenuChoice : int {
 };
 extern int g_gameMenuChoice;
 
+// The row selected in the national team's squad list (0-15); it stays
+// where it was when the squad changes.
+extern int g_nationalSquadRow;
+
 // The main window's layout rectangle, which a screen empties so that the
 // next paint lays the surface out anew (after the user's club changed);
 // set and cleared by the window, null without one.

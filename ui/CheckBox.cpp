@@ -40,7 +40,15 @@ void CheckBox::Draw(DeviceContext& dc) {
     }
     SelectControlText(dc, IsEnabled());
     const Rect label{box.right + kLabelGap, GetRect().top, GetRect().right, GetRect().bottom};
-    dc.DrawText(text_, label, TextLeft | TextVCenter | TextSingleLine);
+    // A label too long for one line wraps, its lines centred as one.
+    if (ControlTextWidth(text_) <= label.Width()) {
+        dc.DrawText(text_, label, TextLeft | TextVCenter | TextSingleLine);
+    } else {
+        const int lines = std::max(1, label.Height() / std::max(1, ControlLineHeight()));
+        const int top = label.top + (label.Height() - std::min(lines, 2) * ControlLineHeight()) / 2;
+        const Rect wrapped{label.left, std::max(label.top, top), label.right, label.bottom};
+        dc.DrawText(text_, wrapped, TextLeft | TextWordBreak);
+    }
     if (HasFocus()) {
         const int right = std::min(label.right, label.left + ControlTextWidth(text_) + 2);
         PaintFocusFrame(dc, Rect{label.left - 1, label.top, right, label.bottom});

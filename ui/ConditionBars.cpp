@@ -6,6 +6,7 @@
 #include "ui/Buttons.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
+#include "world/Team.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ void DrawBar(DeviceContext& dc, const Rect& bar, int value, int range) {
 }
 
 }  // namespace
+
+ConditionValues ConditionOf(const CTeam& team) {
+    return {team.GetAverageFreshness(), team.GetAverageFitness(), team.fightingSpirit, team.teamSpirit};
+}
 
 void DrawConditionBars(DeviceContext& dc, const Rect& r, const ConditionValues& values) {
     const int w = r.Width(), h = r.Height();

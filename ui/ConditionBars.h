@@ -2,6 +2,8 @@
 
 #include "platform/DeviceContext.h"
 
+class CTeam;
+
 // A club's condition: squad averages of freshness and fitness (0 to 100) and
 // the fighting and team spirit (0 to 200).
 struct ConditionValues {
@@ -10,6 +12,9 @@ struct ConditionValues {
     int fightingSpirit = 0;
     int teamSpirit = 0;
 };
+
+// The team's condition as its squad and its spirits stand.
+ConditionValues ConditionOf(const CTeam& team);
 
 // Four bars on a textured box, each shrinking toward its middle as its value
 // falls, red at the bottom and green at the top, with the value written on

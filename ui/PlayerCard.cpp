@@ -42,7 +42,7 @@ int DrawClassBadge(const CPlayer& p, DeviceContext& dc, const Rect& line) {
 void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool compact) {
     const int h = line.Height();
     const Rect code{line.left + 2, line.top, line.left + 2 + h, line.bottom};
-    dc.DrawText(std::string(g_positionCodes + 2 * p.GetPosition(), 2), code, TextCentred);
+    dc.DrawText(PositionCode(p.GetPosition()), code, TextCentred);
     const int end = compact ? DrawClassBadge(p, dc, line) : line.right - 2;
     // A long name is written smaller rather than cut off at the badge.
     const Rect name{code.right + 2, line.top, end, line.bottom};

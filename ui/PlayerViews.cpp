@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "platform/Text.h"
-#include "ui/KeepTools.h"
-#include "ui/PaintSettings.h"
-#include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
@@ -15,8 +12,6 @@ namespace {
 constexpr int kSkillCell = 24;
 constexpr int kKeeperSkillColumn = 10;
 constexpr int kFlagsPerRow = 10;
-constexpr int kEmptyCardTenths = 4;  // per pixel of half the card's height
-constexpr int kEmptyCardShade = 48;
 // Colours whose channels weigh more than this read black text.
 constexpr int kLightColour = 3 * 128;
 
@@ -34,19 +29,6 @@ Rect DetailColumnRect(int i, int left, int right, int top, int bottom) {
         tenths += kDetailColumns[static_cast<size_t>(k)].tenths;
     const int to = i == kDetailColumnCount - 1 ? right : at(tenths + kDetailColumns[static_cast<size_t>(i)].tenths);
     return {at(tenths), top, to, bottom};
-}
-
-void DrawEmptyCard(const Rect& r, DeviceContext& dc, int positionCode) {
-    if (r.IsEmpty())
-        return;
-    KeepTools keep(dc);
-    FillGradientRect(r, kWhite, false, kEmptyCardShade, dc);
-    dc.FrameRect(r, Brush::Solid(kBlack));
-    dc.SelectFont(Font::Point(g_fontFaceName, kEmptyCardTenths * r.Height() / 2));
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(kBlack);
-    if (positionCode >= 0 && positionCode < kPositionCount)
-        dc.DrawText(std::string(g_positionCodes + 2 * positionCode, 2), r, TextCentred);
 }
 
 void DrawSkillIcon(DeviceContext& dc, const Rect& r, bool goalkeeper, int skill, int level) {

@@ -10,9 +10,6 @@ class CPlayer;
 // What the player's card and his row of a squad list share with the screens
 // that lay them out (CPlayer::DrawCard and CPlayer::DrawDetailView, ui/).
 
-// The card of an empty place on a formation board: white, with the code of
-// the position the place asks for; a bench place asks for none (kNoSlot).
-void DrawEmptyCard(const Rect& r, DeviceContext& dc, int positionCode);
 // The upper part of a card's rectangle that its compact form covers: its
 // two lines, so that the next card of a column can stand close below.
 Rect CompactCardRect(const Rect& r);

@@ -50,8 +50,11 @@ constexpr int kLastListMarkSkinColour = kFirstListMarkSkinColour + kListMarkColo
 constexpr char kEntryMark = '*';
 constexpr char kComponentSeparator = ',';
 
+// A skin may bring only some of the pictures: the default skin's stand in
+// for the others.
 void LoadSkinBitmap(const std::string& skinFolder, const char* file, Bitmap& bitmap) {
-    if (!LoadBitmapFromFile(skinFolder + file, bitmap))
+    if (!LoadBitmapFromFile(skinFolder + file, bitmap) &&
+        !LoadBitmapFromFile(kDefaultSkinFolder + std::string(file), bitmap))
         bitmap.Create(kMissingSkinBitmapSide, kMissingSkinBitmapSide, kBlack);
 }
 

@@ -49,3 +49,10 @@ enum class RefLevel { kTeam, kLeague, kNation, kContinent };
 // &g_noClubTeam, so callers that asked for a league, nation or continent
 // must check which alternative they got.
 using WorldObject = std::variant<CTeam*, CLeague*, CNation*, CContinent*>;
+
+// The object as the kind asked for; null when it is of another kind.
+template <typename T>
+T* WorldObjectAs(const WorldObject& object) {
+    T* const* found = std::get_if<T*>(&object);
+    return found ? *found : nullptr;
+}

@@ -159,31 +159,31 @@ TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
     EXPECT_EQ(g_squadPoolAction, kLendPlayer);
 }
 
-// A sub-button of a dialog this version does not have, on a screen with
-// its contents or on one shown by its frame alone, says so in the box
-// named by the button; the screen on show stays. The manager coaches his
-// nation, so that the national team's group is shown.
-TEST_F(GameSurfaceClicks, SubButtonsOfMissingDialogsSayTheyAreNotAvailable) {
+// The national team's sub-buttons press its screen's buttons: the world
+// picks his squad, and "resign" asks; on yes he leaves and the surface
+// no longer offers the national team.
+TEST_F(GameSurfaceClicks, TheNationalTeamsSubButtonsPressItsScreensButtons) {
     Start(true);
-    g_manager.nationalTeam = &g_manager.nation->nationalTeam;
+    CTeam* national = &g_manager.nation->nationalTeam;
+    g_manager.nationalTeam = national;
     Paint();
-    const struct {
-        int navButton;
-        int position;
-        const char* title;
-        int screen;
-    } cases[] = {
-        {17, 5, "best players", kScreenNationalTeam},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
-        ClickNav(c.navButton);
+    ClickNav(17);
+    ASSERT_EQ(view->ScreenId(), kScreenNationalTeam);
+    national->squad.clear();
+    runner.ClearRecords();
+    ClickSub(5);
+    EXPECT_TRUE(runner.Records().empty());
+    EXPECT_FALSE(national->squad.empty()) << "best players";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
         runner.ClearRecords();
-        ClickSub(c.position);
+        runner.Script(yes ? ModalAnswer::Ok() : ModalAnswer::Cancel());
+        ClickSub(6);
         ASSERT_EQ(runner.Records().size(), 1u);
-        EXPECT_EQ(runner.Records()[0].title, c.title);
-        EXPECT_EQ(runner.Records()[0].text, "This part of the game is not available in this version.");
-        EXPECT_EQ(view->ScreenId(), c.screen);
+        EXPECT_EQ(runner.Records()[0].title, "resign");
+        EXPECT_EQ(g_manager.nationalTeam == national, !yes);
+        EXPECT_EQ(view->ScreenId(), kScreenNationalTeam);
+        EXPECT_EQ(view->ScreenAvailable()[kScreenNationalTeam - 1], !yes);
     }
 }
 

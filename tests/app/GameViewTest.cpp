@@ -35,6 +35,7 @@ constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. I
 constexpr int kNewGame = 0;
 constexpr int kLoadGame = 1;
 constexpr int kFirstUnavailable = 2;
+constexpr int kGameOptions = 3;
 constexpr int kSoundOptions = 4;
 constexpr int kQuit = 5;
 
@@ -372,7 +373,9 @@ TEST_F(GameView, LoadGameOpensTheFileBrowserEntriesAfterItSayNotAvailableAndQuit
         Click(view, k);
         ASSERT_EQ(runner.Records().size(), static_cast<size_t>(k));
         EXPECT_EQ(runner.Records()[k - 1].title, g_gameMenuItems[k]);
-        if (k != kSoundOptions)
+        if (k == kGameOptions)
+            EXPECT_EQ(runner.Records()[k - 1].kind, "game options");
+        if (k != kGameOptions && k != kSoundOptions)
             EXPECT_EQ(runner.Records()[k - 1].flags, 0x121u);
         EXPECT_FALSE(system.QuitRequested());
     }

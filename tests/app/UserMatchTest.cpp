@@ -8,6 +8,7 @@
 #include "app/GameView.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
+#include "platform/GameOptions.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
@@ -27,8 +28,6 @@
 
 namespace user_match_test {
 
-constexpr uint32_t kOptNoReport = 1u << 27;
-constexpr uint32_t kOptQuickUserMatch = 1u << 28;
 
 // A new game on a sample world in which the user manages a club, played
 // on the headless screen up to the first day on which his team plays.
@@ -137,7 +136,6 @@ TEST_F(UserMatch, AnIncompleteLineupIsAskedAboutWordForWord) {
 // about the lineup only when fewer than twelve of its first thirteen
 // places are left, so a lost goalkeeper or substitute goes without a word.
 TEST_F(UserMatch, AnIllPlayerLeavesHisPlacesEmptyAndTheStartCountsThem) {
-    constexpr uint32_t kOptNoOverview = 1u << 29;
     struct Case {
         const char* who;
         int place;        // -1: any substitute's place
@@ -189,7 +187,6 @@ TEST_F(UserMatch, AnIllPlayerLeavesHisPlacesEmptyAndTheStartCountsThem) {
 // Before the kick-off the overview of both teams is shown unless option
 // bit 29 skips it; cancelled, the day waits on the team screen.
 TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
-    constexpr uint32_t kOptNoOverview = 1u << 29;
     struct Case {
         uint32_t options;
         ModalAnswer answer;
@@ -227,9 +224,8 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
 // that is the day his match is played, the day all lineups are made for.
 // The trace the real-window tests read gives the same count.
 TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
-    constexpr uint32_t kOptNoFigures = 1u << 26;
-    constexpr uint32_t kOtherDaysGoOn = 2u << 30;
-    CTeam& club = StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn);
+    CTeam& club =
+        StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn << kOtherDaysShift);
     const int division = g_manager.league->division;
     const auto nextLeagueDay = [division](const Date& from) {
         Date day = from;
@@ -295,7 +291,6 @@ TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
 // goes on as option bit 26 says, and from the day's figures a click on
 // theirs lets time run on.
 TEST_F(UserMatch, TheReportPageShowsTheMatchUntilAClickGoesOn) {
-    constexpr uint32_t kOptNoFigures = 1u << 26;
     struct Case {
         uint32_t options;
         int screenAfterClick;

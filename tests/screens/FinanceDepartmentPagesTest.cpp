@@ -10,6 +10,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "screens/ContractOfferDlg.h"
 #include "screens/FinanceDetailDlg.h"
+#include "screens/FinancePageParts.h"
 #include "screens/StaffSearchDlg.h"
 #include "squad/StaffHiring.h"
 #include "tests/finance/LeagueOfSix.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/MatchOptions.h"
 #include "platform/HeadlessModalRunner.h"
@@ -63,6 +65,39 @@ TEST_F(TacticsScreen, ARightClickOnACardOpensThatPlayersCard) {
         EXPECT_EQ(runner.Records()[0].extra, c.own ? CPlayer::kOwnPlayerCard : CPlayer::kOtherPlayerCard);
     }
     SetModalRunner(previous);
+}
+
+// An empty place shows the placeholder's card, named "occupied", with the
+// code of the position the place asks for: a second centre back for the
+// line player under "6 : 0" and "4 : 2".
+TEST_F(TacticsScreen, EmptyPlacesShowThePlaceholdersCardAskingForTheirPosition) {
+    club.lineup = {};
+    struct Case {
+        int system;
+        bool offence;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {1, false, {"GK", "RW", "RB", "CB", "LB", "LW", "CB"}},
+        {3, false, {"GK", "RW", "RB", "CB", "LB", "LW", "CB"}},
+        {4, false, {"GK", "RW", "RB", "CB", "LB", "LW", "LP"}},
+        {4, true, {"RW", "RB", "CB", "LB", "LW", "LP"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.system << (c.offence ? " offence" : " defence"));
+        club.defenceSystem = static_cast<uint8_t>(c.system);
+        RecordingDeviceContext dc(&surface);
+        if (c.offence)
+            club.DrawOffenceFormation(dc, kScreen, false);
+        else
+            club.DrawDefenceFormation(dc, kScreen);
+        std::vector<std::string> codes;
+        const auto& texts = dc.Texts();
+        for (size_t i = 1; i < texts.size() && codes.size() < c.codes.size(); ++i)
+            if (texts[i].utf8 == "occupied")
+                codes.push_back(texts[i - 1].utf8);
+        EXPECT_EQ(codes, c.codes);
+    }
 }
 
 class DefenceTacticsScreen : public TacticsScreen {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameView.h"
+#include "platform/GameOptions.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
@@ -18,9 +19,6 @@ const std::filesystem::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr const char* kClub = "SV Zellmouth";
 constexpr uint32_t kSeed = 3;
 constexpr int kDays = 140;  // stops of the game: its first season's cups
-constexpr uint32_t kOptQuickUserMatch = 1u << 28;
-constexpr uint32_t kOptNoReport = 1u << 27;
-constexpr uint32_t kOtherDaysFigures = 1u << 30;
 
 std::vector<std::string> PaintedTexts(CGameView& view) {
     Bitmap picture(1280, 800);
@@ -51,7 +49,7 @@ TEST(CupFiguresInGame, ACupDaysFiguresShowItsResults) {
     ASSERT_EQ(game.Error(), "");
     ASSERT_TRUE(game.StartNewGame(kClub, kSeed));
     CGameView& view = game.View();
-    view.State().options |= kOptQuickUserMatch | kOptNoReport | kOtherDaysFigures;
+    view.State().options |= kOptQuickUserMatch | kOptNoReport | kOtherDaysResults << kOtherDaysShift;
     view.MoveWindow(Rect{0, 0, 1280, 800});
     int cupDays = 0, nextRounds = 0;
     for (int day = 0; day < kDays; ++day) {

@@ -28,17 +28,15 @@ namespace fs = std::filesystem;
 
 const fs::path kProgramFolder = CORVANTA_PROGRAM_DIR;
 constexpr Size kSize{1280, 800};
-constexpr int kNationalTeamScreen = 18;
-
 // The pages each screen's sub-buttons press: (screen, button).
 using Pages = std::set<std::pair<int, int>>;
 
-Pages PagesPressedOutside(int leftOut) {
+Pages PagesPressed() {
     Pages pages;
     for (const auto& row : g_subButtonTable)
         for (const uint32_t entry : row) {
             const SubButton button = DecodeSubButton(entry);
-            if (entry != 0 && button.action && button.screen != leftOut)
+            if (entry != 0 && button.action)
                 pages.insert({button.screen, button.button});
         }
     return pages;
@@ -51,8 +49,8 @@ std::string FileText(const fs::path& file) {
 
 // A new game on the shipped world with the manager at the first club of
 // the first league and no national team, at one size: every screen and
-// every page its sub-buttons press is clicked to and written, but the
-// national team's screen, which no click reaches, and the lineup screen
+// every page its sub-buttons press is clicked to and written, the national
+// team's screen with his nation's team lent to him, and the lineup screen
 // once more after "auto"; before the game, the
 // new-game wizard's pages over the start screen, and at the end the file
 // browser's three pictures over the last screen.
@@ -87,7 +85,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         else
             pages.insert({shot.screenId, shot.button});
         if (shot.file.empty()) {
-            EXPECT_EQ(shot.screenId, kNationalTeamScreen) << "only the national team's screen is out of reach";
+            ADD_FAILURE() << "no screen is out of reach";
             continue;
         }
         EXPECT_NE(index.find("<img src=\"" + shot.file + "\""), std::string::npos) << shot.file;
@@ -164,6 +162,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "property: four used, three further, one selected, an amount chosen",
                                               "property: the first item alone, selected",
                                               "career overview", "create own club, filled in",
+                                              "game options", "font selection",
                                               "sound options", "sound options: the playlist cleared"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
@@ -180,7 +179,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                              "statistics: history: continent: player of the year"})
         EXPECT_EQ(statisticsPages.count(page), 1u) << page;
 
-    Pages expected = PagesPressedOutside(kNationalTeamScreen);
+    Pages expected = PagesPressed();
     expected.insert({kScreenLineup, kAutoLineupButton});
     expected.insert({kScreenStatistics, kFirstSelectionList + 2});  // the table's page of the players' values
     expected.insert({kScreenYearPlanning, 1});  // the season's plan, its first week given plan 1
@@ -189,7 +188,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         expected.insert({kScreenSkills, skills});  // the row of one, three and five coaching skills
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(wizardPages.size(), static_cast<size_t>(CNewGameDlg::kPageCount));
-    EXPECT_NE(index.find("not available"), std::string::npos);
+    EXPECT_EQ(index.find("not available"), std::string::npos);
     EXPECT_FALSE(result.Failed());
 }
 

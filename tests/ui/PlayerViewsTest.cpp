@@ -82,12 +82,6 @@ TEST_F(PlayerViews, TheHeightStandsBesideTheFlag) {
         }
 }
 
-TEST_F(PlayerViews, TheEmptyCardNamesThePositionItAsksFor) {
-    EXPECT_EQ(Texts([](DeviceContext& dc) { DrawEmptyCard({0, 0, 120, 90}, dc, 6); }),
-              (std::vector<std::string>{"LP"}));
-    EXPECT_TRUE(Texts([](DeviceContext& dc) { DrawEmptyCard({0, 0, 120, 90}, dc, CPlayer::kNoSlot); }).empty());
-}
-
 // One text a column, in the columns' order; a player out shows on a tag
 // how many weeks he misses.
 TEST_F(PlayerViews, TheListRowFollowsTheColumns) {

@@ -118,6 +118,22 @@ TEST_F(SkinLoader, DialogSkinLoadsOnlyTheDialogPicturesAndMeasuresTheBackground)
     EXPECT_TRUE(g_bmpHall.IsEmpty());
 }
 
+// A skin of the user's choice that brings only some pictures: the default
+// skin stands in for the others, and only what neither has is blank.
+TEST_F(SkinLoader, PicturesMissingFromAChosenSkinComeFromTheDefaultSkin) {
+    const fs::path chosen = skin.parent_path() / "Night";
+    fs::create_directories(chosen);
+    ASSERT_TRUE(Bitmap(30, 20, Rgb(1, 2, 3)).SaveBmp24(chosen / "HALL.BMP"));
+    ASSERT_TRUE(Bitmap(31, 21, Rgb(4, 5, 6)).SaveBmp24(skin / "HALL.BMP"));
+    ASSERT_TRUE(Bitmap(40, 30, Rgb(7, 8, 9)).SaveBmp24(skin / "keyvisual.bmp"));
+    WindowSkinBitmaps window;
+    LoadSkinBitmaps("Bitmaps\\Night\\", window);
+    EXPECT_EQ(g_bmpHall.GetPixel(0, 0), Rgb(1, 2, 3)) << "the chosen skin's own picture";
+    EXPECT_EQ(g_bmpKeyVisual.Width(), 40) << "the default skin's";
+    EXPECT_EQ(g_bmpKeyVisual.GetPixel(0, 0), Rgb(7, 8, 9));
+    EXPECT_EQ(g_bmpDButtons.Width(), kMissingSkinBitmapSide) << "in neither";
+}
+
 TEST_F(SkinLoader, ASkinWithOnlyItsColourFileGetsItsColoursAndEmptyPictures) {
     WriteText(skin / "grafik.TXT", "background *1,2,3* frame *4,5,6*");
     WindowSkinBitmaps window;

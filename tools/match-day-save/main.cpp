@@ -12,6 +12,7 @@
 //                           [--one-contract-year] [--without-club]
 //                           [--skill-card] [--own-club-june]
 //                           [--injured-players N] [--before-honours DAYS]
+//                           [--national-coach]
 //
 // With --without-main-sponsor the club's main sponsor has left it at the
 // start, as one does whose last season ended, so that the sponsors' page
@@ -68,6 +69,10 @@
 // With --before-honours DAYS the season is played on to DAYS days before
 // the season honours of 14 June, the manager kept in his job (HonoursEve.h).
 //
+// With --national-coach the manager coaches the national team of the
+// world's first nation, its squad cut to twelve (NationalCoach.h),
+// and the game is written at once, before its first day.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
@@ -91,6 +96,7 @@
 #include "tools/match-day-save/LateJuneTalk.h"
 #include "tools/match-day-save/LevelCheckEve.h"
 #include "tools/match-day-save/ManagerContractEnd.h"
+#include "tools/match-day-save/NationalCoach.h"
 #include "tools/match-day-save/OwnClubJune.h"
 #include "tools/match-day-save/SkillCardInHand.h"
 #include "tools/match-day-save/TransferDecisionsEve.h"
@@ -127,6 +133,7 @@ struct Arguments {
     bool withoutClub = false;
     bool skillCard = false;
     bool ownClubJune = false;
+    bool nationalCoach = false;
     int injuredPlayers = 0;
     int honoursDaysBefore = -1;
 };
@@ -165,6 +172,10 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         }
         if (arg == "--skill-card") {
             args.skillCard = true;
+            continue;
+        }
+        if (arg == "--national-coach") {
+            args.nationalCoach = true;
             continue;
         }
         if (arg == "--own-club-june") {
@@ -328,7 +339,8 @@ int main(int argc, char** argv) {
                      "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
                      "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
                      "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
-                     "[--skill-card] [--own-club-june] [--injured-players N] [--before-honours DAYS]\n";
+                     "[--skill-card] [--own-club-june] [--injured-players N] [--before-honours DAYS] "
+                     "[--national-coach]\n";
         return 2;
     }
     HeadlessGameWindow game(args.settings);
@@ -352,6 +364,13 @@ int main(int argc, char** argv) {
     }
     if (args.skillCard) {
         GiveOnePlayerSkillCard();
+        return WriteGame(game.View(), args.out) ? 0 : 1;
+    }
+    if (args.nationalCoach) {
+        if (!MakeNationalCoach()) {
+            std::cerr << "the world has no nation\n";
+            return 1;
+        }
         return WriteGame(game.View(), args.out) ? 0 : 1;
     }
     if (args.ownClubJune) {

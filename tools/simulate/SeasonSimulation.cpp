@@ -16,11 +16,6 @@
 
 namespace {
 
-// Bits 30-31 of the option word: how a day without the user's match runs.
-constexpr int kOtherDaysShift = 30;
-constexpr uint32_t kOtherDaysLive = 0;
-constexpr uint32_t kOtherDaysAtOnce = 2;
-
 // The process's processor time: on a machine shared with other work the
 // days are measured by what they cost, not by how long they waited.
 std::chrono::duration<double> ProcessCpuTime() {
@@ -37,8 +32,8 @@ SeasonSimulation::SeasonSimulation(const Settings& settings)
     if (!game_.Error().empty())
         return;
     uint32_t& options = game_.View().State().options;
-    options &= ~(3u << kOtherDaysShift);
-    options |= (settings.liveMatches ? kOtherDaysLive : kOtherDaysAtOnce) << kOtherDaysShift;
+    options &= ~(kOtherDaysMask << kOtherDaysShift);
+    options |= (settings.liveMatches ? kOtherDaysLive : kOtherDaysGoOn) << kOtherDaysShift;
     // The seasons are measured, not the disk: no automatic saves.
     options &= ~kOptAutosaveInterval;
     if (settings.reassignLeagues)

@@ -26,7 +26,7 @@ constexpr std::array<bool, kLastScreenId - kFirstScreenId + 1> kScreenHasContent
     true,   // 15 week overview
     true,   // 16 statistics
     true,   // 17 options, the game menu
-    false,  // 18 national team
+    true,   // 18 national team
 };
 
 // False outside the screens 1-18.

@@ -4,10 +4,12 @@
 
 #include "app/GameView.h"
 #include "app/Navigation.h"
+#include "platform/GameOptions.h"
 #include "platform/Text.h"
 #include "screens/ClubScreen.h"
 #include "screens/CoachingSkillsScreen.h"
 #include "screens/LineupScreen.h"
+#include "screens/NationalTeamScreen.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "screens/StatisticsScreen.h"
@@ -18,6 +20,7 @@
 #include "tools/tour/DevelopmentShots.h"
 #include "tools/tour/EventBoxShots.h"
 #include "tools/tour/FileBrowserShots.h"
+#include "tools/tour/OptionShots.h"
 #include "tools/tour/FinanceShots.h"
 #include "tools/tour/FrameCheck.h"
 #include "tools/tour/HospitalShots.h"
@@ -32,6 +35,7 @@
 #include "tools/tour/ManagerCardShots.h"
 #include "tools/tour/MarketSearchShots.h"
 #include "tools/tour/MatchPageShots.h"
+#include "career/NationalCoachJob.h"
 #include "tools/tour/PersonalScreenShots.h"
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
@@ -51,6 +55,7 @@
 #include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/Team.h"
 
 namespace {
@@ -102,6 +107,7 @@ private:
     }
     bool Reach(int screenId);
     void ShowScreen(Size size, int screenId);
+    void ShowNationalTeam(Size size);
     void ShowAutoLineup(Size size);
     void ShowPlayerValues(Size size);
     void ShowYearPlan(Size size);
@@ -166,8 +172,9 @@ void Tour::TakePictures() {
     TakeLoanAndInvestment(game_);
     for (Size size : settings_.sizes) {
         Resize(size);
-        for (int screenId = kFirstScreenId; screenId <= kLastScreenId; ++screenId)
+        for (int screenId = kFirstScreenId; screenId < kScreenNationalTeam; ++screenId)
             ShowScreen(size, screenId);
+        ShowNationalTeam(size);
         ShowDialogs(size);
     }
     // Each size's status panel after the game stopped again, since the
@@ -233,12 +240,10 @@ bool Tour::ShowLeagueDay() {
 // Every day of matches shows its figures until one shows a cup's; the
 // options are the user's again afterwards.
 bool Tour::RunToCupFigures() {
-    constexpr uint32_t kOtherDaysFigures = 1u << 30;
-    constexpr uint32_t kOtherDaysField = 3u << 30;
     constexpr int kStops = 200;
     CGameView& view = View();
     const uint32_t options = view.State().options;
-    view.State().options = (options & ~kOtherDaysField) | kOtherDaysFigures;
+    view.State().options = (options & ~(kOtherDaysMask << kOtherDaysShift)) | kOtherDaysResults << kOtherDaysShift;
     bool found = false;
     for (int stop = 0; stop < kStops && !found; ++stop) {
         if (!game_.RunUntilStopped())
@@ -373,10 +378,14 @@ void Tour::ShowScreen(Size size, int screenId) {
         const SubButton button = DecodeSubButton(row.at(static_cast<size_t>(p)));
         game_.Boxes().ClearRecords();
         const bool reached = Reach(screenId);
+        // He does not resign from the national team lent to him.
+        const bool declined = screenId == kScreenNationalTeam && button.button == kResignButton;
+        if (declined)
+            game_.Boxes().Script(ModalAnswer::Cancel());
         ClickSub(p);
         TourShot& shot = Shoot(size, screenId, button.button);
         shot.label = g_navLabels.at(static_cast<size_t>(button.label));
-        AppendBoxes(shot.boxes, "OK");
+        AppendBoxes(shot.boxes, declined ? "Cancel" : "OK");
         if (!reached)
             shot.failure = "the screen could not be reached again before its button";
     }
@@ -390,6 +399,23 @@ void Tour::ShowScreen(Size size, int screenId) {
         ShowClubGraphs(size);
     if (screenId == kScreenSkills)
         ShowCoachingSkillRows(size);
+}
+
+// The new game's manager coaches no national team: his nation's is lent to
+// him for its screen, at the salary of his level, and taken back after.
+// Its squad is the world's choice, which "select best players
+// automatically" makes again.
+void Tour::ShowNationalTeam(Size size) {
+    CTeam* const before = g_manager.nationalTeam;
+    const int32_t salaryBefore = g_manager.nationalCoachSalary;
+    g_manager.nationalTeam = &g_manager.nation->nationalTeam;
+    g_manager.nationalCoachSalary = static_cast<int32_t>(NationalCoachSalary(g_manager.coachingLevel));
+    View().Relayout();
+    ShowScreen(size, kScreenNationalTeam);
+    g_manager.nationalTeam = before;
+    g_manager.nationalCoachSalary = salaryBefore;
+    View().Relayout();
+    Reach(kScreenGameMenu);
 }
 
 // A new game's lineup may be empty: "auto" fills it, so that the lineup
@@ -586,6 +612,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPropertyDialog(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowCareer(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowOptionDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
         dialogs.push_back(std::move(dialog));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ModalRunner.h"
+#include "platform/Window.h"
+#include "ui/ControlSet.h"
+#include "ui/EditLine.h"
+#include "ui/ListBox.h"
+
+// Picks the face of every font the painters make, from the font families
+// installed, each listed once and in order, with a sample of the face
+// chosen. A runner without a window keeps the face unless its answer's
+// text names a listed family.
+//
+//     CFontSelectDlg fonts;
+//     if (fonts.Open(g_fontFaceName))
+//         face = fonts.FaceName();
+class CFontSelectDlg : public ModalDialog, public Window {
+public:
+    static constexpr Size kSizeInDialogUnits{350, 235};
+    static constexpr Rect kFaceLineInDialogUnits{80, 30, 80 + 182, 30 + 14};
+    static constexpr Rect kListInDialogUnits{35, 55, 35 + 270, 55 + 90};
+
+    CFontSelectDlg();
+
+    // Lists the installed families and runs the dialog; true when its OK
+    // picture ended it.
+    bool Open(const std::string& faceName);
+    const std::string& FaceName() const { return faceName_; }
+    // The families once each in the list's order; the one of the current
+    // face selected.
+    void FillFontList(const std::vector<std::string>& families);
+    const ListBox& FontList() const { return fontList_; }
+    ListBox& FontList() { return fontList_; }
+
+    ModalRecord Describe() const override;
+    void Accept(const ModalAnswer& answer) override;
+    Window* DialogWindow() override { return this; }
+
+    void OnInitDialog() override;
+    void OnPaint(DeviceContext& dc) override;
+    void OnLButtonDown(unsigned flags, Point p) override;
+    void OnLButtonDblClk(unsigned flags, Point p) override;
+    void OnLButtonUp(unsigned flags, Point p) override;
+    void OnMouseMove(unsigned flags, Point p) override;
+    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
+
+    Rect OkPicture() const;
+    Rect CancelPicture() const;
+    Rect SampleRect() const;
+
+private:
+    Rect Inner() const;
+    void OnSelChange();
+    void DrawSample(DeviceContext& dc) const;
+    void Forward(const ControlEvent& e);
+
+    std::string faceName_;
+    EditLine faceLine_;
+    ListBox fontList_;
+    ControlSet controls_;
+};
