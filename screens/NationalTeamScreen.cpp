@@ -52,7 +52,7 @@ const char* const kFinalResult = "final result ";
 
 // The squad list's header: the columns of a player's row, named as this
 // screen names them.
-constexpr std::array<const char*, kDetailColumnCount> kNationalHeadings = {
+constexpr std::array<const char*, kDetailColumnCount> kSquadDetailHeadings = {
     "name", "pos", "st", "fo", "mt", "no", "rs", "ski", "height", "ta", "fr", "fi", "mt", "ag", "na", "nat",
 };
 
@@ -140,7 +140,7 @@ void DrawNationalSquad(CTeam& team, const NationalLayout& l, DeviceContext& dc) 
     for (int i = 0; i < kDetailColumnCount; ++i) {
         Rect cell = DetailColumnRect(i, list.left, list.right, list.top - l.rowHeight, list.top);
         cell.right = std::min(cell.right, list.right);
-        DrawCushionButton(cell, kNationalHeadings[static_cast<size_t>(i)], Skin(kNationalBoxColour), dc, kShadeLimit);
+        DrawCushionButton(cell, kSquadDetailHeadings[static_cast<size_t>(i)], Skin(kNationalBoxColour), dc, kShadeLimit);
     }
     const int rows = std::min(static_cast<int>(team.squad.size()), kNationalSquadRows);
     for (int k = 0; k < rows; ++k) {

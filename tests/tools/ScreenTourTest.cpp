@@ -163,6 +163,13 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "property: the first item alone, selected",
                                               "career overview", "create own club, filled in",
                                               "game options", "font selection",
+                                              "world overview: financial world", "world overview: youth overview",
+                                              "world overview: team overview",
+                                              "world overview: nationalities in the game",
+                                              "world overview: players age structure",
+                                              "world overview: players overview",
+                                              "world overview: players distribution of the leagues",
+                                              "world overview: strength shares",
                                               "sound options", "sound options: the playlist cleared"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the

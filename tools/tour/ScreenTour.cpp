@@ -51,6 +51,7 @@
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
+#include "tools/tour/WorldOverviewShots.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"
@@ -590,6 +591,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowCalendarDays(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowStatisticsPages(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowWorldOverviews(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
         dialogs.push_back(std::move(dialog));
