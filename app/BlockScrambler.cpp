@@ -1,14 +1,13 @@
 #include "app/BlockScrambler.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "platform/BinaryFile.h"
 #include "platform/Path.h"
-
-#include <array>
 
 namespace {
 
@@ -28,17 +27,33 @@ void SetWordAt(uint8_t* bytes, size_t index, uint32_t word) {
         p[i] = static_cast<uint8_t>(word >> (8 * i));
 }
 
-}  // namespace
-
 // Four words of the block, found from the block number and from each other,
 // give the key stream and stay as they are, so the reader finds the same key.
-void ScrambleBlock(uint8_t* bytes, size_t wordCount, uint32_t blockNumber) {
+// Only the first `heldWords` words are looked at: the search stops at a key
+// word beyond them, with fewer than four found.
+struct KeyWords {
+    std::array<uint32_t, 4> at{};
+    size_t found = 0;
+};
+
+KeyWords FindKeyWords(const uint8_t* bytes, size_t wordCount, uint32_t blockNumber, size_t heldWords) {
     const uint32_t mask = static_cast<uint32_t>(wordCount - 1);
-    std::array<uint32_t, 4> at;
-    at[0] = (blockNumber * kFirstKeyStep) & mask;
-    at[1] = WordAt(bytes, at[0]) & mask;
-    at[2] = (blockNumber * kThirdKeyStep + at[1]) & mask;
-    at[3] = WordAt(bytes, at[2]) & mask;
+    KeyWords k;
+    const auto next = [&](uint32_t index) {
+        if (index >= heldWords)
+            return false;
+        k.at[k.found++] = index;
+        return true;
+    };
+    next((blockNumber * kFirstKeyStep) & mask) && next(WordAt(bytes, k.at[0]) & mask) &&
+        next((blockNumber * kThirdKeyStep + k.at[1]) & mask) && next(WordAt(bytes, k.at[2]) & mask);
+    return k;
+}
+
+}  // namespace
+
+void ScrambleBlock(uint8_t* bytes, size_t wordCount, uint32_t blockNumber) {
+    const std::array<uint32_t, 4> at = FindKeyWords(bytes, wordCount, blockNumber, wordCount).at;
     std::array<uint32_t, 4> key;
     for (int i = 0; i < 4; ++i) {
         key[i] = WordAt(bytes, at[i]);
@@ -61,6 +76,25 @@ std::vector<uint8_t> ScrambleBlocks(std::vector<uint8_t> stream, size_t wordCoun
     for (size_t i = 0; i < blocks; ++i)
         ScrambleBlock(stream.data() + i * blockBytes, wordCount, static_cast<uint32_t>(i));
     return stream;
+}
+
+std::vector<uint8_t> UnscrambleHeld(std::vector<uint8_t> bytes, size_t wordCount) {
+    const size_t blockBytes = wordCount * 4;
+    const size_t whole = bytes.size() / blockBytes;
+    for (size_t i = 0; i < whole; ++i)
+        ScrambleBlock(bytes.data() + i * blockBytes, wordCount, static_cast<uint32_t>(i));
+    const size_t held = bytes.size() - whole * blockBytes;
+    if (held == 0)
+        return bytes;
+    const uint32_t blockNumber = static_cast<uint32_t>(whole);
+    std::vector<uint8_t> block(bytes.begin() + static_cast<std::ptrdiff_t>(whole * blockBytes), bytes.end());
+    block.resize(blockBytes, 0);
+    bytes.resize(whole * blockBytes);
+    if (FindKeyWords(block.data(), wordCount, blockNumber, held / 4).found < 4)
+        return bytes;
+    ScrambleBlock(block.data(), wordCount, blockNumber);
+    bytes.insert(bytes.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(held));
+    return bytes;
 }
 
 bool WriteScrambledFile(const std::string& storedPath, const std::vector<uint8_t>& stream, size_t wordCount,

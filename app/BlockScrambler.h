@@ -20,6 +20,11 @@ void ScrambleBlock(uint8_t* bytes, size_t wordCount, uint32_t blockNumber);
 // The whole stream padded with zeros to whole blocks, each block scrambled.
 std::vector<uint8_t> ScrambleBlocks(std::vector<uint8_t> stream, size_t wordCount);
 
+// The plain bytes of scrambled blocks that may have been cut short: the
+// whole blocks, then as much of a cut last block as is there, provided its
+// four key words are; without them none of it can be told.
+std::vector<uint8_t> UnscrambleHeld(std::vector<uint8_t> bytes, size_t wordCount);
+
 // Files of scrambled blocks (stored paths). The count is told the blocks
 // done and the blocks in all after each block.
 using BlockCount = std::function<void(size_t done, size_t blocks)>;

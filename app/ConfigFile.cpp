@@ -1,20 +1,20 @@
 #include "app/ConfigFile.h"
 
+#include <optional>
 #include <vector>
 
 #include "app/BlockScrambler.h"
 #include "platform/BinaryFile.h"
+#include "platform/Path.h"
+#include "platform/WholeFile.h"
 
 bool ReadConfigFile(const std::string& storedPath, StateBlock& block) {
-    std::vector<uint8_t> bytes;
-    if (!ReadScrambledFile(storedPath, bytes, kConfigBlockWords))
+    std::optional<std::vector<uint8_t>> stored = ReadWholeFile(ResolvePath(storedPath));
+    if (!stored)
         return false;
-    MemoryFile plain(std::move(bytes));
-    StateBlock read;
-    if (!ReadStateBlock(plain, read))
-        return false;
-    block = std::move(read);
-    return true;
+    const bool wholeBlocks = stored->size() % (kConfigBlockWords * 4) == 0;
+    MemoryFile plain(UnscrambleHeld(std::move(*stored), kConfigBlockWords));
+    return ReadStateBlock(plain, block) && wholeBlocks;
 }
 
 bool WriteConfigFile(const std::string& storedPath, const StateBlock& block) {

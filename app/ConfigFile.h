@@ -8,8 +8,10 @@
 // blocks of 1024 bytes, so its length is always a whole number of blocks.
 constexpr const char* kConfigFileName = "Config.dat";
 
-// True when the file held a whole block; `block` changes only then. A file
-// that is missing, cut short or not a whole number of blocks gives false.
+// True when the file is a whole number of blocks holding a whole state
+// block. Whatever it holds of the block is taken either way, field by
+// field: a file cut short keeps the fields before the cut, and the others
+// stay as they were in `block`; a missing file changes nothing.
 bool ReadConfigFile(const std::string& storedPath, StateBlock& block);
 // Writes beside the old file and replaces it only when all went well.
 bool WriteConfigFile(const std::string& storedPath, const StateBlock& block);

@@ -36,6 +36,7 @@ namespace {
 
 constexpr uint8_t kNoClubDefenceSystem = 1;
 constexpr int kFirstGameDay = 7;
+constexpr int kMatchListTopBits = 0xFFFF;
 
 }  // namespace
 
@@ -119,9 +120,15 @@ bool CGameView::ReadWorldFile() {
     return true;
 }
 
+// What the file holds of the block takes the place of the values in
+// memory; a file that is missing, cut short or damaged is written anew.
+// A whole block read lets the next tick of the day timer begin a new day.
 void CGameView::LoadConfig() {
-    if (ReadConfigFile(kConfigFileName, state_))
-        ApplyGlobalState(state_);
+    CollectStateBlock();
+    const bool whole = ReadConfigFile(kConfigFileName, state_);
+    ApplyStateBlock();
+    if (whole)
+        dayTick_ = TicksPerDay();
     else
         SaveConfig();
     music_.RefreshMusicLists();
@@ -130,9 +137,20 @@ void CGameView::LoadConfig() {
 // The player is told when his settings could not be kept; the old file,
 // if any, stays as it was.
 void CGameView::SaveConfig() {
-    CollectGlobalState(state_);
+    CollectStateBlock();
     if (!WriteConfigFile(kConfigFileName, state_))
         TellSavingFailed(kConfigFileName);
+}
+
+void CGameView::CollectStateBlock() {
+    CollectGlobalState(state_);
+    state_.matchListTop = static_cast<uint16_t>(resultsTop_);
+}
+
+// The block holds only the low 16 bits of the results list's first line.
+void CGameView::ApplyStateBlock() {
+    ApplyGlobalState(state_);
+    resultsTop_ = (resultsTop_ & ~kMatchListTopBits) | state_.matchListTop;
 }
 
 void CGameView::ToggleWorldFile() {

@@ -63,7 +63,7 @@ public:
     static constexpr int kFiguresMatchDaysBar = 3;
     static constexpr int kFiguresNextRound = 5;
 
-    // Timer 101 moves the game on one day every 2 x kRevealTicks ticks;
+    // Timer 101 moves the game on one day every 2 x TicksPerDay() ticks;
     // timer 102 plays the day's matches.
     static constexpr unsigned kDayTimer = 101;
     static constexpr unsigned kMatchTimer = 102;
@@ -73,7 +73,6 @@ public:
     static constexpr unsigned kMusicStartTimer = 104;
     static constexpr unsigned kDayTickMs = 30;
     static constexpr unsigned kMatchTickMs = 100;
-    static constexpr int kRevealTicks = 16;
 
     static constexpr const char* kWorldFileName = "Welt.kwl";
     static constexpr const char* kVariantWorldPrefix = "F";
@@ -165,6 +164,9 @@ public:
     bool Running() const { return running_; }
     // 0 when the next tick of the day timer begins a new day.
     int TicksIntoDay() const { return dayTick_; }
+    // A day takes twice as many ticks: the first half reveals the new
+    // status panel, the second pauses.
+    int TicksPerDay() const { return static_cast<int>(state_.ticksPerDay); }
     // How long a tick of the day timer may work on the day before it leaves
     // the rest to the next; a test that counts ticks gives it all the time.
     void SetDayTickBudget(DayWork::Clock::duration budget) { dayTickBudget_ = budget; }
@@ -219,6 +221,9 @@ public:
 
 private:
     void StartUp();
+    // The state block to and from the globals and this window's members.
+    void CollectStateBlock();
+    void ApplyStateBlock();
     // The save game's file: its stored path and the name messages show.
     struct GameFile {
         std::string storedPath;
@@ -276,6 +281,8 @@ private:
 
     // The day cycle (GameViewDayStep.cpp).
     void DayTick();
+    void PaintNextStatusPanel();
+    void RevealStatusPanel(int tick);
     void QueueDatedSteps();
     void QueuePaused(DayWork::Step step);
     void QueuePausedParts(StepParts (CWorld::*cut)());
@@ -337,7 +344,7 @@ private:
     std::unique_ptr<SurfaceTrace> trace_ = SurfaceTrace::FromEnvironment();
     Rect layoutRect_;
     std::vector<std::string> statusLines_;
-    int dayTick_ = 0;  // ticks since the current day began, 0 .. 2 x kRevealTicks - 1
+    int dayTick_ = 0;  // ticks since the current day began, 0 .. 2 x TicksPerDay() - 1
     DayWork dayWork_{[this](const DayWork::Step& step) { Paused([&step] { step(); }); }};
     DayWork::Clock::duration dayTickBudget_ = DayWork::kTickBudget;
 
@@ -364,4 +371,7 @@ private:
     int tableLines_ = 0;
 
     Rect calendarRect_;  // of the last status panel
+    // The new day's status panel, revealed over the first half of the day.
+    Bitmap nextPanel_;
+    bool nextPanelPainted_ = false;
 };

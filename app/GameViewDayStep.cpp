@@ -6,8 +6,10 @@
 #include "app/Highscore.h"
 #include "app/MessageDlg.h"
 #include "app/SaveGameFile.h"
+#include "app/StatusPanelLayout.h"
 #include "app/UnhappyPlayers.h"
 #include "engine/SeasonCalendar.h"
+#include "platform/DeviceContext.h"
 #include "platform/GameOptions.h"
 #include "platform/WindowSystem.h"
 #include "screens/CalendarScreen.h"
@@ -52,22 +54,27 @@ void CGameView::OnTimer(unsigned id) {
         StartMusicOnShow();
 }
 
-// A day takes 2 x kRevealTicks ticks: its steps begin in the first, the
+// A day takes 2 x TicksPerDay() ticks: its steps begin in the first, the
 // new status panel opens in the first half and the second half pauses.
 // The weekly report follows Sunday's steps, in the tick that ends the
 // reveal. The day's work may take a few ticks; the reveal and the next
 // day wait for it.
 void CGameView::DayTick() {
     const DayWork::Clock::time_point deadline = DayWork::Clock::now() + dayTickBudget_;
-    if (dayTick_ == 0 && !dayWork_.Pending())
+    const int n = TicksPerDay();
+    if (dayTick_ == 0 && !dayWork_.Pending()) {
+        nextPanelPainted_ = false;
         QueueDatedSteps();
+    }
     const bool worked = dayWork_.Pending();
     dayWork_.Run(deadline);
+    if (dayTick_ < n && !dayWork_.Pending())
+        RevealStatusPanel(dayTick_);
     const int next = dayTick_ + 1;
-    if (dayWork_.Pending() && (next == kRevealTicks || next == 2 * kRevealTicks))
+    if (dayWork_.Pending() && (next == n || next == 2 * n))
         return;
     dayTick_ = next;
-    if (dayTick_ == kRevealTicks) {
+    if (dayTick_ == n) {
         // The report begins at once unless this tick has worked already.
         if (g_gameDate.DayOfWeek() == Weekday::kMonday) {
             QueueWeeklyReport();
@@ -76,8 +83,31 @@ void CGameView::DayTick() {
         }
         Invalidate();
     }
-    if (dayTick_ == 2 * kRevealTicks)
+    if (dayTick_ >= 2 * n)
         dayTick_ = 0;
+}
+
+// The status panel of the day that has just begun, painted aside while the
+// window still shows the day before.
+void CGameView::PaintNextStatusPanel() {
+    const Rect client = ClientRect();
+    if (!running_ || screenId_ != kStatusScreen || client.IsEmpty())
+        return;
+    if (nextPanel_.Width() != client.Width() || nextPanel_.Height() != client.Height())
+        nextPanel_.Create(client.Width(), client.Height());
+    DeviceContext dc(&nextPanel_);
+    DrawStatusPanel(client, dc, true);
+    nextPanelPainted_ = true;
+}
+
+// Tick by tick the new day's calendar opens on the window from its middle.
+void CGameView::RevealStatusPanel(int tick) {
+    if (!nextPanelPainted_ || !running_ || screenId_ != kStatusScreen)
+        return;
+    const Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
+    DeviceContext dc(&Surface());
+    dc.BitBlt(strip.left, strip.top, strip.Width(), strip.Height(), nextPanel_, strip.left, strip.top,
+              RasterOp::Copy);
 }
 
 // A step that may open a box runs with the timer stopped.
@@ -121,6 +151,7 @@ void CGameView::QueueDatedSteps() {
         g_gameDate = g_gameDate.AddDays(1);
         SellAdvanceTickets();
         SellSeasonTickets();
+        PaintNextStatusPanel();
     });
 }
 

@@ -19,9 +19,6 @@
 #include "world/Match.h"
 #include "world/Team.h"
 
-constexpr std::array<uint8_t, 2> kStartSliceSize = {10, 10};
-constexpr int kStartTextSpeed = 15;
-
 std::array<uint8_t, 2> g_matchSliceSize = kStartSliceSize;
 int g_textSpeed = kStartTextSpeed;
 

@@ -179,10 +179,13 @@ bool CGameView::OnMatchDayWheel(Point p, int rows) {
 
 // "match H A clock C phase F lines N speed S events E text T pause P
 // details D penalties X report H A scorers N live-table F N live-results F
-// figure-list P F N figure-list P F N": the shown match's score (0 0 without one), the
-// time of the day's phase and the phase (MatchDayClock::Phase), the report
-// lines on the court, the options' values and switches, the report page,
-// and the lists of the live match and of the figures page.
+// figure-list P F N figure-list P F N match-options S0 S1 E X": the shown
+// match's score (0 0 without one), the time of the day's phase and the
+// phase (MatchDayClock::Phase), the report lines on the court, the options'
+// values and switches, the report page, the lists of the live match and of
+// the figures page, and the match options kept between match days: the
+// speeds of days without and with the user's match, the events' chance and
+// whether penalties are shown.
 std::string CGameView::MatchTraceWords() const {
     std::ostringstream out;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
@@ -206,5 +209,7 @@ std::string CGameView::MatchTraceWords() const {
     out << " live-table " << tableTop_ << ' ' << tableLines_ << " live-results " << resultsTop_;
     for (const FigureList& list : figureLists_)
         out << " figure-list " << list.page << ' ' << list.first << ' ' << list.rows;
+    out << " match-options " << static_cast<int>(g_matchSliceSize[0]) << ' ' << static_cast<int>(g_matchSliceSize[1])
+        << ' ' << static_cast<int>(g_commentChance) << ' ' << g_matchReportOn;
     return out.str();
 }

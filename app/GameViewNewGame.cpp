@@ -5,6 +5,7 @@
 #include "platform/BinaryFile.h"
 #include "screens/CalendarScreen.h"
 #include "screens/NewGameDlg.h"
+#include "screens/StatisticsSelection.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"
@@ -57,6 +58,7 @@ void CGameView::BeginNewGame() {
     g_shownMonth = g_gameDate.Month();
     userTeam_ = world_->FindNextUserMatch();
     music_.Play(GameMusic::kFolderList, false, true);
+    g_statisticsPage = 0;
     Invalidate();
 }
 

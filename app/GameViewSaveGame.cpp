@@ -73,7 +73,7 @@ bool CGameView::SaveGame(bool automatic) {
         return false;
     const std::string& shown = file.shownName;
     ProgressBox progress("save", shown + " saving");
-    CollectGlobalState(state_);
+    CollectStateBlock();
     MemoryFile stream;
     const bool written = WriteGameStream(stream, *world_, g_manager, state_, progress.Reporter()) &&
                          (automatic ? WriteAutosave(stream.Bytes(), progress.Reporter())
@@ -120,7 +120,7 @@ void CGameView::TakeOverGame(LoadedGame& game) {
     loaded.music.on = state_.music.on;
     loaded.options = (loaded.options & ~kOptSoundEffects) | (state_.options & kOptSoundEffects);
     state_ = std::move(loaded);
-    ApplyGlobalState(state_);
+    ApplyStateBlock();
 
     // A saved game stands between days: no match day has begun.
     todaysMatches_.clear();
@@ -138,7 +138,8 @@ void CGameView::TakeOverGame(LoadedGame& game) {
     g_manager.SyncOwnPlayerRecord();
     g_manager.LoadClubLogo();
     userTeam_ = world_->RestoreNextUserMatch();
-    dayTick_ = 0;
+    // The next tick of the day timer begins a new day.
+    dayTick_ = TicksPerDay();
 }
 
 void CGameView::OpenSavedGame() {

@@ -7,8 +7,10 @@
 
 // Time units every match plays per tick: on days without the user's
 // match, and on days with it.
+constexpr std::array<uint8_t, 2> kStartSliceSize = {10, 10};
 extern std::array<uint8_t, 2> g_matchSliceSize;
 // Ticks the live match stands still for each new report line.
+constexpr int kStartTextSpeed = 15;
 extern int g_textSpeed;
 // Back to the speeds the program starts with.
 void ResetMatchDayGlobals();

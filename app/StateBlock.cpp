@@ -1,10 +1,15 @@
 #include "app/StateBlock.h"
 
+#include <limits>
+#include <utility>
+
+#include "engine/ScreenWords.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileFields.h"
 #include "platform/GameOptions.h"
 #include "screens/CalendarScreen.h"
 #include "screens/ScreenState.h"
+#include "screens/StatisticsSelection.h"
 #include "squad/LineupSlots.h"
 #include "ui/PaintSettings.h"
 #include "world/GameDate.h"
@@ -22,6 +27,54 @@ void StateFields(Io&& io, Block& b) {
     io(m.on, m.random, m.defaultFolder, m.nextIndex, m.folder, m.startTitle);
 }
 
+// Reads each field into a copy and keeps it only when the whole field was
+// there, so a file cut short changes no field halfway.
+class WholeFieldReader {
+public:
+    explicit WholeFieldReader(BinaryFile& f) : f_(f) {}
+
+    template <typename... T>
+    void operator()(T&... fields) {
+        (Take(fields), ...);
+    }
+    void TakeList(std::vector<std::string>& list) {
+        std::vector<std::string> read;
+        if (ReadStringList(f_, read))
+            list = std::move(read);
+    }
+
+private:
+    template <typename T>
+    void Take(T& field) {
+        T read = field;
+        FieldReader whole(f_);
+        whole(read);
+        if (f_.Ok())
+            field = std::move(read);
+    }
+
+    BinaryFile& f_;
+};
+
+// The day cycle divides by the ticks per day; a match of speed 0 never ends.
+void KeepRunnable(StateBlock& b) {
+    if (b.ticksPerDay < kFewestTicksPerDay || b.ticksPerDay > kMostTicksPerDay)
+        b.ticksPerDay = kDefaultTicksPerDay;
+    for (size_t i = 0; i < b.matchTempo.size(); ++i)
+        if (b.matchTempo[i] == 0)
+            b.matchTempo[i] = kStartSliceSize[i];
+}
+
+// The statistics screen indexes its names by the page; a row beyond the
+// table is brought back by the page's painter.
+int StatisticsPageOf(uint32_t stored) {
+    return stored < static_cast<uint32_t>(kStatisticsPageCount) ? static_cast<int>(stored) : 0;
+}
+
+int StatisticsTopOf(uint32_t stored) {
+    return stored <= static_cast<uint32_t>(std::numeric_limits<int>::max()) ? static_cast<int>(stored) : 0;
+}
+
 }  // namespace
 
 bool WriteStateBlock(BinaryFile& f, const StateBlock& b) {
@@ -30,8 +83,12 @@ bool WriteStateBlock(BinaryFile& f, const StateBlock& b) {
 }
 
 bool ReadStateBlock(BinaryFile& f, StateBlock& b) {
-    StateFields(FieldReader(f), b);
-    return ReadStringList(f, b.music.titles) && ReadStringList(f, b.music.titles2) && f.Ok();
+    WholeFieldReader reader(f);
+    StateFields(reader, b);
+    reader.TakeList(b.music.titles);
+    reader.TakeList(b.music.titles2);
+    KeepRunnable(b);
+    return f.Ok();
 }
 
 void CollectGlobalState(StateBlock& b) {
@@ -41,7 +98,15 @@ void CollectGlobalState(StateBlock& b) {
     b.leagueLevel = g_trainingUnitsPerWeek;
     b.dayCodes = g_dayCodes;
     b.matchSheetSize = static_cast<uint32_t>(g_matchSheetSize);
+    b.statContent = {static_cast<uint32_t>(g_statisticsTableTop)};
+    b.statPage = {static_cast<uint32_t>(g_statisticsPage)};
     b.weekTrainingRow = g_weekTrainingRow;
+    b.matchAssistantToggle = g_assistantSubstitutes;
+    b.matchEvents = g_commentChance;
+    b.matchTempo = g_matchSliceSize;
+    b.matchShowPenalties = g_matchReportOn;
+    b.matchTextCountdown = static_cast<uint8_t>(g_reportPauseTicks);
+    b.matchTextSpeed = static_cast<uint8_t>(g_textSpeed);
     b.fontFaceName = g_fontFaceName;
     b.showEvents = g_optShowEvents;
     b.taxOption = g_taxOption;
@@ -55,7 +120,15 @@ void ApplyGlobalState(const StateBlock& b) {
     g_trainingUnitsPerWeek = b.leagueLevel;
     g_dayCodes = b.dayCodes;
     g_matchSheetSize = static_cast<int>(b.matchSheetSize);
+    g_statisticsTableTop = StatisticsTopOf(b.statContent[0]);
+    g_statisticsPage = StatisticsPageOf(b.statPage[0]);
     g_weekTrainingRow = b.weekTrainingRow;
+    g_assistantSubstitutes = b.matchAssistantToggle;
+    g_commentChance = b.matchEvents;
+    g_matchSliceSize = b.matchTempo;
+    g_matchReportOn = b.matchShowPenalties != 0;
+    g_reportPauseTicks = b.matchTextCountdown;
+    g_textSpeed = b.matchTextSpeed;
     g_fontFaceName = b.fontFaceName;
     g_optShowEvents = b.showEvents;
     g_taxOption = b.taxOption;

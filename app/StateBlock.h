@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MatchDayClock.h"
 #include "engine/MatchOptions.h"
 #include "engine/SeasonCalendar.h"
 #include "finance/InterestRates.h"
@@ -34,6 +35,12 @@ struct MusicSettings {
 constexpr uint32_t kDefaultOptions = 0x02840000;
 constexpr uint32_t kOptCareerLists = 0x10000;  // a save game carries the career lists
 
+// Ticks of the day timer per game day: a day takes twice as many, the first
+// half revealing the new status panel. The game options offer 4 to 32.
+constexpr uint32_t kDefaultTicksPerDay = 16;
+constexpr uint32_t kFewestTicksPerDay = 4;
+constexpr uint32_t kMostTicksPerDay = 32;
+
 // The settings and the game state of the moment, as one block: the whole
 // content of the options file and the third part of a save game. The values
 // here are those before any file is read.
@@ -44,19 +51,21 @@ struct StateBlock {
     uint32_t leagueLevel = kMaxUnitsPerWeek;  // the training units of the week ahead
     SeasonCalendar dayCodes{};
     uint32_t matchSheetSize = 12;
-    std::array<uint32_t, 3> statContent{};  // the statistics page's first visible row and two more
-    std::array<uint32_t, 12> statPage{};    // the statistics screen's page and eleven more
+    // The statistics screen's first visible table row and its page, each
+    // followed by values the game keeps at 0.
+    std::array<uint32_t, 3> statContent{};
+    std::array<uint32_t, 12> statPage{};
     std::array<uint8_t, kMaxUnitsPerWeek> weekTrainingRow = FilledTrainingRow();
-    // The match options.
+    // The match options of the live match (engine/MatchOptions.h, app/MatchDayClock.h).
     uint8_t matchAssistantToggle = 0;
     uint8_t matchEvents = kStartCommentChance;
-    std::array<uint8_t, 2> matchTempo = {10, 10};  // days without and with the user's match
+    std::array<uint8_t, 2> matchTempo = kStartSliceSize;  // days without and with the user's match
     uint8_t matchShowPenalties = kStartReportCards;
     uint8_t matchTextCountdown = 0;
-    uint8_t matchTextSpeed = 15;
+    uint8_t matchTextSpeed = kStartTextSpeed;
     uint32_t options = kDefaultOptions;
     uint16_t matchListTop = 0;  // the low 16 bits of the match panels' first line
-    uint32_t ticksPerDay = 16;
+    uint32_t ticksPerDay = kDefaultTicksPerDay;
     InterestRates::Words interestRates = InterestRates{}.ToWords();
     uint8_t cardOption1 = 1;  // 0: players' shirts with a small border
     uint8_t cardOption2 = 1;  // 1: individual skills at the players' shirts
@@ -74,14 +83,18 @@ private:
     }
 };
 
-// The block's file form, field after field without padding. Reading fills
-// `block` in order and returns false when the file ends first.
+// The block's file form, field after field without padding. Reading takes
+// each field whole or not at all: a file that ends within a field leaves
+// that field and all after it as they were, and gives false. A number of
+// ticks per day the game cannot run with, and a match speed of 0, which
+// would hold the match for good, are read as their defaults.
 bool WriteStateBlock(BinaryFile& f, const StateBlock& block);
 bool ReadStateBlock(BinaryFile& f, StateBlock& block);
 
 // Some of the block's values live in globals of other parts of the game (the
-// game date, the season's day codes, the match sheet, the week's training
-// units, the font face, the event boxes, the season calculation): these two
-// carry them between the block and their globals.
+// game date, the season's day codes, the match sheet, the statistics
+// screen's page and first row, the week's training units, the match
+// options, the font face, the event boxes, the season calculation): these
+// two carry them between the block and their globals.
 void CollectGlobalState(StateBlock& block);
 void ApplyGlobalState(const StateBlock& block);

@@ -44,6 +44,13 @@ StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount) {
     return l;
 }
 
+// Each tick uncovers another 1/(2n) of the width on either side.
+Rect RevealStrip(const Rect& calendar, int ticksPerDay, int tick) {
+    const int w = calendar.Width();
+    const int inset = w / 2 - w / (2 * ticksPerDay) * (tick + 1);
+    return Rect{calendar.left + inset, calendar.top, calendar.right - inset, calendar.bottom};
+}
+
 // The five rows share the box's height but a twelfth above and below, so
 // that the last row's names stand inside the box.
 Rect TrainingAttributeCell(const Rect& box, int i) {

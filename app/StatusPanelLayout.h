@@ -28,6 +28,11 @@ struct StatusPanelLayout {
 constexpr int kMinStatusLines = 4;
 StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount);
 
+// The middle strip of the panel's calendar that stands revealed `tick`
+// ticks (0 to ticksPerDay - 1) into a new day, with the calendar's full
+// height: the new day opens from the middle outwards.
+Rect RevealStrip(const Rect& calendar, int ticksPerDay, int tick);
+
 // Cell i (0 to 9) of the squad's attribute picture in the training box, and
 // the ball inside it for an average attribute a (0 to 15).
 Rect TrainingAttributeCell(const Rect& trainingBox, int i);

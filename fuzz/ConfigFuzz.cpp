@@ -28,8 +28,8 @@ std::vector<uint8_t> StoredFile(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-// A refused file leaves the settings as they were; a read one writes back as
-// a file that reads as the same settings.
+// Whatever the file holds of the settings is taken, field by field; the
+// settings then write back as a file that reads whole as the same settings.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzProgramFolder folder;
     if (size == 0)
@@ -38,12 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.WriteFile(kConfigFileName, file.data(), file.size());
     StateBlock block;
     block.skinFolder = "Bitmaps\\Before\\";
-    const std::vector<uint8_t> before = FormOf(block);
-    if (!ReadConfigFile(kConfigFileName, block)) {
-        if (FormOf(block) != before)
-            std::abort();
-        return 0;
-    }
+    ReadConfigFile(kConfigFileName, block);
     StateBlock again;
     if (!WriteConfigFile(kConfigFileName, block) || !ReadConfigFile(kConfigFileName, again) ||
         FormOf(again) != FormOf(block))

@@ -132,7 +132,7 @@ TEST_F(DayCycle, SeventhOfJanuaryWarnsThatTheTransferListCloses) {
     EXPECT_EQ(boxes[0].extra, 4);
     EXPECT_EQ(g_gameDate, Date(2012, 1, 8));
     // The box left the day timer running.
-    Ticks(2 * CGameView::kRevealTicks);
+    Ticks(2 * view.TicksPerDay());
     EXPECT_EQ(g_gameDate, Date(2012, 1, 9));
 }
 
@@ -143,13 +143,13 @@ TEST_F(DayCycle, AWeeklyReportStopsTheGameOnMonday) {
     TakeWholeDays(view);
     g_gameDate = Date(2012, 1, 1);  // a Sunday
     view.LetTimeRun();
-    Ticks(CGameView::kRevealTicks - 1);
+    Ticks(view.TicksPerDay() - 1);
     EXPECT_EQ(g_gameDate, Date(2012, 1, 2));
     EXPECT_TRUE(view.Running());
     Ticks(1);
     EXPECT_FALSE(view.Running());
     EXPECT_EQ(view.ScreenId(), CGameView::kNoClubScreen);
-    Ticks(10 * CGameView::kRevealTicks);
+    Ticks(10 * view.TicksPerDay());
     EXPECT_EQ(g_gameDate, Date(2012, 1, 2));
 }
 
@@ -164,6 +164,7 @@ TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
     struct Outcome {
         Date date;
         int ticksIntoDay;
+        int ticksPerDay;
         std::vector<int> condition;  // per player: fitness, freshness, form and skills
     };
     const auto playMonday = [this](DayWork::Clock::duration budget, int ticks) {
@@ -185,8 +186,12 @@ TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
         SeedRandom(5);
         g_gameDate = Date(2012, 1, 2);  // a Monday
         view.LetTimeRun();
+        // A window after the first has read the options file: its day
+        // cycle begins with a day's pause.
+        if (view.TicksIntoDay() != 0)
+            Ticks(2 * view.TicksPerDay() - view.TicksIntoDay());
         Ticks(ticks);
-        Outcome outcome{g_gameDate, view.TicksIntoDay(), {}};
+        Outcome outcome{g_gameDate, view.TicksIntoDay(), view.TicksPerDay(), {}};
         for (const auto& club : clubs.clubs)
             for (const auto& p : club->squad) {
                 outcome.condition.insert(outcome.condition.end(), {p->fitness, p->freshness, p->GetForm()});
@@ -201,11 +206,11 @@ TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
 
     const Outcome held = playMonday(DayWork::Clock::duration::zero(), kSteps - 1);
     EXPECT_EQ(held.date, Date(2012, 1, 2));
-    EXPECT_EQ(held.ticksIntoDay, CGameView::kRevealTicks - 1) << "the reveal waits";
+    EXPECT_EQ(held.ticksIntoDay, held.ticksPerDay - 1) << "the reveal waits";
 
     const Outcome spread = playMonday(DayWork::Clock::duration::zero(), kSteps);
     EXPECT_EQ(spread.date, Date(2012, 1, 3));
-    EXPECT_EQ(spread.ticksIntoDay, CGameView::kRevealTicks);
+    EXPECT_EQ(spread.ticksIntoDay, spread.ticksPerDay);
     EXPECT_EQ(spread.condition, atOnce.condition);
 }
 
@@ -218,7 +223,7 @@ TEST_F(DayCycle, AMatchDayWithoutMatchesDoesNotStopTheGame) {
     g_gameDate = Date(2012, 1, 10);  // a Tuesday
     g_dayCodes[static_cast<size_t>(GetSeasonDayIndex(g_gameDate))] = 0x81;
     view.LetTimeRun();
-    Ticks(2 * 2 * CGameView::kRevealTicks);
+    Ticks(2 * 2 * view.TicksPerDay());
     EXPECT_EQ(g_gameDate, Date(2012, 1, 12));
     EXPECT_TRUE(view.Running());
     EXPECT_EQ(view.ScreenId(), CGameView::kStatusScreen);
@@ -244,7 +249,7 @@ TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
     view.LetTimeRun();
     std::vector<int> sold;
     for (int day = 0; day < 6; ++day) {
-        Ticks(2 * CGameView::kRevealTicks);
+        Ticks(2 * view.TicksPerDay());
         sold.push_back(club.account.GetSeasonTicketsSold());
     }
     EXPECT_GT(sold[0], 0);
@@ -303,7 +308,7 @@ TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {
         }
         EXPECT_EQ(g_gameDate, c.date.AddDays(1));
         EXPECT_TRUE(view.Running());
-        Ticks(2 * CGameView::kRevealTicks - 1);
+        Ticks(2 * view.TicksPerDay() - 1);
     }
     g_manager.club = &g_noClubTeam;
 }
@@ -338,9 +343,9 @@ TEST_F(DayCycle, FourteenthOfJuneHonoursTheSeasonWhileTheDateStandsStill) {
             seen.push_back(g_gameDate);
         }
     } held;
-    held.whileShown = [this] { Ticks(4 * CGameView::kRevealTicks); };
+    held.whileShown = [this, &view] { Ticks(4 * view.TicksPerDay()); };
     SeasonHonoursDialog* painted = SetSeasonHonoursDialog(&held);
-    Ticks(2 * CGameView::kRevealTicks - 1);
+    Ticks(2 * view.TicksPerDay() - 1);
     g_gameDate = Date(2013, 6, 14);
     Ticks(1);
     EXPECT_EQ(held.seen, (std::vector<Date>{Date(2013, 6, 14), Date(2013, 6, 14)}));
@@ -348,7 +353,7 @@ TEST_F(DayCycle, FourteenthOfJuneHonoursTheSeasonWhileTheDateStandsStill) {
     EXPECT_TRUE(view.Running());
     // The tick that showed the honours ends where it began, before the
     // time that passed while they were shown.
-    Ticks(4 * CGameView::kRevealTicks + 2 * CGameView::kRevealTicks);
+    Ticks(4 * view.TicksPerDay() + 2 * view.TicksPerDay());
     EXPECT_EQ(g_gameDate, Date(2013, 6, 16)) << "the day timer runs again";
     SetSeasonHonoursDialog(painted);
     g_manager.league = nullptr;
@@ -377,7 +382,7 @@ TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {
     ASSERT_TRUE(club.OnScreenLButtonDown(g_screenButtonRects[kDefencePlan].Center(), kScreenYearPlanning, &redraw));
     EXPECT_NE(g_weekTrainingRow, GetWeekPlanUnits(kDefencePlan)) << "this week keeps its units";
     view.LetTimeRun();
-    Ticks(CGameView::kRevealTicks);
+    Ticks(view.TicksPerDay());
     EXPECT_FALSE(view.Running());
     EXPECT_EQ(GetCurrentSeasonWeek(), nextWeek);
     EXPECT_EQ(g_planWeek, nextWeek);
@@ -396,7 +401,7 @@ TEST_F(DayCycle, TheWeeklyReportShowsItsMonthOnTheCalendar) {
     g_gameDate = Date(2012, 1, 1);  // a Sunday
     g_shownMonth = 9;
     view.LetTimeRun();
-    Ticks(CGameView::kRevealTicks);
+    Ticks(view.TicksPerDay());
     EXPECT_FALSE(view.Running());
     EXPECT_EQ(g_shownMonth, 1);
 }
@@ -437,7 +442,7 @@ TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
             EXPECT_EQ(boxes[0].title, "contract negotiations of Lars Lund");
         }
         EXPECT_TRUE(view.Running());
-        Ticks(2 * CGameView::kRevealTicks - 1);
+        Ticks(2 * view.TicksPerDay() - 1);
     }
     g_manager.club = &g_noClubTeam;
     g_manager.league = nullptr;

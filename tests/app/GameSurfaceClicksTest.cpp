@@ -330,7 +330,7 @@ TEST_F(GameSurfaceClicks, StartingTheTrainingWeekAsksAboutAnEmptyWeekAndRunsTheD
         EXPECT_EQ(view->ScreenId(), c.screen);
         EXPECT_EQ(view->Running(), c.running);
         const Date before = g_gameDate;
-        system.AdvanceTime(2 * CGameView::kRevealTicks * CGameView::kDayTickMs);
+        system.AdvanceTime(2 * view->TicksPerDay() * CGameView::kDayTickMs);
         EXPECT_EQ(g_gameDate != before, c.running) << "the day timer runs only while time runs";
     }
 }
@@ -338,9 +338,9 @@ TEST_F(GameSurfaceClicks, StartingTheTrainingWeekAsksAboutAnEmptyWeekAndRunsTheD
 // On a match day the mode buttons switch between the team screens and the
 // fourth starts the user's match.
 TEST_F(GameSurfaceClicks, TheMatchDaysModeButtonsSwitchTeamScreensAndStartTheMatch) {
-    constexpr int kTickLimit = 60 * 2 * CGameView::kRevealTicks;
     Start(true);
-    for (int tick = 0; tick < kTickLimit && !view->WaitsForUserMatch(); ++tick) {
+    const int tickLimit = 60 * 2 * view->TicksPerDay();
+    for (int tick = 0; tick < tickLimit && !view->WaitsForUserMatch(); ++tick) {
         if (!view->Running())
             view->LetTimeRun();
         system.AdvanceTime(CGameView::kDayTickMs);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
+#include "screens/StatisticsSelection.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/PaintSettings.h"
@@ -109,7 +111,8 @@ TEST_F(GameView, StartsWithTheWorldFileAndPublishesItsMembers) {
 }
 
 // The manager's place decides the first screen; either way the first
-// season is laid out and time runs from the first Monday of July.
+// season is laid out, the statistics open on their first page and time
+// runs from the first Monday of July.
 TEST_F(GameView, ANewGameShowsTheTeamOrWithoutAClubTheGameMenu) {
     WriteSampleWorld("Welt.kwl");
     for (bool withClub : {false, true}) {
@@ -117,16 +120,72 @@ TEST_F(GameView, ANewGameShowsTheTeamOrWithoutAClubTheGameMenu) {
         CNation& nation = *view.World().continents[0]->nations[0];
         g_manager.club = withClub ? nation.leagues[0]->clubs[0].get() : &g_noClubTeam;
         g_manager.league = withClub ? nation.leagues[0].get() : nullptr;
+        g_statisticsPage = 4;
         view.BeginNewGame();
+        EXPECT_EQ(g_statisticsPage, 0);
         EXPECT_EQ(view.ScreenId(), withClub ? CGameView::kTeamScreen : CGameView::kNoClubScreen);
         EXPECT_EQ(g_gameDate, Date(2011, 7, 4));
         EXPECT_EQ(*g_pUserTeamSlot, g_manager.club);
         view.LetTimeRun();
-        system.AdvanceTime(2 * CGameView::kRevealTicks * CGameView::kDayTickMs);
+        system.AdvanceTime(2 * view.TicksPerDay() * CGameView::kDayTickMs);
         EXPECT_EQ(g_gameDate, Date(2011, 7, 5));
         g_manager.club = nullptr;
         g_manager.league = nullptr;
     }
+}
+
+// The options file sets how long a day lasts: twice its ticks per day. A
+// file read whole leaves the day cycle in its pause, so the first day of
+// the game waits those ticks.
+TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
+    WriteSampleWorld("Welt.kwl");
+    StateBlock stored;
+    stored.ticksPerDay = 4;
+    ASSERT_TRUE(WriteConfigFile(kConfigFileName, stored));
+    CGameView view;
+    EXPECT_EQ(view.TicksPerDay(), 4);
+    EXPECT_EQ(view.TicksIntoDay(), 4);
+    CNation& nation = *view.World().continents[0]->nations[0];
+    g_manager.club = nation.leagues[0]->clubs[0].get();
+    g_manager.league = nation.leagues[0].get();
+    view.BeginNewGame();
+    view.SetDayTickBudget(std::chrono::hours(1));  // each day's work in its first tick
+    view.LetTimeRun();
+    const Date first = g_gameDate;
+    struct Case {
+        int ticks;  // from the start of time
+        int days;
+    };
+    const Case cases[] = {{4, 0}, {5, 1}, {12, 1}, {13, 2}, {21, 3}};
+    int passed = 0;
+    for (const Case& c : cases) {
+        system.AdvanceTime(static_cast<uint64_t>(c.ticks - passed) * CGameView::kDayTickMs);
+        passed = c.ticks;
+        EXPECT_EQ(g_gameDate, first.AddDays(c.days)) << c.ticks << " ticks";
+    }
+    g_manager.club = nullptr;
+    g_manager.league = nullptr;
+}
+
+// An options file cut short gives the settings it holds and is written
+// anew, whole, without a word to the player.
+TEST_F(GameView, AnOptionsFileCutShortKeepsWhatItHoldsAndIsWrittenWhole) {
+    WriteSampleWorld("Welt.kwl");
+    StateBlock stored;
+    stored.ticksPerDay = 8;
+    stored.fontFaceName = "Times New Roman";  // bytes 878 to 893 of the block
+    ASSERT_TRUE(WriteConfigFile(kConfigFileName, stored));
+    fs::resize_file(folder / kConfigFileName, 880);
+    CGameView view;
+    EXPECT_TRUE(Boxes("message").empty());
+    EXPECT_EQ(view.TicksPerDay(), 8);
+    EXPECT_EQ(g_fontFaceName, "Verdana");
+    EXPECT_EQ(view.TicksIntoDay(), 0) << "only a whole block starts the day's pause";
+    EXPECT_EQ(fs::file_size(folder / kConfigFileName), 1024u);
+    StateBlock rewritten;
+    ASSERT_TRUE(ReadConfigFile(kConfigFileName, rewritten));
+    EXPECT_EQ(rewritten.ticksPerDay, 8u);
+    EXPECT_EQ(rewritten.fontFaceName, "Verdana");
 }
 
 TEST_F(GameView, MembersAreUnpublishedWhenTheWindowGoes) {

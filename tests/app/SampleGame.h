@@ -37,7 +37,7 @@ protected:
 
     // Lets time run day after day until the user's match waits for him.
     bool RunToUserMatch() {
-        for (int tick = 0; tick < kDayLimit * 2 * CGameView::kRevealTicks; ++tick) {
+        for (int tick = 0; tick < kDayLimit * 2 * view->TicksPerDay(); ++tick) {
             if (view->WaitsForUserMatch())
                 return true;
             if (!view->Running())

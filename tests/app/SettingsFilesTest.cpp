@@ -6,12 +6,15 @@
 #include "app/BlockScrambler.h"
 #include "app/ConfigFile.h"
 #include "app/Highscore.h"
+#include "app/MatchDayClock.h"
 #include "app/StateBlock.h"
+#include "engine/MatchOptions.h"
 #include "finance/InterestRates.h"
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "screens/CalendarScreen.h"
+#include "screens/StatisticsSelection.h"
 #include "tests/TempFolder.h"
 
 namespace settings_files_test {
@@ -31,12 +34,22 @@ StateBlock ChangedState() {
     s.planWeek = 33;
     s.dayCodes[0] = 0x1234;
     s.dayCodes[365] = 0xFFFF;
+    s.statContent[0] = 14;
+    s.statPage = {6};
     s.statPage[11] = 9;
     s.weekTrainingRow[14] = 3;
+    s.matchAssistantToggle = 1;
+    s.matchEvents = 240;
     s.matchTempo = {4, 5};
+    s.matchShowPenalties = 0;
+    s.matchTextCountdown = 7;
+    s.matchTextSpeed = 2;
     s.options = 0x13C80000;
     s.matchListTop = 0xBEEF;
+    s.ticksPerDay = 8;
     s.interestRates = {1, 2, 3};
+    s.cardOption1 = 0;
+    s.cardOption2 = 0;
     s.skinFolder = "Bitmaps\\Night\\";
     s.fontFaceName = "Times New Roman";
     s.showEvents = false;
@@ -176,14 +189,51 @@ TEST_F(SettingsFiles, ConfigFileIsWholeScrambledBlocksAndReadsBack) {
     EXPECT_EQ(BlockBytes(read), plain);
 }
 
-TEST_F(SettingsFiles, ConfigFileThatIsMissingCutOrASaveGameBlockLeavesTheSettings) {
-    StateBlock settings;
-    settings.ticksPerDay = 99;
-    EXPECT_FALSE(ReadConfigFile(kConfigFileName, settings));
+// A file cut short keeps the fields before the cut; a field the cut runs
+// through and those after it keep the values in memory. The changed block
+// takes two blocks of the file, its last list running into the second.
+TEST_F(SettingsFiles, ConfigFileCutShortKeepsTheFieldsItHolds) {
+    const StateBlock stored = ChangedState();
+    ASSERT_EQ(BlockBytes(stored).size(), 1197u);
+    StateBlock memory;
+    memory.planWeek = 5;
+    memory.ticksPerDay = 12;
+    memory.music.titles2 = {"kept.mp3"};
+    struct Case {
+        size_t cut;
+        bool planWeek, ticksPerDay, fontFace, titles, titles2;
+    };
+    // A cut block is read only as far as its key words are left: the date's
+    // first word points the first block's at word 171 (bytes 684 to 687),
+    // the second block's first is at its byte 388, there at 2047 but not at
+    // 1100. The ticks per day are bytes 848 to 851, the font face ends at
+    // 890, the first title list at 938.
+    const Case cases[] = {
+        {0, false, false, false, false, false},    {20, false, false, false, false, false},
+        {687, false, false, false, false, false},  {688, true, false, false, false, false},
+        {851, true, false, false, false, false},   {852, true, true, false, false, false},
+        {1024, true, true, true, true, false},     {1100, true, true, true, true, false},
+        {2047, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        ASSERT_TRUE(WriteConfigFile(kConfigFileName, stored));
+        CutFile(folder / kConfigFileName, c.cut);
+        StateBlock read = memory;
+        EXPECT_FALSE(ReadConfigFile(kConfigFileName, read));
+        EXPECT_EQ(read.planWeek, c.planWeek ? stored.planWeek : memory.planWeek);
+        EXPECT_EQ(read.ticksPerDay, c.ticksPerDay ? stored.ticksPerDay : memory.ticksPerDay);
+        EXPECT_EQ(read.fontFaceName, c.fontFace ? stored.fontFaceName : memory.fontFaceName);
+        EXPECT_EQ(read.music.titles, c.titles ? stored.music.titles : memory.music.titles);
+        EXPECT_EQ(read.music.titles2, c.titles2 ? stored.music.titles2 : memory.music.titles2);
+    }
+}
 
-    ASSERT_TRUE(WriteConfigFile(kConfigFileName, ChangedState()));
-    CutFile(folder / kConfigFileName, 1000);
+TEST_F(SettingsFiles, ConfigFileThatIsMissingOrASaveGameBlockGivesFalse) {
+    StateBlock settings;
+    settings.ticksPerDay = 12;
     EXPECT_FALSE(ReadConfigFile(kConfigFileName, settings));
+    EXPECT_EQ(settings.ticksPerDay, 12u);
 
     // The same block scrambled as a save game's 4096-byte block.
     const std::vector<uint8_t> asSaveGame = ScrambleBlocks(BlockBytes(ChangedState()), kSaveGameBlockWords);
@@ -193,7 +243,83 @@ TEST_F(SettingsFiles, ConfigFileThatIsMissingCutOrASaveGameBlockLeavesTheSetting
     if (ReadConfigFile(kConfigFileName, misread)) {
         EXPECT_NE(BlockBytes(misread), BlockBytes(ChangedState()));
     }
-    EXPECT_EQ(settings.ticksPerDay, 99u);
+}
+
+// The day cycle divides by the ticks per day, and a match of speed 0 never
+// ends: values the options cannot set are read as the defaults.
+TEST(StateBlock, ReadsValuesTheGameCannotRunWithAsTheDefaults) {
+    struct Case {
+        uint32_t ticksPerDay;
+        std::array<uint8_t, 2> tempo;
+        uint32_t ticksRead;
+        std::array<uint8_t, 2> tempoRead;
+    };
+    const Case cases[] = {
+        {4, {1, 60}, 4, {1, 60}},       {32, {255, 1}, 32, {255, 1}}, {0, {0, 7}, 16, {10, 7}},
+        {3, {7, 0}, 16, {7, 10}},      {33, {0, 0}, 16, {10, 10}},   {0xFFFFFFFF, {9, 9}, 16, {9, 9}},
+    };
+    for (const Case& c : cases) {
+        StateBlock stored;
+        stored.ticksPerDay = c.ticksPerDay;
+        stored.matchTempo = c.tempo;
+        MemoryFile in(BlockBytes(stored));
+        StateBlock read;
+        ASSERT_TRUE(ReadStateBlock(in, read));
+        EXPECT_EQ(read.ticksPerDay, c.ticksRead) << c.ticksPerDay;
+        EXPECT_EQ(read.matchTempo, c.tempoRead) << c.ticksPerDay;
+    }
+}
+
+// The live match's options, the statistics screen's page and first row go
+// with the block; the values after the page and the row are kept at 0, and
+// a page or a row the screen cannot show is its first.
+TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
+    g_assistantSubstitutes = 1;
+    g_commentChance = 31;
+    g_matchSliceSize = {3, 44};
+    g_matchReportOn = false;
+    g_reportPauseTicks = 9;
+    g_textSpeed = 27;
+    g_statisticsPage = 7;
+    g_statisticsTableTop = 40;
+    StateBlock block;
+    block.statContent = {1, 2, 3};
+    block.statPage.fill(5);
+    CollectGlobalState(block);
+    EXPECT_EQ(block.matchAssistantToggle, 1);
+    EXPECT_EQ(block.matchEvents, 31);
+    EXPECT_EQ(block.matchTempo, (std::array<uint8_t, 2>{3, 44}));
+    EXPECT_EQ(block.matchShowPenalties, 0);
+    EXPECT_EQ(block.matchTextCountdown, 9);
+    EXPECT_EQ(block.matchTextSpeed, 27);
+    EXPECT_EQ(block.statContent, (std::array<uint32_t, 3>{40, 0, 0}));
+    EXPECT_EQ(block.statPage, (std::array<uint32_t, 12>{7}));
+
+    ResetMatchOptions();
+    ResetMatchDayGlobals();
+    ResetStatisticsSelections();
+    ApplyGlobalState(block);
+    EXPECT_EQ(g_assistantSubstitutes, 1);
+    EXPECT_EQ(g_commentChance, 31);
+    EXPECT_EQ(g_matchSliceSize, (std::array<uint8_t, 2>{3, 44}));
+    EXPECT_FALSE(g_matchReportOn);
+    EXPECT_EQ(g_reportPauseTicks, 9);
+    EXPECT_EQ(g_textSpeed, 27);
+    EXPECT_EQ(g_statisticsPage, 7);
+    EXPECT_EQ(g_statisticsTableTop, 40);
+
+    struct Case {
+        uint32_t page, top;
+        int pageShown, topShown;
+    };
+    const Case cases[] = {{9, 0x7FFFFFFF, 9, 0x7FFFFFFF}, {10, 0x80000000, 0, 0}, {0xFFFFFFFF, 0xFFFFFFFF, 0, 0}};
+    for (const Case& c : cases) {
+        block.statPage[0] = c.page;
+        block.statContent[0] = c.top;
+        ApplyGlobalState(block);
+        EXPECT_EQ(g_statisticsPage, c.pageShown) << c.page;
+        EXPECT_EQ(g_statisticsTableTop, c.topShown) << c.top;
+    }
 }
 
 TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileChangesNothing) {

@@ -65,6 +65,25 @@ TEST(StatusPanelLayout, MoreThanFourStatusLinesGetSmaller) {
     }
 }
 
+// The new day opens from the calendar's middle: each tick t of n leaves
+// out w/2 - (w/(2n))(t + 1) on either side, integer divisions, so a width
+// that 2n does not divide never quite reaches the edges by the strip.
+TEST(StatusPanelLayout, TheRevealStripOpensFromTheMiddleTickByTick) {
+    struct Case {
+        int width, ticksPerDay, tick, inset;
+    };
+    const Case cases[] = {
+        {256, 16, 0, 120}, {256, 16, 7, 64}, {256, 16, 15, 0}, {100, 16, 0, 47}, {100, 16, 15, 2},
+        {101, 4, 0, 38},   {101, 4, 3, 2},   {254, 32, 0, 124}, {254, 32, 31, 31}, {254, 4, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const Rect calendar{30, 40, 30 + c.width, 240};
+        EXPECT_EQ(RevealStrip(calendar, c.ticksPerDay, c.tick),
+                  (Rect{30 + c.inset, 40, 30 + c.width - c.inset, 240}))
+            << c.width << " wide, tick " << c.tick << " of " << c.ticksPerDay;
+    }
+}
+
 TEST(StatusPanelMarks, StrengthMarksStopAtFiveOfTheHighestKind) {
     struct Case {
         float strength;

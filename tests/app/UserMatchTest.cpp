@@ -246,7 +246,7 @@ TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
     std::vector<Date> matchDays;
     int counted = 0;
     // Up to the second match, while the user keeps his club.
-    for (int tick = 0; tick < 100 * 2 * CGameView::kRevealTicks && matchDays.size() < 2 && g_manager.club == &club;
+    for (int tick = 0; tick < 100 * 2 * view->TicksPerDay() && matchDays.size() < 2 && g_manager.club == &club;
          ++tick) {
         if (!view->Running())
             view->LetTimeRun();
@@ -281,7 +281,7 @@ TEST_F(UserMatch, WithoutTheLiveMatchTheDayIsPlayedAtOnce) {
     view->OnLButtonDown(0, {1, 1});
     EXPECT_EQ(view->ScreenId(), CGameView::kMatchFiguresScreen);
     view->LetTimeRun();
-    system.AdvanceTime(2 * CGameView::kRevealTicks * CGameView::kDayTickMs);
+    system.AdvanceTime(2 * view->TicksPerDay() * CGameView::kDayTickMs);
     EXPECT_EQ(g_gameDate, day.AddDays(1));
 }
 

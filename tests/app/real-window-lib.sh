@@ -198,6 +198,20 @@ start_from_save() {
 # kick-off or in a break.
 waits_for_user() { [ "$(field running 0)" = 1 ] && [ "$(field screen 0)" = 1 ]; }
 
+# With time standing, the game menu's "save game" saves the game as $1
+# into $2, a file of the program's save folder; fails unless it is written.
+save_from_game_menu() {
+    click 16  # the game menu
+    wait_for "screen 17 running 0" || fail "the game menu did not open"
+    click 3 btn  # "save game"
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 50 "$1"
+    xdotool key Return
+    for _ in $(seq 50); do [ -f "$2" ] && break; sleep 0.1; done
+    [ -f "$2" ] || fail "no save game was written"
+}
+
 # Lets time run until the game waits for the user's match: boxes on the
 # way (the question about an empty training week among them) are closed,
 # and after the weekly report time is let run again. A command given runs

@@ -18,16 +18,8 @@ shown() { sed -n 's/.* date \(.*\)$/\1/p' "$trace"; }
 
 start_at_club
 
-click 16  # the game menu
-wait_for "screen 17 running 0" || fail "the game menu did not open"
 before=$(shown)
-click 3 btn  # "save game"
-sleep 1
-xdotool key ctrl+a
-xdotool type --delay 50 "$name"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$save" ] && break; sleep 0.1; done
-[ -f "$save" ] || fail "no save game was written"
+save_from_game_menu "$name" "$save"
 quit_program
 
 start_program

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "app/GameView.h"
+#include "app/MatchDayClock.h"
 #include "app/SaveGameFile.h"
+#include "engine/MatchOptions.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
+#include "screens/StatisticsSelection.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "tools/simulate/SeasonReport.h"
 #include "world/CompetitionMask.h"
@@ -251,6 +254,52 @@ TEST_F(SavedGame, ASaveNameWithAPathPartIsRefusedAndNothingWritten) {
                           "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots alone.");
         }
     }
+}
+
+// The match options set on the live match, the statistics screen's page and
+// row, the live match's first result line, the day's length and the card
+// options are the saved game's: they come back with it, the next tick
+// begins a new day, and saving again gives the same file.
+TEST_F(SavedGame, EveryValueOfTheStateBlockComesBackWithTheGame) {
+    ASSERT_TRUE(Save("plain"));
+    StateBlock state = game_.View().State();
+    state.matchAssistantToggle = 1;
+    state.matchEvents = 222;
+    state.matchTempo = {3, 41};
+    state.matchShowPenalties = 0;
+    state.matchTextCountdown = 6;
+    state.matchTextSpeed = 4;
+    state.matchListTop = 3;
+    state.ticksPerDay = 9;
+    state.statContent = {11};
+    state.statPage = {8};
+    state.cardOption1 = 0;
+    state.cardOption2 = 0;
+    MemoryFile stream;
+    ASSERT_TRUE(WriteGameStream(stream, game_.View().World(), g_manager, state, {}) &&
+                WriteSaveFile("Save\\bound.ksv", stream.Bytes(), {}));
+
+    ASSERT_TRUE(Load("bound"));
+    EXPECT_EQ(g_assistantSubstitutes, 1);
+    EXPECT_EQ(g_commentChance, 222);
+    EXPECT_EQ(g_matchSliceSize, (std::array<uint8_t, 2>{3, 41}));
+    EXPECT_FALSE(g_matchReportOn);
+    EXPECT_EQ(g_reportPauseTicks, 6);
+    EXPECT_EQ(g_textSpeed, 4);
+    EXPECT_EQ(game_.View().ResultsTop(), 3);
+    EXPECT_EQ(g_statisticsTableTop, 11);
+    EXPECT_EQ(g_statisticsPage, 8);
+    EXPECT_EQ(game_.View().TicksPerDay(), 9);
+    EXPECT_EQ(game_.View().TicksIntoDay(), 9) << "the next day begins after the pause";
+    EXPECT_EQ(game_.View().State().cardOption1, 0);
+    EXPECT_EQ(game_.View().State().cardOption2, 0);
+
+    ASSERT_TRUE(Save("bound2"));
+    EXPECT_EQ(FileBytes(SavePath("bound")), FileBytes(SavePath("bound2")));
+    ASSERT_TRUE(Load("plain"));
+    EXPECT_EQ(g_commentChance, kStartCommentChance);
+    EXPECT_EQ(g_matchSliceSize, kStartSliceSize);
+    EXPECT_EQ(g_statisticsPage, 0);
 }
 
 TEST_F(SavedGame, TheProgramsOwnSettingsSurviveALoad) {

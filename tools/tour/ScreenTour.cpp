@@ -64,9 +64,6 @@ namespace {
 
 // Navigation button 18 leads to the status panel: "start training week".
 constexpr int kStartTrainingWeekButton = kTourStatusPanel - 1;
-// The status panel is taken after this many ticks of the day timer, before
-// the day's weekly report can stop the game again.
-constexpr int kStatusPanelTicks = CGameView::kRevealTicks / 2;
 
 std::string PictureFile(Size size, int screenId, int button) {
     std::string file = Format("%dx%d/screen%02d", size.width, size.height, screenId);
@@ -548,7 +545,9 @@ void Tour::ShowStatusPanel(Size size) {
     ClickNav(kStartTrainingWeekButton);
     game_.Boxes().SetDefaultAnswer(ModalAnswer::Ok());
     AppendBoxes(boxes, "Cancel");
-    game_.System().AdvanceTime(kStatusPanelTicks * CGameView::kDayTickMs);
+    // The status panel is taken in the last tick of the new day's reveal,
+    // before the day's weekly report can stop the game again.
+    game_.System().AdvanceTime(static_cast<uint64_t>(View().TicksPerDay() - 1) * CGameView::kDayTickMs);
     game_.System().Refresh();
     AppendBoxes(boxes, "OK");
     TourShot& shot = Shoot(size, kTourStatusPanel);
