@@ -3,6 +3,7 @@
 #include "ui/ControlLook.h"
 #include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
+#include "ui/GroupBox.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -25,8 +26,7 @@ constexpr Point kCancelPicture{0, 50};
 constexpr int kMarkShare = 4;  // a mark covers a quarter of its row
 
 // The two groups the check boxes and the source lines stand in, in dialog
-// units; each an etched frame on the control fill, its caption set into
-// the top edge.
+// units.
 struct OptionGroup {
     Rect units;
     const char* caption;
@@ -35,7 +35,6 @@ constexpr OptionGroup kOptionGroups[] = {
     {{25, 20, 25 + 155, 20 + 65}, "general options"},
     {{190, 20, 190 + 275, 20 + 65}, "source of sound"},
 };
-constexpr int kCaptionIndent = 8;
 
 void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
     dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,
@@ -45,24 +44,6 @@ void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
 void StretchScrollCell(DeviceContext& dc, const Rect& target, Point cell) {
     dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
                   RasterOp::Copy);
-}
-
-void FrameEtched(DeviceContext& dc, const Rect& r) {
-    dc.FrameRect(Rect{r.left + 1, r.top + 1, r.right, r.bottom}, Brush::Solid(kLightEdge));
-    dc.FrameRect(Rect{r.left, r.top, r.right - 1, r.bottom - 1}, Brush::Solid(kShadowEdge));
-}
-
-void PaintOptionGroup(DeviceContext& dc, const OptionGroup& group) {
-    const Rect r = DialogUnits::ToPixels(group.units);
-    dc.FillRect(r, kControlFill);
-    SelectControlText(dc, true);
-    const int line = ControlLineHeight();
-    FrameEtched(dc, Rect{r.left, r.top + line / 2, r.right, r.bottom});
-    const Rect caption{r.left + kCaptionIndent - 2, r.top, r.left + kCaptionIndent + ControlTextWidth(group.caption) + 2,
-                       r.top + line};
-    dc.FillRect(caption, kControlFill);
-    dc.DrawText(group.caption, Rect{caption.left + 2, caption.top, caption.right, caption.bottom},
-                TextLeft | TextTop | TextSingleLine);
 }
 
 }  // namespace
@@ -86,8 +67,12 @@ void CSoundOptionsDlg::OnPaint(DeviceContext& dc) {
 
 void CSoundOptionsDlg::PaintGroups(DeviceContext& dc) const {
     const int saved = dc.Save();
-    for (const OptionGroup& group : kOptionGroups)
-        PaintOptionGroup(dc, group);
+    for (const OptionGroup& group : kOptionGroups) {
+        GroupBox box;
+        box.SetRectInDialogUnits(group.units);
+        box.SetText(group.caption);
+        box.Paint(dc);
+    }
     dc.Restore(saved);
 }
 
