@@ -43,7 +43,7 @@ std::string QuotaText(int share) {
 
 }  // namespace
 
-int TeamStrengthValue(const CTeam& team) { return StrengthIconValue(static_cast<float>(Tenfold(team.GetStrength()))); }
+int TeamStrengthValue(const CTeam& team) { return StrengthIconValue(team.GetStrength()); }
 
 int FormationValue(CTeam& team, bool offence) {
     const int first = offence ? kSlotFirstOffence : kSlotFirstDefence;

@@ -198,7 +198,7 @@ void DrawTeamBox(const CTeam& team, const NationalPlace& place, const NationalLa
                     (i % 2 == 0 ? TextLeft : TextRight) | TextVCenter | TextSingleLine);
     if (lines < 2)
         return;
-    const int pictures = NationalStrengthPictures(team.GetStrength());
+    const int pictures = StrengthIconValue(team.GetStrength());
     const int kind = (pictures - 1) / kNationalPicturesPerKind;
     DrawPictureRow(BoxLine(box, l.u, 1), pictures == 0 ? 0 : (pictures - 1) % kNationalPicturesPerKind + 1, kStrengthMask,
                  [kind](int) { return Point{kFirstStrengthPicture - kIconCell * kind, 0}; }, dc);
@@ -258,7 +258,6 @@ void DrawNationalButtons(const NationalLayout& l, const Rect& rect, DeviceContex
 
 }  // namespace
 
-int NationalStrengthPictures(float strength) { return StrengthIconValue(strength * 10); }
 
 int AcceptancePictures(int fanCount) {
     if (fanCount < kLowestAcceptance)

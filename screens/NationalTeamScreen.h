@@ -21,10 +21,8 @@ constexpr int kBestPlayersButton = 3;
 // The squad list has a row for each of the sixteen places of the squad.
 constexpr int kNationalSquadRows = 16;
 
-// The pictures of a strength and of an acceptance: up to fifteen, five of
-// a kind before the next kind; a strength too low and an acceptance below
-// 40 show none.
-int NationalStrengthPictures(float strength);
+// The pictures of an acceptance: up to fifteen, five of a kind before the
+// next kind; an acceptance below 40 shows none.
 int AcceptancePictures(int fanCount);
 
 class CTeam;

@@ -172,7 +172,7 @@ IconGroup IconGroupOf(int value) {
 int StrengthIconValue(float strength) {
     constexpr int kBase = 220;
     constexpr int kStep = 55;
-    return ClampIcons((static_cast<int>(strength) - kBase) / kStep);
+    return ClampIcons((static_cast<int>(10 * strength) - kBase) / kStep);
 }
 
 int SatisfactionIconValue(int clubConfidence, int fanReputation) {

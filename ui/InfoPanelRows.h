@@ -35,6 +35,7 @@ struct IconGroup {
 };
 IconGroup IconGroupOf(int value);
 
-// The icon values of a strength and of the club's satisfaction.
+// The icon values of a team's strength (CTeam::GetStrength, counted in
+// tenths) and of the club's satisfaction.
 int StrengthIconValue(float strength);
 int SatisfactionIconValue(int clubConfidence, int fanReputation);

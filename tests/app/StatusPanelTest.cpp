@@ -90,8 +90,8 @@ TEST(StatusPanelMarks, StrengthMarksStopAtFiveOfTheHighestKind) {
         int kind;
         int count;
     };
-    for (const Case& c : {Case{100.0f, 0, 0}, Case{274.0f, 0, 0}, Case{275.0f, 0, 1}, Case{604.0f, 1, 1},
-                          Case{1044.0f, 2, 4}, Case{1045.0f, 2, 5}, Case{3000.0f, 2, 5}}) {
+    for (const Case& c : {Case{10.0f, 0, 0}, Case{27.3f, 0, 0}, Case{27.5f, 0, 1}, Case{60.4f, 1, 1},
+                          Case{104.4f, 2, 4}, Case{104.5f, 2, 5}, Case{300.0f, 2, 5}}) {
         SCOPED_TRACE(c.strength);
         const IconGroup g = IconGroupOf(StrengthIconValue(c.strength));
         EXPECT_EQ(g.count, c.count);

@@ -12,6 +12,7 @@
 #include "screens/ScreenState.h"
 #include "tests/screens/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "ui/InfoPanelRows.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 #include "world/GameDate.h"
@@ -157,7 +158,7 @@ TEST(NationalTeamPictures, StrengthAndAcceptanceCountTheirPictures) {
     };
     for (const Case& c : {Case{21.9f, 0}, Case{27.4f, 0}, Case{27.5f, 1}, Case{60.5f, 7}, Case{104.5f, 15},
                           Case{200.0f, 15}})
-        EXPECT_EQ(NationalStrengthPictures(c.strength), c.pictures) << c.strength;
+        EXPECT_EQ(StrengthIconValue(c.strength), c.pictures) << c.strength;
     struct Acceptance {
         int fans;
         int pictures;

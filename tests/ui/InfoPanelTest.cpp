@@ -41,9 +41,11 @@ TEST(InfoPanelIcons, StrengthAndSatisfactionValues) {
         float strength;
         int value;
     };
-    for (const StrengthCase& c : {StrengthCase{0.0f, 0}, StrengthCase{274.9f, 0}, StrengthCase{275.0f, 1},
-                                  StrengthCase{1044.9f, 14}, StrengthCase{1045.0f, 15},
-                                  StrengthCase{1100.0f, 15}, StrengthCase{5000.0f, 15}}) {
+    // A squad of good players (87.3) shows eleven icons, the strength
+    // counted in tenths as everywhere it is shown.
+    for (const StrengthCase& c : {StrengthCase{0.0f, 0}, StrengthCase{27.49f, 0}, StrengthCase{27.5f, 1},
+                                  StrengthCase{87.3f, 11}, StrengthCase{104.49f, 14}, StrengthCase{104.5f, 15},
+                                  StrengthCase{110.0f, 15}, StrengthCase{500.0f, 15}}) {
         SCOPED_TRACE(c.strength);
         EXPECT_EQ(StrengthIconValue(c.strength), c.value);
     }
