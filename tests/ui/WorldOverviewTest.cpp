@@ -32,7 +32,8 @@ constexpr int kPlayersOverview = 5;
 constexpr int kTopLevel = 0;
 constexpr int kLowestLevel = kLevelGroups - 1;
 
-struct Spec {
+// What a made player is: his strength class, talent, age and nation.
+struct PlayerMaking {
     int strengthClass = 5;
     int talent = 2;
     int age = 25;
@@ -58,7 +59,7 @@ protected:
         clubs.push_back(std::make_unique<CTeam>());
         return *clubs.back();
     }
-    static CPlayer& AddPlayer(PlayerList& list, const Spec& s) {
+    static CPlayer& AddPlayer(PlayerList& list, const PlayerMaking& s) {
         auto p = std::make_unique<CPlayer>();
         p->strengthTalent = static_cast<uint8_t>(s.strengthClass << 4 | s.talent);
         p->birthday = static_cast<uint32_t>(g_gameDate.Year() - s.age) << 16 | 0x0101;
@@ -66,7 +67,7 @@ protected:
         list.push_back(std::move(p));
         return *list.back();
     }
-    static void AddPlayers(CTeam& club, int count, const Spec& s) {
+    static void AddPlayers(CTeam& club, int count, const PlayerMaking& s) {
         for (int i = 0; i < count; ++i)
             AddPlayer(club.squad, s);
     }
