@@ -5,6 +5,7 @@
 
 #include "app/MainWindowState.h"
 #include "app/MatchDayClock.h"
+#include "editor/EditContext.h"
 #include "engine/MatchContext.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchReport.h"
@@ -53,6 +54,7 @@ private:
 
         ResetGameDate();
         ResetNoClubTeam();
+        ResetEditContext();
         ResetDummyPlayer();
         ResetNationRankOrder();
         ResetStandingsOrder();

@@ -195,6 +195,11 @@ public:
     // squads) back into ownPlayer; unless removeOnly, puts him into the
     // squad when he is not there.
     void TogglePlayerManager(bool removeOnly);
+    // The editor's random player for a club of his world: a player of the
+    // club's nation as strong as a yearly wage of amount allows (0: as the
+    // league's players are). Null for a club outside his world's nations.
+    // The caller puts him into the squad.
+    std::unique_ptr<CPlayer> CreateRandomPlayerForTeam(const CTeam& team, int32_t amount) const;
 
     // His share of the save game (career/): his place as references into
     // his world, his records, contracts, skills, own player, history and

@@ -153,6 +153,9 @@ public:
     bool Write(BinaryFile& f, uint8_t saveGame) const;
     // On failure the team keeps its old values.
     bool Read(BinaryFile& f, uint8_t saveGame);
+    // Runs the editor's "edit team" dialog; true on OK, when the club takes
+    // the dialog's values. Squad changes stay either way.
+    bool Edit();
 
     // Squad list operations.
     void AddPlayer(PlayerPtr player);

@@ -1,0 +1,3 @@
+#include "editor/PlayerCache.h"
+
+PlayerCache* g_playerCache = nullptr;
