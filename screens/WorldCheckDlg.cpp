@@ -1,4 +1,318 @@
 #include "screens/WorldCheckDlg.h"
 
-// Stand-in until the dialog lands.
-bool CWorldCheckDlg::Open(CWorld&) { return false; }
+#include <initializer_list>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "editor/EditContext.h"
+#include "editor/WorldCheck.h"
+#include "platform/Text.h"
+#include "ui/ControlLook.h"
+#include "ui/DialogUnits.h"
+#include "ui/EditorLook.h"
+#include "world/League.h"
+#include "world/Nation.h"
+#include "world/Player.h"
+#include "world/Team.h"
+#include "world/World.h"
+
+namespace {
+
+// The columns' tab stops in dialog units, a heading over each column, the
+// first at the start of the rows' text. The stops were made for a font a
+// fifth narrower than ours: widened by a quarter, an 18-letter name keeps
+// to its column and each heading clear of the next.
+std::vector<int> Widened(std::initializer_list<int> stops) {
+    constexpr int kOurs = 5, kTheirs = 4;
+    std::vector<int> widened;
+    for (int stop : stops)
+        widened.push_back(DialogUnits::ScaleRounded(stop, kOurs, kTheirs));
+    return widened;
+}
+const std::vector<int> kRemarkStops = Widened({70, 140, 210});
+const std::vector<int> kDoubledStops = Widened({100, 125, 150, 175, 225, 250});
+const char* const kRemarkHeadings[] = {"nation", "league", "club", "remark"};
+const char* const kDoubledHeadings[] = {"name", "pos", "st.", "tal", "birthday", "height", "club"};
+
+// Where the controls lie, in dialog units.
+constexpr Rect kRemarksBox{6, 16, 474, 176};
+constexpr Rect kRemarkList{12, 38, 468, 152};
+constexpr Rect kEditRemark{12, 156, 72, 170};
+constexpr Rect kIgnore{78, 156, 198, 170};
+constexpr Rect kDoubledBox{6, 180, 474, 306};
+constexpr Rect kDoubledList{12, 202, 468, 280};
+constexpr Rect kSearch{12, 284, 82, 298};
+constexpr Rect kEditPlayer{88, 284, 148, 298};
+constexpr Rect kDelete{154, 284, 214, 298};
+constexpr Rect kProgress{220, 286, 468, 296};
+constexpr Rect kOk{414, 312, 474, 326};
+constexpr int kCaptionHeight = 12;
+constexpr int kCaptionIndent = 3;
+constexpr int kHeadingHeight = 9;  // above the list's top
+// The rows' text starts past the list's frame and margin.
+constexpr int kRowTextInset = 2;
+
+// Lays the headings out in a line over the list, one at each column.
+template <size_t N>
+void PlaceHeadings(std::array<StaticText, N>& headings, const Rect& list, const std::vector<int>& stops) {
+    for (size_t i = 0; i < N; ++i) {
+        const int left = list.left + kRowTextInset + (i == 0 ? 0 : stops[i - 1]);
+        const int right = i + 1 < N ? list.left + kRowTextInset + stops[i] : list.right;
+        headings[i].SetRectInDialogUnits(Rect{left, list.top - kHeadingHeight - 1, right, list.top - 1});
+    }
+}
+
+// Takes away the rows the test picks, with their entries of the parallel
+// list; the others keep their order and the list its top row.
+template <typename Entry, typename Pick>
+void RemoveRows(ListBox& list, std::vector<Entry>& entries, Pick pick) {
+    const int top = list.TopRow();
+    std::vector<std::string> rows;
+    std::vector<Entry> kept;
+    for (int row = 0; row < list.Count(); ++row)
+        if (!pick(row)) {
+            rows.push_back(list.Row(row));
+            kept.push_back(entries[static_cast<size_t>(row)]);
+        }
+    list.Clear();
+    for (std::string& row : rows)
+        list.AddString(std::move(row));
+    entries = std::move(kept);
+    list.SetTopRow(top);
+}
+
+// The selected row when it has its entry in the parallel list.
+template <typename Entry>
+int SelectedEntry(const ListBox& list, const std::vector<Entry>& entries) {
+    const int row = list.Selected();
+    return row >= 0 && static_cast<size_t>(row) < entries.size() ? row : ListBox::kNone;
+}
+
+}  // namespace
+
+CWorldCheckDlg::CWorldCheckDlg() {
+    remarksBox_.SetText("remarks");
+    doubledBox_.SetText("doubled players");
+    for (int i = 0; i < kRemarkColumns; ++i)
+        remarkHeadings_[static_cast<size_t>(i)].SetText(kRemarkHeadings[i]);
+    for (int i = 0; i < kDoubledColumns; ++i)
+        doubledHeadings_[static_cast<size_t>(i)].SetText(kDoubledHeadings[i]);
+    remarks_.SetTabStops(kRemarkStops);
+    doubled_.SetTabStops(kDoubledStops);
+    editRemark_.SetText("edit");
+    ignore_.SetText("ignore remarks of this type");
+    search_.SetText("start search");
+    editPlayer_.SetText("edit");
+    delete_.SetText("delete");
+    ok_.SetText("OK");
+    // The boxes first, so that what lies on them is painted over them.
+    controls_.Add({&remarksBox_, &doubledBox_});
+    for (StaticText& heading : remarkHeadings_)
+        controls_.Add(heading);
+    controls_.Add({&remarks_, &editRemark_, &ignore_});
+    for (StaticText& heading : doubledHeadings_)
+        controls_.Add(heading);
+    controls_.Add({&doubled_, &search_, &editPlayer_, &delete_, &progress_, &ok_});
+}
+
+bool CWorldCheckDlg::Open(CWorld& world) {
+    world_ = &world;
+    return CurrentModalRunner().Run(*this);
+}
+
+bool CWorldCheckDlg::EditClub(CTeam& club) { return club.Edit(); }
+
+void CWorldCheckDlg::EditPlayer(CPlayer& player) { player.EditInDialog(); }
+
+ModalRecord CWorldCheckDlg::Describe() const {
+    ModalRecord r;
+    r.kind = "world check";
+    r.title = "search for error";
+    r.text = Format("%d remarks", remarks_.Count());
+    return r;
+}
+
+void CWorldCheckDlg::OnInitDialog() {
+    const Size size = DialogUnits::ToPixels(kSizeInDialogUnits);
+    MoveWindow({0, 0, size.width, size.height});
+    CenterWindow();
+    PlaceControls();
+    controls_.FocusFirst();
+}
+
+void CWorldCheckDlg::PlaceControls() {
+    const std::pair<Control*, Rect> places[] = {
+        {&remarksBox_, kRemarksBox}, {&remarks_, kRemarkList}, {&editRemark_, kEditRemark},
+        {&ignore_, kIgnore},         {&doubledBox_, kDoubledBox}, {&doubled_, kDoubledList},
+        {&search_, kSearch},         {&editPlayer_, kEditPlayer}, {&delete_, kDelete},
+        {&progress_, kProgress},     {&ok_, kOk},
+    };
+    for (const auto& [control, units] : places)
+        control->SetRectInDialogUnits(units);
+    PlaceHeadings(remarkHeadings_, kRemarkList, kRemarkStops);
+    PlaceHeadings(doubledHeadings_, kDoubledList, kDoubledStops);
+}
+
+// The editor's plain look: its background and a caption band, the
+// controls over them.
+void CWorldCheckDlg::OnPaint(DeviceContext& dc) {
+    const int saved = dc.Save();
+    dc.FillRect(ClientRect(), kEditorBackground);
+    const Rect band{0, 0, ClientRect().right, DialogUnits::ToPixelsY(kCaptionHeight)};
+    dc.FillRect(band, kSelectionFill);
+    SelectControlText(dc, true);
+    dc.SetTextColour(kSelectionText);
+    dc.DrawText("search for error", Rect{band.left + DialogUnits::ToPixelsX(kCaptionIndent), band.top, band.right, band.bottom},
+                TextLeft | TextVCenter | TextSingleLine);
+    controls_.Paint(dc);
+    dc.Restore(saved);
+}
+
+void CWorldCheckDlg::OnShowWindow(bool show) {
+    if (show)
+        RunRules();
+}
+
+// A row per remark; the bar's range is the number of leagues, the steps
+// the search will make.
+void CWorldCheckDlg::RunRules() {
+    remarks_.Clear();
+    remarkedClubs_.clear();
+    const WorldCheckResult result = CheckWorldRules(*world_);
+    for (const WorldCheckRemark& remark : result.remarks) {
+        remarks_.AddString(FormatRemarkRow(remark));
+        remarkedClubs_.push_back(remark.team);
+    }
+    leaguesVisited_ = result.leaguesVisited;
+    progress_.SetRange(0, leaguesVisited_);
+}
+
+bool CWorldCheckDlg::SetEditContextFor(const CTeam& club) const {
+    const WorldRef ref = world_->GetTeamRef(&club);
+    if (ref == kRefNotFound)
+        return false;
+    CNation* nation = WorldObjectAs<CNation>(world_->ResolveRef(ref, RefLevel::kNation));
+    CLeague* league = WorldObjectAs<CLeague>(world_->ResolveRef(ref, RefLevel::kLeague));
+    if (!nation || !league)
+        return false;
+    g_editNationNumber = nation->nationNumber;
+    g_editLeague = league;
+    g_editLeagueProfessional = league->IsProfessional();
+    g_editLeagueList = &nation->leagues;
+    return true;
+}
+
+// Every row of the club goes on OK, whether its faults were mended or
+// not; the rules are not run again.
+void CWorldCheckDlg::EditRemarkedClub() {
+    const int row = SelectedEntry(remarks_, remarkedClubs_);
+    if (row == ListBox::kNone)
+        return;
+    CTeam* club = remarkedClubs_[static_cast<size_t>(row)];
+    if (!SetEditContextFor(*club))
+        return;
+    const bool ok = EditClub(*club);
+    ForgetPlayersGone();
+    if (ok)
+        RemoveRows(remarks_, remarkedClubs_, [&](int r) { return remarkedClubs_[static_cast<size_t>(r)] == club; });
+    Invalidate();
+}
+
+// The remark is the row's text from its last tab on, the tab included.
+void CWorldCheckDlg::IgnoreRemarkType() {
+    const int row = SelectedEntry(remarks_, remarkedClubs_);
+    if (row == ListBox::kNone)
+        return;
+    const std::string& text = remarks_.Row(row);
+    const size_t tab = text.rfind('\t');
+    const std::string remark = text.substr(tab == std::string::npos ? 0 : tab);
+    RemoveRows(remarks_, remarkedClubs_, [&](int r) { return remarks_.Row(r).ends_with(remark); });
+    Invalidate();
+}
+
+// The bar shows each league of the search as it is done.
+void CWorldCheckDlg::SearchDoubledPlayers() {
+    doubled_.Clear();
+    doubledPlayers_.clear();
+    progress_.SetPosition(0);
+    const std::vector<DoubledPlayer> found = FindDoubledPlayers(*world_, [this](int leaguesDone) {
+        progress_.SetPosition(leaguesDone);
+        Invalidate();
+        UpdateWindow();
+    });
+    for (const DoubledPlayer& entry : found) {
+        doubled_.AddString(FormatDoubledPlayerRow(*entry.player, *entry.club));
+        doubledPlayers_.push_back(entry.player);
+    }
+    Invalidate();
+}
+
+// The row keeps showing what the player was before the edit.
+void CWorldCheckDlg::EditDoubledPlayer() {
+    const int row = SelectedEntry(doubled_, doubledPlayers_);
+    if (row == ListBox::kNone)
+        return;
+    EditPlayer(*doubledPlayers_[static_cast<size_t>(row)]);
+    Invalidate();
+}
+
+void CWorldCheckDlg::DeleteDoubledPlayer() {
+    const int row = SelectedEntry(doubled_, doubledPlayers_);
+    if (row == ListBox::kNone)
+        return;
+    CPlayer* player = doubledPlayers_[static_cast<size_t>(row)];
+    uint8_t squadIndex = 0;
+    const WorldRef ref = world_->GetPlayerRef(player, squadIndex);
+    CTeam* club = ref == kRefNotFound ? nullptr : WorldObjectAs<CTeam>(world_->ResolveRef(ref));
+    if (!club || !club->RemovePlayer(player))
+        return;
+    RemoveRows(doubled_, doubledPlayers_, [&](int r) { return r == row; });
+    Invalidate();
+}
+
+// Looked up by address only: a player the club's editor deleted is gone.
+void CWorldCheckDlg::ForgetPlayersGone() {
+    const std::unordered_set<const CPlayer*> inSquads = world_->CollectClubPlayers(false);
+    RemoveRows(doubled_, doubledPlayers_,
+               [&](int r) { return !inSquads.contains(doubledPlayers_[static_cast<size_t>(r)]); });
+}
+
+void CWorldCheckDlg::OnControlEvent(const ControlEvent& e) {
+    if (e.Is(editRemark_, Reaction::Clicked) || e.Is(remarks_, Reaction::DoubleClicked))
+        EditRemarkedClub();
+    else if (e.Is(ignore_, Reaction::Clicked))
+        IgnoreRemarkType();
+    else if (e.Is(search_, Reaction::Clicked))
+        SearchDoubledPlayers();
+    else if (e.Is(editPlayer_, Reaction::Clicked) || e.Is(doubled_, Reaction::DoubleClicked))
+        EditDoubledPlayer();
+    else if (e.Is(delete_, Reaction::Clicked))
+        DeleteDoubledPlayer();
+    else if (e.Is(ok_, Reaction::Clicked))
+        EndModal(true);
+    if (e)
+        Invalidate();
+}
+
+void CWorldCheckDlg::OnLButtonDown(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonDown(flags, p)); }
+
+void CWorldCheckDlg::OnLButtonDblClk(unsigned flags, Point p) {
+    OnControlEvent(controls_.OnLButtonDblClk(flags, p));
+}
+
+void CWorldCheckDlg::OnLButtonUp(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonUp(flags, p)); }
+
+void CWorldCheckDlg::OnMouseMove(unsigned flags, Point p) { OnControlEvent(controls_.OnMouseMove(flags, p)); }
+
+void CWorldCheckDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
+    OnControlEvent(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
+}
+
+void CWorldCheckDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
+    OnControlEvent(controls_.OnKeyDown(key, flags));
+}
+
+void CWorldCheckDlg::OnChar(unsigned character, unsigned, unsigned flags) {
+    OnControlEvent(controls_.OnChar(character, flags));
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/WorldCheck.h"
+#include "tests/editor/WorldCheckFixture.h"
 #include "world/Continent.h"
 #include "world/League.h"
 #include "world/Nation.h"
@@ -15,57 +16,6 @@
 #include "world/World.h"
 
 namespace world_check_test {
-
-std::unique_ptr<CPlayer> MakePlayer(int position, int strength, bool professional, const std::string& last) {
-    auto p = std::make_unique<CPlayer>();
-    p->firstName = "Jon";
-    p->lastName = last;
-    p->positions = static_cast<uint8_t>(position);
-    p->strengthTalent = static_cast<uint8_t>(strength << 4 | 3);
-    p->contractFlags = professional ? CPlayer::kProfessional : 0;
-    return p;
-}
-
-// A club that breaks no rule in a professional top league: named arena of
-// 1000 places with a score board, 14 players with two goalkeepers, people.
-std::unique_ptr<CTeam> SoundClub(const std::string& name, bool professional = true) {
-    auto team = std::make_unique<CTeam>();
-    team->name = name;
-    team->amateurTeamName = name + " II";
-    team->arena.SetName(name + " Hall");
-    team->arena.SetScoreBoard(1);
-    while (team->arena.GetCapacity() < 1000)
-        team->arena.AddGridLine(false, false, true, false, kStandingLarge);
-    for (int i = 0; i < 14; ++i)
-        team->AddPlayer(MakePlayer(i < 2 ? kGoalkeeper : 1 + i % 6, 5, professional, name + std::to_string(i)));
-    team->managerSurname = "Manager";
-    team->coachSurname = "Coach";
-    team->mapPosition = 50 << 8 | 50;
-    return team;
-}
-
-struct Fixture {
-    CWorld world;
-    CLeague* league = nullptr;
-
-    explicit Fixture(bool professional = true, int division = 1) {
-        auto continent = std::make_unique<CContinent>();
-        auto nation = std::make_unique<CNation>();
-        nation->nationNumber = 34;
-        auto l = std::make_unique<CLeague>();
-        l->name = "A league with a rather long name";
-        l->division = static_cast<uint8_t>(division);
-        l->flags = professional ? kLeagueProfessional : 0;
-        league = l.get();
-        nation->leagues.push_back(std::move(l));
-        continent->nations.push_back(std::move(nation));
-        world.continents.push_back(std::move(continent));
-    }
-    CTeam& Add(std::unique_ptr<CTeam> team) {
-        league->clubs.push_back(std::move(team));
-        return *league->clubs.back();
-    }
-};
 
 std::vector<std::string> Remarks(const CLeague& league, const CTeam& team) { return CheckClubRules(league, team); }
 
@@ -90,7 +40,7 @@ TEST(WorldCheck, EachRuleGivesItsRemark) {
          [](CTeam& t) {
              t.squad.clear();
              for (int i = 0; i < 11; ++i)
-                 t.AddPlayer(MakePlayer(3, 5, true, std::to_string(i)));
+                 t.AddPlayer(MakeCheckedPlayer(3, 5, true, std::to_string(i)));
          },
          {"only 11 players"}},
         {"no players", true, 1, [](CTeam& t) { t.squad.clear(); }, {"no players"}},
@@ -109,8 +59,8 @@ TEST(WorldCheck, EachRuleGivesItsRemark) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Fixture f(c.professional, c.division);
-        CTeam& team = f.Add(SoundClub("Club", c.professional));
+        CheckedWorld f(c.professional, c.division);
+        CTeam& team = f.Add(SoundCheckedClub("Club", c.professional));
         c.spoil(team);
         EXPECT_EQ(Remarks(*f.league, team), c.remarks);
     }
@@ -133,8 +83,8 @@ TEST(WorldCheck, ArenaPlacesByLevelAndProfession) {
         {true, 0, {kStandingSmall, kStandingSmall, kStandingSmall}, false},   // level 0 asks nothing
     };
     for (const Case& c : cases) {
-        Fixture f(c.professional, c.division);
-        CTeam& team = f.Add(SoundClub("Club", c.professional));
+        CheckedWorld f(c.professional, c.division);
+        CTeam& team = f.Add(SoundCheckedClub("Club", c.professional));
         team.arena = CArena();
         team.arena.SetName("Hall");
         team.arena.SetScoreBoard(1);
@@ -148,11 +98,11 @@ TEST(WorldCheck, ArenaPlacesByLevelAndProfession) {
 }
 
 TEST(WorldCheck, WeakTeamIsStrictlyTwoBelowTheLeague) {
-    Fixture f;
-    f.Add(SoundClub("Strong"));
+    CheckedWorld f;
+    f.Add(SoundCheckedClub("Strong"));
     for (const PlayerPtr& p : f.league->clubs[0]->squad)
         p->strengthTalent = 0x83;  // strength 8
-    CTeam& weak = f.Add(SoundClub("Weak"));
+    CTeam& weak = f.Add(SoundCheckedClub("Weak"));
     for (const PlayerPtr& p : weak.squad)
         p->strengthTalent = 0x43;  // 4: the league averages 6, exactly 2 above
     EXPECT_TRUE(Remarks(*f.league, weak).empty());
@@ -161,9 +111,9 @@ TEST(WorldCheck, WeakTeamIsStrictlyTwoBelowTheLeague) {
 }
 
 TEST(WorldCheck, WorldRulesVisitEveryLeagueClub) {
-    Fixture f;
-    f.Add(SoundClub("A sound club"));
-    CTeam& bad = f.Add(SoundClub("A club with a rather long name"));
+    CheckedWorld f;
+    f.Add(SoundCheckedClub("A sound club"));
+    CTeam& bad = f.Add(SoundCheckedClub("A club with a rather long name"));
     bad.coachSurname.clear();
     bad.managerSurname.clear();
     f.world.continents[0]->nations[0]->extraTeams.push_back(std::make_unique<CTeam>());
@@ -176,9 +126,9 @@ TEST(WorldCheck, WorldRulesVisitEveryLeagueClub) {
 }
 
 TEST(WorldCheck, DoubledPlayersAreListedOncePerRow) {
-    Fixture f;
-    CTeam& a = f.Add(SoundClub("A"));
-    CTeam& b = f.Add(SoundClub("B"));
+    CheckedWorld f;
+    CTeam& a = f.Add(SoundCheckedClub("A"));
+    CTeam& b = f.Add(SoundCheckedClub("B"));
     // Three namesakes: two in one squad, one elsewhere.
     for (CPlayer* p : {a.squad[4].get(), a.squad[5].get(), b.squad[6].get()}) {
         p->firstName = "Ola";

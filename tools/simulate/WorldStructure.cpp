@@ -124,11 +124,17 @@ std::vector<std::string> CheckFirstMatchDaySheets(const CWorld& world, Competiti
 }
 
 std::string SummariseWorldCheck(const CWorld& world) {
-    const WorldCheckResult result = CheckWorldRules(world);
+    std::vector<std::string> remarks;
+    for (const WorldCheckRemark& remark : CheckWorldRules(world).remarks)
+        remarks.push_back(remark.text);
+    return SummariseRemarks(remarks);
+}
+
+std::string SummariseRemarks(const std::vector<std::string>& remarks) {
     std::map<std::string, int> byText;
-    for (const WorldCheckRemark& remark : result.remarks)
-        ++byText[RemarkKind(remark.text)];
-    std::string summary = Format("%zu remarks", result.remarks.size());
+    for (const std::string& text : remarks)
+        ++byText[RemarkKind(text)];
+    std::string summary = Format("%zu remarks", remarks.size());
     const char* separator = " (";
     for (const auto& [text, count] : byText) {
         summary += separator + text + Format(": %d", count);

@@ -34,5 +34,7 @@ std::vector<std::string> CheckFirstMatchDaySheets(const CWorld& world, Competiti
 // number): "N remarks (kind: n, ...)". A played world may raise them; they
 // are no fault of the season.
 std::string SummariseWorldCheck(const CWorld& world);
+// The same count of remark texts, as the check dialog lists them.
+std::string SummariseRemarks(const std::vector<std::string>& remarks);
 
 size_t CountFreePlayers(const CWorld& world);
