@@ -125,7 +125,7 @@ std::string FormatRemarkRow(const WorldCheckRemark& remark) {
 std::string FormatDoubledPlayerRow(const CPlayer& p, const CTeam& club) {
     const int talent = std::min(p.GetTalent(), kTopTalentMark);
     const int day = p.birthday & 0xFF, month = (p.birthday >> 8) & 0xFF, year = p.birthday >> 16;
-    return p.firstName + " " + p.lastName + "\t" + PositionCode(p.GetPosition()) + "\t" +
+    return p.GetDisplayName(false) + "\t" + PositionCode(p.GetPosition()) + "\t" +
            Format("%d", p.GetStrengthClass()) + "\t" + kTalentMarks[talent] + "\t" +
            Format("%d.%d.%d", day, month, year) + "\t" +
            Format("%d,%d%d", p.height / 100, p.height / 10 % 10, p.height % 10) + "\t" + club.name;

@@ -129,7 +129,8 @@ ModalRecord CWorldCheckDlg::Describe() const {
     ModalRecord r;
     r.kind = "world check";
     r.title = "search for error";
-    r.text = Format("%d remarks", remarks_.Count());
+    if (world_)
+        r.text = Format("%zu remarks", CheckWorldRules(*world_).remarks.size());
     return r;
 }
 

@@ -147,6 +147,16 @@ TEST_F(WorldCheckDlgTest, ShownItListsARowPerRemarkWithItsClub) {
     });
 }
 
+TEST_F(WorldCheckDlgTest, ARunnerWithoutAWindowIsToldTheNumberOfRemarks) {
+    RemarkedWorld w;
+    ModalRunner* previous = SetModalRunner(&boxes);
+    EXPECT_TRUE(dlg.Open(w.world));
+    SetModalRunner(previous);
+    ASSERT_EQ(boxes.Records().size(), 1u);
+    EXPECT_EQ(boxes.Records()[0].title, "search for error");
+    EXPECT_EQ(boxes.Records()[0].text, "4 remarks");
+}
+
 // The shipped world as built, and with clubs spoiled for several rules:
 // the dialog lists as many remarks of each kind as the simulation counts.
 TEST_F(WorldCheckDlgTest, OnTheShippedWorldItListsWhatTheSimulationCounts) {
