@@ -23,50 +23,51 @@ namespace {
 // first at the start of the rows' text. The stops were made for a font a
 // fifth narrower than ours: widened by a quarter, an 18-letter name keeps
 // to its column and each heading clear of the next.
-std::vector<int> Widened(std::initializer_list<int> stops) {
+std::vector<int> WidenedCheckStops(std::initializer_list<int> stops) {
     constexpr int kOurs = 5, kTheirs = 4;
     std::vector<int> widened;
     for (int stop : stops)
         widened.push_back(DialogUnits::ScaleRounded(stop, kOurs, kTheirs));
     return widened;
 }
-const std::vector<int> kRemarkStops = Widened({70, 140, 210});
-const std::vector<int> kDoubledStops = Widened({100, 125, 150, 175, 225, 250});
-const char* const kRemarkHeadings[] = {"nation", "league", "club", "remark"};
-const char* const kDoubledHeadings[] = {"name", "pos", "st.", "tal", "birthday", "height", "club"};
+const std::vector<int> kCheckRemarkStops = WidenedCheckStops({70, 140, 210});
+const std::vector<int> kCheckDoubledStops = WidenedCheckStops({100, 125, 150, 175, 225, 250});
+const char* const kCheckRemarkHeadings[] = {"nation", "league", "club", "remark"};
+const char* const kCheckDoubledHeadings[] = {"name", "pos", "st.", "tal", "birthday", "height", "club"};
 
 // Where the controls lie, in dialog units.
-constexpr Rect kRemarksBox{6, 16, 474, 176};
-constexpr Rect kRemarkList{12, 38, 468, 152};
-constexpr Rect kEditRemark{12, 156, 72, 170};
-constexpr Rect kIgnore{78, 156, 198, 170};
-constexpr Rect kDoubledBox{6, 180, 474, 306};
-constexpr Rect kDoubledList{12, 202, 468, 280};
-constexpr Rect kSearch{12, 284, 82, 298};
-constexpr Rect kEditPlayer{88, 284, 148, 298};
-constexpr Rect kDelete{154, 284, 214, 298};
-constexpr Rect kProgress{220, 286, 468, 296};
-constexpr Rect kOk{414, 312, 474, 326};
-constexpr int kCaptionHeight = 12;
-constexpr int kCaptionIndent = 3;
-constexpr int kHeadingHeight = 9;  // above the list's top
+constexpr Rect kCheckRemarksBox{6, 16, 474, 176};
+constexpr Rect kCheckRemarkList{12, 38, 468, 152};
+constexpr Rect kCheckEditRemark{12, 156, 72, 170};
+constexpr Rect kCheckIgnore{78, 156, 198, 170};
+constexpr Rect kCheckDoubledBox{6, 180, 474, 306};
+constexpr Rect kCheckDoubledList{12, 202, 468, 280};
+constexpr Rect kCheckSearch{12, 284, 82, 298};
+constexpr Rect kCheckEditPlayer{88, 284, 148, 298};
+constexpr Rect kCheckDelete{154, 284, 214, 298};
+constexpr Rect kCheckProgress{220, 286, 468, 296};
+constexpr Rect kCheckOk{414, 312, 474, 326};
+constexpr const char* kCheckCaption = "search for error";
+constexpr int kCheckCaptionHeight = 12;
+constexpr int kCheckCaptionIndent = 3;
+constexpr int kCheckHeadingHeight = 9;  // above the list's top
 // The rows' text starts past the list's frame and margin.
-constexpr int kRowTextInset = 2;
+constexpr int kCheckRowTextInset = 2;
 
 // Lays the headings out in a line over the list, one at each column.
 template <size_t N>
-void PlaceHeadings(std::array<StaticText, N>& headings, const Rect& list, const std::vector<int>& stops) {
+void PlaceCheckHeadings(std::array<StaticText, N>& headings, const Rect& list, const std::vector<int>& stops) {
     for (size_t i = 0; i < N; ++i) {
-        const int left = list.left + kRowTextInset + (i == 0 ? 0 : stops[i - 1]);
-        const int right = i + 1 < N ? list.left + kRowTextInset + stops[i] : list.right;
-        headings[i].SetRectInDialogUnits(Rect{left, list.top - kHeadingHeight - 1, right, list.top - 1});
+        const int left = list.left + kCheckRowTextInset + (i == 0 ? 0 : stops[i - 1]);
+        const int right = i + 1 < N ? list.left + kCheckRowTextInset + stops[i] : list.right;
+        headings[i].SetRectInDialogUnits(Rect{left, list.top - kCheckHeadingHeight - 1, right, list.top - 1});
     }
 }
 
 // Takes away the rows the test picks, with their entries of the parallel
 // list; the others keep their order and the list its top row.
 template <typename Entry, typename Pick>
-void RemoveRows(ListBox& list, std::vector<Entry>& entries, Pick pick) {
+void RemoveCheckRows(ListBox& list, std::vector<Entry>& entries, Pick pick) {
     const int top = list.TopRow();
     std::vector<std::string> rows;
     std::vector<Entry> kept;
@@ -84,7 +85,7 @@ void RemoveRows(ListBox& list, std::vector<Entry>& entries, Pick pick) {
 
 // The selected row when it has its entry in the parallel list.
 template <typename Entry>
-int SelectedEntry(const ListBox& list, const std::vector<Entry>& entries) {
+int SelectedCheckEntry(const ListBox& list, const std::vector<Entry>& entries) {
     const int row = list.Selected();
     return row >= 0 && static_cast<size_t>(row) < entries.size() ? row : ListBox::kNone;
 }
@@ -95,11 +96,11 @@ CWorldCheckDlg::CWorldCheckDlg() {
     remarksBox_.SetText("remarks");
     doubledBox_.SetText("doubled players");
     for (int i = 0; i < kRemarkColumns; ++i)
-        remarkHeadings_[static_cast<size_t>(i)].SetText(kRemarkHeadings[i]);
+        remarkHeadings_[static_cast<size_t>(i)].SetText(kCheckRemarkHeadings[i]);
     for (int i = 0; i < kDoubledColumns; ++i)
-        doubledHeadings_[static_cast<size_t>(i)].SetText(kDoubledHeadings[i]);
-    remarks_.SetTabStops(kRemarkStops);
-    doubled_.SetTabStops(kDoubledStops);
+        doubledHeadings_[static_cast<size_t>(i)].SetText(kCheckDoubledHeadings[i]);
+    remarks_.SetTabStops(kCheckRemarkStops);
+    doubled_.SetTabStops(kCheckDoubledStops);
     editRemark_.SetText("edit");
     ignore_.SetText("ignore remarks of this type");
     search_.SetText("start search");
@@ -128,7 +129,7 @@ void CWorldCheckDlg::EditPlayer(CPlayer& player) { player.EditInDialog(); }
 ModalRecord CWorldCheckDlg::Describe() const {
     ModalRecord r;
     r.kind = "world check";
-    r.title = "search for error";
+    r.title = kCheckCaption;
     if (world_)
         r.text = Format("%zu remarks", CheckWorldRules(*world_).remarks.size());
     return r;
@@ -144,15 +145,15 @@ void CWorldCheckDlg::OnInitDialog() {
 
 void CWorldCheckDlg::PlaceControls() {
     const std::pair<Control*, Rect> places[] = {
-        {&remarksBox_, kRemarksBox}, {&remarks_, kRemarkList}, {&editRemark_, kEditRemark},
-        {&ignore_, kIgnore},         {&doubledBox_, kDoubledBox}, {&doubled_, kDoubledList},
-        {&search_, kSearch},         {&editPlayer_, kEditPlayer}, {&delete_, kDelete},
-        {&progress_, kProgress},     {&ok_, kOk},
+        {&remarksBox_, kCheckRemarksBox}, {&remarks_, kCheckRemarkList}, {&editRemark_, kCheckEditRemark},
+        {&ignore_, kCheckIgnore},         {&doubledBox_, kCheckDoubledBox}, {&doubled_, kCheckDoubledList},
+        {&search_, kCheckSearch},         {&editPlayer_, kCheckEditPlayer}, {&delete_, kCheckDelete},
+        {&progress_, kCheckProgress},     {&ok_, kCheckOk},
     };
     for (const auto& [control, units] : places)
         control->SetRectInDialogUnits(units);
-    PlaceHeadings(remarkHeadings_, kRemarkList, kRemarkStops);
-    PlaceHeadings(doubledHeadings_, kDoubledList, kDoubledStops);
+    PlaceCheckHeadings(remarkHeadings_, kCheckRemarkList, kCheckRemarkStops);
+    PlaceCheckHeadings(doubledHeadings_, kCheckDoubledList, kCheckDoubledStops);
 }
 
 // The editor's plain look: its background and a caption band, the
@@ -160,12 +161,12 @@ void CWorldCheckDlg::PlaceControls() {
 void CWorldCheckDlg::OnPaint(DeviceContext& dc) {
     const int saved = dc.Save();
     dc.FillRect(ClientRect(), kEditorBackground);
-    const Rect band{0, 0, ClientRect().right, DialogUnits::ToPixelsY(kCaptionHeight)};
+    const Rect band{0, 0, ClientRect().right, DialogUnits::ToPixelsY(kCheckCaptionHeight)};
     dc.FillRect(band, kSelectionFill);
     SelectControlText(dc, true);
     dc.SetTextColour(kSelectionText);
-    dc.DrawText("search for error", Rect{band.left + DialogUnits::ToPixelsX(kCaptionIndent), band.top, band.right, band.bottom},
-                TextLeft | TextVCenter | TextSingleLine);
+    const Rect text{band.left + DialogUnits::ToPixelsX(kCheckCaptionIndent), band.top, band.right, band.bottom};
+    dc.DrawText(kCheckCaption, text, TextLeft | TextVCenter | TextSingleLine);
     controls_.Paint(dc);
     dc.Restore(saved);
 }
@@ -207,7 +208,7 @@ bool CWorldCheckDlg::SetEditContextFor(const CTeam& club) const {
 // Every row of the club goes on OK, whether its faults were mended or
 // not; the rules are not run again.
 void CWorldCheckDlg::EditRemarkedClub() {
-    const int row = SelectedEntry(remarks_, remarkedClubs_);
+    const int row = SelectedCheckEntry(remarks_, remarkedClubs_);
     if (row == ListBox::kNone)
         return;
     CTeam* club = remarkedClubs_[static_cast<size_t>(row)];
@@ -216,19 +217,20 @@ void CWorldCheckDlg::EditRemarkedClub() {
     const bool ok = EditClub(*club);
     ForgetPlayersGone();
     if (ok)
-        RemoveRows(remarks_, remarkedClubs_, [&](int r) { return remarkedClubs_[static_cast<size_t>(r)] == club; });
+        RemoveCheckRows(remarks_, remarkedClubs_,
+                        [&](int r) { return remarkedClubs_[static_cast<size_t>(r)] == club; });
     Invalidate();
 }
 
 // The remark is the row's text from its last tab on, the tab included.
 void CWorldCheckDlg::IgnoreRemarkType() {
-    const int row = SelectedEntry(remarks_, remarkedClubs_);
+    const int row = SelectedCheckEntry(remarks_, remarkedClubs_);
     if (row == ListBox::kNone)
         return;
     const std::string& text = remarks_.Row(row);
     const size_t tab = text.rfind('\t');
     const std::string remark = text.substr(tab == std::string::npos ? 0 : tab);
-    RemoveRows(remarks_, remarkedClubs_, [&](int r) { return remarks_.Row(r).ends_with(remark); });
+    RemoveCheckRows(remarks_, remarkedClubs_, [&](int r) { return remarks_.Row(r).ends_with(remark); });
     Invalidate();
 }
 
@@ -251,7 +253,7 @@ void CWorldCheckDlg::SearchDoubledPlayers() {
 
 // The row keeps showing what the player was before the edit.
 void CWorldCheckDlg::EditDoubledPlayer() {
-    const int row = SelectedEntry(doubled_, doubledPlayers_);
+    const int row = SelectedCheckEntry(doubled_, doubledPlayers_);
     if (row == ListBox::kNone)
         return;
     EditPlayer(*doubledPlayers_[static_cast<size_t>(row)]);
@@ -259,7 +261,7 @@ void CWorldCheckDlg::EditDoubledPlayer() {
 }
 
 void CWorldCheckDlg::DeleteDoubledPlayer() {
-    const int row = SelectedEntry(doubled_, doubledPlayers_);
+    const int row = SelectedCheckEntry(doubled_, doubledPlayers_);
     if (row == ListBox::kNone)
         return;
     CPlayer* player = doubledPlayers_[static_cast<size_t>(row)];
@@ -268,14 +270,14 @@ void CWorldCheckDlg::DeleteDoubledPlayer() {
     CTeam* club = ref == kRefNotFound ? nullptr : WorldObjectAs<CTeam>(world_->ResolveRef(ref));
     if (!club || !club->RemovePlayer(player))
         return;
-    RemoveRows(doubled_, doubledPlayers_, [&](int r) { return r == row; });
+    RemoveCheckRows(doubled_, doubledPlayers_, [&](int r) { return r == row; });
     Invalidate();
 }
 
 // Looked up by address only: a player the club's editor deleted is gone.
 void CWorldCheckDlg::ForgetPlayersGone() {
     const std::unordered_set<const CPlayer*> inSquads = world_->CollectClubPlayers(false);
-    RemoveRows(doubled_, doubledPlayers_,
+    RemoveCheckRows(doubled_, doubledPlayers_,
                [&](int r) { return !inSquads.contains(doubledPlayers_[static_cast<size_t>(r)]); });
 }
 

@@ -15,28 +15,28 @@
 
 namespace {
 
-constexpr size_t kSpoiledClubs = 6;
-constexpr int kSelectedRemark = 2;
-constexpr int kSelectedPlayer = 1;
+constexpr size_t kCheckSpoiledClubs = 6;
+constexpr int kCheckSelectedRemark = 2;
+constexpr int kCheckSelectedPlayer = 1;
 
 // What the picture changes of a club, kept to be put back.
-struct ClubNames {
+struct SpoiledClubNames {
     CTeam* club;
     std::string coach, manager, amateurTeam, arena, first, last;
 };
 
-class ClubsPutBack {
+class SpoiledClubsPutBack {
 public:
-    explicit ClubsPutBack(CLeague& league) {
-        for (size_t i = 0; i < league.clubs.size() && i < kSpoiledClubs; ++i) {
+    explicit SpoiledClubsPutBack(CLeague& league) {
+        for (size_t i = 0; i < league.clubs.size() && i < kCheckSpoiledClubs; ++i) {
             CTeam& c = *league.clubs[i];
             const CPlayer& p = *c.squad.at(1);
             kept_.push_back({&c, c.coachSurname, c.managerSurname, c.amateurTeamName, c.arena.GetName(),
                              p.firstName, p.lastName});
         }
     }
-    ~ClubsPutBack() {
-        for (const ClubNames& k : kept_) {
+    ~SpoiledClubsPutBack() {
+        for (const SpoiledClubNames& k : kept_) {
             CTeam& c = *k.club;
             c.coachSurname = k.coach;
             c.managerSurname = k.manager;
@@ -46,18 +46,18 @@ public:
             c.squad[1]->lastName = k.last;
         }
     }
-    ClubsPutBack(const ClubsPutBack&) = delete;
-    ClubsPutBack& operator=(const ClubsPutBack&) = delete;
+    SpoiledClubsPutBack(const SpoiledClubsPutBack&) = delete;
+    SpoiledClubsPutBack& operator=(const SpoiledClubsPutBack&) = delete;
 
     size_t Count() const { return kept_.size(); }
 
 private:
-    std::vector<ClubNames> kept_;
+    std::vector<SpoiledClubNames> kept_;
 };
 
 // A remark or two for each club, and the second player of the first,
 // third and fifth clubs named alike.
-void Spoil(CLeague& league, size_t clubs) {
+void SpoilForTheCheck(CLeague& league, size_t clubs) {
     for (size_t i = 0; i < clubs; ++i) {
         CTeam& c = *league.clubs[i];
         switch (i % 3) {
@@ -73,7 +73,7 @@ void Spoil(CLeague& league, size_t clubs) {
     }
 }
 
-void ClickRow(CWorldCheckDlg& dlg, ListBox& list, int row) {
+void ClickCheckRow(CWorldCheckDlg& dlg, ListBox& list, int row) {
     if (row >= list.Count())
         return;
     const Point at = list.RowRect(row).Center();
@@ -81,7 +81,7 @@ void ClickRow(CWorldCheckDlg& dlg, ListBox& list, int row) {
     dlg.OnLButtonUp(0, at);
 }
 
-void Click(CWorldCheckDlg& dlg, Control& control) {
+void ClickCheckControl(CWorldCheckDlg& dlg, Control& control) {
     dlg.OnLButtonDown(0, control.GetRect().Center());
     dlg.OnLButtonUp(0, control.GetRect().Center());
 }
@@ -92,22 +92,22 @@ std::vector<DialogPicture> ShowWorldCheck(HeadlessGameWindow& game) {
     CWorld& world = game.View().World();
     CLeague* first = nullptr;
     VisitLeagues(world, [&](CNation&, CLeague& league) {
-        if (!first && league.clubs.size() >= kSpoiledClubs)
+        if (!first && league.clubs.size() >= kCheckSpoiledClubs)
             first = &league;
     });
     if (!first)
         return {};
-    ClubsPutBack putBack(*first);
-    Spoil(*first, putBack.Count());
+    SpoiledClubsPutBack putBack(*first);
+    SpoilForTheCheck(*first, putBack.Count());
 
     WindowModalRunner onScreen(game.System(), game.Boxes());
     ModalRunner* previous = SetModalRunner(&onScreen);
     CWorldCheckDlg dlg;
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.Open(world);
-    ClickRow(dlg, dlg.RemarkList(), kSelectedRemark);
-    Click(dlg, dlg.SearchButton());
-    ClickRow(dlg, dlg.DoubledList(), kSelectedPlayer);
+    ClickCheckRow(dlg, dlg.RemarkList(), kCheckSelectedRemark);
+    ClickCheckControl(dlg, dlg.SearchButton());
+    ClickCheckRow(dlg, dlg.DoubledList(), kCheckSelectedPlayer);
     SetModalRunner(previous);
     return {{"search for error", "world-check", RepaintedOverWindow(game.View().Surface(), dlg)}};
 }
