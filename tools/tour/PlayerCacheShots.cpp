@@ -15,6 +15,14 @@ namespace {
 
 constexpr size_t kCachedPlayers = 3;
 
+// A player with a second position shows the row's brackets too.
+const CPlayer& Pick(const CTeam& club) {
+    for (const auto& player : club.squad)
+        if (player->GetAltPosition() >= 0)
+            return *player;
+    return *club.squad.front();
+}
+
 }  // namespace
 
 std::vector<DialogPicture> ShowPlayerCache(HeadlessGameWindow& game) {
@@ -25,7 +33,7 @@ std::vector<DialogPicture> ShowPlayerCache(HeadlessGameWindow& game) {
                 break;
             if (club->squad.empty())
                 continue;
-            cache.players.push_back(std::make_unique<CPlayer>(*club->squad.front()));
+            cache.players.push_back(std::make_unique<CPlayer>(Pick(*club)));
             cache.clubs.push_back(club->name);
         }
     PlayerCache* const previousCache = g_playerCache;

@@ -7,6 +7,6 @@
 class HeadlessGameWindow;
 
 // The editor's "select players from cache" over the main window: copies of
-// the first players of three clubs of the manager's league in a cache of
-// its own, rows 0 and 2 chosen. The game's cache is left as it was.
+// a player of each of three clubs of the manager's league (the first with a
+// second position) in a cache of its own, rows 0 and 2 chosen. The game's cache is left as it was.
 std::vector<DialogPicture> ShowPlayerCache(HeadlessGameWindow& game);
