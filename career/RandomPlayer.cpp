@@ -66,7 +66,9 @@ RandomPlayerCentres CentresFromAmount(const CTeam& team, int32_t amount, int lev
         if (level > 3)
             a = (110 + 10 * (level - 4)) * (a / 100);
     }
-    a /= 12;
+    // A club that cannot even pay its staff has nothing left, not a debt
+    // that would turn the talent centre negative.
+    a = std::max<int64_t>(a / 12, 0);
 
     RandomPlayerCentres c{1.0f, kTalentForAmount};
     if (a < g_playerWageByStrength[1]) {

@@ -41,6 +41,8 @@ TEST(RandomPlayer, TheAmountBuysAStrengthClassByTheWageTable) {
         {45000, 5.75f, 1.55f},
         {60000, 6.5f, 1.8f},
         {1750, 1.0f / 2500, 0.775f},
+        // Less than the staff costs leaves nothing, the least talent.
+        {-1000, 1.0f / 2500, 0.0f},
         // Beyond the table the club gets the strongest class it names.
         {2000000, 11.0f, 4.05f},
     };
