@@ -55,49 +55,84 @@ BudgetInputs BudgetInputsOf(const CTeam& team) {
             team.managerCompetence};
 }
 
-BudgetEstimate EstimateTeamBudget(const CTeam& team, const CLeague& league, const BudgetInputs& inputs) {
-    const int level = league.division;
-    const bool professional = league.IsProfessional();
-    const int fans = inputs.fanAmount;
+namespace {
+
+// Where the club stands in its league and what it draws there.
+struct ClubSeason {
+    int level;
+    bool professional;
+    int position;
+    int teamCount;
+    int64_t homeMatches;
+    CArena::OpenPlaces open;
+    int64_t spectators;  // expected a match
+    int64_t tickets;     // season tickets sold
+};
+
+ClubSeason ReckonSeason(const CTeam& team, const CLeague& league, const BudgetInputs& inputs) {
+    ClubSeason c{league.division,
+                 league.IsProfessional(),
+                 league.GetTablePosition(&team),
+                 league.GetTeamCount(),
+                 league.GetHomeMatchCount(),
+                 team.arena.CountOpenPlaces(),
+                 CalcSeasonSpectators(league.division, inputs.fanAmount),
+                 0};
+    const int64_t capacity = c.open.capacity;
+    c.tickets = CalcSpectatorDemand(c.level, inputs.fanAmount) *
+                int64_t{SeasonTicketPermille(inputs.fanAmount, inputs.fansMood)} / 1000;
+    if (c.tickets > capacity)
+        c.tickets = capacity * 9 / 10;
+    return c;
+}
+
+// The home matches' gate and season tickets at the standard fees; the top
+// league's cups add a crowd for every few home matches.
+int64_t GateMoney(const ClubSeason& c, const CTeam& team, int fanAmount) {
+    const AdmissionFees fees = CalcAdmissionFees(c.level, fanAmount, team.arena.GetScoreBoard());
+    const int64_t capacity = c.open.capacity;
+    const int64_t meanFee = (int64_t{c.open.standing} * fees.bench + int64_t{c.open.seats} * fees.seat) / (capacity + 1);
+    const int64_t gate = std::max<int64_t>(std::min(c.spectators, capacity) - c.tickets, 0);
+    int64_t money = (meanFee * gate / 100 + (c.tickets * 6 / 10) * meanFee / 100) * c.homeMatches;
+    if (c.level <= 1)
+        money += meanFee * c.spectators / 100 * (c.homeMatches / kHomeMatchesPerExtraMatch);
+    return money;
+}
+
+// Sponsors, merchandise and television.
+int64_t OtherIncome(const ClubSeason& c, const CTeam& team, const BudgetInputs& inputs) {
+    const int s = static_cast<int>(c.spectators);
     const int environment = inputs.financialEnvironment;
-    const CArena::OpenPlaces open = team.arena.CountOpenPlaces();
-    const int64_t capacity = open.capacity;
-    const int64_t homeMatches = league.GetHomeMatchCount();
-
-    const int64_t demand = CalcSpectatorDemand(level, fans);
-    int64_t tickets = demand * SeasonTicketPermille(fans, inputs.fansMood) / 1000;
-    if (tickets > capacity)
-        tickets = capacity * 9 / 10;
-    const int64_t spectators = CalcSeasonSpectators(level, fans);
-    const int position = league.GetTablePosition(&team);
-    const int teamCount = league.GetTeamCount();
-
-    const AdmissionFees fees = CalcAdmissionFees(level, fans, team.arena.GetScoreBoard());
-    const int64_t meanFee = (int64_t{open.standing} * fees.bench + int64_t{open.seats} * fees.seat) / (capacity + 1);
-    const int64_t gate = std::max<int64_t>(std::min(spectators, capacity) - tickets, 0);
-    int64_t budget = (meanFee * gate / 100 + (tickets * 6 / 10) * meanFee / 100) * homeMatches;
-    if (level <= 1)
-        budget += meanFee * spectators / 100 * (homeMatches / kHomeMatchesPerExtraMatch);
-
-    const int s = static_cast<int>(spectators);
     uint32_t participants = 0;
-    budget += AdjustAmountByLevel(CalcMainSponsorSum(s, environment, level, position, teamCount), level, professional);
-    budget += AdjustAmountByLevel(CalcArenaSponsorSum(s, static_cast<uint32_t>(capacity), team.arena.GetScoreBoard(),
-                                                      level, position, teamCount),
-                                  level, professional);
-    budget += AdjustAmountByLevel(CalcSponsorPool(fans, environment, level, position, teamCount, participants), level,
-                                  professional);
-    budget += CalcScaledMeanAmount(static_cast<uint32_t>(spectators), static_cast<uint32_t>(tickets));
-    budget += CalcLeagueTvShare(level);
+    int64_t money = AdjustAmountByLevel(CalcMainSponsorSum(s, environment, c.level, c.position, c.teamCount), c.level,
+                                        c.professional);
+    money += AdjustAmountByLevel(CalcArenaSponsorSum(s, c.open.capacity, team.arena.GetScoreBoard(), c.level,
+                                                     c.position, c.teamCount),
+                                 c.level, c.professional);
+    money += AdjustAmountByLevel(
+        CalcSponsorPool(inputs.fanAmount, environment, c.level, c.position, c.teamCount, participants), c.level,
+        c.professional);
+    money += CalcScaledMeanAmount(static_cast<uint32_t>(c.spectators), static_cast<uint32_t>(c.tickets));
+    return money + CalcLeagueTvShare(c.level);
+}
 
+// The squad's wages, the coach, most of the manager, youth and amateurs.
+int64_t SeasonCosts(const ClubSeason& c, const CTeam& team, const BudgetInputs& inputs) {
     const float strength = team.GetAverageStrength();
-    int64_t costs = SquadWageCosts(team, level);
-    costs += CalcStaffSalary(inputs.coachCompetence, level, professional);
-    costs += int64_t{CalcStaffSalary(inputs.managerCompetence, level, professional)} * 6 / 10;
+    int64_t costs = SquadWageCosts(team, c.level);
+    costs += CalcStaffSalary(inputs.coachCompetence, c.level, c.professional);
+    costs += int64_t{CalcStaffSalary(inputs.managerCompetence, c.level, c.professional)} * 6 / 10;
     costs += CalcYouthTeamCosts(static_cast<float>(static_cast<int>(strength)));
-    costs += CalcAmateurTeamCosts(strength, environment);
+    return costs + CalcAmateurTeamCosts(strength, inputs.financialEnvironment);
+}
 
-    budget = std::clamp<int64_t>(budget, kLeastBudget, INT32_MAX);
+}  // namespace
+
+BudgetEstimate EstimateTeamBudget(const CTeam& team, const CLeague& league, const BudgetInputs& inputs) {
+    const ClubSeason season = ReckonSeason(team, league, inputs);
+    const int64_t income = GateMoney(season, team, inputs.fanAmount) + OtherIncome(season, team, inputs);
+    const int64_t costs = SeasonCosts(season, team, inputs);
+    const int64_t budget = std::clamp<int64_t>(income, kLeastBudget, INT32_MAX);
     const int64_t profit = 2 * budget < costs ? 0 : (2 * budget - costs) / (budget / 100);
     return {static_cast<int32_t>(budget), static_cast<int32_t>(std::min<int64_t>(profit - 100, INT32_MAX))};
 }
