@@ -70,12 +70,12 @@ RandomPlayerCentres CentresFromAmount(const CTeam& team, int32_t amount, int lev
     // that would turn the talent centre negative.
     a = std::max<int64_t>(a / 12, 0);
 
-    RandomPlayerCentres c{1.0f, kTalentForAmount};
+    // Beyond the table the strongest class it names, not the weakest.
+    RandomPlayerCentres c{static_cast<float>(kHighestBoughtClass), kTalentForAmount};
     if (a < g_playerWageByStrength[1]) {
         c.talent = static_cast<float>(a) * kTalentForAmount / static_cast<float>(g_playerWageByStrength[1]);
         a = g_playerWageByStrength[0] + 1;
     }
-    c.strength = static_cast<float>(kHighestBoughtClass);
     for (int i = 1; i <= kHighestBoughtClass; ++i)
         if (a < g_playerWageByStrength[i]) {
             const auto below = static_cast<float>(g_playerWageByStrength[i - 1]);
