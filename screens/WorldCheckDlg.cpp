@@ -9,6 +9,7 @@
 #include "editor/WorldCheck.h"
 #include "platform/Text.h"
 #include "ui/ControlLook.h"
+#include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditorLook.h"
 #include "world/League.h"
@@ -48,8 +49,7 @@ constexpr Rect kCheckDelete{154, 284, 214, 298};
 constexpr Rect kCheckProgress{220, 286, 468, 296};
 constexpr Rect kCheckOk{414, 312, 474, 326};
 constexpr const char* kCheckCaption = "search for error";
-constexpr int kCheckCaptionHeight = 12;
-constexpr int kCheckCaptionIndent = 3;
+constexpr int kCheckCaptionHeight = 14;
 constexpr int kCheckHeadingHeight = 9;  // above the list's top
 // The rows' text starts past the list's frame and margin.
 constexpr int kCheckRowTextInset = 2;
@@ -156,17 +156,14 @@ void CWorldCheckDlg::PlaceControls() {
     PlaceCheckHeadings(doubledHeadings_, kCheckDoubledList, kCheckDoubledStops);
 }
 
-// The editor's plain look: its background and a caption band, the
-// controls over them.
+// The editor's plain look: its background with the title band over it,
+// the controls on top.
 void CWorldCheckDlg::OnPaint(DeviceContext& dc) {
     const int saved = dc.Save();
     dc.FillRect(ClientRect(), kEditorBackground);
-    const Rect band{0, 0, ClientRect().right, DialogUnits::ToPixelsY(kCheckCaptionHeight)};
-    dc.FillRect(band, kSelectionFill);
-    SelectControlText(dc, true);
-    dc.SetTextColour(kSelectionText);
-    const Rect text{band.left + DialogUnits::ToPixelsX(kCheckCaptionIndent), band.top, band.right, band.bottom};
-    dc.DrawText(kCheckCaption, text, TextLeft | TextVCenter | TextSingleLine);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(kControlText);
+    DrawDialogTitle(dc, Rect{0, 0, ClientRect().right, DialogUnits::ToPixelsY(kCheckCaptionHeight)}, kCheckCaption);
     controls_.Paint(dc);
     dc.Restore(saved);
 }
