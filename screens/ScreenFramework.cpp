@@ -7,6 +7,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/StretchedBackground.h"
+#include "ui/TrainingUnitIcons.h"
 
 namespace {
 
@@ -92,7 +93,10 @@ void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId) {
     dc.Restore(saved);
 }
 
-void ForgetScreenBackgrounds() { g_courtBackground.Forget(); }
+void ForgetScreenBackgrounds() {
+    g_courtBackground.Forget();
+    ForgetTrainingUnitIcons();
+}
 
 // An empty clip would let the whole frame through.
 void RestoreScreenFrame(DeviceContext& dc, const Rect& rect, int screenId, const Rect& area) {
