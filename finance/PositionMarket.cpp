@@ -1,9 +1,12 @@
 #include "finance/PositionMarket.h"
 
 #include "world/League.h"
+#include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/PlayerSearchCriteria.h"
 #include "world/Team.h"
+#include "world/World.h"
+#include "world/WorldWalk.h"
 
 namespace {
 
@@ -16,29 +19,35 @@ std::array<int, 2> SearchedPositions(const CPlayer& player) {
             alternative >= 0 && alternative < kPositionCount && alternative != regular ? alternative : -1};
 }
 
-// The league clubs of the nation in the order of the world's player search.
+// The league clubs of the nations of the club's number - more than one
+// nation may share it - in the order of the world's player search.
 template <typename Visit>
-void VisitNationPlayers(const CNation& nation, Visit visit) {
-    for (const auto& league : nation.leagues)
-        for (const auto& club : league->clubs)
-            for (const auto& player : club->squad)
-                visit(*player);
+void VisitNationClubs(const ComputerClub& club, Visit visit) {
+    if (!g_manager.world)
+        return;
+    const int number = club.nation.nationNumber;
+    VisitNations(*g_manager.world, [&](const CNation& nation) {
+        if (nation.nationNumber != number)
+            return;
+        for (const auto& league : nation.leagues)
+            for (const auto& team : league->clubs)
+                visit(*team);
+    });
 }
 
 }  // namespace
 
-// Each list is made room for once, for every player of the nation.
+// One walk of the squads, each list made room for once for every player.
 PositionMarket::PositionMarket(const ComputerClub& club) {
     size_t players = 0;
-    for (const auto& league : club.nation.leagues)
-        for (const auto& team : league->clubs)
-            players += team->squad.size();
+    VisitNationClubs(club, [&](const CTeam& team) { players += team.squad.size(); });
     for (auto& list : players_)
         list.reserve(players);
-    VisitNationPlayers(club.nation, [&](CPlayer& player) {
-        for (const int position : SearchedPositions(player))
-            if (position >= 0)
-                players_[static_cast<size_t>(position)].push_back(&player);
+    VisitNationClubs(club, [&](const CTeam& team) {
+        for (const auto& player : team.squad)
+            for (const int position : SearchedPositions(*player))
+                if (position >= 0)
+                    players_[static_cast<size_t>(position)].push_back(player.get());
     });
 }
 
