@@ -10,8 +10,8 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditWorldDlg.h"
+#include "tests/screens/WorldEditorOnScreen.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/IntegerExchange.h"
 #include "world/Continent.h"
@@ -25,24 +25,6 @@
 namespace edit_world_dlg_test {
 
 using Dlg = CEditWorldDlg;
-
-// The world editor on a scripted screen; every editor it opens goes to the
-// windowless runner, which records it and answers OK.
-class WorldEditorRunner : public ModalRunner {
-public:
-    WorldEditorRunner(ScriptedWindowSystem& screen, HeadlessModalRunner& windowless)
-        : onScreen_(screen, windowless), windowless_(windowless) {}
-    bool Run(ModalDialog& dialog) override {
-        return dialog.Describe().kind == "edit world" ? onScreen_.Run(dialog) : windowless_.Run(dialog);
-    }
-    void ShowModeless(ModalDialog& dialog) override { windowless_.ShowModeless(dialog); }
-    void RefreshModeless(ModalDialog&) override {}
-    void CloseModeless(ModalDialog& dialog) override { windowless_.CloseModeless(dialog); }
-
-private:
-    WindowModalRunner onScreen_;
-    HeadlessModalRunner& windowless_;
-};
 
 class EditWorldDlg : public ::testing::Test {
 protected:
@@ -92,7 +74,7 @@ protected:
 
     ScriptedWindowSystem screen;
     HeadlessModalRunner windowless;
-    WorldEditorRunner runner{screen, windowless};
+    WorldEditorOnScreen runner{screen, windowless};
     std::unique_ptr<CWorld> world = MakeSampleWorld();
     Dlg dlg;
 
