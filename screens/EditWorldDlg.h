@@ -96,7 +96,9 @@ public:
 
     // The controls by their template ids; null for another id.
     Control* ControlById(int id);
+    const Control* ControlById(int id) const { return const_cast<CEditWorldDlg*>(this)->ControlById(id); }
     TreeView& Tree() { return tree_; }
+    const TreeView& Tree() const { return tree_; }
     ListBox& ContinentList() { return continents_; }
 
 private:
