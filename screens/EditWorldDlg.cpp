@@ -154,14 +154,14 @@ void CEditWorldDlg::OnInitDialog() {
 
 void CEditWorldDlg::PlaceControls() {
     Place(federationBox_, 8, 20, 196, 78);
-    Place(shorthandLabel_, 16, 33, 80, 10);
-    Place(shorthand_, 98, 31, 60, 13);
-    Place(presidentLabel_, 16, 50, 80, 10);
-    Place(president_, 98, 48, 98, 13);
-    Place(birthdayLabel_, 16, 67, 80, 10);
-    Place(birthday_, 98, 65, 98, 13);
-    Place(startYearLabel_, 16, 82, 80, 10);
-    Place(startYear_, 98, 80, 40, 13);
+    Place(shorthandLabel_, 16, 33, 88, 10);
+    Place(shorthand_, 106, 31, 60, 13);
+    Place(presidentLabel_, 16, 50, 88, 10);
+    Place(president_, 106, 48, 90, 13);
+    Place(birthdayLabel_, 16, 67, 88, 10);
+    Place(birthday_, 106, 65, 90, 13);
+    Place(startYearLabel_, 16, 82, 88, 10);
+    Place(startYear_, 106, 80, 40, 13);
 
     Place(continentsBox_, 8, 104, 196, 126);
     Place(continents_, 16, 116, 180, 88);

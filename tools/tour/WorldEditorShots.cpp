@@ -41,8 +41,10 @@ std::vector<DialogPicture> ShowWorldEditor(HeadlessGameWindow& game) {
     g_gameDate = date;
     TreeView& tree = dlg.Tree();
     if (tree.SelectPath(FirstClubWithPlayers(world))) {
-        tree.Expand(tree.Selected(), true);
-        tree.SetTopRow(tree.TopRow() + tree.ShownRows() / 2);
+        // The club and its players in sight: the last player's row, then the club's.
+        const int club = tree.Selected();
+        tree.Select(tree.Children(club).back());
+        tree.Select(club);
         tree.Focus();
     }
     dlg.ContinentList().Select(0);
