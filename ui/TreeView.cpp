@@ -163,11 +163,7 @@ void TreeView::ScrollIntoSight(int item) {
     const int row = RowOf(item);
     if (row == kNone)
         return;
-    if (row < top_)
-        top_ = row;
-    else if (row >= top_ + ShownRows())
-        top_ = row - ShownRows() + 1;
-    top_ = Range().Clamped(top_);
+    top_ = Range().Showing(row);
 }
 
 Reaction TreeView::SelectAt(int item) {
@@ -212,7 +208,7 @@ Reaction TreeView::OnRButtonDown(unsigned /*flags*/, Point p) {
 }
 
 Reaction TreeView::OnMouseWheel(unsigned /*flags*/, int delta, Point /*p*/) {
-    const int top = Range().Clamped(top_ - delta / kWheelDelta * kWheelRows);
+    const int top = Range().Wheeled(delta, kWheelRows);
     if (top == top_)
         return Reaction::Ignored;
     top_ = top;
