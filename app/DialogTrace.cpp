@@ -8,6 +8,7 @@
 #include "app/SoundOptionsDlg.h"
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditWorldDlg.h"
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
@@ -289,6 +290,36 @@ void WriteSoundOptions(std::ostream& out, const ModalDialog* shown) {
     out << " sound-playlist " << dlg->Titles().playlist.size();
 }
 
+// "world-editor x,y x,y x,y P": while the world editor runs, the centres
+// on the screen of its OK and Cancel buttons and of the tree's selected
+// item (the first item while none is selected), and the selected item's
+// path with dots between its values; else "-".
+void WriteWorldEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* editor = dynamic_cast<const CEditWorldDlg*>(shown);
+    out << " world-editor";
+    if (!editor) {
+        out << " -";
+        return;
+    }
+    const CEditWorldDlg& dlg = *editor;
+    const TreeView& tree = dlg.Tree();
+    const int item = tree.Selected() != TreeView::kNone ? tree.Selected()
+                     : tree.Count() > 0                 ? tree.Children(TreeView::kNone).front()
+                                                        : TreeView::kNone;
+    const Rect itemRect = item == TreeView::kNone ? Rect{} : tree.ItemRect(item);
+    for (const Rect& r : {dlg.ControlById(CEditWorldDlg::kOk)->GetRect(),
+                          dlg.ControlById(CEditWorldDlg::kCancel)->GetRect(), itemRect}) {
+        const Point c = r.IsEmpty() ? Point{-1, -1} : dlg.ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    const std::vector<uint32_t> path = tree.SelectedPath();
+    out << ' ';
+    for (size_t i = 0; i < path.size(); ++i)
+        out << (i ? "." : "") << path[i];
+    if (path.empty())
+        out << '-';
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -305,4 +336,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteGameOptions(out, shown);
     WriteNationInfo(out, shown);
     WriteSoundOptions(out, shown);
+    WriteWorldEditor(out, shown);
 }

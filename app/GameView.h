@@ -110,6 +110,11 @@ public:
     // afresh and the new-game wizard runs on it; finishing it begins the
     // game, cancelling leaves the start screen.
     void StartNewGame();
+    // The start screen's "edit game data": the chosen world file is read
+    // afresh and the world editor runs on it; OK writes the world back
+    // beside the file and moves it into place. A file that cannot be read
+    // opens no editor, so it is never overwritten.
+    void EditWorld();
     // The game into a file of the "Save\" folder, chosen by the user or the
     // next automatic save; false when the user cancelled or the save failed
     // (he has been told, and the old file is whole).

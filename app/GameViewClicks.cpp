@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMenuNewGame = 0;
 constexpr int kMenuLoadGame = 1;
+constexpr int kMenuEditGameData = 2;
 constexpr int kMenuGameOptions = 3;
 constexpr int kMenuSoundOptions = 4;
 constexpr int kMenuQuit = 5;
@@ -72,6 +73,8 @@ void CGameView::OnStartScreenClick(Point p) {
         StartNewGame();
     } else if (control == kMenuLoadGame) {
         OpenSavedGame();
+    } else if (control == kMenuEditGameData) {
+        EditWorld();
     } else if (control == kMenuGameOptions) {
         // The options file keeps what the dialog left, given back or not.
         OpenGameOptions();

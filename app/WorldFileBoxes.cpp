@@ -7,6 +7,14 @@ namespace {
 
 constexpr const char* kProgramFolder = "";
 constexpr int kBoxErrorIcon = 1;
+constexpr const char* kWorldNotLoadedTitle = "world could not be loaded";
+
+void TellWorldFileError(const char* title, const std::string& text) {
+    CMessageDlg box;
+    box.title = title;
+    box.text = text;
+    box.Open(MSG_MESSAGE | MSG_OK | MSG_YELLOW, kBoxErrorIcon);
+}
 
 }  // namespace
 
@@ -19,8 +27,14 @@ std::optional<std::string> AskForWorldFile() {
 }
 
 void TellWorldUnreadable(const std::string& fileName) {
-    CMessageDlg box;
-    box.title = "world could not be loaded";
-    box.text = "The file '" + fileName + "'cannot be loaded. It's not possible to play this game.";
-    box.Open(MSG_MESSAGE | MSG_OK | MSG_YELLOW, kBoxErrorIcon);
+    TellWorldFileError(kWorldNotLoadedTitle,
+                       "The file '" + fileName + "'cannot be loaded. It's not possible to play this game.");
+}
+
+void TellWorldNotLoadedForEditing(const std::string& fileName) {
+    TellWorldFileError(kWorldNotLoadedTitle, "The file '" + fileName + "'couldn't be loaded. No game possible.");
+}
+
+void TellWorldNotSaved(const std::string& fileName) {
+    TellWorldFileError("world could not be saved", "The file '" + fileName + "' couldn't be saved. No game possible.");
 }

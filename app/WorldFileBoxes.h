@@ -15,3 +15,6 @@ constexpr const char* kWorldExtension = "kwl";
 // or nothing when he cancels.
 std::optional<std::string> AskForWorldFile();
 void TellWorldUnreadable(const std::string& fileName);
+// The editor's words for a world it cannot read or write back.
+void TellWorldNotLoadedForEditing(const std::string& fileName);
+void TellWorldNotSaved(const std::string& fileName);

@@ -142,9 +142,14 @@ private:
     // True once talks about a player are open.
     bool RunRound(const BuyingRound& round) {
         for (CPlayer* player : Candidates()) {
+            // A price beyond the budget needs no wage demand: it only adds.
             const int64_t price = AskingPrice(club_, *player, round);
+            if (price >= plan_.budget) {
+                putAside_.push_back(player);
+                continue;
+            }
             const int64_t cost = price + WageDemand(club_, *player);
-            if (price >= plan_.budget || cost >= plan_.budget) {
+            if (cost >= plan_.budget) {
                 putAside_.push_back(player);
             } else if (OpenTalks(club_, *player)) {
                 plan_.budget -= cost;

@@ -7,6 +7,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/StretchedBackground.h"
+#include "ui/TrainingUnitIcons.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr int kSecondLineUnits = 2;
 // once for the size the screens are painted at, then copied.
 constexpr int kLastCourtScreen = kScreenOffenceTactics;
 StretchedBackground g_courtBackground;
+// The other screens' backgrounds are stretched plainly, and kept as well.
+StretchedBackground g_frameBackground(StretchMode::Nearest);
 
 const std::array<ScreenFrame, kLastScreenId> kFrames = {{
     {&g_bmpBackTeam, kLayoutBackTeam, nullptr, nullptr},
@@ -85,14 +88,18 @@ void DrawScreenFrame(DeviceContext& dc, const Rect& rect, int screenId) {
     if (screenId <= kLastCourtScreen)
         g_courtBackground.Paint(dc, rect, *frame.background, part);
     else
-        dc.StretchBlt(rect, *frame.background, part, RasterOp::Copy);
+        g_frameBackground.Paint(dc, rect, *frame.background, part);
     const Titles titles = TitlesOf(screenId, frame);
     if (!titles.title.empty())
         DrawTitles(dc, rect, titles);
     dc.Restore(saved);
 }
 
-void ForgetScreenBackgrounds() { g_courtBackground.Forget(); }
+void ForgetScreenBackgrounds() {
+    g_courtBackground.Forget();
+    g_frameBackground.Forget();
+    ForgetTrainingUnitIcons();
+}
 
 // An empty clip would let the whole frame through.
 void RestoreScreenFrame(DeviceContext& dc, const Rect& rect, int screenId, const Rect& area) {

@@ -16,6 +16,7 @@ struct Reaction {
         Changed,        // its value changed: text, selection, check, position or date
         Clicked,        // a push button was pressed
         DoubleClicked,  // a row of a list was double-clicked
+        RightClicked,   // the right button went down on an item that takes it
     };
 
     Reaction(Kind k = Ignored) : kind(k) {}  // NOLINT: a kind is a reaction
@@ -69,6 +70,7 @@ public:
     virtual Reaction OnLButtonUp(unsigned /*flags*/, Point) { return Reaction::Ignored; }
     // Only while the button that went down on it is held.
     virtual Reaction OnMouseMove(unsigned /*flags*/, Point) { return Reaction::Ignored; }
+    virtual Reaction OnRButtonDown(unsigned /*flags*/, Point) { return Reaction::Ignored; }
     virtual Reaction OnMouseWheel(unsigned /*flags*/, int /*delta*/, Point) { return Reaction::Ignored; }
     virtual Reaction OnKeyDown(unsigned /*key*/, unsigned /*flags*/) { return Reaction::Ignored; }
     virtual Reaction OnChar(unsigned /*character*/, unsigned /*flags*/) { return Reaction::Ignored; }

@@ -103,6 +103,17 @@ ControlEvent ControlSet::OnMouseMove(unsigned flags, Point p) {
     return {capture_, capture_->OnMouseMove(flags, p)};
 }
 
+ControlEvent ControlSet::OnRButtonDown(unsigned flags, Point p) {
+    if (OpenControl())
+        return {};
+    Control* target = ControlAt(p);
+    if (!target)
+        return {};
+    if (target->TakesFocus())
+        SetFocus(target);
+    return {target, target->OnRButtonDown(flags, p)};
+}
+
 ControlEvent ControlSet::OnMouseWheel(unsigned flags, int delta, Point p) {
     Control* target = ControlAt(p);
     if (!target)

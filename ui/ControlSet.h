@@ -46,6 +46,8 @@ public:
     ControlEvent OnLButtonDblClk(unsigned flags, Point p);
     ControlEvent OnLButtonUp(unsigned flags, Point p);
     ControlEvent OnMouseMove(unsigned flags, Point p);
+    // To the control under the mouse, which takes the focus as with a left click.
+    ControlEvent OnRButtonDown(unsigned flags, Point p);
     // The point in client co-ordinates (the window hands the wheel's in screen ones).
     ControlEvent OnMouseWheel(unsigned flags, int delta, Point p);
     ControlEvent OnKeyDown(unsigned key, unsigned flags);

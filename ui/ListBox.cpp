@@ -141,11 +141,7 @@ int ListBox::RowAt(Point p) const {
 void ListBox::ScrollIntoSight(int row) {
     if (row == kNone)
         return;
-    if (row < top_)
-        top_ = row;
-    else if (row >= top_ + ShownRows())
-        top_ = row - ShownRows() + 1;
-    top_ = Range().Clamped(top_);
+    top_ = Range().Showing(row);
 }
 
 bool ListBox::MoveTo(int row, unsigned flags, bool byKey) {
@@ -196,7 +192,7 @@ Reaction ListBox::OnMouseMove(unsigned /*flags*/, Point p) {
 }
 
 Reaction ListBox::OnMouseWheel(unsigned /*flags*/, int delta, Point /*p*/) {
-    const int top = Range().Clamped(top_ - delta / kWheelDelta * kWheelRows);
+    const int top = Range().Wheeled(delta, kWheelRows);
     if (top == top_)
         return Reaction::Ignored;
     top_ = top;

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "platform/Colour.h"
+
 // The files of a skin folder: the 28 bitmaps in the order the skin loader
 // reads them, and the colour file. Each bitmap names the smallest size its
 // painters need (the cells they cut from it reach that far) and the cell
@@ -36,6 +38,12 @@ constexpr int kStartPictureHeight = 310;
 constexpr const char* kFileKindIconsPath = "Bitmaps\\FileKinds.bmp";
 constexpr int kFileKindIconSide = 16;
 constexpr int kFileKindCount = 9;
+// The world editor's tree pictures, 16 × 16 side by side, the mask colour
+// around them: continent, nation, league, team, player, cup.
+constexpr const char* kEditorTreeImagesPath = "Bitmaps\\EditorTree.bmp";
+constexpr int kEditorTreeImageSide = 16;
+constexpr int kEditorTreeImageCount = 6;
+constexpr Colour kEditorTreeMaskColour = Rgb(216, 216, 216);
 
 // The skin loader gives a picture it cannot read this small black one.
 constexpr int kMissingSkinBitmapSide = 10;

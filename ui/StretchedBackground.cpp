@@ -11,11 +11,11 @@ void StretchedBackground::Paint(DeviceContext& dc, const Rect& dst, const Bitmap
         stretched_.Create(dst.Width(), dst.Height());
         key_ = key;
         DeviceContext stretch(&stretched_);
-        stretch.SetStretchMode(StretchMode::Filtered);
+        stretch.SetStretchMode(mode_);
         stretch.StretchBlt(Rect{0, 0, dst.Width(), dst.Height()}, source, part, RasterOp::Copy);
     }
     if (stretched_.IsEmpty()) {  // too large to keep
-        const StretchMode mode = dc.SetStretchMode(StretchMode::Filtered);
+        const StretchMode mode = dc.SetStretchMode(mode_);
         dc.StretchBlt(dst, source, part, RasterOp::Copy);
         dc.SetStretchMode(mode);
         return;

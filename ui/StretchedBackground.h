@@ -4,15 +4,18 @@
 
 #include "platform/DeviceContext.h"
 
-// A background picture stretched smoothly over a screen costs a filtered
-// mix for every pixel of it, on every full paint; yet from paint to paint
-// it stays the same. It is stretched once and copied after that, until the
-// picture, its part, the size it is stretched to or the skin changes. A
-// copy under a clip gives the pixels the stretch would have given there.
+// A background picture stretched over a screen costs a mix (filtered) or
+// a look-up (nearest) for every pixel of it, on every full paint; yet from
+// paint to paint it stays the same. It is stretched once and copied after
+// that, until the picture, its part, the size it is stretched to or the
+// skin changes. A copy under a clip gives the pixels the stretch would have
+// given there.
 class StretchedBackground {
 public:
-    // Paints part of source stretched over dst with filtering, as
-    // StretchBlt in that mode does.
+    explicit StretchedBackground(StretchMode mode = StretchMode::Filtered) : mode_(mode) {}
+
+    // Paints part of source stretched over dst, as StretchBlt in the
+    // background's mode does.
     void Paint(DeviceContext& dc, const Rect& dst, const Bitmap& source, const Rect& part);
     // Lets the stretched picture go.
     void Forget();
@@ -28,6 +31,7 @@ private:
         bool operator==(const Key&) const = default;
     };
 
+    StretchMode mode_;
     Key key_;
     Bitmap stretched_;
 };

@@ -1,8 +1,10 @@
 // The painters of the week planning: a training unit's icon on the colour
 // of its group of kinds, and the band behind the plan's rows.
 #include "ui/KeepTools.h"
+#include "ui/KeptPictures.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/TrainingUnitIcons.h"
 #include "world/Team.h"
 
 namespace {
@@ -59,12 +61,20 @@ void DrawUnitPicture(int kind, const Rect& r, DeviceContext& dc) {
     dc.SetStretchMode(old);
 }
 
+// A week shows up to fifteen icons, each costing a ring of lines per pixel
+// of its half width and two filtered stretches.
+KeptPictures g_unitIcons;
+
 }  // namespace
 
 void CTeam::DrawTrainingUnitIcon(int kind, const Rect& r, DeviceContext& dc) {
-    KeepTools keep(dc);
-    ShadeIconBackground(r, UnitKindColour(kind), dc);
-    DrawUnitPicture(kind, r, dc);
+    g_unitIcons.Paint(dc, r, kind, g_bmpTraining, [kind](DeviceContext& to, const Rect& at) {
+        KeepTools keep(to);
+        ShadeIconBackground(at, UnitKindColour(kind), to);
+        DrawUnitPicture(kind, at, to);
+    });
 }
+
+void ForgetTrainingUnitIcons() { g_unitIcons.Forget(); }
 
 void CTeam::FillTubeBand(uint32_t colour, const Rect& r, DeviceContext& dc) { FillTubeRect(colour, r, dc, 0); }

@@ -1,6 +1,7 @@
 #include "world/Arena.h"
 
 #include <algorithm>
+#include <array>
 
 const uint32_t g_arenaCapacity[kArenaBlockKindCount] = {0, 200, 100, 50, 200, 100, 50, 0};
 
@@ -85,14 +86,42 @@ uint32_t CArena::CountPlaces(bool seats, bool includeClosed) const {
     return places;
 }
 
-CArena::OpenPlaces CArena::CountOpenPlaces() const {
-    OpenPlaces open;
-    for (size_t i = 0; i < blockKinds_.size(); ++i) {
-        const uint8_t kind = blockKinds_[i];
-        if (GetBlockState(i) & kBlockClosed)
-            continue;
-        (IsSeatKind(kind) ? open.seats : open.standing) += PlacesOfBlockKind(kind);
+namespace {
+
+// The places each kind byte holds, standing and seated, for every byte a
+// list may hold: the forecasts count the places many times a week.
+struct KindPlaces {
+    uint32_t standing = 0;
+    uint32_t seats = 0;
+};
+using KindPlacesTable = std::array<KindPlaces, 256>;
+
+KindPlacesTable MakeKindPlacesTable() {
+    KindPlacesTable table;
+    for (size_t kind = 0; kind < table.size(); ++kind) {
+        const auto k = static_cast<uint8_t>(kind);
+        (IsSeatKind(k) ? table[kind].seats : table[kind].standing) = PlacesOfBlockKind(k);
     }
+    return table;
+}
+
+}  // namespace
+
+// The blocks with a state first, the rest (always open) after: no test
+// per block of the state list's length or the kind's range.
+CArena::OpenPlaces CArena::CountOpenPlaces() const {
+    static const KindPlacesTable kPlaces = MakeKindPlacesTable();
+    OpenPlaces open;
+    const auto add = [&open](uint8_t kind) {
+        open.standing += kPlaces[kind].standing;
+        open.seats += kPlaces[kind].seats;
+    };
+    const size_t stated = std::min(blockKinds_.size(), blockStates_.size());
+    for (size_t i = 0; i < stated; ++i)
+        if (!(blockStates_[i] & kBlockClosed))
+            add(blockKinds_[i]);
+    for (size_t i = stated; i < blockKinds_.size(); ++i)
+        add(blockKinds_[i]);
     open.capacity = std::max<uint32_t>(1, open.standing + open.seats);
     return open;
 }

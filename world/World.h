@@ -17,6 +17,7 @@
 
 class BinaryFile;
 class CContinent;
+class CEditWorldDlg;
 class DeviceContext;
 class CMatch;
 class CNation;
@@ -156,6 +157,14 @@ public:
     // the first season's tournament takes.
     void PrepareNewGame();
     void FixUpAfterLoad();
+
+    // The world editor (screens/WorldEdit.cpp): the federation's values and
+    // the start year go into the dialog and come back on OK, the year only
+    // within kFirstStartYear..kLastStartYear. True on OK.
+    static constexpr int kFirstStartYear = 1901;
+    static constexpr int kLastStartYear = 9999;
+    bool Edit();
+    bool Edit(CEditWorldDlg& dlg);
 
     // Hosts: continent << 8 | nation, kNoHost when the drawn continent has
     // no nation.

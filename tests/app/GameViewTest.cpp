@@ -34,7 +34,7 @@ constexpr const char* kMissingWorld = "could not find game world, please indicat
 constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. It's not possible to play this game.";
 constexpr int kNewGame = 0;
 constexpr int kLoadGame = 1;
-constexpr int kFirstUnavailable = 2;
+constexpr int kEditGameData = 2;
 constexpr int kGameOptions = 3;
 constexpr int kSoundOptions = 4;
 constexpr int kQuit = 5;
@@ -357,7 +357,7 @@ TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsTold) {
     EXPECT_EQ(told, 2);
 }
 
-TEST_F(GameView, LoadGameOpensTheFileBrowserEntriesAfterItSayNotAvailableAndQuitEnds) {
+TEST_F(GameView, LoadGameOpensTheFileBrowserTheEntriesAfterItTheirDialogsAndQuitEnds) {
     CMainFrame frame;
     frame.Show();
     CGameView& view = frame.View();
@@ -369,14 +369,12 @@ TEST_F(GameView, LoadGameOpensTheFileBrowserEntriesAfterItSayNotAvailableAndQuit
     EXPECT_EQ(runner.Records()[0].kind, "file browser");
     EXPECT_EQ(runner.Records()[0].title, "load game");
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
-    for (int k = kFirstUnavailable; k < kQuit; ++k) {
+    for (int k = kEditGameData; k < kQuit; ++k) {
+        runner.Script(ModalAnswer::Cancel());
         Click(view, k);
         ASSERT_EQ(runner.Records().size(), static_cast<size_t>(k));
-        EXPECT_EQ(runner.Records()[k - 1].title, g_gameMenuItems[k]);
-        if (k == kGameOptions)
-            EXPECT_EQ(runner.Records()[k - 1].kind, "game options");
-        if (k != kGameOptions && k != kSoundOptions)
-            EXPECT_EQ(runner.Records()[k - 1].flags, 0x121u);
+        const char* kinds[] = {"edit world", "game options", "sound options"};
+        EXPECT_EQ(runner.Records()[k - 1].kind, kinds[k - kEditGameData]);
         EXPECT_FALSE(system.QuitRequested());
     }
     Click(view, kQuit);

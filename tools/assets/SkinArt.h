@@ -20,6 +20,8 @@ Bitmap DrawKeyVisual();                   // KEYVISUAL.BMP
 Bitmap DrawStartPicture();                // the picture shown while the game starts
 // FileKinds.cpp
 Bitmap DrawFileKindIcons();  // the file browser's icons of the file kinds
+// EditorTree.cpp
+Bitmap DrawEditorTreeImages();  // the world editor's tree pictures
 // Controls.cpp
 Bitmap DrawDialogButtons();  // DBUTTONS.BMP
 Bitmap DrawTableButtons();   // TBUTTONS.BMP

@@ -93,5 +93,6 @@ bool BuildGameArtwork(const fs::path& programFolder, const fs::path& dataFolder,
            BuildCrests(programFolder, dataFolder, error) && BuildMaps(programFolder, dataFolder, error) &&
            BuildSponsors(programFolder, error) &&
            Save(DrawStartPicture(), OnDisk(programFolder, kStartPicturePath), error) &&
-           Save(DrawFileKindIcons(), OnDisk(programFolder, kFileKindIconsPath), error);
+           Save(DrawFileKindIcons(), OnDisk(programFolder, kFileKindIconsPath), error) &&
+           Save(DrawEditorTreeImages(), OnDisk(programFolder, kEditorTreeImagesPath), error);
 }

@@ -45,6 +45,7 @@
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SoundOptionShots.h"
+#include "tools/tour/WorldEditorShots.h"
 #include "tools/tour/WorldCheckShots.h"
 #include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
@@ -626,6 +627,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPlayerCache(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowWorldEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowWorldCheck(game_))
         dialogs.push_back(std::move(dialog));

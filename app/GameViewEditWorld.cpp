@@ -1,0 +1,26 @@
+// The start screen's "edit game data": the world file read, edited and written back.
+#include "app/GameView.h"
+#include "app/WorldFileBoxes.h"
+#include "platform/BinaryFile.h"
+#include "world/World.h"
+
+// A file that is missing gives the editor an empty world, as the program
+// always has. The window stays as it is: the editor's dialogs live in it.
+// A file the editor could not replace is told, whether it could not be
+// made or not be written, and the old one stays whole.
+void CGameView::EditWorld() {
+    dayWork_.Clear();
+    world_->Clear();
+    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_); file && !world_->Read(*file, 0)) {
+        TellWorldNotLoadedForEditing(worldFileName_);
+        world_->Clear();
+        Invalidate();
+        return;
+    }
+    if (world_->Edit()) {
+        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(worldFileName_);
+        if (!file || !world_->Write(*file, 0) || !file->Commit())
+            TellWorldNotSaved(worldFileName_);
+    }
+    Invalidate();
+}

@@ -1,0 +1,102 @@
+#!/bin/bash
+# The world editor in the real window, with a real pointer and keyboard:
+# on the start screen "edit game data" opens it on the world file; the tree
+# is opened down to the first club (the right arrow opens an item, then
+# steps into it), the club is clicked and right-clicked, and OK writes the
+# world back beside the file and moves it into place: a new file, which
+# "start new game" reads. Edited again and cancelled, the file stays byte
+# for byte as it was. Each step is read back from the program's trace.
+# Run under a virtual display: real-window-world-editor.sh <corvanta>
+set -u
+program=$1
+
+# shellcheck source=real-window-lib.sh
+source "$(dirname "$0")/real-window-lib.sh"
+
+readonly edit_game_data=2
+readonly world=$game/Welt.kwl
+# A world file of the test's own in place of the build's behind a link.
+cp --remove-destination "$(readlink -f "$world")" "$world"
+
+# The centre of a part of the world editor on the screen: ok, cancel or
+# item (the selected item of the tree, or its first while none is).
+editor_part() {
+    local index
+    case $1 in ok) index=0 ;; cancel) index=1 ;; item) index=2 ;; esac
+    field world-editor "$index" | tr , ' '
+}
+# The selected item's path of values, dotted ("0.1.0.3"), or "-".
+tree_path() { field world-editor 3; }
+
+open_world_editor() {
+    click $edit_game_data ctl
+    wait_until '[ "$(dialog)" = edit-world ]' || fail "\"edit game data\" opened $(dialog)"
+    sleep 0.5
+}
+
+# Clicks the first item, then opens the tree with the right arrow until a
+# club (four values: continent, nation, league, club) is selected, and
+# clicks that club.
+select_first_club() {
+    # shellcheck disable=SC2046
+    at $(editor_part item)
+    wait_until '[ "$(tree_path)" = 0 ]' || fail "a click on the first item selected $(tree_path)"
+    for _ in $(seq 8); do
+        [[ "$(tree_path)" =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] && break
+        xdotool key Right
+        sleep 0.3
+    done
+    [[ "$(tree_path)" =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the right arrow stopped at $(tree_path)"
+    sleep 0.5  # the click is no double click
+    local club
+    club=$(tree_path)
+    # shellcheck disable=SC2046
+    at $(editor_part item)
+    sleep 0.3
+    [ "$(tree_path)" = "$club" ] || fail "a click on the club $club selected $(tree_path)"
+}
+
+# Right-clicks the selected item, which opens its editor; an editor that
+# comes up is left with Escape. The tree is built anew on the same item.
+right_click_selected() {
+    local selected
+    selected=$(tree_path)
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync $(editor_part item) click 3
+    sleep 1
+    if [ "$(dialog)" != edit-world ]; then
+        xdotool key Escape
+        wait_until '[ "$(dialog)" = edit-world ]' || fail "the editor the right click opened did not close"
+    fi
+    [ "$(tree_path)" = "$selected" ] || fail "after the right click $(tree_path) was selected, not $selected"
+}
+
+# Presses OK or Cancel and waits for the start screen.
+close_world_editor() {
+    # shellcheck disable=SC2046
+    at $(editor_part "$1")
+    wait_until '[ "$(dialog)" = - ]' || fail "\"$1\" did not close the world editor, $(dialog) is open"
+}
+
+start_program
+wait_for "screen 0 running 0" || fail "the start screen did not come up"
+focus_window
+before=$(stat -c %i "$world")
+open_world_editor
+select_first_club
+right_click_selected
+close_world_editor ok
+[ "$(stat -c %i "$world")" != "$before" ] || fail "OK did not write the world file anew"
+cp "$world" "$work/written.kwl"
+
+click 0 ctl  # "start new game" reads the written world
+wait_until '[ "$(dialog)" = new-game ]' || fail "the written world started no new game: $(dialog)"
+xdotool key Escape
+wait_until '[ "$(dialog)" = - ]' || fail "the new game's wizard did not close"
+
+open_world_editor
+select_first_club
+close_world_editor cancel
+cmp -s "$world" "$work/written.kwl" || fail "Cancel changed the world file"
+quit_program
+echo "the world editor wrote the world on OK, a new game read it, and Cancel kept it"

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/EditContext.h"
+#include "editor/PlayerCache.h"
+#include "platform/HeadlessModalRunner.h"
+#include "platform/Input.h"
+#include "platform/ScriptedWindowSystem.h"
+#include "screens/EditWorldDlg.h"
+#include "tests/screens/WorldEditorOnScreen.h"
+#include "tools/sample-world/SampleWorld.h"
+#include "ui/IntegerExchange.h"
+#include "world/Continent.h"
+#include "world/GameDate.h"
+#include "world/League.h"
+#include "world/Nation.h"
+#include "world/Player.h"
+#include "world/Team.h"
+#include "world/World.h"
+
+namespace edit_world_dlg_test {
+
+using Dlg = CEditWorldDlg;
+
+class EditWorldDlg : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSystem_ = SetWindowSystem(&screen);
+        previousRunner_ = SetModalRunner(&runner);
+        world->startYear = 2011;
+    }
+    void TearDown() override {
+        SetModalRunner(previousRunner_);
+        SetWindowSystem(previousSystem_);
+    }
+
+    void Step(std::function<void()> step) { screen.AddStep(std::move(step)); }
+    void PressAt(std::function<Point()> where, MouseButton button = MouseButton::Left, int clicks = 1) {
+        Step([this, where, button, clicks] {
+            const Point at = dlg.ClientToScreen(where());
+            screen.Queue(InputEvent::Down(at, button, clicks));
+            screen.Queue(InputEvent::Up(at, button));
+        });
+    }
+    void Press(int id) {
+        PressAt([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
+    }
+    // Brings the item of the path into sight, then presses it.
+    void PressItem(std::vector<uint32_t> path, MouseButton button, int clicks = 1) {
+        Step([this, path] {
+            ASSERT_TRUE(dlg.Tree().SelectPath(path));
+            dlg.Invalidate();
+        });
+        PressAt([this] { return dlg.Tree().ItemRect(dlg.Tree().Selected()).Center(); }, button, clicks);
+    }
+    std::string Label(const std::vector<uint32_t>& path) {
+        TreeView& tree = dlg.Tree();
+        int item = TreeView::kNone;
+        for (uint32_t value : path)
+            for (int child : tree.Children(item))
+                if (tree.Data(child) == value) {
+                    item = child;
+                    break;
+                }
+        return item == TreeView::kNone ? "" : tree.Label(item);
+    }
+    CTeam& Team(size_t continent, size_t nation, size_t league, size_t club) {
+        return *world->continents[continent]->nations[nation]->leagues[league]->clubs[club];
+    }
+
+    ScriptedWindowSystem screen;
+    HeadlessModalRunner windowless;
+    WorldEditorOnScreen runner{screen, windowless};
+    std::unique_ptr<CWorld> world = MakeSampleWorld();
+    Dlg dlg;
+
+private:
+    WindowSystem* previousSystem_ = nullptr;
+    ModalRunner* previousRunner_ = nullptr;
+};
+
+// The tree shows the world as its table has it: continents, then the two
+// world tournaments; under a nation its leagues, then its two cups; under a
+// club its squad by position and name. The game date is the first
+// season's start, and the cache is the dialog's while it runs.
+TEST_F(EditWorldDlg, ShowsTheWorldFromTheFirstSeasonsStartAndOwnsTheCache) {
+    const CNation& nation = *world->continents[1]->nations[0];
+    const CPlayer& player = *Team(1, 0, 1, 2).squad[3];
+    Step([&] {
+        EXPECT_EQ(g_gameDate, Date(2011, 7, 15));
+        ASSERT_NE(g_playerCache, nullptr);
+        EXPECT_TRUE(g_playerCache->empty());
+        g_playerCache->players.push_back(std::make_unique<CPlayer>());
+        g_playerCache->clubs.push_back("left behind");
+        const TreeView& tree = dlg.Tree();
+        ASSERT_EQ(tree.Children(TreeView::kNone).size(), world->continents.size() + 2);
+        EXPECT_EQ(Label({256}), world->worldCup.name);
+        EXPECT_EQ(Label({257}), world->olympia.name);
+        EXPECT_EQ(Label({1}), world->continents[1]->name);
+        EXPECT_EQ(Label({1, 0}), g_nationNames[nation.nationNumber]);
+        EXPECT_EQ(Label({1, 258}), world->continents[1]->clubCup.name);
+        EXPECT_EQ(Label({1, 0, 1}), nation.leagues[1]->name);
+        EXPECT_EQ(Label({1, 0, 257}), nation.cups[1]->name);
+        EXPECT_EQ(Label({1, 0, 1, 2}), Team(1, 0, 1, 2).name);
+        const std::string code(g_positionCodes + 2 * player.GetPosition(), 2);
+        EXPECT_EQ(Label({1, 0, 1, 2, 3}), code + " - " + player.firstName + " " + player.lastName);
+        EXPECT_EQ(dlg.ContinentList().Row(1),
+                  std::to_string(world->continents[1]->nations.size()) + "\t" + world->continents[1]->name);
+    });
+    Press(Dlg::kCancel);
+    EXPECT_FALSE(world->Edit(dlg));
+    EXPECT_EQ(g_playerCache, nullptr);
+
+    Dlg again;
+    bool emptyAgain = false;
+    Step([&] { emptyAgain = g_playerCache && g_playerCache->empty(); });
+    Step([&] { again.EndModal(false); });
+    world->Edit(again);
+    EXPECT_TRUE(emptyAgain) << "the players left behind went with the first dialog";
+}
+
+TEST_F(EditWorldDlg, DeleteRemovesTheSelectedContinentFromListAndTree) {
+    const std::string second = world->continents[1]->name;
+    const size_t before = world->continents.size();
+    Press(Dlg::kDeleteContinent);  // nothing selected: nothing happens
+    PressAt([this] { return dlg.ContinentList().RowRect(0).Center(); });
+    Press(Dlg::kDeleteContinent);
+    Step([&] {
+        EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before - 1));
+        EXPECT_EQ(dlg.Tree().Children(TreeView::kNone).size(), before - 1 + 2);
+        EXPECT_EQ(Label({0}), second);
+    });
+    Press(Dlg::kOk);
+    EXPECT_TRUE(world->Edit(dlg));
+    ASSERT_EQ(world->continents.size(), before - 1);
+    EXPECT_EQ(world->continents[0]->name, second);
+}
+
+// The start year comes back only within 1901-9999; a text that is no
+// number is refused and the dialog stays open.
+TEST_F(EditWorldDlg, TheStartYearComesBackOnlyWithinItsRange) {
+    struct Case {
+        const char* typed;
+        int year;
+    };
+    for (const Case c : {Case{"1900", 2011}, Case{"1901", 1901}, Case{"9999", 9999}, Case{"10000", 2011},
+                         Case{"2015", 2015}}) {
+        world->startYear = 2011;
+        Dlg edit;
+        screen.AddStep([&] {
+            static_cast<EditLine*>(edit.ControlById(Dlg::kStartYear))->SetText(c.typed);
+            edit.OnOK();
+        });
+        EXPECT_TRUE(world->Edit(edit)) << c.typed;
+        EXPECT_EQ(world->startYear, c.year) << c.typed;
+    }
+    windowless.ClearRecords();
+    Dlg refused;
+    screen.AddStep([&] {
+        static_cast<EditLine*>(refused.ControlById(Dlg::kStartYear))->SetText("20x1");
+        refused.OnOK();
+    });
+    screen.AddStep([&] { refused.EndModal(false); });
+    EXPECT_FALSE(world->Edit(refused));
+    ASSERT_EQ(windowless.Records().size(), 1u);
+    EXPECT_EQ(windowless.Records()[0].text, kIntegerRefusalText);
+}
+
+// A right click on a club opens its editor with the club's place set and
+// builds the tree anew; a double click on a player opens his and leaves
+// the tree as it was.
+TEST_F(EditWorldDlg, ARightClickOnAClubRebuildsADoubleClickOnAPlayerDoesNot) {
+    CTeam& club = Team(0, 1, 1, 4);
+    const CNation& nation = *world->continents[0]->nations[1];
+    Step([&] { club.name = "Renamed One"; });
+    PressItem({0, 1, 1, 4}, MouseButton::Right);
+    Step([&] {
+        EXPECT_EQ(g_editNationNumber, nation.nationNumber);
+        EXPECT_EQ(g_editLeague, nation.leagues[1].get());
+        EXPECT_EQ(g_editLeagueProfessional, nation.leagues[1]->IsProfessional());
+        EXPECT_EQ(Label({0, 1, 1, 4}), "Renamed One");
+        EXPECT_EQ(dlg.Tree().SelectedPath(), (std::vector<uint32_t>{0, 1, 1, 4})) << "the same club again";
+        club.name = "Renamed Twice";
+    });
+    PressItem({0, 1, 1, 4, 2}, MouseButton::Left, 2);
+    Step([&] {
+        EXPECT_EQ(Label({0, 1, 1, 4}), "Renamed One");
+        EXPECT_EQ(dlg.Tree().SelectedPath(), (std::vector<uint32_t>{0, 1, 1, 4, 2}));
+    });
+    Press(Dlg::kCancel);
+    world->Edit(dlg);
+}
+
+}  // namespace edit_world_dlg_test
