@@ -49,6 +49,7 @@
 #include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/StadiumShots.h"
 #include "tools/tour/StatisticsShots.h"
+#include "tools/tour/TeamEditorShots.h"
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
@@ -622,6 +623,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowOptionDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTeamEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
