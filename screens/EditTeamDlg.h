@@ -72,7 +72,7 @@ TeamEditValues TeamEditValuesOf(const CTeam& team);
 // A runner without a window answers OK with the values as they came.
 class CEditTeamDlg : public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{480, 345};
+    static constexpr Size kSizeInDialogUnits{510, 345};
     // The template's ids of the controls.
     static constexpr int kName = 1034;
     static constexpr int kArticle = 1035;
