@@ -79,10 +79,9 @@ CEditTeamDlg::CEditTeamDlg() {
     cupTeam_.SetText("cup team");
     mediaTown_.SetText("media town");
     const std::pair<PushButton*, const char*> buttons[] = {
-        {&newPlayer_, "new"},           {&editPlayer_, "edit"},         {&deletePlayer_, "delete"},
-        {&randomPlayer_, "+ random player"}, {&toCache_, "in cache"},   {&fromCache_, "from cache"},
-        {&editStadium_, "edit stadium"}, {&searchLogo_, "search"},      {&ok_, "OK"},
-        {&cancel_, "Cancel"},
+        {&newPlayer_, "new"}, {&editPlayer_, "edit"}, {&deletePlayer_, "delete"},
+        {&randomPlayer_, "+ random player"}, {&toCache_, "in cache"}, {&fromCache_, "from cache"},
+        {&editStadium_, "edit stadium"}, {&searchLogo_, "search"}, {&ok_, "OK"}, {&cancel_, "Cancel"},
     };
     for (const auto& [button, text] : buttons)
         button->SetText(text);
@@ -144,7 +143,6 @@ void CEditTeamDlg::OnInitDialog() {
     FillSquadList();
     EnableCacheButtons();
     LoadMap();
-    ShowMap();
     lastBudget_ = 0;
     controls_.FocusFirst();
 }
@@ -312,7 +310,12 @@ void CEditTeamDlg::TakeOk() {
     EndModal(true);
 }
 
-void CEditTeamDlg::OnOK() { TakeOk(); }
+// Enter presses the focused button, else OK.
+void CEditTeamDlg::OnOK() {
+    if (auto* button = dynamic_cast<PushButton*>(controls_.Focused()); button && button != &ok_)
+        return Forward({button, Reaction::Clicked});
+    TakeOk();
+}
 
 // Buttons open their dialogs; a combo that feeds the estimate redraws the
 // budget line; a squad row shows its player.

@@ -143,7 +143,7 @@ public:
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
-    // Enter is OK.
+    // Enter presses the focused button, else OK.
     void OnOK() override;
 
     // The controls by their template ids; null for another id.

@@ -69,8 +69,11 @@ CPlayer* CEditTeamDlg::PlayerAtRow(int row) const {
     return team_->squad[rowPlayers_[static_cast<size_t>(row)]].get();
 }
 
+// The refilled list has no row selected, so the map comes back in place of
+// a card.
 void CEditTeamDlg::FillSquadList() {
     squad_.Clear();
+    ShowMap();
     rowPlayers_.clear();
     if (!team_)
         return;
@@ -119,7 +122,6 @@ void CEditTeamDlg::OnDeletePlayer() {
     if (CPlayer* player = PlayerAtRow(squad_.Selected()))
         team_->RemovePlayer(player);
     FillSquadList();
-    ShowMap();
     UpdateBudget();
 }
 
@@ -140,7 +142,6 @@ void CEditTeamDlg::OnToCache() {
     g_playerCache->players.emplace_back(moved.release());
     g_playerCache->clubs.push_back(team_->name);
     FillSquadList();
-    ShowMap();
     EnableCacheButtons();
 }
 

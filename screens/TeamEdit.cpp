@@ -12,7 +12,9 @@ constexpr int kThousand = 1000;
 constexpr int kHighNibbleShift = 4;
 constexpr uint8_t kLowNibble = 0x0F;
 
-uint8_t Nibbles(int low, int high) { return static_cast<uint8_t>((high & kLowNibble) << kHighNibbleShift | (low & kLowNibble)); }
+uint8_t Nibbles(int low, int high) {
+    return static_cast<uint8_t>((high & kLowNibble) << kHighNibbleShift | (low & kLowNibble));
+}
 
 }  // namespace
 

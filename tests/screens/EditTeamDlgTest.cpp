@@ -10,9 +10,11 @@
 #include "platform/BinaryFile.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
+#include "platform/Path.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/EditTeamDlg.h"
+#include "tests/TempFolder.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/IntegerExchange.h"
 #include "world/League.h"
@@ -357,6 +359,11 @@ TEST_F(EditTeamDlg, SquadChangesStayAfterCancel) {
     ClickControl(Dlg::kDeletePlayer);
     windowless.SetDefaultAnswer(ModalAnswer::Cancel());
     ClickControl(Dlg::kNewPlayer);
+    // A player editor with a window of its own is cancelled by Escape.
+    screen.AddStep([this] {
+        if (!dynamic_cast<Dlg*>(screen.InnermostModal()))
+            screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
     At([](Dlg& dlg) {
         EXPECT_EQ(dlg.SquadList().Count(), 2);
         EXPECT_TRUE(dlg.ShowsMap());
@@ -434,6 +441,40 @@ TEST(EditTeamCache, FromCacheMovesTheChosenRowsFromTheLast) {
         EXPECT_EQ(squad, c.squad);
         EXPECT_EQ(left, c.left);
     }
+}
+
+// The pictures: a light grey square for a missing nation map with the red
+// dot and the league's area framed twice, the palette's swatches, the home
+// jersey framed four pixels wide as the edited one, the away jersey one.
+TEST_F(EditTeamDlg, ThePicturesPaintMapDotAreaPaletteAndJerseys) {
+    TempFolder folder;
+    SetProgramFolder(folder.Path());
+    CLeague league;
+    league.areaLeft = league.areaTop = 50;
+    league.areaRight = league.areaBottom = 100;
+    g_editLeague = &league;
+    At([](Dlg& dlg) {
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        struct Pixel {
+            const char* what;
+            Point at;
+            Colour colour;
+        };
+        const Colour grey = Rgb(216, 216, 216), black = kBlack;
+        for (const Pixel& p : {Pixel{"map", {420, 400}, grey}, Pixel{"map frame", {320, 345}, black},
+                               Pixel{"dot", {343 + 2, 312 - 2}, Rgb(255, 0, 0)},
+                               Pixel{"beside the dot", {343 + 3, 312}, grey},
+                               Pixel{"area", {350, 320}, black}, Pixel{"between the area frames", {351, 320}, grey},
+                               Pixel{"inner area frame", {352, 320}, black},
+                               Pixel{"swatch 13", {590, 370}, Rgb(127, 127, 127)},
+                               Pixel{"swatch 26", {670, 390}, Rgb(254, 254, 254)},
+                               Pixel{"home frame", {543, 303}, black}, Pixel{"home", {544, 304}, Rgb(255, 0, 0)},
+                               Pixel{"away frame", {620, 300}, black}, Pixel{"away", {621, 301}, Rgb(16, 16, 16)}})
+            EXPECT_EQ(dlg.Surface().GetPixel(p.at.x, p.at.y), p.colour) << p.what;
+    });
+    ClickControl(Dlg::kCancel);
+    EditOnScreen();
 }
 
 // The budget line follows the league being edited, and is not there without one.
