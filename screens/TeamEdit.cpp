@@ -1,6 +1,7 @@
 // The club's fields shown in and taken from the editor's "edit team" dialog.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "platform/Date.h"
 #include "screens/EditTeamDlg.h"
@@ -56,7 +57,8 @@ namespace {
 void TakeValues(CTeam& team, const TeamEditValues& v) {
     team.name = v.name;
     team.article = static_cast<uint8_t>(v.article);
-    team.foundingYear = static_cast<uint16_t>(v.foundingYear);
+    // A year beyond the stored range stops at its ends rather than wrap.
+    team.foundingYear = static_cast<uint16_t>(std::clamp(v.foundingYear, 0, UINT16_MAX));
     team.chiefFirstName = v.chiefFirstName;
     team.chiefSurname = v.chiefSurname;
     const uint8_t dialogFlags = kTeamCupTeam | kTeamMediaTown;

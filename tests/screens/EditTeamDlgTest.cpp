@@ -185,6 +185,8 @@ TEST_F(EditTeamDlg, OkGivesBackEachFieldAndCancelNone) {
         {"article", [](Dlg& d) { Combo(d, Dlg::kArticle).Select(0); }, [](CTeam& t) { t.article = 0; }},
         {"year", [](Dlg& d) { Line(d, Dlg::kFoundingYear).SetText(" 1899 "); },
          [](CTeam& t) { t.foundingYear = 1899; }},
+        {"year beyond the stored range", [](Dlg& d) { Line(d, Dlg::kFoundingYear).SetText("70000"); },
+         [](CTeam& t) { t.foundingYear = UINT16_MAX; }},
         {"chief", [](Dlg& d) { Line(d, Dlg::kChiefSurname).SetText("Wulf"); },
          [](CTeam& t) { t.chiefSurname = "Wulf"; }},
         {"cup team", [](Dlg& d) { Check(d, Dlg::kCupTeam).SetChecked(false); },
@@ -227,6 +229,22 @@ TEST_F(EditTeamDlg, OkGivesBackEachFieldAndCancelNone) {
             EXPECT_EQ(EditOnScreen(), ok) << c.what;
             EXPECT_EQ(FileForm(*team), FileForm(*expected)) << c.what << (ok ? " OK" : " Cancel");
         }
+    }
+}
+
+// Without a window the runner's answer decides: OK gives the club its own
+// values back, the same bytes.
+TEST_F(EditTeamDlg, ARunnerWithoutAWindowGivesTheValuesBackUnchanged) {
+    const std::vector<uint8_t> before = FileForm(*team);
+    for (const bool ok : {true, false}) {
+        HeadlessModalRunner runner;
+        runner.Script(ok ? ModalAnswer::Ok() : ModalAnswer::Cancel());
+        ModalRunner* previous = SetModalRunner(&runner);
+        EXPECT_EQ(team->Edit(), ok);
+        SetModalRunner(previous);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].title, "edit team");
+        EXPECT_EQ(FileForm(*team), before) << ok;
     }
 }
 
