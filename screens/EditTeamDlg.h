@@ -20,8 +20,6 @@
 #include "ui/StaticText.h"
 #include "world/Team.h"
 
-struct PlayerCache;
-
 
 // The club's values as the club editor shows them: combo entries as list
 // positions, the capital in thousands. CTeam::Edit fills them and takes
@@ -232,9 +230,5 @@ std::string SquadRowText(const CPlayer& player);
 // Squad indices in the list's order: by regular position, goalkeepers
 // first, the squad's order kept within a position.
 std::vector<uint8_t> SquadDisplayOrder(const PlayerList& squad);
-// Moves the chosen rows of the cache (ascending) with their club names to
-// the end of the squad, from the last chosen to the first, so that the rows
-// still to come keep their places; a row outside the cache ends the walk.
-void MovePlayersFromCache(PlayerCache& cache, const std::vector<int>& chosen, CTeam& team);
 // The palette's colour under a point strictly inside its frame.
 uint32_t PaletteColourAt(Point p);

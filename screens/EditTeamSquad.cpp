@@ -17,14 +17,9 @@
 
 namespace {
 
-constexpr const char* kTalentMarks[] = {"-", "0", "+", "++"};
 // A nationality the nation codes do not name shows this.
 constexpr const char* kOtherNation = "NAT";
 constexpr size_t kShownNickname = 2;  // shorter nicknames are left out of the row
-
-std::string TalentMark(int talent) {
-    return talent >= 0 && talent < static_cast<int>(std::size(kTalentMarks)) ? kTalentMarks[talent] : "";
-}
 
 std::string NationText(int nationality) {
     const std::string code = NationCode(nationality);
@@ -49,18 +44,6 @@ std::vector<uint8_t> SquadDisplayOrder(const PlayerList& squad) {
     std::stable_sort(order.begin(), order.end(),
                      [&squad](uint8_t a, uint8_t b) { return squad[a]->GetPosition() < squad[b]->GetPosition(); });
     return order;
-}
-
-void MovePlayersFromCache(PlayerCache& cache, const std::vector<int>& chosen, CTeam& team) {
-    for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-        const int index = *it;
-        if (index < 0 || index >= static_cast<int>(cache.players.size()))
-            break;
-        team.AddPlayer(PlayerPtr(cache.players[static_cast<size_t>(index)].release()));
-        cache.players.erase(cache.players.begin() + index);
-        if (index < static_cast<int>(cache.clubs.size()))
-            cache.clubs.erase(cache.clubs.begin() + index);
-    }
 }
 
 CPlayer* CEditTeamDlg::PlayerAtRow(int row) const {
@@ -138,9 +121,7 @@ void CEditTeamDlg::OnToCache() {
     CPlayer* player = PlayerAtRow(squad_.Selected());
     if (!player || !g_playerCache)
         return;
-    PlayerPtr moved = team_->RemovePlayer(player);
-    g_playerCache->players.emplace_back(moved.release());
-    g_playerCache->clubs.push_back(team_->name);
+    PutInCache(*g_playerCache, *team_, player);
     FillSquadList();
     EnableCacheButtons();
 }
@@ -152,7 +133,7 @@ void CEditTeamDlg::OnFromCache() {
     CPlayerCacheDlg cacheDlg;
     if (!cacheDlg.Open(chosen))
         return;
-    MovePlayersFromCache(*g_playerCache, chosen, *team_);
+    TakeFromCache(*g_playerCache, chosen, *team_);
     FillSquadList();
     EnableCacheButtons();
 }

@@ -14,6 +14,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/EditTeamDlg.h"
+#include "screens/PlayerCacheDlg.h"
 #include "tests/TempFolder.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/IntegerExchange.h"
@@ -426,39 +427,43 @@ TEST_F(EditTeamDlg, InCacheMovesThePlayerWithHisClubsName) {
     EXPECT_EQ(team->squad.size(), 2u);
 }
 
-// The chosen rows walk from the last to the first; a row outside the
-// cache ends the walk there.
-TEST(EditTeamCache, FromCacheMovesTheChosenRowsFromTheLast) {
-    struct Case {
-        std::vector<int> chosen;
-        std::vector<std::string> squad;  // appended, in order
-        std::vector<std::string> left;
-    };
-    const Case cases[] = {
-        {{0, 2}, {"C", "A"}, {"B"}},
-        {{1}, {"B"}, {"A", "C"}},
-        {{0, 1, 2}, {"C", "B", "A"}, {}},
-        {{0, 5}, {}, {"A", "B", "C"}},
-        {{}, {}, {"A", "B", "C"}},
-    };
-    for (const Case& c : cases) {
-        PlayerCache cache;
-        for (const char* name : {"A", "B", "C"}) {
-            cache.players.push_back(MakePlayer(name, kLinePlayer, 1));
-            cache.clubs.push_back(std::string("club ") + name);
-        }
-        CTeam club;
-        MovePlayersFromCache(cache, c.chosen, club);
-        std::vector<std::string> squad, left, clubs;
-        for (const PlayerPtr& p : club.squad)
-            squad.push_back(p->lastName);
-        for (size_t i = 0; i < cache.players.size(); ++i) {
-            left.push_back(cache.players[i]->lastName);
-            EXPECT_EQ(cache.clubs[i], "club " + cache.players[i]->lastName) << "the names move with them";
-        }
-        EXPECT_EQ(squad, c.squad);
-        EXPECT_EQ(left, c.left);
+// "from cache" hands the rows chosen in the cache dialog to the squad, the
+// last first, and greys itself once the cache is empty; the moves stay
+// after Cancel.
+TEST_F(EditTeamDlg, FromCacheTakesTheChosenRowsAndStaysAfterCancel) {
+    PlayerCache cache;
+    for (const char* name : {"A", "B", "C"}) {
+        cache.players.push_back(MakePlayer(name, kLinePlayer, 20));
+        cache.clubs.push_back(std::string("club ") + name);
     }
+    g_playerCache = &cache;
+    const auto choose = [this](std::vector<int> rows) {
+        ClickControl(Dlg::kFromCache);
+        screen.AddStep([this, rows] {
+            auto* cacheDlg = dynamic_cast<CPlayerCacheDlg*>(screen.InnermostModal());
+            ASSERT_NE(cacheDlg, nullptr);
+            for (const int row : rows)
+                cacheDlg->CacheList().SetSelected(row, true);
+            const Point at = cacheDlg->ClientToScreen(cacheDlg->TransferButton().GetRect().Center());
+            screen.Queue(InputEvent::Down(at));
+            screen.Queue(InputEvent::Up(at));
+        });
+    };
+    choose({0, 2});
+    At([](Dlg& dlg) {
+        EXPECT_EQ(dlg.SquadList().Count(), 5);
+        EXPECT_TRUE(dlg.ControlById(Dlg::kFromCache)->IsEnabled());
+    });
+    choose({0});
+    At([](Dlg& dlg) { EXPECT_FALSE(dlg.ControlById(Dlg::kFromCache)->IsEnabled()); });
+    ClickControl(Dlg::kCancel);
+    EXPECT_FALSE(EditOnScreen());
+    std::vector<std::string> joined;
+    for (size_t i = 3; i < team->squad.size(); ++i)
+        joined.push_back(team->squad[i]->lastName);
+    EXPECT_EQ(joined, (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_TRUE(cache.players.empty());
+    EXPECT_TRUE(cache.clubs.empty());
 }
 
 // The pictures: a light grey square for a missing nation map with the red
