@@ -9,6 +9,7 @@
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditWorldDlg.h"
+#include "screens/EditTeamDlg.h"
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
@@ -320,6 +321,32 @@ void WriteWorldEditor(std::ostream& out, const ModalDialog* shown) {
         out << '-';
 }
 
+// "team-name x,y NAME team-rows N team-selected R team-row x,y team-edit
+// x,y team-ok x,y team-cancel x,y": while the club editor runs, the centre
+// on the screen of its name line and the name it holds (blanks as "_"),
+// the squad's rows, the selected row (-1 none), the centre of the first
+// row shown and of "edit", OK and Cancel; else "-" for each.
+void WriteTeamEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditTeamDlg*>(shown);
+    if (!dlg) {
+        out << " team-name - - team-rows - team-selected - team-row - team-edit - team-ok - team-cancel -";
+        return;
+    }
+    const auto centre = [dlg](const Rect& r) {
+        const Point c = dlg->ClientToScreen(r.Center());
+        return std::to_string(c.x) + ',' + std::to_string(c.y);
+    };
+    std::string name = dlg->NameLine().GetText();
+    std::replace(name.begin(), name.end(), ' ', '_');
+    const ListBox& squad = dlg->SquadList();
+    out << " team-name " << centre(dlg->NameLine().GetRect()) << ' ' << (name.empty() ? "-" : name) << " team-rows "
+        << squad.Count() << " team-selected " << squad.Selected() << " team-row "
+        << (squad.Count() > 0 ? centre(squad.RowRect(squad.TopRow())) : "-") << " team-edit "
+        << centre(dlg->EditButton().GetRect()) << " team-ok "
+        << centre(dlg->OkButton().GetRect()) << " team-cancel "
+        << centre(dlg->CancelButton().GetRect());
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -337,4 +364,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteNationInfo(out, shown);
     WriteSoundOptions(out, shown);
     WriteWorldEditor(out, shown);
+    WriteTeamEditor(out, shown);
 }

@@ -16,6 +16,7 @@
 #include "screens/CalendarScreen.h"
 #include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditTeamDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
@@ -450,6 +451,46 @@ TEST(SurfaceTrace, TellsTheSoundOptionsPartsAndThePlaylist) {
     EXPECT_EQ(WordAfter(opened, "sound-row"), onScreenAt(l.Row(SoundTitleLists::kPlaylist, 0)));
     EXPECT_EQ(WordAfter(opened, "sound-playlist"), "2");
     EXPECT_NE(lines.back().find(" sound-remove - sound-playlist - "), std::string::npos) << lines.back();
+}
+
+// The club editor's name line with the name typed so far, its squad rows
+// and selection, and the buttons a script presses.
+TEST(SurfaceTrace, TellsTheClubEditorsNameSquadAndButtons) {
+    std::vector<std::string> lines;
+    std::string opened, selected;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CTeam club;
+    club.name = "SG Nord";
+    for (int i = 0; i < 2; ++i)
+        club.AddPlayer(std::make_unique<CPlayer>());
+    CEditTeamDlg dlg;
+    dlg.values.name = club.name;
+    dlg.SetTeam(&club);
+    screen.AddStep([&] {
+        opened = lines.back();
+        const Point row = dlg.ClientToScreen(dlg.SquadList().RowRect(1).Center());
+        screen.Queue(InputEvent::Down(row));
+        screen.Queue(InputEvent::Up(row));
+    });
+    screen.AddStep([&] {
+        selected = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    dlg.Open();
+    const auto onScreenAt = [&](const Rect& r) {
+        const Point c = dlg.ClientToScreen(r.Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    EXPECT_EQ(WordAfter(opened, "team-name"), onScreenAt(dlg.NameLine().GetRect()));
+    EXPECT_NE(opened.find(" SG_Nord team-rows 2 team-selected -1 team-row " +
+                          onScreenAt(dlg.SquadList().RowRect(0))), std::string::npos) << opened;
+    EXPECT_EQ(WordAfter(opened, "team-edit"), onScreenAt(dlg.EditButton().GetRect()));
+    EXPECT_EQ(WordAfter(opened, "team-ok"), onScreenAt(dlg.OkButton().GetRect()));
+    EXPECT_EQ(WordAfter(opened, "team-cancel"), onScreenAt(dlg.CancelButton().GetRect()));
+    EXPECT_EQ(WordAfter(selected, "team-selected"), "1");
+    EXPECT_NE(lines.back().find(" team-name - - team-rows - "), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test

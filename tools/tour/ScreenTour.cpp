@@ -52,6 +52,7 @@
 #include "tools/tour/SquadEvaluationShots.h"
 #include "tools/tour/StadiumShots.h"
 #include "tools/tour/StatisticsShots.h"
+#include "tools/tour/TeamEditorShots.h"
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
@@ -631,6 +632,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowWorldEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowWorldCheck(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowTeamEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
