@@ -8,6 +8,7 @@
 #include "app/SoundOptionsDlg.h"
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditPlayerDlg.h"
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
@@ -289,6 +290,23 @@ void WriteSoundOptions(std::ostream& out, const ModalDialog* shown) {
     out << " sound-playlist " << dlg->Titles().playlist.size();
 }
 
+// "edit-player-height x,y T edit-player-ok x,y": while the player editor
+// runs, the centre of its height line on the screen and the line's text,
+// and the centre of its OK button; else "-" for each.
+void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditPlayerDlg*>(shown);
+    if (!dlg) {
+        out << " edit-player-height - - edit-player-ok -";
+        return;
+    }
+    const Point height = dlg->ClientToScreen(dlg->HeightEdit().GetRect().Center());
+    const Point ok = dlg->ClientToScreen(dlg->OkButton().GetRect().Center());
+    std::string text = dlg->HeightEdit().GetText();
+    std::replace(text.begin(), text.end(), ' ', '_');
+    out << " edit-player-height " << height.x << ',' << height.y << ' ' << (text.empty() ? "-" : text)
+        << " edit-player-ok " << ok.x << ',' << ok.y;
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -305,4 +323,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteGameOptions(out, shown);
     WriteNationInfo(out, shown);
     WriteSoundOptions(out, shown);
+    WriteEditPlayer(out, shown);
 }

@@ -10,6 +10,7 @@ class ModalDialog;
 // buttons, the job offers' rows, the career dialog (CareerDialogTrace.h),
 // the season honours' cards, the property dialog, the hospital, the
 // game options' pictures and "speed" slider, the nation information's
-// lists and the sound options; each "-" while its dialog does not run.
+// lists, the sound options and the player editor's height line; each "-"
+// while its dialog does not run.
 // Each writer says its words.
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown);
