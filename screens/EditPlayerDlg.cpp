@@ -8,6 +8,7 @@
 #include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "screens/EditPlayerWords.h"
+#include "squad/SquadVocabulary.h"
 #include "ui/DialogUnits.h"
 #include "ui/IntegerExchange.h"
 #include "world/Vocabulary.h"
@@ -151,18 +152,25 @@ void CEditPlayerDlg::ShowValues() {
 // The strength list and the level lists hold what the talent allows; a
 // choice that is no longer there gives way to the highest one left.
 void CEditPlayerDlg::FillForTalent(int strengthRow, const std::array<int, 2>& levelRows) {
-    const int t = ChosenPlayerRow(talent_);
+    const int t = ShownTalent();
     const int most = 2 * t + 4;
     strength_.Clear();
     for (int s = 1; s <= most; ++s)
         strength_.AddString(Format("%d", s));
     strength_.Select(strengthRow >= 0 && strengthRow < most ? strengthRow : most - 1);
     for (size_t i = 0; i < 2; ++i) {
+        const int most = std::min(t, static_cast<int>(std::size(kSkillLevels)) - 1);
         levels_[i].Clear();
-        for (int level = 0; level <= t; ++level)
+        for (int level = 0; level <= most; ++level)
             levels_[i].AddString(kSkillLevels[level]);
-        levels_[i].Select(levelRows[i] >= 0 && levelRows[i] <= t ? levelRows[i] : t);
+        levels_[i].Select(levelRows[i] >= 0 && levelRows[i] <= most ? levelRows[i] : most);
     }
+}
+
+// A talent above the list's (a divine player) shows no row and stays as it
+// was, with the strengths it allows.
+int CEditPlayerDlg::ShownTalent() const {
+    return talent_.Selected() >= 0 ? talent_.Selected() : std::clamp(talent, 0, kTalentCount - 1);
 }
 
 void CEditPlayerDlg::OnTalentChanged() { FillForTalent(strength_.Selected(), {levels_[0].Selected(), levels_[1].Selected()}); }
@@ -241,7 +249,7 @@ bool CEditPlayerDlg::TakeControls() {
     nickname = stageName_.GetText();
     lastName = lastName_.GetText();
     birthday = birthday_.GetDate();
-    talent = ChosenPlayerRow(talent_);
+    talent = ShownTalent();
     strengthIndex = ChosenPlayerRow(strength_);
     leftHand = hand_.Selected() == 1;
     for (size_t i = 0; i < 2; ++i) {

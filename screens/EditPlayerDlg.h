@@ -29,7 +29,7 @@
 // values back as they were filled in.
 class CEditPlayerDlg : public EditPlayerValues, public ModalDialog, public Window {
 public:
-    static constexpr Size kSizeInDialogUnits{424, 232};
+    static constexpr Size kSizeInDialogUnits{428, 232};
     static constexpr const char* kEditPlayerTitle = "edit player";
     static constexpr int kMinHeight = 150;
     static constexpr int kMaxHeight = 236;
@@ -108,6 +108,7 @@ private:
     // Reads the controls into the values after the checks; false (a box
     // told why) when one of them refuses.
     bool TakeControls();
+    int ShownTalent() const;
     void FillForTalent(int strengthRow, const std::array<int, 2>& levelRows);
     void ShowPositionControls();
     void OnTalentChanged();

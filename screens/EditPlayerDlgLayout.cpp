@@ -11,8 +11,9 @@ namespace {
 
 // Three columns of rows, each a label at the left and its control at the right.
 constexpr int kPlayerColumnLeft[] = {8, 147, 286};
-constexpr int kPlayerLabelWidth = 60;
-constexpr int kPlayerControlWidth = 74;
+// The first column's long label ("def. bonus/-deduction") takes more room.
+constexpr int kPlayerLabelWidth[] = {72, 60, 60};
+constexpr int kPlayerControlWidth[] = {62, 74, 74};
 constexpr int kPlayerFirstRow = 20;
 constexpr int kPlayerRowStep = 17;
 constexpr int kPlayerLineHeight = 12;
@@ -48,12 +49,13 @@ int PlayerRowTop(int row) { return kPlayerFirstRow + row * kPlayerRowStep; }
 void PlacePlayerLabel(StaticText& label, const PlayerLabel& l) {
     label.SetText(l.text);
     const int left = kPlayerColumnLeft[l.column];
-    label.SetRectInDialogUnits({left, PlayerRowTop(l.row) + 2, left + kPlayerLabelWidth, PlayerRowTop(l.row) + 2 + kPlayerLabelHeight});
+    label.SetRectInDialogUnits(
+        {left, PlayerRowTop(l.row) + 2, left + kPlayerLabelWidth[l.column], PlayerRowTop(l.row) + 2 + kPlayerLabelHeight});
 }
 
 Rect PlayerControlUnits(int column, int row, int bottom) {
-    const int left = kPlayerColumnLeft[column] + kPlayerLabelWidth;
-    return {left, PlayerRowTop(row), left + kPlayerControlWidth, bottom};
+    const int left = kPlayerColumnLeft[column] + kPlayerLabelWidth[column];
+    return {left, PlayerRowTop(row), left + kPlayerControlWidth[column], bottom};
 }
 
 void PlacePlayerLine(Control& c, int column, int row) {

@@ -201,6 +201,20 @@ TEST_F(EditPlayerDlg, TheTalentLimitsStrengthAndLevels) {
     EXPECT_EQ(p.strengthTalent, 0x43);
 }
 
+// A divine talent is beyond the talent list: the player keeps it and the
+// strength it allows.
+TEST_F(EditPlayerDlg, ADivineTalentStaysWithItsStrength) {
+    CPlayer p = MakeFullPlayer();
+    p.strengthTalent = 0xB4;  // strength 11, talent 4
+    Check([this] {
+        EXPECT_EQ(Shown(Dlg::kTalent), ListBox::kNone);
+        EXPECT_EQ(Rows(Dlg::kStrength).size(), 12u);
+    });
+    PressControl(Dlg::kOk);
+    ASSERT_TRUE(Edit(p));
+    EXPECT_EQ(p.strengthTalent, 0xB4);
+}
+
 // The skill words start again from every skill normal; the chosen skills
 // get the chosen levels, "bad" being the deficit.
 TEST_F(EditPlayerDlg, OkWritesTheChosenSkillsOnNormalWords) {
