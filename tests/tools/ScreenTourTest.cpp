@@ -171,6 +171,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "world overview: players distribution of the leagues",
                                               "world overview: strength shares",
                                               "sound options", "sound options: the playlist cleared",
+                                              "select players from cache",
                                               "edit player", "edit stadium"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
