@@ -235,9 +235,6 @@ CTeam* CNation::CreateExtraTeam(int division, int levelPercent, int spreadPercen
     club->arena.SetScoreBoard(static_cast<uint8_t>(
         std::clamp(kLowestScoreBoardDivision - division, 0, static_cast<int>(CArena::kMaxScoreBoard))));
     club->SortSquad();
-    // A new club starts as the clubs of a new game do: its players' form and
-    // condition drawn, its defence system the first.
-    club->InitForGameStart();
     club->PrepareNewSeason();
     extraTeams.push_back(std::move(club));
     return extraTeams.back().get();

@@ -374,26 +374,6 @@ TEST(NationSeason, NewGameCompletesANationWithoutLeagues) {
     EXPECT_GE(nation.keeperCoachPool.size(), 2u);
 }
 
-// A club made during a game starts as the clubs of a new game: every
-// player's form drawn from 7-14 (not all left at the record's 10) and the
-// first defence system chosen.
-TEST(NationClubs, NewClubStartsAsTheClubsOfANewGame) {
-    SeedRandom(31);
-    g_gameDate = FirstDayOfSeason(kStartYear);
-    CNation nation;
-    const CTeam& club = *nation.CreateExtraTeam(2, 100, 50);
-    ASSERT_FALSE(club.squad.empty());
-    std::set<int> forms;
-    for (const PlayerPtr& player : club.squad) {
-        EXPECT_GE(player->GetForm(), 7) << player->lastName;
-        EXPECT_LE(player->GetForm(), 14) << player->lastName;
-        forms.insert(player->GetForm());
-    }
-    EXPECT_GT(forms.size(), 1u);
-    EXPECT_EQ(club.defenceSystem, 1);
-    ResetRandom();
-}
-
 // Of two parallel top leagues the best clubs play for the title: the
 // champion is the play-off's winner, and the play-off is not set up a
 // second time while it runs.
