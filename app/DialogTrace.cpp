@@ -10,6 +10,7 @@
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditWorldDlg.h"
 #include "screens/EditTeamDlg.h"
+#include "screens/EditPlayerDlg.h"
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
@@ -347,6 +348,23 @@ void WriteTeamEditor(std::ostream& out, const ModalDialog* shown) {
         << centre(dlg->CancelButton().GetRect());
 }
 
+// "edit-player-height x,y T edit-player-ok x,y": while the player editor
+// runs, the centre of its height line on the screen and the line's text,
+// and the centre of its OK button; else "-" for each.
+void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditPlayerDlg*>(shown);
+    if (!dlg) {
+        out << " edit-player-height - - edit-player-ok -";
+        return;
+    }
+    const Point height = dlg->ClientToScreen(dlg->HeightEdit().GetRect().Center());
+    const Point ok = dlg->ClientToScreen(dlg->OkButton().GetRect().Center());
+    std::string text = dlg->HeightEdit().GetText();
+    std::replace(text.begin(), text.end(), ' ', '_');
+    out << " edit-player-height " << height.x << ',' << height.y << ' ' << (text.empty() ? "-" : text)
+        << " edit-player-ok " << ok.x << ',' << ok.y;
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -365,4 +383,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteSoundOptions(out, shown);
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);
+    WriteEditPlayer(out, shown);
 }

@@ -10,7 +10,8 @@ class ModalDialog;
 // buttons, the job offers' rows, the career dialog (CareerDialogTrace.h),
 // the season honours' cards, the property dialog, the hospital, the
 // game options' pictures and "speed" slider, the nation information's
-// lists, the sound options, the world editor and the club editor; each "-"
+// lists, the sound options, the world editor, the club editor and the
+// player editor's height line; each "-"
 // while its dialog does not run.
 // Each writer says its words.
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown);

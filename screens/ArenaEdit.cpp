@@ -8,6 +8,10 @@
 // the name and score board back.
 bool CArena::Edit() {
     CEditArenaDlg dlg;
+    return Edit(dlg);
+}
+
+bool CArena::Edit(CEditArenaDlg& dlg) {
     dlg.name = name_;
     dlg.scoreBoard = scoreBoard_;
     dlg.SetArena(this);

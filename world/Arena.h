@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 
 class BinaryFile;
+class CEditArenaDlg;
 class DeviceContext;
 
 // Block kinds of the arena grid: three sizes of standing places, three of
@@ -84,6 +85,8 @@ public:
     uint8_t GetBlockStateAt(int column, int row) const;
     // False for an index beyond the kind list.
     bool SetBlockState(size_t index, uint8_t state);
+    // Brings both block lists to the grid's size; new blocks are empty and open.
+    void FitListsToGrid();
 
     // Places.
     // The places of the open blocks, standing and seated, counted in one
@@ -124,6 +127,7 @@ public:
     // Runs the editor's "edit stadium" dialog; it changes the blocks
     // directly, and the arena takes name and score board back from it.
     bool Edit();
+    bool Edit(CEditArenaDlg& dlg);
 
     // Block states are written only with the save-game flag.
     bool Write(BinaryFile& f, uint8_t saveGame) const;
@@ -136,7 +140,6 @@ private:
     static bool IsValidGrid(uint8_t rows, uint8_t columns);
 
     std::optional<size_t> GridIndex(int column, int row) const;
-    void FitListsToGrid();
     void AddWeeksOfWork(size_t index, int weeks);
 
     std::string name_;

@@ -460,5 +460,5 @@ uint8_t DrawRandomPosition();
 // Strongest first, by strength class; the order within a class is kept.
 void SortPlayerList(PlayerList& players);
 // A club's short name: up to three words, short words whole, long words by
-// their first letter.
+// their first letter; an empty word between two blanks counts as a word.
 std::string MakeShorthand(const std::string& clubName);

@@ -41,19 +41,19 @@ uint8_t DrawRandomPosition() {
     return kCentreBack;
 }
 
+// Every blank ends a word, so two blanks in a row make an empty word that
+// takes one of the three places and gives nothing; the name's last word
+// counts only when it is not empty.
 std::string MakeShorthand(const std::string& clubName) {
     std::string result;
     size_t words = 0;
-    size_t pos = 0;
-    while (words < kMaxShorthandWords && pos < clubName.size()) {
-        const size_t start = clubName.find_first_not_of(' ', pos);
-        if (start == std::string::npos)
-            break;
+    size_t start = 0;
+    while (words < kMaxShorthandWords && start < clubName.size()) {
         const size_t end = std::min(clubName.find(' ', start), clubName.size());
         const size_t length = end - start;
         result += length <= kShortWordLength ? clubName.substr(start, length) : clubName.substr(start, 1);
         ++words;
-        pos = end;
+        start = end + 1;
     }
     return result;
 }

@@ -17,6 +17,7 @@
 #include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditTeamDlg.h"
+#include "screens/EditPlayerDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
@@ -130,6 +131,7 @@ public:
     OnScreen& operator=(const OnScreen&) = delete;
 
     ScriptedWindowSystem screen;
+    HeadlessModalRunner& Windowless() { return windowless_; }
 
 private:
     HeadlessModalRunner windowless_;
@@ -491,6 +493,39 @@ TEST(SurfaceTrace, TellsTheClubEditorsNameSquadAndButtons) {
     EXPECT_EQ(WordAfter(opened, "team-cancel"), onScreenAt(dlg.CancelButton().GetRect()));
     EXPECT_EQ(WordAfter(selected, "team-selected"), "1");
     EXPECT_NE(lines.back().find(" team-name - - team-rows - "), std::string::npos) << lines.back();
+}
+
+// The player editor's height line on the screen with its text, as typed,
+// and its OK button.
+TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
+    std::vector<std::string> lines;
+    std::string opened, typed;
+    OnScreen onScreen;
+    onScreen.Windowless().LeaveWindowedDialogsToTheirWindows(true);
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CPlayer player;
+    player.height = 190;
+    CEditPlayerDlg dlg;
+    screen.AddStep([&] {
+        opened = lines.back();
+        screen.Queue(InputEvent::Down(dlg.ClientToScreen(dlg.HeightEdit().GetRect().Center())));
+        screen.Queue(InputEvent::Up(dlg.ClientToScreen(dlg.HeightEdit().GetRect().Center())));
+        screen.Queue(InputEvent::Char('8'));
+    });
+    screen.AddStep([&] {
+        typed = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    EXPECT_FALSE(player.EditInDialog(dlg));
+    const auto onScreenAt = [&](const Rect& r) {
+        const Point c = dlg.ClientToScreen(r.Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    EXPECT_EQ(WordAfter(opened, "edit-player-height"), onScreenAt(dlg.HeightEdit().GetRect()));
+    EXPECT_NE(opened.find(" 190 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
+    EXPECT_NE(typed.find(" 1908 edit-player-ok "), std::string::npos) << typed;
+    EXPECT_NE(lines.back().find(" edit-player-height - - edit-player-ok -"), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/HeadlessModalRunner.h"
 #include "screens/EditPlayerDlg.h"
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
@@ -19,7 +20,7 @@ public:
         return pressOk;
     }
 
-    CEditPlayerDlg filled;
+    EditPlayerValues filled;
     std::function<void(CEditPlayerDlg&)> edit;
     bool pressOk = true;
 };
@@ -33,7 +34,7 @@ TEST(PlayerEdit, FillsTheDialogFromTheRecord) {
     dlg.pressOk = false;
     p.EditInDialog(dlg);
 
-    const CEditPlayerDlg& d = dlg.filled;
+    const EditPlayerValues& d = dlg.filled;
     EXPECT_EQ(d.fieldSkills, (std::array<int, 2>{3, 8}));
     EXPECT_EQ(d.keeperSkills, (std::array<int, 2>{3, 8}));
     EXPECT_EQ(d.skillLevels, (std::array<int, 2>{2, 0}));
@@ -135,7 +136,28 @@ TEST(PlayerEdit, CancelChangesNothing) {
     EXPECT_FALSE(p.EditInDialog(dlg));
     for (const PlayerField& field : StoredPlayerFields())
         EXPECT_EQ(field.show(original), field.show(p)) << field.name;
+}
+
+// Without a window the runner's answer decides: cancel keeps the record,
+// OK gives back what was filled in.
+TEST(PlayerEdit, AWindowlessRunnerCancelsOrTakesTheFilledValues) {
+    HeadlessModalRunner runner;
+    ModalRunner* previous = SetModalRunner(&runner);
+    CPlayer original = MakeFullPlayer();
+    original.skillWords = {CPlayer::kNormalSkillWord, CPlayer::kNormalSkillWord};
+    original.SetSkillLevel(4, 0);
+    CPlayer p = original;
+    runner.Script(ModalAnswer::Cancel());
     EXPECT_FALSE(p.EditInDialog());
+    EXPECT_EQ(p.characterTraits, original.characterTraits);
+    EXPECT_TRUE(p.EditInDialog());
+    SetModalRunner(previous);
+    ASSERT_EQ(runner.Records().size(), 2u);
+    EXPECT_EQ(runner.Records()[0].kind, "edit player");
+    original.characterTraits &= 0xFFE0;
+    original.styleTraits &= 0xFFC0;
+    for (const PlayerField& field : StoredPlayerFields())
+        EXPECT_EQ(field.show(original), field.show(p)) << field.name;
 }
 
 }  // namespace player_edit_test

@@ -54,14 +54,17 @@ TEST(DrawRandomPosition, FollowsTheCumulativeShares) {
     }
 }
 
-TEST(MakeShorthand, ShortWordsWholeLongWordsByInitial) {
+TEST(MakeShorthand, ShortWordsWholeLongWordsByInitialEmptyWordsCount) {
     const std::pair<const char*, const char*> cases[] = {
         {"TV Grosswallstadt", "TVG"},
         {"SG Flensburg Handewitt", "SGFH"},
         {"HSV Hamburg", "HH"},
         {"Rhein Neckar Loewen Mannheim", "RNL"},
         {"VfL", "V"},
-        {"  SC  Magdeburg ", "SCM"},
+        {"  SC  Magdeburg ", "SC"},  // two empty words take two of the three places
+        {"A  B C", "AB"},
+        {"handball club", "hc"},
+        {"Magdeburg ", "M"},
         {"", ""},
         {"A", "A"},
     };
