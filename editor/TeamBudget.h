@@ -20,6 +20,10 @@ struct BudgetEstimate {
     int32_t profit = 0;  // expected profit in percent of the budget, -100 at worst
 };
 
+// The share of the season's crowd, per mille, that buys season tickets:
+// by the fans' mood, fewer with each step of fans below "fantastic fandom",
+// never below 0.
+int SeasonTicketPermille(int fanAmount, int fansMood);
 // The club's values as stored.
 BudgetInputs BudgetInputsOf(const CTeam& team);
 // A season's budget and the profit to expect for the club in the league.

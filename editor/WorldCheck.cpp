@@ -25,8 +25,6 @@ constexpr size_t kMinSquad = 12;
 constexpr size_t kRowNameLength = 18;
 // A club's map point is stored at 3/5 of the map's pixels.
 constexpr int kMapScaleUp = 5, kMapScaleDown = 3;
-const char* const kTalentMarks[] = {"-", "0", "+", "++"};
-constexpr int kTopTalentMark = 3;
 
 size_t CountGoalkeepers(const CTeam& team) {
     size_t keepers = 0;
@@ -123,10 +121,9 @@ std::string FormatRemarkRow(const WorldCheckRemark& remark) {
 }
 
 std::string FormatDoubledPlayerRow(const CPlayer& p, const CTeam& club) {
-    const int talent = std::min(p.GetTalent(), kTopTalentMark);
     const int day = p.birthday & 0xFF, month = (p.birthday >> 8) & 0xFF, year = p.birthday >> 16;
     return p.firstName + " " + p.lastName + "\t" + PositionCode(p.GetPosition()) + "\t" +
-           Format("%d", p.GetStrengthClass()) + "\t" + kTalentMarks[talent] + "\t" +
+           Format("%d", p.GetStrengthClass()) + "\t" + TalentMark(p.GetTalent()) + "\t" +
            Format("%d.%d.%d", day, month, year) + "\t" +
            Format("%d,%d%d", p.height / 100, p.height / 10 % 10, p.height % 10) + "\t" + club.name;
 }

@@ -13,6 +13,8 @@ const char* const g_merchandiseNames[kFanArticleKinds] = {"jersey", "t-shirt", "
 
 namespace {
 
+constexpr int kTopLeagueDemand = 700000;  // hundredths of spectators
+
 constexpr int32_t kBaseBenchFee = 1200;
 constexpr int32_t kBaseSeatFee = 1800;
 constexpr int kNormalFanAmount = 4;
@@ -81,8 +83,31 @@ uint32_t RoundTeamCosts(uint32_t v) {
 
 }  // namespace
 
+// Each lower league draws fewer, and each step of fans below "full" a
+// third fewer in the top league, less so further down.
+int CalcSpectatorDemand(int leagueLevel, int fanAmount) {
+    int d = kTopLeagueDemand;
+    for (int k = leagueLevel; k >= 2; --k)
+        d = d * 100 / std::max(570 - (k - 1) * 120, 120);
+    const int fanDivisor = std::max(150 - (leagueLevel - 1) * 5, 135);
+    for (int step = fanAmount; step < kFullFanAmount; ++step)
+        d = d * 100 / fanDivisor;
+    return d / 100;
+}
+
+int64_t CalcSeasonSpectators(int leagueLevel, int fanAmount) {
+    int64_t d = int64_t{CalcSpectatorDemand(leagueLevel, fanAmount)} * 11 / 10;
+    if (leagueLevel > 2)
+        d = d * 11 / 10;
+    return d;
+}
+
 AdmissionFees CalcAdmissionFees(int leagueLevel, const CTeam& team) {
-    const int32_t k = team.GetFanAmount() - kNormalFanAmount;
+    return CalcAdmissionFees(leagueLevel, team.GetFanAmount(), team.arena.GetScoreBoard());
+}
+
+AdmissionFees CalcAdmissionFees(int leagueLevel, int fanAmount, int scoreBoard) {
+    const int32_t k = fanAmount - kNormalFanAmount;
     AdmissionFees fees{kBaseBenchFee + ((kBaseBenchFee * k) >> 3), kBaseSeatFee + kBaseSeatFee * k / 10};
     if (leagueLevel > 1) {
         // From the fifth league on the cut stays at its limit.
@@ -90,7 +115,7 @@ AdmissionFees CalcAdmissionFees(int leagueLevel, const CTeam& team) {
         fees.seat -= cut * fees.seat / 100;
         fees.bench -= cut * fees.bench / 100;
     }
-    const int surcharge = (team.arena.GetScoreBoard() - kScoreBoardWithoutSurcharge) * 3;
+    const int surcharge = (scoreBoard - kScoreBoardWithoutSurcharge) * 3;
     if (surcharge > 0) {
         fees.seat += fees.seat * surcharge / 100;
         fees.bench += fees.bench * surcharge / 100;

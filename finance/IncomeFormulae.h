@@ -24,11 +24,24 @@ struct AdmissionFees {
     int32_t seat = 0;
 };
 AdmissionFees CalcAdmissionFees(int leagueLevel, const CTeam& team);
+// The same for a club of that many fans (0-7) and score board (0-4).
+AdmissionFees CalcAdmissionFees(int leagueLevel, int fanAmount, int scoreBoard);
 
 // The count of teams a club's table position is measured against: the
 // league's clubs for a professional account, else the field the league
 // plays with.
 int CountTableTeams(const CFinance& account, const CLeague& league);
+
+// Fans from "no fans" (0) to "fantastic fandom"; more draw no more.
+constexpr int kFullFanAmount = 6;
+// The top league's cups bring about one more home crowd for every five
+// league home matches.
+constexpr int kHomeMatchesPerExtraMatch = 5;
+
+// The spectators a club of that many fans (0-7) draws at a league level.
+int CalcSpectatorDemand(int leagueLevel, int fanAmount);
+// The spectators a season is reckoned with: a little above the demand.
+int64_t CalcSeasonSpectators(int leagueLevel, int fanAmount);
 
 // Yearly sums in euros that sponsors pay a club. Demand is the club's
 // spectator demand, environment its financial environment (0-7).

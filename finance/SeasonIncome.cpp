@@ -7,18 +7,7 @@
 
 namespace {
 
-// The top league's cups bring about one more home crowd for every five
-// league home matches.
-constexpr int64_t kHomeMatchesPerExtraMatch = 5;
 constexpr int64_t kAssetUnit = 1000;
-
-// The spectators the season is reckoned with: a little above the demand.
-int64_t ExpectedSpectators(const CTeam& team, int level) {
-    int64_t d = int64_t{team.GetSpectatorDemand(level)} * 11 / 10;
-    if (level > 2)
-        d = d * 11 / 10;
-    return d;
-}
 
 }  // namespace
 
@@ -30,7 +19,7 @@ uint32_t CFinance::CalcSeasonIncome(const CLeague& league, const CTeam& team, ui
     const int64_t capacity = open.capacity;
     const int64_t homeMatches = league.GetHomeMatchCount();
     const int64_t sold = GetSeasonTicketsSold();
-    const int64_t demand = ExpectedSpectators(team, level);
+    const int64_t demand = CalcSeasonSpectators(level, team.GetFanAmount());
 
     int64_t bench = GetAdmissionFee(kBenchAdmission);
     int64_t seat = GetAdmissionFee(kSeatAdmission);

@@ -1,29 +1,18 @@
 #include <algorithm>
 
+#include "finance/IncomeFormulae.h"
 #include "world/League.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kTopLeagueDemand = 700000;  // hundredths of spectators
-constexpr int kFullFanAmount = 6;
 // Squad players beyond this many play fewer matches each.
 constexpr size_t kRegularSquadSize = 12;
 
 }  // namespace
 
-// Each lower league draws fewer, and each step of fans below "full" a
-// third fewer in the top league, less so further down.
-int CTeam::GetSpectatorDemand(int leagueLevel) const {
-    int d = kTopLeagueDemand;
-    for (int k = leagueLevel; k >= 2; --k)
-        d = d * 100 / std::max(570 - (k - 1) * 120, 120);
-    const int fanDivisor = std::max(150 - (leagueLevel - 1) * 5, 135);
-    for (int step = GetFanAmount(); step < kFullFanAmount; ++step)
-        d = d * 100 / fanDivisor;
-    return d / 100;
-}
+int CTeam::GetSpectatorDemand(int leagueLevel) const { return CalcSpectatorDemand(leagueLevel, GetFanAmount()); }
 
 uint32_t CTeam::GetExpectedMatches(const CLeague& league) const {
     uint32_t matches = static_cast<uint32_t>(std::max(league.GetMatchDayCount(true, true, true), 0));

@@ -13,7 +13,9 @@
 namespace {
 
 // Per mille; strength classes above 10 use entry 10.
-constexpr int g_developmentByStrength[11] = {1400, 1500, 1300, 1200, 1100, 1000, 950, 900, 850, 700, 650};
+constexpr int kMaxTrendStrength = 10;
+constexpr int g_developmentByStrength[kMaxTrendStrength + 1] = {1400, 1500, 1300, 1200, 1100, 1000,
+                                                                950,  900,  850,  700,  650};
 constexpr int g_developmentByTalent[4] = {700, 850, 1000, 1200};
 
 constexpr int kMaxTalent = 3;
@@ -37,23 +39,47 @@ int SeasonMonth(int month) {
 
 }  // namespace
 
+int AgeTrend(int age) {
+    if (age < 25)
+        return (25 - age) * 80;
+    if (age > 32)
+        return (32 - age) * 80;
+    return 0;
+}
+
+int ScaleDevelopmentTrend(int d, int strength, int talent, bool professional) {
+    if (!professional && d > 0)
+        d = d * 4 / 5;
+    const int s = std::min(strength, kMaxTrendStrength);
+    d = ScaleTrend(d, g_developmentByStrength[s]);
+    d = ScaleTrend(d, g_developmentByTalent[std::clamp(talent, 0, kMaxTalent)]);
+    while (d > 800 || d < -700)
+        d = d * 9 / 10;
+    if (s == talent * 2 + 4 && d > 0)
+        d = 0;
+    return d;
+}
+
+uint32_t MoveWageByTrend(uint32_t wage, int strength, int trend) {
+    if (trend == 0)
+        return wage;
+    const int size = std::abs(trend);
+    uint32_t w = static_cast<uint32_t>(1000 - size) * (wage / 10) / 100;
+    const int next = strength + (trend > 0 ? 1 : -1);
+    if (next >= 0 && next <= kMaxStrengthClass) {
+        w += static_cast<uint32_t>(size) * g_playerWageByStrength[next] / 1000;
+        const int64_t e = static_cast<int64_t>(trend) * size / 1000;
+        w = static_cast<uint32_t>(w + static_cast<int64_t>(w) * e / 1000);
+    }
+    return w;
+}
+
 uint32_t CPlayer::GetWageDemand(bool professional, int leagueLevel, bool skipMotivationAndAge,
                                 bool skipDevelopment, int inflationPermille) const {
     const int strength = GetStrengthClass();
-    uint32_t w = g_playerWageByStrength[std::min(strength, kMaxStrengthClass)];
-
     const int age = GetAge();
-    const int d = skipDevelopment ? 0 : GetDevelopmentTrend(age);
-    if (d != 0) {
-        const int size = std::abs(d);
-        w = static_cast<uint32_t>(1000 - size) * (w / 10) / 100;
-        const int next = strength + (d > 0 ? 1 : -1);
-        if (next >= 0 && next <= kMaxStrengthClass) {
-            w += static_cast<uint32_t>(size) * g_playerWageByStrength[next] / 1000;
-            const int64_t e = static_cast<int64_t>(d) * size / 1000;
-            w = static_cast<uint32_t>(w + static_cast<int64_t>(w) * e / 1000);
-        }
-    }
+    uint32_t w = MoveWageByTrend(g_playerWageByStrength[std::min(strength, kMaxStrengthClass)], strength,
+                                 skipDevelopment ? 0 : GetDevelopmentTrend(age));
     for (int t = GetTalent(); t < kMaxTalent; ++t)
         w = w * 75 / 100;
     if (!professional) {
@@ -214,11 +240,7 @@ int CPlayer::GetDevelopmentTrend() const { return GetDevelopmentTrend(GetAge());
 int CPlayer::GetDevelopmentTrend(int age) const {
     const int strength = GetStrengthClass();
     const int talent = std::min(GetTalent(), kMaxTalent);
-    int d = 0;
-    if (age < 25)
-        d = (25 - age) * 80;
-    else if (age > 32)
-        d = (32 - age) * 80;
+    int d = AgeTrend(age);
     d += static_cast<int>((static_cast<double>(averageForm) - 10) * 70);
     if (averageGrade != 0)
         d += static_cast<int>(-(static_cast<double>(averageGrade) - 3) * 120);
@@ -226,17 +248,9 @@ int CPlayer::GetDevelopmentTrend(int age) const {
         d += 400;
     if (IsProfessional() && strength < 3 && age >= 26 && age <= 31)
         d += 300;
-    if (!IsProfessional() && d > 0)
-        d = d * 4 / 5;
-
-    const int s = std::min(strength, 10);
-    d = ScaleTrend(d, g_developmentByStrength[s]);
-    d = ScaleTrend(d, g_developmentByTalent[talent]);
-    while (d > 800 || d < -700)
-        d = d * 9 / 10;
+    d = ScaleDevelopmentTrend(d, strength, talent, IsProfessional());
+    const int s = std::min(strength, kMaxTrendStrength);
     const int cap = talent * 2 + 4;
-    if (s == cap && d > 0)
-        d = 0;
     if (s >= cap && d >= 0 && averageForm > 13.0f)
         d = 5;
     return d;

@@ -1,5 +1,7 @@
 #include "world/Vocabulary.h"
 
+#include <algorithm>
+
 const char* const g_nationNames[kNationCount] = {
     "Afghanistan",
     "Egypt",
@@ -214,6 +216,11 @@ const char g_nationCodes[] =
     "TVUUGAUKRHUNURUUZBVANVTKVENUARUSAVIEBLRWSHCAFCYPSON";
 
 const char g_positionCodes[] = "GKRWRBCBLBLWLP ";
+
+std::string TalentMark(int talent) {
+    static const char* const kTalentMarks[] = {"-", "0", "+", "++"};
+    return kTalentMarks[std::clamp(talent, 0, 3)];
+}
 
 std::string NationName(int nation) {
     return nation >= 0 && nation < kNationCount ? g_nationNames[nation] : std::string();

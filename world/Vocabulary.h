@@ -31,3 +31,5 @@ extern const char g_positionCodes[];  // "GKRWRBCBLBLWLP ", position p at 2p
 std::string NationName(int nation);
 std::string NationCode(int nation);
 std::string PositionCode(int position);
+// The editor's mark of a talent 0-3: "-", "0", "+", "++"; above 3 the top one.
+std::string TalentMark(int talent);

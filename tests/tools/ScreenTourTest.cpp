@@ -170,7 +170,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "world overview: players overview",
                                               "world overview: players distribution of the leagues",
                                               "world overview: strength shares",
-                                              "sound options", "sound options: the playlist cleared"}));
+                                              "sound options", "sound options: the playlist cleared",
+                                              "select players from cache"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its

@@ -41,6 +41,7 @@
 #include "tools/tour/PictureWriter.h"
 #include "tools/tour/ResponsibilitiesShots.h"
 #include "tools/tour/ScreenContents.h"
+#include "tools/tour/PlayerCacheShots.h"
 #include "tools/tour/PlayerCardShots.h"
 #include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SoundOptionShots.h"
@@ -622,6 +623,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowOptionDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPlayerCache(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
