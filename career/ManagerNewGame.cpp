@@ -50,6 +50,16 @@ std::unique_ptr<CProperty> MakeFirstProperty() {
     return item;
 }
 
+// His first stations stand in his career from the start year on, opened
+// once the career has been emptied. Without a club he opens no club row: a
+// row of no club would never be closed.
+void OpenFirstCareerRows(CManager& manager) {
+    if (manager.HasClub())
+        manager.RecordCareerStation(true, false, false);
+    if (manager.HasNationalTeam())
+        manager.RecordCareerStation(true, true, false);
+}
+
 }  // namespace
 
 void CManager::PrepareNewGame() {
@@ -81,4 +91,5 @@ void CManager::PrepareNewGame() {
         TakeNationalCoachPost(*this, *nationalTeam);
         nationalCoachSalary = static_cast<int32_t>(NationalCoachSalary(coachingLevel));
     }
+    OpenFirstCareerRows(*this);
 }

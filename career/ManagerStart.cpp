@@ -40,9 +40,5 @@ bool AssignManagerTeams(CWorld& world, WorldRef club, WorldRef nationalTeam) {
 
 bool StartManagerCareer(CWorld& world, WorldRef club, WorldRef nationalTeam) {
     g_manager.ResetCareerState();
-    const bool valid = AssignManagerTeams(world, club, nationalTeam);
-    g_manager.RecordCareerStation(true, false, false);
-    if (g_manager.nationalTeam != &g_noClubTeam)
-        g_manager.RecordCareerStation(true, true, false);
-    return valid;
+    return AssignManagerTeams(world, club, nationalTeam);
 }

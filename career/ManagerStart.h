@@ -11,6 +11,7 @@ class CWorld;
 bool AssignManagerTeams(CWorld& world, WorldRef club, WorldRef nationalTeam);
 
 // The start of a new manager's career, the one way into a new game: a fresh
-// career, his teams, and the first rows of his career history (the club's,
-// also while he has none, and the national team's when he has one).
+// career and his teams. The first rows of his career history are opened by
+// the new game's preparation (CManager::PrepareNewGame), which empties the
+// career first.
 bool StartManagerCareer(CWorld& world, WorldRef club, WorldRef nationalTeam);

@@ -8,11 +8,13 @@ namespace {
 
 constexpr int kBoxSize = 13;
 constexpr int kLabelGap = 4;
+// The indeterminate square stands this far inside the box.
+constexpr int kSquareInset = 3;
 
 }  // namespace
 
 Reaction CheckBox::Act() {
-    checked_ = !checked_;
+    SetChecked(!checked_ && !indeterminate_);
     return Reaction::Changed;
 }
 
@@ -29,9 +31,13 @@ void CheckBox::Draw(DeviceContext& dc) {
     PaintControlWell(dc, box);
     if (IsPressed())
         dc.FillRect(Rect{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}, kShadowEdge);
+    const Colour ink = IsEnabled() ? kControlText : kDisabledText;
+    if (indeterminate_)
+        dc.FillRect(Rect{box.left + kSquareInset, box.top + kSquareInset, box.right - kSquareInset,
+                         box.bottom - kSquareInset},
+                    ink);
     if (checked_) {
         // A tick of two strokes, two pixels thick, inside the box.
-        const Colour ink = IsEnabled() ? kControlText : kDisabledText;
         dc.SelectPen(Pen::Solid(2, ink));
         const int unit = box.Width() / 5;
         dc.MoveTo(box.left + unit, box.top + 2 * unit + unit / 2);

@@ -195,7 +195,6 @@ TEST_F(NewGameWizard, ANationalTeamOfANationDeactivatedOnTheNationsPageIsAssigne
     EXPECT_TRUE(nation.IsInactive());
     EXPECT_EQ(g_manager.nationalTeam, &nation.nationalTeam);
     EXPECT_NE(g_manager.club, &g_noClubTeam);
-    EXPECT_EQ(g_manager.nationalCareerNames, std::vector<std::string>{nation.nationalTeam.name});
 }
 
 }  // namespace new_game_club_page_test

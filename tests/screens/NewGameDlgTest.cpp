@@ -43,7 +43,36 @@ TEST_F(NewGameWizard, RealCareerWithTheOptionOffEndsOnTheFirstNext) {
     EXPECT_EQ(g_manager.club, &g_noClubTeam);
     EXPECT_EQ(g_manager.nationalTeam, &g_noClubTeam);
     EXPECT_EQ(g_manager.birthday, static_cast<uint32_t>((world->startYear - 20) << 16 | 1 << 8 | 1));
-    EXPECT_EQ(g_manager.clubCareerNames.size(), 1u);
+    // Without a club his career opens no row: nothing would ever close it.
+    g_manager.world = world.get();
+    world->PrepareNewGame();
+    EXPECT_TRUE(g_manager.clubCareerRows.empty());
+    EXPECT_TRUE(g_manager.nationalCareerRows.empty());
+}
+
+// The new game's preparation empties the career and then opens the rows of
+// the club and the national team chosen, in the start year.
+TEST_F(NewGameWizard, AClubAndANationalTeamOpenOneRowEachInTheStartYear) {
+    options = 0;
+    Area(CNewGameDlg::kSelectClub);
+    Next();
+    FirstRow(CNewGameDlg::kNationColumn, 8);
+    FirstRow(CNewGameDlg::kLeagueColumn, 8);
+    FirstRow(CNewGameDlg::kTeamColumn, 8);
+    FirstRow(CNewGameDlg::kContinentColumn, 6);
+    // The continent's nations follow the row "none".
+    Row(CNewGameDlg::kNationalTeamColumn, 1, 6);
+    Next();
+    ASSERT_TRUE(dlg.Open(*world));
+    ASSERT_TRUE(g_manager.HasClub());
+    ASSERT_TRUE(g_manager.HasNationalTeam());
+    g_manager.world = world.get();
+    world->PrepareNewGame();
+    const auto startYear = static_cast<uint32_t>(world->startYear);
+    EXPECT_EQ(g_manager.clubCareerRows, std::vector<uint32_t>{startYear});
+    EXPECT_EQ(g_manager.clubCareerNames, std::vector<std::string>{g_manager.club->name});
+    EXPECT_EQ(g_manager.nationalCareerRows, std::vector<uint32_t>{startYear});
+    EXPECT_EQ(g_manager.nationalCareerNames, std::vector<std::string>{g_manager.nationalTeam->name});
 }
 
 TEST_F(NewGameWizard, GoesThroughEveryPageAndBackRefusingWhatItMustNot) {

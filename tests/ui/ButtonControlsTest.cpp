@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Input.h"
 #include "platform/RecordingDeviceContext.h"
 #include "tests/ui/ControlInput.h"
@@ -50,6 +52,39 @@ TEST(CheckBox, APressTurnsTheTickOver) {
     set.OnLButtonDown(0, events.GetRect().Center());
     set.OnLButtonUp(0, Point{300, 18});
     EXPECT_FALSE(events.IsChecked());
+}
+
+// "passive country" of a nation whose leagues all are passive.
+TEST(CheckBox, TheIndeterminateStateShowsASquareAndAPressClearsIt) {
+    Bitmap picture(220, 40, kWhite);
+    RecordingDeviceContext dc(&picture);
+    CheckBox passive;
+    ControlSet set;
+    set.Add(passive);
+    passive.SetRect({10, 10, 200, 26});
+    passive.SetText("passive country");
+    // Inside the square, above the tick's strokes.
+    const Point inSquare{14, 15};
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool checked, indeterminate;
+        bool square;
+    } const cases[] = {
+        {"indeterminate", [&] { passive.SetIndeterminate(); }, false, true, true},
+        {"then ticked", [&] { passive.SetChecked(true); }, true, false, false},
+        {"indeterminate and pressed", [&] {
+             passive.SetIndeterminate();
+             Click(set, passive.GetRect().Center());
+         }, false, false, false},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(passive.IsChecked(), c.checked) << c.what;
+        EXPECT_EQ(passive.IsIndeterminate(), c.indeterminate) << c.what;
+        passive.Paint(dc);
+        EXPECT_EQ(picture.GetPixel(inSquare.x, inSquare.y) == kControlText, c.square) << c.what;
+    }
 }
 
 TEST(ButtonControls, TextInTheGameFontWithoutABackgroundOnTheControlFill) {
