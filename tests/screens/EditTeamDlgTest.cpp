@@ -392,7 +392,9 @@ TEST_F(EditTeamDlg, SquadChangesStayAfterCancel) {
     ASSERT_EQ(team->squad.size(), 2u);
     for (const PlayerPtr& p : team->squad)
         EXPECT_NE(p->lastName, "Keeper");
-    EXPECT_TRUE(windowless.Records().empty()) << "no question asked";
+    // Only the new player's editor was shown: the deletion asked nothing.
+    for (const ModalRecord& record : windowless.Records())
+        EXPECT_EQ(record.kind, "edit player");
 }
 
 // "in cache" moves the selected player with his club's name and lights
