@@ -235,6 +235,7 @@ CTeam* CNation::CreateExtraTeam(int division, int levelPercent, int spreadPercen
     club->arena.SetScoreBoard(static_cast<uint8_t>(
         std::clamp(kLowestScoreBoardDivision - division, 0, static_cast<int>(CArena::kMaxScoreBoard))));
     club->SortSquad();
+    club->InitForGameStart();
     club->PrepareNewSeason();
     extraTeams.push_back(std::move(club));
     return extraTeams.back().get();

@@ -396,6 +396,22 @@ TEST(NationClubs, NewClubsArenaHoldsItsDivisionsDemand) {
     ResetRandom();
 }
 
+// A club made during the season, to fill a cup's places, is set up as the
+// clubs of a new game are: a defence system chosen, its players' form drawn.
+TEST(NationClubs, NewClubIsSetUpLikeAClubOfANewGame) {
+    SeedRandom(31);
+    g_gameDate = FirstDayOfSeason(kStartYear);
+    CNation nation;
+    const CTeam& club = *nation.CreateExtraTeam(2, 100, 50);
+    EXPECT_EQ(club.defenceSystem, 1);
+    ASSERT_FALSE(club.squad.empty());
+    for (const PlayerPtr& p : club.squad) {
+        EXPECT_GE(p->GetForm(), 7);
+        EXPECT_LE(p->GetForm(), 14);
+    }
+    ResetRandom();
+}
+
 TEST(NationSeason, ParallelTopLeaguesPlayForTheTitle) {
     SeedRandom(8);
     g_gameDate = FirstDayOfSeason(kStartYear);

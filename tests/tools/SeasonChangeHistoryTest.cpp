@@ -31,9 +31,14 @@ TEST(SeasonChangeHistory, TheFirstSeasonChangeRecordsTheSeason) {
     EXPECT_EQ(h.continentPlayersOfYear.size(), h.continentCount);
     EXPECT_TRUE(std::any_of(h.nationPlayersOfYear.begin(), h.nationPlayersOfYear.end(),
                             [](const std::string& name) { return !name.empty(); }));
-    // The honours counted the champions' titles, which the title lists weigh.
-    EXPECT_NE((h.EntryAt(CHistory::kMostSuccessfulPlayer, 0).value >> 8) & 0xFF, 0u);
-    EXPECT_NE((h.EntryAt(CHistory::kMostSuccessfulTeam, 0).value >> 8) & 0xFF, 0u);
+    // The honours counted the champions' titles, which the title lists
+    // weigh; a continental cup may weigh more than a championship.
+    for (int list : {CHistory::kMostSuccessfulPlayer, CHistory::kMostSuccessfulTeam}) {
+        bool champion = false;
+        for (int place = 0; place < CHistory::kPlaces; ++place)
+            champion = champion || ((h.EntryAt(list, place).value >> 8) & 0xFF) != 0;
+        EXPECT_TRUE(champion) << "list " << list;
+    }
 
     EXPECT_EQ(h.years, std::vector<uint16_t>{2004});
     EXPECT_EQ(h.yearRows.size(), 3 * h.nationCount + h.leagueCount + h.continentCount + h.cupCount + 2);
