@@ -22,11 +22,6 @@ constexpr const char* kCoachAttitudes[] = {"none",      "tactician",  "gamelover
                                            "authority", "showmaster", "motivating", "cholar"};
 constexpr int kCompetences = 10;
 
-// A template rectangle by its corner and size in dialog units.
-void PlaceUnits(Control& c, int x, int y, int width, int height) {
-    c.SetRectInDialogUnits(Rect{x, y, x + width, y + height});
-}
-
 template <size_t N>
 void AddRows(ComboBox& combo, const char* const (&rows)[N]) {
     for (const char* row : rows)
@@ -158,31 +153,31 @@ void CEditTeamDlg::PlaceControls() {
     for (int row = 0; row < static_cast<int>(std::size(clubLines)); ++row) {
         if (!clubLines[row].first)
             continue;
-        PlaceUnits(*clubLines[row].first, 6, kTop + row * kRow + 2, 88, 10);
-        PlaceUnits(*clubLines[row].second, 96, kTop + row * kRow, 76, kHeight);
+        PlaceInDialogUnits(*clubLines[row].first, 6, kTop + row * kRow + 2, 88, 10);
+        PlaceInDialogUnits(*clubLines[row].second, 96, kTop + row * kRow, 76, kHeight);
     }
-    PlaceUnits(articleLabel_, 6, kTop + kRow + 2, 88, 10);
-    PlaceUnits(article_, 96, kTop + kRow, 76, kDroppedListHeight);
-    PlaceUnits(cupTeam_, 6, kTop + 5 * kRow, 70, kHeight);
-    PlaceUnits(mediaTown_, 96, kTop + 5 * kRow, 76, kHeight);
-    PlaceUnits(logoLabel_, 6, kTop + 9 * kRow + 2, 88, 10);
-    PlaceUnits(logo_, 96, kTop + 9 * kRow, 46, kHeight);
-    PlaceUnits(searchLogo_, 144, kTop + 9 * kRow, 28, kHeight);
+    PlaceInDialogUnits(articleLabel_, 6, kTop + kRow + 2, 88, 10);
+    PlaceInDialogUnits(article_, 96, kTop + kRow, 76, kDroppedListHeight);
+    PlaceInDialogUnits(cupTeam_, 6, kTop + 5 * kRow, 70, kHeight);
+    PlaceInDialogUnits(mediaTown_, 96, kTop + 5 * kRow, 76, kHeight);
+    PlaceInDialogUnits(logoLabel_, 6, kTop + 9 * kRow + 2, 88, 10);
+    PlaceInDialogUnits(logo_, 96, kTop + 9 * kRow, 46, kHeight);
+    PlaceInDialogUnits(searchLogo_, 144, kTop + 9 * kRow, 28, kHeight);
 
     const std::pair<StaticText*, ComboBox*> fanLines[] = {
         {&fanAmountLabel_, &fanAmount_}, {&maxFansLabel_, &maxFans_}, {&moodLabel_, &mood_},
         {&financeLabel_, &finance_}};
     for (int row = 0; row < static_cast<int>(std::size(fanLines)); ++row) {
-        PlaceUnits(*fanLines[row].first, 178, kTop + row * kRow + 2, 84, 10);
-        PlaceUnits(*fanLines[row].second, 264, kTop + row * kRow, 78, kDroppedListHeight);
+        PlaceInDialogUnits(*fanLines[row].first, 178, kTop + row * kRow + 2, 84, 10);
+        PlaceInDialogUnits(*fanLines[row].second, 264, kTop + row * kRow, 78, kDroppedListHeight);
     }
-    PlaceUnits(capitalLabel_, 178, kTop + 4 * kRow + 2, 84, 10);
-    PlaceUnits(capital_, 264, kTop + 4 * kRow, 32, kHeight);
-    PlaceUnits(thousandsLabel_, 298, kTop + 4 * kRow + 2, 44, 10);
-    PlaceUnits(editStadium_, 264, kTop + 6 * kRow, 76, 14);
+    PlaceInDialogUnits(capitalLabel_, 178, kTop + 4 * kRow + 2, 84, 10);
+    PlaceInDialogUnits(capital_, 264, kTop + 4 * kRow, 32, kHeight);
+    PlaceInDialogUnits(thousandsLabel_, 298, kTop + 4 * kRow + 2, 44, 10);
+    PlaceInDialogUnits(editStadium_, 264, kTop + 6 * kRow, 76, 14);
 
-    PlaceUnits(coachBox_, 346, 16, 158, 76);
-    PlaceUnits(managerBox_, 346, 94, 158, 64);
+    PlaceInDialogUnits(coachBox_, 346, 16, 158, 76);
+    PlaceInDialogUnits(managerBox_, 346, 94, 158, 64);
     const std::pair<StaticText*, Control*> staffLines[] = {
         {&coachFirstLabel_, &coachFirst_},           {&coachLastLabel_, &coachLast_},
         {&coachBirthdayLabel_, &coachBirthday_},     {&coachCompetenceLabel_, &coachCompetence_},
@@ -193,23 +188,23 @@ void CEditTeamDlg::PlaceControls() {
     for (int row = 0; row < static_cast<int>(std::size(staffLines)); ++row) {
         const int y = row < 5 ? 27 + row * kRow : 105 + (row - 5) * kRow;
         const bool combo = dynamic_cast<ComboBox*>(staffLines[row].second) != nullptr;
-        PlaceUnits(*staffLines[row].first, 352, y + 2, 46, 10);
-        PlaceUnits(*staffLines[row].second, 400, y, 98, combo ? kDroppedListHeight : kHeight);
+        PlaceInDialogUnits(*staffLines[row].first, 352, y + 2, 46, 10);
+        PlaceInDialogUnits(*staffLines[row].second, 400, y, 98, combo ? kDroppedListHeight : kHeight);
     }
 
-    PlaceUnits(location_, 213, 155, 50, 10);
-    PlaceUnits(playerPreview_, 263, 155, 60, 10);
-    PlaceUnits(squad_, 6, 166, 200, 124);
+    PlaceInDialogUnits(location_, 213, 155, 50, 10);
+    PlaceInDialogUnits(playerPreview_, 263, 155, 60, 10);
+    PlaceInDialogUnits(squad_, 6, 166, 200, 124);
     PlaceHeaders();
     PushButton* const firstRow[] = {&newPlayer_, &editPlayer_, &deletePlayer_};
     for (int i = 0; i < 3; ++i)
-        PlaceUnits(*firstRow[i], 6 + i * 68, 293, 64, 14);
+        PlaceInDialogUnits(*firstRow[i], 6 + i * 68, 293, 64, 14);
     // The second row's first caption is the longest.
-    PlaceUnits(randomPlayer_, 6, 309, 90, 14);
-    PlaceUnits(toCache_, 100, 309, 52, 14);
-    PlaceUnits(fromCache_, 156, 309, 50, 14);
-    PlaceUnits(ok_, 366, 293, 66, 14);
-    PlaceUnits(cancel_, 438, 293, 66, 14);
+    PlaceInDialogUnits(randomPlayer_, 6, 309, 90, 14);
+    PlaceInDialogUnits(toCache_, 100, 309, 52, 14);
+    PlaceInDialogUnits(fromCache_, 156, 309, 50, 14);
+    PlaceInDialogUnits(ok_, 366, 293, 66, 14);
+    PlaceInDialogUnits(cancel_, 438, 293, 66, 14);
 }
 
 // The column titles over the list's tab stops; the first, wider than its
@@ -218,7 +213,7 @@ void CEditTeamDlg::PlaceHeaders() {
     constexpr int kStops[] = {0, 30, 40, 55, 70, 95, 200};
     for (size_t i = 0; i < headers_.size(); ++i) {
         const int left = i == 0 ? 6 : 8 + kStops[i];
-        PlaceUnits(headers_[i], left, 155, 8 + kStops[i + 1] - left, 10);
+        PlaceInDialogUnits(headers_[i], left, 155, 8 + kStops[i + 1] - left, 10);
     }
 }
 

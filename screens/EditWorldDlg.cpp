@@ -35,11 +35,6 @@ constexpr uint32_t kOlympicGames = 257;
 constexpr size_t kTeamPath = 4;
 constexpr size_t kPlayerPath = 5;
 
-// A template rectangle by its corner and size in dialog units.
-void Place(Control& c, int x, int y, int width, int height) {
-    c.SetRectInDialogUnits(Rect{x, y, x + width, y + height});
-}
-
 // "RB - Jan Smith": the two letters of his position, then his name.
 std::string PlayerLabel(const CPlayer& p) {
     const size_t code = static_cast<size_t>(p.GetPosition()) * 2;
@@ -153,33 +148,33 @@ void CEditWorldDlg::OnInitDialog() {
 }
 
 void CEditWorldDlg::PlaceControls() {
-    Place(federationBox_, 8, 20, 196, 78);
-    Place(shorthandLabel_, 16, 33, 88, 10);
-    Place(shorthand_, 106, 31, 60, 13);
-    Place(presidentLabel_, 16, 50, 88, 10);
-    Place(president_, 106, 48, 90, 13);
-    Place(birthdayLabel_, 16, 67, 88, 10);
-    Place(birthday_, 106, 65, 90, 13);
-    Place(startYearLabel_, 16, 82, 88, 10);
-    Place(startYear_, 106, 80, 40, 13);
+    PlaceInDialogUnits(federationBox_, 8, 20, 196, 78);
+    PlaceInDialogUnits(shorthandLabel_, 16, 33, 88, 10);
+    PlaceInDialogUnits(shorthand_, 106, 31, 60, 13);
+    PlaceInDialogUnits(presidentLabel_, 16, 50, 88, 10);
+    PlaceInDialogUnits(president_, 106, 48, 90, 13);
+    PlaceInDialogUnits(birthdayLabel_, 16, 67, 88, 10);
+    PlaceInDialogUnits(birthday_, 106, 65, 90, 13);
+    PlaceInDialogUnits(startYearLabel_, 16, 82, 88, 10);
+    PlaceInDialogUnits(startYear_, 106, 80, 40, 13);
 
-    Place(continentsBox_, 8, 104, 196, 126);
-    Place(continents_, 16, 116, 180, 88);
+    PlaceInDialogUnits(continentsBox_, 8, 104, 196, 126);
+    PlaceInDialogUnits(continents_, 16, 116, 180, 88);
     const int buttonWidth = 34, gap = 2;
     int x = 16;
     for (PushButton* b : {&newContinent_, &editContinent_, &deleteContinent_, &exportContinent_, &importContinent_}) {
-        Place(*b, x, 209, buttonWidth, 14);
+        PlaceInDialogUnits(*b, x, 209, buttonWidth, 14);
         x += buttonWidth + gap;
     }
-    Place(editWorldCup_, 8, 236, 96, 14);
-    Place(editOlympicGames_, 108, 236, 96, 14);
-    Place(fillUpTeams_, 8, 254, 196, 14);
-    Place(searchDoubles_, 8, 272, 196, 14);
+    PlaceInDialogUnits(editWorldCup_, 8, 236, 96, 14);
+    PlaceInDialogUnits(editOlympicGames_, 108, 236, 96, 14);
+    PlaceInDialogUnits(fillUpTeams_, 8, 254, 196, 14);
+    PlaceInDialogUnits(searchDoubles_, 8, 272, 196, 14);
 
-    Place(treeLabel_, 214, 20, 198, 10);
-    Place(tree_, 214, 31, 198, 237);
-    Place(ok_, 282, 272, 60, 14);
-    Place(cancel_, 352, 272, 60, 14);
+    PlaceInDialogUnits(treeLabel_, 214, 20, 198, 10);
+    PlaceInDialogUnits(tree_, 214, 31, 198, 237);
+    PlaceInDialogUnits(ok_, 282, 272, 60, 14);
+    PlaceInDialogUnits(cancel_, 352, 272, 60, 14);
 }
 
 void CEditWorldDlg::ShowValues() {

@@ -20,11 +20,6 @@ constexpr int kTitleBandHeight = 30;
 constexpr const char* kSkinsFolder = "Bitmaps\\";
 constexpr uint8_t kOn = 1;
 
-// A template rectangle by its corner and size in dialog units.
-void Place(Control& c, int x, int y, int width, int height) {
-    c.SetRectInDialogUnits(Rect{x, y, x + width, y + height});
-}
-
 }  // namespace
 
 CGameOptionsDlg::CGameOptionsDlg() {
@@ -120,54 +115,54 @@ void CGameOptionsDlg::OnInitDialog() {
 }
 
 void CGameOptionsDlg::PlaceControls() {
-    Place(otherDaysBox_, 250, 20, 210, 60);
-    Place(otherDaysLive_, 258, 31, 95, 10);
-    Place(otherDaysResults_, 258, 43, 95, 10);
-    Place(otherDaysHidden_, 258, 55, 95, 10);
-    Place(otherDaysTempoLabel_, 360, 31, 95, 10);
-    Place(otherDaysTempo_, 355, 43, 100, 20);
+    PlaceInDialogUnits(otherDaysBox_, 250, 20, 210, 60);
+    PlaceInDialogUnits(otherDaysLive_, 258, 31, 95, 10);
+    PlaceInDialogUnits(otherDaysResults_, 258, 43, 95, 10);
+    PlaceInDialogUnits(otherDaysHidden_, 258, 55, 95, 10);
+    PlaceInDialogUnits(otherDaysTempoLabel_, 360, 31, 95, 10);
+    PlaceInDialogUnits(otherDaysTempo_, 355, 43, 100, 20);
 
-    Place(userDaysBox_, 30, 20, 209, 120);
-    Place(showOverview_, 38, 30, 195, 11);
-    Place(matchDetails_, 38, 41, 195, 11);
-    Place(showMatch_, 38, 52, 195, 11);
-    Place(showReport_, 38, 63, 195, 11);
-    Place(showFigures_, 38, 74, 195, 11);
-    Place(userDaysTempoLabel_, 38, 97, 70, 10);
-    Place(userDaysTempo_, 110, 93, 122, 18);
-    Place(textSpeedLabel_, 38, 118, 70, 10);
-    Place(textSpeed_, 110, 114, 122, 18);
+    PlaceInDialogUnits(userDaysBox_, 30, 20, 209, 120);
+    PlaceInDialogUnits(showOverview_, 38, 30, 195, 11);
+    PlaceInDialogUnits(matchDetails_, 38, 41, 195, 11);
+    PlaceInDialogUnits(showMatch_, 38, 52, 195, 11);
+    PlaceInDialogUnits(showReport_, 38, 63, 195, 11);
+    PlaceInDialogUnits(showFigures_, 38, 74, 195, 11);
+    PlaceInDialogUnits(userDaysTempoLabel_, 38, 97, 70, 10);
+    PlaceInDialogUnits(userDaysTempo_, 110, 93, 122, 18);
+    PlaceInDialogUnits(textSpeedLabel_, 38, 118, 70, 10);
+    PlaceInDialogUnits(textSpeed_, 110, 114, 122, 18);
 
-    Place(timeLineBox_, 250, 85, 210, 35);
-    Place(daySpeedLabel_, 258, 100, 40, 10);
-    Place(daySpeed_, 300, 96, 152, 20);
+    PlaceInDialogUnits(timeLineBox_, 250, 85, 210, 35);
+    PlaceInDialogUnits(daySpeedLabel_, 258, 100, 40, 10);
+    PlaceInDialogUnits(daySpeed_, 300, 96, 152, 20);
 
-    Place(matchDisplayBox_, 30, 145, 210, 105);
-    Place(smallBorder_, 38, 157, 195, 11);
-    Place(showSkills_, 38, 170, 195, 11);
-    Place(toolTips_, 38, 183, 195, 11);
-    Place(alternativeLines_, 38, 196, 195, 11);
+    PlaceInDialogUnits(matchDisplayBox_, 30, 145, 210, 105);
+    PlaceInDialogUnits(smallBorder_, 38, 157, 195, 11);
+    PlaceInDialogUnits(showSkills_, 38, 170, 195, 11);
+    PlaceInDialogUnits(toolTips_, 38, 183, 195, 11);
+    PlaceInDialogUnits(alternativeLines_, 38, 196, 195, 11);
 
-    Place(skinBox_, 115, 255, 280, 33);
-    Place(skinFolder_, 123, 268, 180, 14);
-    Place(searchSkin_, 308, 267, 80, 15);
+    PlaceInDialogUnits(skinBox_, 115, 255, 280, 33);
+    PlaceInDialogUnits(skinFolder_, 123, 268, 180, 14);
+    PlaceInDialogUnits(searchSkin_, 308, 267, 80, 15);
 
-    Place(fontBox_, 0, 240, 175, 55);
-    Place(fontFace_, 8, 255, 110, 14);
-    Place(changeFont_, 8, 272, 110, 15);
+    PlaceInDialogUnits(fontBox_, 0, 240, 175, 55);
+    PlaceInDialogUnits(fontFace_, 8, 255, 110, 14);
+    PlaceInDialogUnits(changeFont_, 8, 272, 110, 15);
 
-    Place(autosaveBox_, 250, 125, 210, 30);
-    Place(autosaveNever_, 258, 137, 45, 10);
-    Place(autosaveTwoWeeks_, 305, 137, 72, 10);
-    Place(autosaveFourWeeks_, 380, 137, 75, 10);
+    PlaceInDialogUnits(autosaveBox_, 250, 125, 210, 30);
+    PlaceInDialogUnits(autosaveNever_, 258, 137, 45, 10);
+    PlaceInDialogUnits(autosaveTwoWeeks_, 305, 137, 72, 10);
+    PlaceInDialogUnits(autosaveFourWeeks_, 380, 137, 75, 10);
 
-    Place(otherBox_, 250, 160, 210, 90);
-    Place(taxOption_, 258, 171, 195, 11);
-    Place(showEvents_, 258, 183, 195, 11);
-    Place(chooseNations_, 258, 195, 195, 18);
-    Place(expertMode_, 258, 214, 195, 11);
-    Place(reassignClubs_, 258, 226, 195, 18);
-    Place(shirtPictures_, 345, 280, 130, 10);
+    PlaceInDialogUnits(otherBox_, 250, 160, 210, 90);
+    PlaceInDialogUnits(taxOption_, 258, 171, 195, 11);
+    PlaceInDialogUnits(showEvents_, 258, 183, 195, 11);
+    PlaceInDialogUnits(chooseNations_, 258, 195, 195, 18);
+    PlaceInDialogUnits(expertMode_, 258, 214, 195, 11);
+    PlaceInDialogUnits(reassignClubs_, 258, 226, 195, 18);
+    PlaceInDialogUnits(shirtPictures_, 345, 280, 130, 10);
 }
 
 void CGameOptionsDlg::ShowValues() {

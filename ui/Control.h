@@ -93,3 +93,9 @@ private:
     bool enabled_ = true;
     ControlSet* set_ = nullptr;
 };
+
+// A control's rectangle by its corner and size in dialog units, as a
+// dialog's template gives them.
+inline void PlaceInDialogUnits(Control& c, int x, int y, int width, int height) {
+    c.SetRectInDialogUnits(Rect{x, y, x + width, y + height});
+}
