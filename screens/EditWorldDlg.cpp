@@ -5,6 +5,7 @@
 #include "editor/EditContext.h"
 #include "editor/SquadFill.h"
 #include "screens/WorldCheckDlg.h"
+#include "screens/WorldPartTransfer.h"
 #include "ui/ControlLook.h"
 #include "ui/CrestBitmap.h"
 #include "ui/DialogUnits.h"
@@ -73,8 +74,8 @@ CEditWorldDlg::CEditWorldDlg() {
     searchDoubles_.SetText("search for - doubled players");
     ok_.SetText("OK");
     cancel_.SetText("Cancel");
-    for (Control* later : std::initializer_list<Control*>{&newContinent_, &editContinent_, &exportContinent_,
-                                                          &importContinent_, &editWorldCup_, &editOlympicGames_})
+    for (Control* later : std::initializer_list<Control*>{&newContinent_, &editContinent_, &editWorldCup_,
+                                                          &editOlympicGames_})
         later->Enable(false);
     continents_.SetTabStops({kContinentTabStop});
     tree_.SetBackground(kEditorBackground);
@@ -287,6 +288,20 @@ void CEditWorldDlg::OnDeleteContinent() {
     BuildTree();
 }
 
+void CEditWorldDlg::OnExportContinent() {
+    const int row = continents_.Selected();
+    if (row == ListBox::kNone || row >= static_cast<int>(world_->continents.size()))
+        return;
+    ExportContinent(*world_->continents[row]);
+}
+
+void CEditWorldDlg::OnImportContinent() {
+    if (!ImportContinent(*world_))
+        return;
+    FillContinentList();
+    BuildTree();
+}
+
 // New players change the squads the tree shows, so it is built anew.
 void CEditWorldDlg::OnFillUpTeams() {
     FillUpTeams(*world_);
@@ -316,6 +331,10 @@ void CEditWorldDlg::OnControlEvent(const ControlEvent& e) {
         OpenEditorAt(tree_.SelectedPath());
     } else if (e.Is(deleteContinent_, Reaction::Clicked)) {
         OnDeleteContinent();
+    } else if (e.Is(exportContinent_, Reaction::Clicked)) {
+        OnExportContinent();
+    } else if (e.Is(importContinent_, Reaction::Clicked)) {
+        OnImportContinent();
     } else if (e.Is(fillUpTeams_, Reaction::Clicked)) {
         OnFillUpTeams();
     } else if (e.Is(searchDoubles_, Reaction::Clicked)) {

@@ -22,7 +22,8 @@ class CWorld;
 
 // "edit world", the root of the game-data editor: the world federation's
 // shorthand and president, the start year, the continents (a list with
-// "delete") and the whole world as a tree, from which the editors of its
+// "delete", "export" and "import" through the files of "Export\") and the
+// whole world as a tree, from which the editors of its
 // clubs and players open: a right click opens the selected item's editor
 // and builds list and tree anew, a double click on an item without
 // children opens it and leaves them. "fill up teams to 12 players" gives
@@ -117,6 +118,8 @@ private:
     bool OpenTeamEditor(const std::vector<uint32_t>& path);
     bool OpenPlayerEditor(const std::vector<uint32_t>& path);
     void OnDeleteContinent();
+    void OnExportContinent();
+    void OnImportContinent();
     void OnFillUpTeams();
     void OnSearchDoubles();
     void OnControlEvent(const ControlEvent& e);

@@ -7,10 +7,13 @@
 
 #include "editor/EditContext.h"
 #include "editor/PlayerCache.h"
+#include "editor/WorldPartFiles.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
+#include "platform/Path.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "screens/EditWorldDlg.h"
+#include "tests/TempFolder.h"
 #include "tests/screens/WorldEditorOnScreen.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/IntegerExchange.h"
@@ -138,6 +141,30 @@ TEST_F(EditWorldDlg, DeleteRemovesTheSelectedContinentFromListAndTree) {
     EXPECT_TRUE(world->Edit(dlg));
     ASSERT_EQ(world->continents.size(), before - 1);
     EXPECT_EQ(world->continents[0]->name, second);
+}
+
+// A continent exported from the list comes back by "import" at the end of
+// the list and of the tree, as it was; without a row nothing is exported.
+TEST_F(EditWorldDlg, AContinentExportedComesBackByImport) {
+    TempFolder folder;
+    SetProgramFolder(folder.Path());
+    const size_t before = world->continents.size();
+    Press(Dlg::kExportContinent);  // nothing selected: no file browser
+    PressAt([this] { return dlg.ContinentList().RowRect(1).Center(); });
+    Step([this] { windowless.Script(ModalAnswer::Input("second")); });
+    Press(Dlg::kExportContinent);
+    Step([this] { windowless.Script(ModalAnswer::Input("second")); });
+    Press(Dlg::kImportContinent);
+    Step([&] {
+        EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before + 1));
+        EXPECT_EQ(Label({static_cast<uint32_t>(before)}), world->continents[1]->name);
+    });
+    Press(Dlg::kOk);
+    EXPECT_TRUE(world->Edit(dlg));
+    ResetProgramFolder();
+    ASSERT_EQ(world->continents.size(), before + 1);
+    EXPECT_EQ(WorldPartBytes(*world->continents.back()), WorldPartBytes(*world->continents[1]));
+    EXPECT_EQ(windowless.Records().size(), 2u) << "one file browser each for export and import";
 }
 
 // The start year comes back only within 1901-9999; a text that is no
