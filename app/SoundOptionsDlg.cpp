@@ -299,10 +299,6 @@ void CSoundOptionsDlg::OnLButtonDblClk(unsigned flags, Point p) {
         Invalidate();
 }
 
-void CSoundOptionsDlg::OnLButtonUp(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonUp(flags, p)); }
-
-void CSoundOptionsDlg::OnMouseMove(unsigned flags, Point p) { OnControlEvent(controls_.OnMouseMove(flags, p)); }
-
 void CSoundOptionsDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
     const Point p = ScreenToClient(screenPoint);
     if (const ControlEvent e = controls_.OnMouseWheel(flags, delta, p))
@@ -312,10 +308,3 @@ void CSoundOptionsDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint
             Invalidate();
 }
 
-void CSoundOptionsDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
-    OnControlEvent(controls_.OnKeyDown(key, flags));
-}
-
-void CSoundOptionsDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    OnControlEvent(controls_.OnChar(character, flags));
-}

@@ -6,10 +6,8 @@
 #include "app/SoundOptionsLayout.h"
 #include "app/SoundTitleLists.h"
 #include "app/StateBlock.h"
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "ui/CheckBox.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 #include "ui/PushButton.h"
 #include "ui/StaticText.h"
@@ -27,7 +25,7 @@
 //
 // A runner without a window is told the folder and the playlist; OK gives
 // the settings back as they came.
-class CSoundOptionsDlg : public ModalDialog, public Window {
+class CSoundOptionsDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{490, 325};
 
@@ -41,18 +39,13 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer&) override {}
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnShowWindow(bool show) override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
     void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter on a "search" button presses it; anywhere else it ends with OK.
     void OnOK() override;
 
@@ -86,7 +79,7 @@ private:
     bool OnPaintedClick(Point p);
     bool OnPaneClick(SoundTitleLists::Pane pane, Point p);
     bool OnStripClick(SoundTitleLists::Pane pane, Point p);
-    void OnControlEvent(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
     void WriteBack();
 
     void PaintGroups(DeviceContext& dc) const;
@@ -111,5 +104,4 @@ private:
     PushButton searchFolder_;
     StaticText searchLabel_;
     EditLine searchText_;
-    ControlSet controls_;
 };

@@ -220,7 +220,7 @@ void CEditArenaDlg::OnCancel() {
     EndModal(false);
 }
 
-void CEditArenaDlg::Forward(const ControlEvent& e) {
+void CEditArenaDlg::OnControlEvent(const ControlEvent& e) {
     if (e.reaction.kind == Reaction::Changed && dynamic_cast<const Spin*>(e.control))
         OnSpin(*static_cast<const Spin*>(e.control));
     else if (e.Is(back_, Reaction::Clicked))
@@ -232,16 +232,9 @@ void CEditArenaDlg::Forward(const ControlEvent& e) {
 void CEditArenaDlg::OnLButtonDown(unsigned flags, Point p) {
     const ControlEvent e = controls_.OnLButtonDown(flags, p);
     if (e)
-        return Forward(e);
+        return OnControlEvent(e);
     if (SetBlockAt(p))
         Invalidate();
-}
-
-void CEditArenaDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
-void CEditArenaDlg::OnMouseMove(unsigned flags, Point p) { Forward(controls_.OnMouseMove(flags, p)); }
-void CEditArenaDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
-void CEditArenaDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    Forward(controls_.OnChar(character, flags));
 }
 
 void CEditArenaDlg::OnPaint(DeviceContext& dc) {

@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "ui/ComboBox.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 #include "ui/PushButton.h"
 #include "ui/Spin.h"
@@ -26,7 +24,7 @@ class CArena;
 // 6 down to 1; it wraps round), shown beside it with its places. A click on
 // a block of the grid gives it the part; the field's blocks stay. "back" is
 // the only button.
-class CEditArenaDlg : public ModalDialog, public Window {
+class CEditArenaDlg : public ControlDialog {
 public:
     static constexpr const char* kEditArenaTitle = "edit stadium";
     static constexpr Size kSizeInDialogUnits{388, 222};
@@ -54,15 +52,10 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter and "back" take the name and the score board.
     void OnOK() override;
     void OnCancel() override;
@@ -90,7 +83,7 @@ private:
     void OnSpin(const Spin& spin);
     // A click on a block gives it the part; false off the grid.
     bool SetBlockAt(Point p);
-    void Forward(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     CArena* arena_ = nullptr;
     int part_ = 0;
@@ -99,5 +92,4 @@ private:
     ComboBox scoreBoard_;
     Spin columnsBefore_, columnsAfter_, rowsBefore_, rowsAfter_, partSpin_;
     PushButton back_;
-    ControlSet controls_;
 };

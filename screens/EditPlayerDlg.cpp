@@ -276,7 +276,7 @@ void CEditPlayerDlg::OnOK() {
 
 // The alternative position is mirrored as it loses the focus, before what
 // took the focus acts (OK then reads the mirrored one).
-void CEditPlayerDlg::Forward(const ControlEvent& e) {
+void CEditPlayerDlg::OnControlEvent(const ControlEvent& e) {
     if (focusBefore_ == &altPosition_ && controls_.Focused() != &altPosition_)
         OnAltPositionLeft();
     focusBefore_ = controls_.Focused();
@@ -294,14 +294,3 @@ void CEditPlayerDlg::Forward(const ControlEvent& e) {
         Invalidate();
 }
 
-void CEditPlayerDlg::OnLButtonDown(unsigned flags, Point p) { Forward(controls_.OnLButtonDown(flags, p)); }
-void CEditPlayerDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
-void CEditPlayerDlg::OnLButtonDblClk(unsigned flags, Point p) { Forward(controls_.OnLButtonDblClk(flags, p)); }
-void CEditPlayerDlg::OnMouseMove(unsigned flags, Point p) { Forward(controls_.OnMouseMove(flags, p)); }
-void CEditPlayerDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    Forward(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
-}
-void CEditPlayerDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
-void CEditPlayerDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    Forward(controls_.OnChar(character, flags));
-}

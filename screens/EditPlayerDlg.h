@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "screens/EditPlayerValues.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/DatePicker.h"
 #include "ui/EditLine.h"
 #include "ui/PushButton.h"
@@ -27,7 +25,7 @@
 //
 // A runner without a window answers in place of the user: OK gives the
 // values back as they were filled in.
-class CEditPlayerDlg : public EditPlayerValues, public ModalDialog, public Window {
+class CEditPlayerDlg : public EditPlayerValues, public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{428, 232};
     static constexpr const char* kEditPlayerTitle = "edit player";
@@ -78,19 +76,11 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
     // The club editor's tests and tools decide it by a script.
     bool ScriptMayAnswer() const override { return true; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
-    void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter presses OK, with its checks.
     void OnOK() override;
 
@@ -115,7 +105,7 @@ private:
     void OnPositionChanged();
     void OnHandChanged();
     void OnAltPositionLeft();
-    void Forward(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     std::array<StaticText, 23> labels_;
     StaticText altPositionLabel_;
@@ -127,6 +117,5 @@ private:
     std::array<ComboBox, 2> characters_, qualities_;
     CheckBox international_, formerInternational_, formerCaptain_, professional_;
     PushButton ok_, cancel_;
-    ControlSet controls_;
     Control* focusBefore_ = nullptr;
 };

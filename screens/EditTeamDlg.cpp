@@ -308,13 +308,13 @@ void CEditTeamDlg::TakeOk() {
 // Enter presses the focused button, else OK.
 void CEditTeamDlg::OnOK() {
     if (auto* button = dynamic_cast<PushButton*>(controls_.Focused()); button && button != &ok_)
-        return Forward({button, Reaction::Clicked});
+        return OnControlEvent({button, Reaction::Clicked});
     TakeOk();
 }
 
 // Buttons open their dialogs; a combo that feeds the estimate redraws the
 // budget line; a squad row shows its player.
-void CEditTeamDlg::Forward(const ControlEvent& e) {
+void CEditTeamDlg::OnControlEvent(const ControlEvent& e) {
     const std::pair<PushButton*, void (CEditTeamDlg::*)()> actions[] = {
         {&newPlayer_, &CEditTeamDlg::OnNewPlayer},       {&editPlayer_, &CEditTeamDlg::OnEditPlayer},
         {&deletePlayer_, &CEditTeamDlg::OnDeletePlayer}, {&randomPlayer_, &CEditTeamDlg::OnRandomPlayer},
@@ -341,30 +341,18 @@ void CEditTeamDlg::Forward(const ControlEvent& e) {
 void CEditTeamDlg::OnLButtonDown(unsigned flags, Point p) {
     const ControlEvent e = controls_.OnLButtonDown(flags, p);
     if (e)
-        return Forward(e);
+        return OnControlEvent(e);
     if (ClickPicture(p))
         Invalidate();
 }
 
-void CEditTeamDlg::OnLButtonDblClk(unsigned flags, Point p) { Forward(controls_.OnLButtonDblClk(flags, p)); }
-void CEditTeamDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
-
 // Moving over the map area brings the map back in place of a card.
 void CEditTeamDlg::OnMouseMove(unsigned flags, Point p) {
-    Forward(controls_.OnMouseMove(flags, p));
+    OnControlEvent(controls_.OnMouseMove(flags, p));
     if (!showsMap_ && kMapFrame.Contains(p)) {
         ShowMap();
         Invalidate();
     }
-}
-
-void CEditTeamDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    Forward(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
-}
-
-void CEditTeamDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
-void CEditTeamDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    Forward(controls_.OnChar(character, flags));
 }
 
 Control* CEditTeamDlg::ControlById(int id) {

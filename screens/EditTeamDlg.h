@@ -7,11 +7,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Date.h"
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/DatePicker.h"
 #include "ui/EditLine.h"
 #include "ui/GroupBox.h"
@@ -68,7 +66,7 @@ TeamEditValues TeamEditValuesOf(const CTeam& team);
 // pixels: the map (or the selected player's card), the jersey swatches, the
 // palette and, while a league is edited, the budget line at the foot.
 // A runner without a window answers OK with the values as they came.
-class CEditTeamDlg : public ModalDialog, public Window {
+class CEditTeamDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{510, 345};
     // The template's ids of the controls.
@@ -130,17 +128,11 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
     void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter presses the focused button, else OK.
     void OnOK() override;
 
@@ -169,7 +161,7 @@ private:
     // False, with the refusal told, when a number field holds no integer.
     bool TakeControls();
     void TakeOk();
-    void Forward(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
     // The map, swatch and palette clicks; true when one of them took it.
     bool ClickPicture(Point p);
 
@@ -221,7 +213,6 @@ private:
     ListBox squad_;
     PushButton newPlayer_, editPlayer_, deletePlayer_, randomPlayer_, toCache_, fromCache_;
     PushButton editStadium_, searchLogo_, ok_, cancel_;
-    ControlSet controls_;
 };
 
 // A list row of the squad: position codes, strength class, talent mark,

@@ -364,26 +364,3 @@ void CEditWorldDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
-void CEditWorldDlg::OnLButtonDown(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonDown(flags, p)); }
-
-void CEditWorldDlg::OnLButtonDblClk(unsigned flags, Point p) {
-    OnControlEvent(controls_.OnLButtonDblClk(flags, p));
-}
-
-void CEditWorldDlg::OnLButtonUp(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonUp(flags, p)); }
-
-void CEditWorldDlg::OnRButtonDown(unsigned flags, Point p) { OnControlEvent(controls_.OnRButtonDown(flags, p)); }
-
-void CEditWorldDlg::OnMouseMove(unsigned flags, Point p) { OnControlEvent(controls_.OnMouseMove(flags, p)); }
-
-void CEditWorldDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    OnControlEvent(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
-}
-
-void CEditWorldDlg::OnKeyDown(unsigned key, unsigned /*repeat*/, unsigned flags) {
-    OnControlEvent(controls_.OnKeyDown(key, flags));
-}
-
-void CEditWorldDlg::OnChar(unsigned character, unsigned /*repeat*/, unsigned flags) {
-    OnControlEvent(controls_.OnChar(character, flags));
-}

@@ -6,9 +6,7 @@
 
 #include "editor/PlayerCache.h"
 #include "platform/Date.h"
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/DatePicker.h"
 #include "ui/EditLine.h"
 #include "ui/GroupBox.h"
@@ -34,7 +32,7 @@ class CWorld;
 // CWorld::Edit copies the federation's values in, runs Open and takes them
 // back on OK. While the dialog runs it owns the player cache
 // (g_playerCache); players left in it are gone when it closes.
-class CEditWorldDlg : public ModalDialog, public Window {
+class CEditWorldDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{420, 292};
     // The template's ids of the controls.
@@ -80,18 +78,9 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer&) override {}
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
-    void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnRButtonDown(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter ends the dialog as "OK" does.
     void OnOK() override;
 
@@ -122,7 +111,7 @@ private:
     void OnImportContinent();
     void OnFillUpTeams();
     void OnSearchDoubles();
-    void OnControlEvent(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     CWorld* world_ = nullptr;
     PlayerCache cache_;
@@ -136,5 +125,4 @@ private:
     PushButton newContinent_, editContinent_, deleteContinent_, exportContinent_, importContinent_;
     PushButton editWorldCup_, editOlympicGames_, fillUpTeams_, searchDoubles_, ok_, cancel_;
     TreeView tree_;
-    ControlSet controls_;
 };

@@ -207,16 +207,6 @@ void CFileBrowserDlg::OnLButtonDblClk(unsigned flags, Point p) {
         EndModal(true);
 }
 
-void CFileBrowserDlg::OnLButtonUp(unsigned flags, Point p) {
-    if (controls_.OnLButtonUp(flags, p))
-        Invalidate();
-}
-
-void CFileBrowserDlg::OnMouseMove(unsigned flags, Point p) {
-    if (controls_.OnMouseMove(flags, p))
-        Invalidate();
-}
-
 void CFileBrowserDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     if (!layout_.list.Contains(ScreenToClient(screenPoint)))
         return;

@@ -7,10 +7,8 @@
 
 #include "platform/Bitmap.h"
 #include "platform/FileSearch.h"
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "screens/FileBrowserLayout.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 
 // The one dialog through which the user picks a file or a folder inside the
@@ -38,7 +36,7 @@
 // another, a runner without one ends with no choice.
 enum class FileBrowserMode : uint8_t { Save = 0, Load = 1 };
 
-class CFileBrowserDlg : public ModalDialog, public Window {
+class CFileBrowserDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{353, 222};
     static constexpr Rect kNameLineInDialogUnits{70, 180, 70 + 205, 180 + 14};
@@ -68,15 +66,12 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnShowWindow(bool show) override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
     void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
@@ -133,7 +128,6 @@ private:
 
     FileBrowserLayout layout_;
     EditLine nameLine_;
-    ControlSet controls_;
 };
 
 // The order of the list: by the first character alone (a byte comparison,

@@ -145,7 +145,7 @@ void CFontSelectDlg::DrawSample(DeviceContext& dc) const {
     }
 }
 
-void CFontSelectDlg::Forward(const ControlEvent& e) {
+void CFontSelectDlg::OnControlEvent(const ControlEvent& e) {
     if (e.Is(fontList_, Reaction::Changed) || e.Is(fontList_, Reaction::DoubleClicked))
         OnSelChange();
     if (e)
@@ -155,20 +155,10 @@ void CFontSelectDlg::Forward(const ControlEvent& e) {
 void CFontSelectDlg::OnLButtonDown(unsigned flags, Point p) {
     const ControlEvent e = controls_.OnLButtonDown(flags, p);
     if (e)
-        return Forward(e);
+        return OnControlEvent(e);
     if (OkPicture().Contains(p))
         EndModal(true);
     else if (CancelPicture().Contains(p))
         EndModal(false);
 }
 
-void CFontSelectDlg::OnLButtonDblClk(unsigned flags, Point p) { Forward(controls_.OnLButtonDblClk(flags, p)); }
-void CFontSelectDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
-void CFontSelectDlg::OnMouseMove(unsigned flags, Point p) { Forward(controls_.OnMouseMove(flags, p)); }
-void CFontSelectDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    Forward(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
-}
-void CFontSelectDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
-void CFontSelectDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    Forward(controls_.OnChar(character, flags));
-}

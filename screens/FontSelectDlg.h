@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 #include "ui/ListBox.h"
 
@@ -17,7 +15,7 @@
 //     CFontSelectDlg fonts;
 //     if (fonts.Open(g_fontFaceName))
 //         face = fonts.FaceName();
-class CFontSelectDlg : public ModalDialog, public Window {
+class CFontSelectDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{350, 235};
     static constexpr Rect kFaceLineInDialogUnits{80, 30, 80 + 182, 30 + 14};
@@ -37,17 +35,10 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
 
     Rect OkPicture() const;
     Rect CancelPicture() const;
@@ -57,10 +48,9 @@ private:
     Rect Inner() const;
     void OnSelChange();
     void DrawSample(DeviceContext& dc) const;
-    void Forward(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     std::string faceName_;
     EditLine faceLine_;
     ListBox fontList_;
-    ControlSet controls_;
 };

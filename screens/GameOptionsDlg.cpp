@@ -299,26 +299,12 @@ void CGameOptionsDlg::OnOK() {
 }
 
 // A button pressed opens its dialog; whatever a control took is painted.
-void CGameOptionsDlg::Forward(const ControlEvent& e) {
+void CGameOptionsDlg::OnControlEvent(const ControlEvent& e) {
     if (e.Is(searchSkin_, Reaction::Clicked))
         OnSearchSource();
     if (e.Is(changeFont_, Reaction::Clicked))
         OnChangeFont();
     if (e)
-        Invalidate();
-}
-
-void CGameOptionsDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
-
-void CGameOptionsDlg::OnMouseMove(unsigned flags, Point p) {
-    if (controls_.OnMouseMove(flags, p))
-        Invalidate();
-}
-
-void CGameOptionsDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
-
-void CGameOptionsDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    if (controls_.OnChar(character, flags))
         Invalidate();
 }
 

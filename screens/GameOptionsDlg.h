@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "screens/GameOptionValues.h"
 #include "ui/CheckBox.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 #include "ui/GroupBox.h"
 #include "ui/PushButton.h"
@@ -30,7 +28,7 @@
 // always had them. A runner without a window answers as Enter does, unless
 // its answer is the choice of the OK picture, which gives the values back
 // unchanged.
-class CGameOptionsDlg : public ModalDialog, public Window {
+class CGameOptionsDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{490, 295};
     static constexpr int kOkPictureChoice = 0;
@@ -73,15 +71,10 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter presses "search for source" while it has the focus; else it
     // ends the dialog as the cancel picture does.
     void OnOK() override;
@@ -103,7 +96,7 @@ private:
     void OnSearchSource();
     void OnChangeFont();
     void TakeOkPicture();
-    void Forward(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     GameOptionValues values_;
     bool given_ = false;
@@ -120,5 +113,4 @@ private:
     RadioGroup autosave_;
     RadioButton autosaveNever_, autosaveTwoWeeks_, autosaveFourWeeks_;
     CheckBox taxOption_, showEvents_, chooseNations_, expertMode_, reassignClubs_, shirtPictures_;
-    ControlSet controls_;
 };

@@ -122,7 +122,7 @@ void CPlayerCacheDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
-void CPlayerCacheDlg::Forward(const ControlEvent& e) {
+void CPlayerCacheDlg::OnControlEvent(const ControlEvent& e) {
     if (e.Is(transfer_, Reaction::Clicked))
         return EndModal(true);
     if (e.Is(cancel_, Reaction::Clicked))
@@ -131,14 +131,3 @@ void CPlayerCacheDlg::Forward(const ControlEvent& e) {
         Invalidate();
 }
 
-void CPlayerCacheDlg::OnLButtonDown(unsigned flags, Point p) { Forward(controls_.OnLButtonDown(flags, p)); }
-void CPlayerCacheDlg::OnLButtonDblClk(unsigned flags, Point p) { Forward(controls_.OnLButtonDblClk(flags, p)); }
-void CPlayerCacheDlg::OnLButtonUp(unsigned flags, Point p) { Forward(controls_.OnLButtonUp(flags, p)); }
-void CPlayerCacheDlg::OnMouseMove(unsigned flags, Point p) { Forward(controls_.OnMouseMove(flags, p)); }
-void CPlayerCacheDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    Forward(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
-}
-void CPlayerCacheDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) { Forward(controls_.OnKeyDown(key, flags)); }
-void CPlayerCacheDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    Forward(controls_.OnChar(character, flags));
-}

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/ListBox.h"
 #include "ui/PushButton.h"
 
@@ -22,7 +20,7 @@ struct PlayerCache;
 //
 // Several rows are chosen with Ctrl and Shift. A runner without a window
 // chooses the rows its answer's text lists ("0 2"), or its choice's row.
-class CPlayerCacheDlg : public ModalDialog, public Window {
+class CPlayerCacheDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{320, 205};
     static constexpr const char* kTitle = "select players from cache";
@@ -43,24 +41,15 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
-    void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
 
 private:
-    void Forward(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     ListBox list_;
     PushButton transfer_, cancel_;
-    ControlSet controls_;
 };
 
 // A cached player's row: the name with the nickname in quotes, strength

@@ -217,16 +217,6 @@ void CPlayerSearchDlg::OnLButtonDown(unsigned flags, Point p) {
         StartNegotiation();
 }
 
-void CPlayerSearchDlg::OnLButtonUp(unsigned flags, Point p) {
-    if (controls_.OnLButtonUp(flags, p))
-        Invalidate();
-}
-
-void CPlayerSearchDlg::OnMouseMove(unsigned flags, Point p) {
-    if (controls_.OnMouseMove(flags, p))
-        Invalidate();
-}
-
 void CPlayerSearchDlg::OnLButtonDblClk(unsigned flags, Point p) {
     if (controls_.OnLButtonDblClk(flags, p))
         return Invalidate();
@@ -249,12 +239,3 @@ void CPlayerSearchDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint
     Invalidate();
 }
 
-void CPlayerSearchDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
-    if (controls_.OnKeyDown(key, flags))
-        Invalidate();
-}
-
-void CPlayerSearchDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    if (controls_.OnChar(character, flags))
-        Invalidate();
-}

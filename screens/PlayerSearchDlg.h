@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "screens/PlayerSearchLayout.h"
 #include "ui/ComboBox.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 
 class CPlayer;
@@ -27,7 +25,7 @@ class CTeam;
 //
 // A runner without a window is told the results; its choice starts talks
 // with that one as "negotiation" would.
-class CPlayerSearchDlg : public ModalDialog, public Window {
+class CPlayerSearchDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{640, 440};
     static constexpr int kShownRows = PlayerSearchLayout::kRows;
@@ -42,18 +40,13 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
     void OnLButtonDblClk(unsigned flags, Point p) override;
     void OnRButtonDown(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
 
     // Reads the name and the lists and searches the world with the filters.
     void RunSearch();
@@ -101,5 +94,4 @@ private:
     EditLine nameEdit_;
     std::array<ComboBox, PlayerSearchLayout::kTraitLists> qualityLists_;
     std::array<ComboBox, PlayerSearchLayout::kTraitLists> characterLists_;
-    ControlSet controls_;
 };

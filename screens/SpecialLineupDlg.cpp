@@ -119,32 +119,3 @@ void CSpecialLineupDlg::OnLButtonDown(unsigned flags, Point p) {
             return Choose(choice);
 }
 
-void CSpecialLineupDlg::OnLButtonDblClk(unsigned flags, Point p) {
-    if (controls_.OnLButtonDblClk(flags, p))
-        Invalidate();
-}
-
-void CSpecialLineupDlg::OnLButtonUp(unsigned flags, Point p) {
-    if (controls_.OnLButtonUp(flags, p))
-        Invalidate();
-}
-
-void CSpecialLineupDlg::OnMouseMove(unsigned flags, Point p) {
-    if (controls_.OnMouseMove(flags, p))
-        Invalidate();
-}
-
-void CSpecialLineupDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    if (controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)))
-        Invalidate();
-}
-
-void CSpecialLineupDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
-    if (controls_.OnKeyDown(key, flags))
-        Invalidate();
-}
-
-void CSpecialLineupDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    if (controls_.OnChar(character, flags))
-        Invalidate();
-}

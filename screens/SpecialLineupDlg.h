@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
 #include "screens/SpecialLineupLayout.h"
 #include "squad/SpecialLineup.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/ListBox.h"
 
 class CTeam;
@@ -28,7 +26,7 @@ class CTeam;
 // A runner without a window is offered the names of the choices there are,
 // in button order; its choice picks one with the lists' selections as they
 // stand.
-class CSpecialLineupDlg : public ModalDialog, public Window {
+class CSpecialLineupDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{440, 290};
     // Where the name and the strength class start, from the row's start.
@@ -46,17 +44,10 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer& answer) override;
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
     // Enter chooses nothing: only a criterion button ends with a choice.
     void OnOK() override {}
 
@@ -79,7 +70,6 @@ private:
     SpecialLineupLayout layout_;
     ListBox alwaysList_;
     ListBox neverList_;
-    ControlSet controls_;
 };
 
 // The name of a choice as its button shows it; empty for no choice.

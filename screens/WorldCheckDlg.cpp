@@ -295,24 +295,3 @@ void CWorldCheckDlg::OnControlEvent(const ControlEvent& e) {
         Invalidate();
 }
 
-void CWorldCheckDlg::OnLButtonDown(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonDown(flags, p)); }
-
-void CWorldCheckDlg::OnLButtonDblClk(unsigned flags, Point p) {
-    OnControlEvent(controls_.OnLButtonDblClk(flags, p));
-}
-
-void CWorldCheckDlg::OnLButtonUp(unsigned flags, Point p) { OnControlEvent(controls_.OnLButtonUp(flags, p)); }
-
-void CWorldCheckDlg::OnMouseMove(unsigned flags, Point p) { OnControlEvent(controls_.OnMouseMove(flags, p)); }
-
-void CWorldCheckDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
-    OnControlEvent(controls_.OnMouseWheel(flags, delta, ScreenToClient(screenPoint)));
-}
-
-void CWorldCheckDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
-    OnControlEvent(controls_.OnKeyDown(key, flags));
-}
-
-void CWorldCheckDlg::OnChar(unsigned character, unsigned, unsigned flags) {
-    OnControlEvent(controls_.OnChar(character, flags));
-}

@@ -3,9 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/ModalRunner.h"
-#include "platform/Window.h"
-#include "ui/ControlSet.h"
+#include "ui/ControlDialog.h"
 #include "ui/GroupBox.h"
 #include "ui/ListBox.h"
 #include "ui/ProgressBar.h"
@@ -31,7 +29,7 @@ class CWorld;
 //     check.Open(world);
 //
 // A runner without a window is told the number of remarks.
-class CWorldCheckDlg : public ModalDialog, public Window {
+class CWorldCheckDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{480, 332};
     static constexpr int kRemarkColumns = 4;
@@ -46,18 +44,10 @@ public:
 
     ModalRecord Describe() const override;
     void Accept(const ModalAnswer&) override {}
-    Window* DialogWindow() override { return this; }
 
     void OnInitDialog() override;
     void OnShowWindow(bool show) override;
     void OnPaint(DeviceContext& dc) override;
-    void OnLButtonDown(unsigned flags, Point p) override;
-    void OnLButtonDblClk(unsigned flags, Point p) override;
-    void OnLButtonUp(unsigned flags, Point p) override;
-    void OnMouseMove(unsigned flags, Point p) override;
-    void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
-    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
-    void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
 
     // The buttons' work, each on the selected row of its list.
     void EditRemarkedClub();
@@ -95,7 +85,7 @@ private:
     // The club's editor may have deleted squad players or put them into the
     // cache: their rows go.
     void ForgetPlayersGone();
-    void OnControlEvent(const ControlEvent& e);
+    void OnControlEvent(const ControlEvent& e) override;
 
     CWorld* world_ = nullptr;
     int leaguesVisited_ = 0;
@@ -108,5 +98,4 @@ private:
     ListBox remarks_, doubled_;
     PushButton editRemark_, ignore_, search_, editPlayer_, delete_, ok_;
     ProgressBar progress_;
-    ControlSet controls_;
 };
