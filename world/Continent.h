@@ -63,6 +63,11 @@ public:
     bool Write(BinaryFile& f, uint8_t saveGame) const;
     // On failure the continent is partly read; the caller drops it.
     bool Read(BinaryFile& f, uint8_t saveGame);
+    // Runs the editor's "edit continent" dialog; true on OK, when the
+    // continent takes its name and federation values and its nations are
+    // put in the order of their names. Nations and cups changed meanwhile
+    // stay changed either way.
+    bool Edit();
 
     // A continent without nations gets one; names and president are made
     // up where they are missing.

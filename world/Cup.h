@@ -11,8 +11,10 @@
 #include "world/Vocabulary.h"
 
 class BinaryFile;
+class CContinent;
 class CCup;
 class CMatch;
+class CNation;
 class CTeam;
 class CWorld;
 class DeviceContext;
@@ -106,6 +108,13 @@ public:
     bool Write(BinaryFile& f, bool withState) const;
     // On failure the cup keeps its old values.
     bool Read(BinaryFile& f, bool withState);
+    // Runs the editor's "edit cup" dialog for a cup of that owner (the world
+    // for kinds 6 and 8, a continent for 1, 2 and 5, a nation for 3 and 4);
+    // true on OK, when the cup takes the simple values. Its place lists
+    // change at once and stay changed after Cancel.
+    bool Edit(CWorld& owner);
+    bool Edit(CContinent& owner);
+    bool Edit(CNation& owner);
     // Clubs read while a whole world was being read, once it is whole.
     void ResolveStoredTeams(const CWorld& world);
 

@@ -84,6 +84,9 @@ public:
     bool Write(BinaryFile& f, uint8_t saveGame) const;
     // On failure the league is partly read and the caller abandons the file.
     bool Read(BinaryFile& f, uint8_t saveGame);
+    // Runs the editor's "edit league" dialog; true on OK, when the league
+    // takes the dialog's values. Changes to its clubs stay either way.
+    bool Edit();
 
     // Settings.
     void ValidateSettings();

@@ -79,6 +79,10 @@ public:
     bool Write(BinaryFile& f, uint8_t saveGame) const;
     // On failure the nation is partly read; the caller drops it.
     bool Read(BinaryFile& f, uint8_t saveGame);
+    // Runs the editor's "edit nation" dialog; true on OK, when the nation
+    // takes its number and federation values. Leagues, pools, cups and the
+    // national coach changed meanwhile stay changed either way.
+    bool Edit();
 
     // Queries.
     // Mean points of the three finished seasons per club that earned them.
