@@ -9,6 +9,7 @@
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditWorldDlg.h"
+#include "screens/EditNationDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
 #include "screens/GameOptionsDlg.h"
@@ -365,6 +366,29 @@ void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
         << " edit-player-ok " << ok.x << ',' << ok.y;
 }
 
+// "nation-editor x,y x,y x,y x,y N": while the nation editor runs, the
+// centres on the screen of its OK and Cancel buttons, of "edit national
+// cup" and of the first league row shown (-1,-1 without one), and the
+// number of league rows; else "-".
+void WriteNationEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* editor = dynamic_cast<const CEditNationDlg*>(shown);
+    out << " nation-editor";
+    if (!editor) {
+        out << " -";
+        return;
+    }
+    const CEditNationDlg& dlg = *editor;
+    const ListBox& leagues = dlg.LeagueList();
+    const Rect row = leagues.Count() > 0 ? leagues.RowRect(leagues.TopRow()) : Rect{};
+    for (const Rect& r : {dlg.ControlById(CEditNationDlg::kOk)->GetRect(),
+                          dlg.ControlById(CEditNationDlg::kCancel)->GetRect(),
+                          dlg.ControlById(CEditNationDlg::kEditNationalCup)->GetRect(), row}) {
+        const Point c = r.IsEmpty() ? Point{-1, -1} : dlg.ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    out << ' ' << leagues.Count();
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -384,4 +408,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);
     WriteEditPlayer(out, shown);
+    WriteNationEditor(out, shown);
 }

@@ -11,7 +11,7 @@ class ModalDialog;
 // the season honours' cards, the property dialog, the hospital, the
 // game options' pictures and "speed" slider, the nation information's
 // lists, the sound options, the world editor, the club editor and the
-// player editor's height line; each "-"
-// while its dialog does not run.
+// player editor's height line, the nation editor's buttons and leagues;
+// each "-" while its dialog does not run.
 // Each writer says its words.
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown);

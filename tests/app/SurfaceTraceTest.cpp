@@ -16,6 +16,7 @@
 #include "screens/CalendarScreen.h"
 #include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditNationDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
 #include "screens/HospitalDlg.h"
@@ -30,7 +31,9 @@
 #include "world/CareerRows.h"
 #include "world/Diary.h"
 #include "world/GameDate.h"
+#include "world/League.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/NoClubTeam.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -526,6 +529,36 @@ TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
     EXPECT_NE(opened.find(" 190 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
     EXPECT_NE(typed.find(" 1908 edit-player-ok "), std::string::npos) << typed;
     EXPECT_NE(lines.back().find(" edit-player-height - - edit-player-ok -"), std::string::npos) << lines.back();
+}
+
+// The nation editor's OK, Cancel, national cup button and first league
+// row on the screen, and its number of league rows.
+TEST(SurfaceTrace, TellsTheNationEditorsButtonsAndLeagues) {
+    std::vector<std::string> lines;
+    std::string opened;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CNation nation;
+    for (int i = 0; i < 2; ++i)
+        nation.leagues.push_back(std::make_unique<CLeague>());
+    CEditNationDlg dlg;
+    screen.AddStep([&] {
+        opened = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    EXPECT_FALSE(dlg.Open(nation));
+    const auto onScreenAt = [&](int id) {
+        const Point c = dlg.ClientToScreen(dlg.ControlById(id)->GetRect().Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    const Point row = dlg.ClientToScreen(dlg.LeagueList().RowRect(0).Center());
+    EXPECT_NE(opened.find(" nation-editor " + onScreenAt(CEditNationDlg::kOk) + " " +
+                          onScreenAt(CEditNationDlg::kCancel) + " " + onScreenAt(CEditNationDlg::kEditNationalCup) +
+                          " " + std::to_string(row.x) + "," + std::to_string(row.y) + " 2"),
+              std::string::npos)
+        << opened;
+    EXPECT_NE(lines.back().find(" nation-editor -"), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test
