@@ -139,7 +139,7 @@ void CEditNationDlg::OnInitDialog() {
 // The nation's own values and the leagues at the left, the six pools in
 // two columns at the right.
 void CEditNationDlg::PlaceControls() {
-    constexpr int kLabelX = 6, kFieldX = 80, kFieldWidth = 126, kLineHeight = 12, kRow = 15;
+    constexpr int kLabelX = 6, kFieldX = 96, kFieldWidth = 110, kLineHeight = 12, kRow = 15;
     const std::pair<StaticText*, Control*> lines[] = {
         {&nationLabel_, &nationCombo_}, {&presidentLabel_, &president_}, {&shorthandLabel_, &shorthand_},
         {&birthdayLabel_, &birthday_}};
@@ -156,9 +156,9 @@ void CEditNationDlg::PlaceControls() {
         PlaceInDialogUnits(points_[season], kLabelX + season * 44, 91, 40, kLineHeight);
         PlaceInDialogUnits(counts_[season], kLabelX + season * 44, 117, 40, kLineHeight);
     }
-    PlaceInDialogUnits(passive_, 140, 117, 66, kLineHeight);
+    PlaceInDialogUnits(passive_, kLabelX, 133, 120, kLineHeight);
 
-    PlaceGroup(kLeagues, 6, 134, 200, 166);
+    PlaceGroup(kLeagues, 6, 150, 200, 150);
     constexpr int kLeagueButton = 36, kButtonGap = 2;
     PushButton* const leagueButtons[] = {&groups_[kLeagues].add, &groups_[kLeagues].edit, &groups_[kLeagues].remove,
                                          &exportLeague_, &importLeague_};
@@ -168,14 +168,14 @@ void CEditNationDlg::PlaceControls() {
     PlaceInDialogUnits(nationalSuperCup_, 108, 306, 98, 14);
     PlaceInDialogUnits(nationalCoach_, 6, 324, 98, 14);
 
-    constexpr int kPoolWidth = 188, kPoolHeight = 100, kPoolTop = 16;
+    constexpr int kPoolWidth = 228, kPoolHeight = 100, kPoolTop = 16;
     const Group columns[2][3] = {{kReferees, kCoaches, kManagers}, {kSponsors, kKeeperCoaches, kAmateurTeams}};
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < 3; ++row)
             PlaceGroup(columns[column][row], 212 + column * (kPoolWidth + 6), kPoolTop + row * (kPoolHeight + 2),
                        kPoolWidth, kPoolHeight);
-    PlaceInDialogUnits(ok_, 466, 324, 60, 14);
-    PlaceInDialogUnits(cancel_, 534, 324, 60, 14);
+    PlaceInDialogUnits(ok_, 546, 324, 60, 14);
+    PlaceInDialogUnits(cancel_, 614, 324, 60, 14);
 }
 
 // The box, the headings over the tab stops, the list and, in a pool's box,

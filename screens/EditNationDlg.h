@@ -61,7 +61,7 @@ NationEditValues NationEditValuesOf(const CNation& nation);
 // A runner without a window answers OK with the values as they came.
 class CEditNationDlg : public ControlDialog {
 public:
-    static constexpr Size kSizeInDialogUnits{600, 344};
+    static constexpr Size kSizeInDialogUnits{680, 344};
     // The template's ids of the controls.
     static constexpr int kNation = 1104;
     static constexpr int kLeagueList = 1105;
