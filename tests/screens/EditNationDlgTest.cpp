@@ -416,6 +416,82 @@ TEST_F(EditNationDlg, DeleteTakesTheSelectedEntryOfEachPool) {
     }
 }
 
+// "new" opens the person editor in the pool's mode with a new entry's
+// fields and appends what it gives on OK; a double click opens the row's
+// entry and puts back what it gives at its place; a cancelled "new" adds
+// nothing. The entries stay after Cancel of the nation editor.
+TEST_F(EditNationDlg, NewAndEditGoThroughThePersonEditorInThePoolsMode) {
+    struct Case {
+        int list;
+        NationPool pool;
+        uint16_t mode;
+        const char* firstName;  // the name the editor shows for the first entry
+    };
+    const Case cases[] = {
+        {Dlg::kRefereeList, NationPool::kReferees, CEditPersonDlg::kRefereePair, "Berg A"},
+        {Dlg::kCoachList, NationPool::kCoaches, CEditPersonDlg::kCoach, "Brandt"},
+        {Dlg::kManagerList, NationPool::kManagers, CEditPersonDlg::kManager, "Lind"},
+        {Dlg::kSponsorList, NationPool::kSponsors, CEditPersonDlg::kSponsor, "Nordbank"},
+        {Dlg::kKeeperCoachList, NationPool::kKeeperCoaches, CEditPersonDlg::kGoalkeeperCoach, "Arne Wik"},
+        {Dlg::kAmateurTeamList, NationPool::kAmateurTeams, CEditPersonDlg::kAmateurTeam, "IL Vik"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        nation = MakeNation();
+        runner.persons.clear();
+        runner.personAnswers = {[](CEditPersonDlg& d) { d.name = "Neu"; }, [](CEditPersonDlg& d) { d.name = "Zed"; }};
+        ClickControl(c.list + 1);
+        ClickRow(c.list, 0, 2);
+        At([&c](Dlg& dlg) {
+            EXPECT_EQ(List(dlg, c.list).Count(), 3);
+            EXPECT_EQ(List(dlg, c.list).Selected(), 0);
+        });
+        ClickControl(c.list + 1);
+        ClickControl(Dlg::kCancel);
+        EXPECT_FALSE(nation->Edit());
+        ASSERT_EQ(runner.persons.size(), 3u);
+        for (const PersonFields& shown : runner.persons)
+            EXPECT_EQ(shown.mode, c.mode);
+        EXPECT_EQ(runner.persons[0].name, "");
+        EXPECT_EQ(runner.persons[1].name, c.firstName);
+        ASSERT_EQ(PoolSize(*nation, c.pool), 3u);
+        EXPECT_NE(PoolRowText(*nation, c.pool, 0).find("Zed"), std::string::npos);
+        EXPECT_NE(PoolRowText(*nation, c.pool, 2).find("Neu"), std::string::npos);
+    }
+}
+
+// "edit" without a row opens nothing, nor does "new" on a pool that holds
+// as many entries as its file form can count.
+TEST_F(EditNationDlg, NoRowOrAFullPoolOpensNoPersonEditor) {
+    nation->dissolvedTeamNames.assign(CNation::kMaxListSize, "IL Vik");
+    runner.personAnswers = {[](CEditPersonDlg& d) { d.name = "Neu"; }};
+    ClickControl(Dlg::kAmateurTeamList + 1);
+    ClickControl(Dlg::kCoachList + 2);
+    ClickControl(Dlg::kCancel);
+    nation->Edit();
+    EXPECT_TRUE(runner.persons.empty());
+    EXPECT_EQ(nation->dissolvedTeamNames.size(), CNation::kMaxListSize);
+}
+
+// "national coach" opens the national team's coach as a free coach and
+// stores what the editor gives on OK.
+TEST_F(EditNationDlg, TheNationalCoachIsEditedAsACoach) {
+    runner.personAnswers = {[](CEditPersonDlg& d) {
+        d.firstName = "Siri";
+        d.competence = 0;
+        d.attitude = 1;
+    }};
+    ClickControl(Dlg::kNationalCoach);
+    ClickControl(Dlg::kCancel);
+    nation->Edit();
+    ASSERT_EQ(runner.persons.size(), 1u);
+    EXPECT_EQ(runner.persons[0].mode, CEditPersonDlg::kCoach);
+    EXPECT_EQ(runner.persons[0].name, "Eide");
+    EXPECT_EQ(runner.persons[0].attitude, 3);
+    EXPECT_EQ(nation->nationalTeam.coachFirstName, "Siri");
+    EXPECT_EQ(nation->nationalTeam.coachCode, 0x11);
+}
+
 TEST(EditNationLists, ACoachRowNamesTheAttitudeOnlyForACodeAbove15) {
     g_gameDate = Date(2011, 7, 15);
     struct Case {
