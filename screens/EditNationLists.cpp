@@ -52,9 +52,9 @@ std::string PoolRowText(const CNation& nation, NationPool pool, size_t index) {
     }
     case NationPool::kCoaches: {
         const StaffPerson& p = nation.coachPool[index];
-        const std::string attitude =
-            p.code > kCodeWithoutAttitude ? PoolTableWord(g_staffAttitudeNames, static_cast<size_t>(p.code >> kCoachAttitudeShift)) : "";
-        return StaffRowText(p, p.GetCompetence()) + attitude + "\t" + StaffFullName(p);
+        const size_t attitude = static_cast<size_t>(p.code >> kCoachAttitudeShift);
+        const std::string word = p.code > kCodeWithoutAttitude ? PoolTableWord(g_staffAttitudeNames, attitude) : "";
+        return StaffRowText(p, p.GetCompetence()) + word + "\t" + StaffFullName(p);
     }
     case NationPool::kManagers: {
         const StaffPerson& p = nation.managerPool[index];

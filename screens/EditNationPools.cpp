@@ -13,7 +13,6 @@
 namespace {
 
 constexpr uint8_t kNewPersonCompetence = 5;
-
 constexpr uint8_t kCodeNibble = 0x0F;
 
 // A combo left without a row gives its first.
@@ -47,7 +46,8 @@ void PutCoach(const StaffPerson& p, CEditPersonDlg& dlg) {
 
 void TakeCoach(StaffPerson& p, const CEditPersonDlg& dlg) {
     TakeStaff(p, dlg);
-    p.code = static_cast<uint8_t>((ChosenPersonRow(dlg.attitude) & kCodeNibble) << kCoachAttitudeShift | (RowValue(dlg.competence) & kCodeNibble));
+    const int attitude = ChosenPersonRow(dlg.attitude) & kCodeNibble;
+    p.code = static_cast<uint8_t>(attitude << kCoachAttitudeShift | (RowValue(dlg.competence) & kCodeNibble));
 }
 
 // The entry at index, or a new one past the end.

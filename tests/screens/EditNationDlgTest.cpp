@@ -198,7 +198,8 @@ TEST_F(EditNationDlg, ShowsTheNationAndSetsTheEditContext) {
             EXPECT_EQ(Line(dlg, Dlg::kFirstSeasonPoints + i).GetText(), figures[i]) << i;
         EXPECT_EQ(Rows(dlg, Dlg::kLeagueList),
                   (std::vector<std::string>{"1\t0\tA\t0.0\tPremier", "2\t0\tA\t0.0\tNorth", "2\t0\tI(0)\t0.0\tSouth"}));
-        EXPECT_EQ(Rows(dlg, Dlg::kRefereeList), (std::vector<std::string>{"7\t3\tBerg A / Berg B", "7\t3\tLund A / Lund B"}));
+        EXPECT_EQ(Rows(dlg, Dlg::kRefereeList),
+                  (std::vector<std::string>{"7\t3\tBerg A / Berg B", "7\t3\tLund A / Lund B"}));
         EXPECT_EQ(Rows(dlg, Dlg::kCoachList),
                   (std::vector<std::string>{std::string("6\t41\t") + g_staffAttitudeNames[2] + "\tOle Brandt",
                                             "5\t51\t\tPit Holm"}));
@@ -677,7 +678,9 @@ TEST(EditNationPools, EntriesGoIntoThePersonEditorAndBack) {
          [](const CNation& n) { EXPECT_EQ(n.dissolvedTeamNames[1], "SK Nes"); }},
         {"new amateur team", NationPool::kAmateurTeams, 2, [](PersonFields&) {},
          [](CEditPersonDlg& d) { d.name = "IL Ny"; },
-         [](const CNation& n) { EXPECT_EQ(n.dissolvedTeamNames, (std::vector<std::string>{"IL Vik", "SK Bru", "IL Ny"})); }},
+         [](const CNation& n) {
+             EXPECT_EQ(n.dissolvedTeamNames, (std::vector<std::string>{"IL Vik", "SK Bru", "IL Ny"}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
