@@ -328,8 +328,8 @@ TEST_F(EditNationDlg, OkRefusesAFigureWithoutAnInteger) {
 
 // "edit" on a league puts the nation's leagues in the order the list shows
 // (levels 1, 2, 2, the two of level 2 as they were stored); "delete" takes
-// the league the row shows; both stay after Cancel, and a new league whose
-// editor gives no OK is not added.
+// the league the row shows, also out of the edit context; both stay after
+// Cancel, and a new league whose editor gives no OK is not added.
 TEST_F(EditNationDlg, LeagueButtonsWorkOnTheLeagueTheRowShows) {
     windowless.SetDefaultAnswer(ModalAnswer::Cancel());
     ClickControl(Dlg::kEditLeague);  // no row: nothing
@@ -346,9 +346,11 @@ TEST_F(EditNationDlg, LeagueButtonsWorkOnTheLeagueTheRowShows) {
         EXPECT_EQ(dlg.LeagueList().Selected(), 1);
     });
     ClickControl(Dlg::kNewLeague);
+    At([this](Dlg&) { g_editLeague = nation->leagues[2].get(); });
     ClickRow(Dlg::kLeagueList, 2);
     ClickControl(Dlg::kDeleteLeague);
     At([](Dlg& dlg) {
+        EXPECT_EQ(g_editLeague, nullptr) << "the context keeps no deleted league";
         EXPECT_EQ(dlg.LeagueList().Count(), 2);
         EXPECT_EQ(dlg.LeagueList().Row(1), "2\t0\tA\t0.0\tNorth");
         EXPECT_TRUE(Passive(dlg).IsChecked() == false && !Passive(dlg).IsIndeterminate());
