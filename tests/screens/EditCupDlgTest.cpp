@@ -106,10 +106,15 @@ public:
     void ClickRow(int list, int row) {
         Click([list, row](Dlg& dlg) { return dlg.ListById(list).RowRect(row).Center(); });
     }
-    // Drops the combo and clicks its row.
+    // Drops the combo, walks to its row with the arrow keys (a dropped list
+    // shows its chosen row at the top) and folds it again.
     void Choose(int combo, int row) {
         Click([combo](Dlg& dlg) { return dlg.ComboById(combo).BoxRect().Center(); });
-        Click([combo, row](Dlg& dlg) { return dlg.ComboById(combo).DroppedRowRect(row).Center(); });
+        screen.AddStep([this, combo, row] {
+            for (int at = Shown().ComboById(combo).Selected(); at != row; at += at < row ? 1 : -1)
+                screen.Queue(InputEvent::KeyDown(at < row ? Key::kDown : Key::kUp));
+        });
+        Click([combo](Dlg& dlg) { return dlg.ComboById(combo).BoxRect().Center(); });
     }
     // Selects a row and presses one of the list's buttons; a "change" is
     // answered with the typed text.
