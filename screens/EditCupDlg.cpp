@@ -137,12 +137,13 @@ void CEditCupDlg::OnInitDialog() {
     lastFocus_ = controls_.Focused();
 }
 
-// The simple fields down the left; the sequence of events beside them, the
-// main round under it and the four lists across the foot.
+// The simple fields down the left, OK and Cancel at the right; the
+// sequence of events between them, the main round under it and the four
+// lists across the foot.
 void CEditCupDlg::PlaceControls() {
-    constexpr int kLabelX = 6, kLabelWidth = 90, kFieldX = 98, kFieldWidth = 50;
+    constexpr int kLabelX = 6, kLabelWidth = 112, kFieldX = 120, kFieldWidth = 30;
     PlaceInDialogUnits(nameLabel_, kLabelX, 20, 28, 10);
-    PlaceInDialogUnits(name_, 36, 18, 112, kLineHeight);
+    PlaceInDialogUnits(name_, 36, 18, 114, kLineHeight);
     const std::pair<StaticText*, Control*> rows[] = {
         {&roundsLabel_, &rounds_},         {&legsLabel_, &legs_},          {&sheetLabel_, &sheetSize_},
         {nullptr, nullptr},                {&groupRoundLabel_, &groupRound_}, {&groupsLabel_, &groups_},
@@ -157,49 +158,50 @@ void CEditCupDlg::PlaceControls() {
         PlaceInDialogUnits(*rows[row].second, kFieldX, y, kFieldWidth, combo ? kDroppedListHeight : kLineHeight);
     }
     PlaceInDialogUnits(groupPhase_, kLabelX, 34 + 3 * kRowHeight, 70, kLineHeight);
-    PlaceInDialogUnits(extraPlace_, 80, 34 + 3 * kRowHeight, 68, kLineHeight);
-    PlaceInDialogUnits(ok_, kLabelX, 152, 68, 14);
-    PlaceInDialogUnits(cancel_, 80, 152, 68, 14);
+    PlaceInDialogUnits(extraPlace_, 80, 34 + 3 * kRowHeight, 70, kLineHeight);
+    PlaceInDialogUnits(ok_, 428, 18, 46, 14);
+    PlaceInDialogUnits(cancel_, 428, 36, 46, 14);
     PlaceMainRound();
     PlaceLists();
 }
 
 void CEditCupDlg::PlaceMainRound() {
-    PlaceInDialogUnits(mainRoundBox_, 154, 164, 280, 40);
-    PlaceInDialogUnits(mainRound_, 160, 174, 124, kLineHeight);
-    PlaceInDialogUnits(teamsGoingOnLabel_, 292, 176, 66, 10);
-    PlaceInDialogUnits(teamsGoingOn_, 360, 174, 30, kDroppedListHeight);
+    PlaceInDialogUnits(mainRoundBox_, 154, 164, 320, 40);
+    PlaceInDialogUnits(mainRound_, 160, 174, 150, kLineHeight);
+    PlaceInDialogUnits(teamsGoingOnLabel_, 316, 176, 64, 10);
+    PlaceInDialogUnits(teamsGoingOn_, 382, 174, 30, kDroppedListHeight);
     PlaceInDialogUnits(roundModeLabel_, 160, 190, 50, 10);
     PlaceInDialogUnits(roundMode_, 212, 188, 150, kDroppedListHeight);
 }
 
-// Each list with its column titles over the tab stops and its buttons below.
+// Each list with its column titles over the tab stops and its buttons
+// below; a title wider than its column pushes the next one on.
 void CEditCupDlg::PlaceLists() {
-    constexpr int kTitleY = 210, kHeadY = 220, kListY = 230, kListHeight = 70, kButtonY = 303;
+    constexpr int kTitleY = 203, kHeadY = 222, kListY = 232, kListHeight = 68, kButtonY = 303;
     struct Column {
         ListBox* list;
         StaticText* heads;
-        int x, width, secondStop;
+        int x, width, secondHead;
         std::vector<PushButton*> buttons;
     };
     const Column columns[] = {
-        {&places_, placesHeads_, 6, 104, 25, {&placesPlus_, &placesMinus_, &placesChange_}},
-        {&entryRounds_, entryHeads_, 114, 104, 25, {&entryPlus_, &entryMinus_, &entryChange_}},
-        {&points_, pointsHeads_, 230, 98, 30, {&pointsChange_}},
-        {&losers_, losersHeads_, 332, 98, 30, {&losersChange_}},
+        {&places_, placesHeads_, 6, 140, 32, {&placesPlus_, &placesMinus_, &placesChange_}},
+        {&entryRounds_, entryHeads_, 150, 140, 25, {&entryPlus_, &entryMinus_, &entryChange_}},
+        {&points_, pointsHeads_, 300, 84, 30, {&pointsChange_}},
+        {&losers_, losersHeads_, 388, 82, 30, {&losersChange_}},
     };
     for (const Column& c : columns) {
         PlaceInDialogUnits(*c.list, c.x, kListY, c.width, kListHeight);
-        PlaceInDialogUnits(c.heads[0], c.x + 2, kHeadY, c.secondStop, 10);
-        PlaceInDialogUnits(c.heads[1], c.x + 2 + c.secondStop, kHeadY, c.width - 2 - c.secondStop, 10);
-        const int buttonWidth = c.buttons.size() == 1 ? 40 : (c.width - 4) / 3;
+        PlaceInDialogUnits(c.heads[0], c.x + 2, kHeadY, c.secondHead, 10);
+        PlaceInDialogUnits(c.heads[1], c.x + 2 + c.secondHead, kHeadY, c.width - 2 - c.secondHead, 10);
+        const int buttonWidth = c.buttons.size() == 1 ? 40 : 36;
         for (size_t i = 0; i < c.buttons.size(); ++i)
             PlaceInDialogUnits(*c.buttons[i], c.x + static_cast<int>(i) * (buttonWidth + 2), kButtonY, buttonWidth,
                                14);
     }
-    PlaceInDialogUnits(continentalBox_, 226, 200, 208, 120);
-    PlaceInDialogUnits(pointsTitle_, 232, kTitleY, 96, 10);
-    PlaceInDialogUnits(losersTitle_, 332, kTitleY, 98, 10);
+    PlaceInDialogUnits(continentalBox_, 294, 194, 180, 126);
+    PlaceInDialogUnits(pointsTitle_, 300, kTitleY, 84, 18);
+    PlaceInDialogUnits(losersTitle_, 388, kTitleY, 82, 18);
 }
 
 void CEditCupDlg::ShowValues() {

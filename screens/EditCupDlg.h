@@ -73,7 +73,7 @@ CupEditOwner CupEditOwnerOf(const CCup& cup, const CNation& nation);
 //         ...;                     // take dlg.values back
 class CEditCupDlg : public ControlDialog {
 public:
-    static constexpr Size kSizeInDialogUnits{440, 324};
+    static constexpr Size kSizeInDialogUnits{480, 324};
     // The sequence of events, in client pixels below the caption bar.
     static constexpr Rect kSequenceArea{230, 30, 635, 240};
     // The template's ids of the controls.
