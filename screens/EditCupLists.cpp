@@ -111,7 +111,7 @@ void CEditCupDlg::ChangePlaces(int delta, bool enter) {
             return;
         count = *typed;
     }
-    if (count < 0 || total - places + count >= kMaxTotalPlaces)
+    if (count < 0 || total - places + count > kMaxTotalPlaces)
         return;
     SetPlaces(source, count);
     FillPlaces();

@@ -469,4 +469,29 @@ TEST_F(EditCupDlg, PointsRowsFollowTheGroupRound) {
     EXPECT_EQ(b.roundPoints, (Bytes{10, 25, 30, 40}));
 }
 
+// Ticking "group phase" gives a continental cup one position's points per
+// team of a group, shown behind the group round's row; leaving "teams per
+// group" fits them to the number typed.
+TEST_F(EditCupDlg, TheGroupPhaseGivesPointsPerGroupPosition) {
+    CCup& b = *continent.clubCups[1];
+    b.teamsPerGroup = 3;
+    b.roundPoints = {10, 20, 30, 40};
+    ClickControl(Dlg::kGroupPhase);
+    At([&b](Dlg& dlg) {
+        EXPECT_EQ(b.stageSettings.size(), 3u);
+        EXPECT_EQ(dlg.ListById(Dlg::kPoints).Row(3), "0\tposition 1.");
+        static_cast<EditLine*>(dlg.ControlById(Dlg::kTeamsPerGroup))->SetText("2");
+    });
+    ClickControl(Dlg::kTeamsPerGroup);
+    ClickControl(Dlg::kName);
+    At([&b](Dlg& dlg) {
+        EXPECT_EQ(b.stageSettings.size(), 2u);
+        EXPECT_EQ(RowsOf(dlg.ListById(Dlg::kPoints)),
+                  (Rows{"10\tround 1.", "0\tposition 2.", "0\tposition 1.", "20\tround 2.", "30\tround 3.", "40\twin"}));
+    });
+    ClickControl(Dlg::kCancel);
+    EXPECT_FALSE(Edit(b, continent));
+    EXPECT_EQ(b.groupRound, 0);
+}
+
 }  // namespace edit_cup_dlg_test
