@@ -11,6 +11,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/EditCupDlg.h"
 #include "tests/screens/PaintedTexts.h"
+#include "ui/IntegerExchange.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -492,6 +493,26 @@ TEST_F(EditCupDlg, TheGroupPhaseGivesPointsPerGroupPosition) {
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(b, continent));
     EXPECT_EQ(b.groupRound, 0);
+}
+
+// Groups or teams per group that are no integer: OK tells the player and
+// the dialog stays open; mended, OK takes them.
+TEST_F(EditCupDlg, OkRefusesGroupsWithoutAnInteger) {
+    for (const int id : {Dlg::kGroups, Dlg::kTeamsPerGroup}) {
+        nation.cups.front()->groupRound = 1;
+        windowless.ClearRecords();
+        At([id](Dlg& dlg) { static_cast<EditLine*>(dlg.ControlById(id))->SetText("4x"); });
+        ClickControl(Dlg::kOk);
+        At([this, id](Dlg& dlg) {
+            ASSERT_EQ(windowless.Records().size(), 1u) << id;
+            EXPECT_EQ(windowless.Records()[0].title, kIntegerRefusalTitle);
+            EXPECT_TRUE(dlg.ControlById(id)->HasFocus()) << id;
+            static_cast<EditLine*>(dlg.ControlById(id))->SetText("6");
+        });
+        ClickControl(Dlg::kOk);
+        ASSERT_TRUE(EditNationalCup()) << id;
+        EXPECT_EQ(id == Dlg::kGroups ? nation.cups.front()->groups : nation.cups.front()->teamsPerGroup, 6) << id;
+    }
 }
 
 }  // namespace edit_cup_dlg_test
