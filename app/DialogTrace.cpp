@@ -12,6 +12,7 @@
 #include "screens/EditWorldDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
+#include "screens/EditPersonDlg.h"
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
@@ -366,6 +367,22 @@ void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
         << " edit-player-ok " << ok.x << ',' << ok.y;
 }
 
+// "person M x,y x,y x,y": while the person editor runs, its mode and the
+// centres on the screen of its name line, OK and Cancel; else "-".
+void WritePersonEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditPersonDlg*>(shown);
+    out << " person";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    out << ' ' << dlg->mode;
+    for (const int id : {CEditPersonDlg::kName, CEditPersonDlg::kOk, CEditPersonDlg::kCancel}) {
+        const Point c = dlg->ClientToScreen(dlg->ControlById(id)->GetRect().Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
 // "cup-editor x,y x,y x,y N": while the cup editor runs, the centres on
 // the screen of OK, of the places list's "plus 1" and of its first row (-1,-1
 // without one), and the cup's places over all sources; else "-".
@@ -405,5 +422,6 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);
     WriteEditPlayer(out, shown);
+    WritePersonEditor(out, shown);
     WriteCupEditor(out, shown);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Text.h"
+#include "screens/EditorComboRows.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditorFrame.h"
 #include "ui/IntegerExchange.h"
@@ -11,17 +12,11 @@
 
 namespace {
 
-constexpr int kDroppedListHeight = 90;  // dialog units a combo's list may reach down
 constexpr int kMaxRounds = 10;
 constexpr int kMaxLegs = 7;
 constexpr int kSheetSizes = 3;
 constexpr int kRowHeight = 14;
 constexpr int kLineHeight = 12;
-
-// The row a combo shows for a value; values beyond its rows show none.
-void SelectRow(ComboBox& combo, int row) { combo.Select(row >= 0 && row < combo.Count() ? row : ListBox::kNone); }
-// A combo without a row chosen gives the first.
-int ChosenRow(const ComboBox& combo) { return std::max(combo.Selected(), 0); }
 
 void AddNumbers(ComboBox& combo, int from, int to) {
     for (int n = from; n <= to; ++n)
@@ -155,7 +150,8 @@ void CEditCupDlg::PlaceControls() {
             continue;
         const bool combo = dynamic_cast<ComboBox*>(rows[row].second) != nullptr;
         PlaceInDialogUnits(*rows[row].first, kLabelX, y + 2, kLabelWidth, 10);
-        PlaceInDialogUnits(*rows[row].second, kFieldX, y, kFieldWidth, combo ? kDroppedListHeight : kLineHeight);
+        PlaceInDialogUnits(*rows[row].second, kFieldX, y, kFieldWidth,
+                           combo ? EditorComboRows::kDroppedListHeight : kLineHeight);
     }
     PlaceInDialogUnits(groupPhase_, kLabelX, 34 + 3 * kRowHeight, 70, kLineHeight);
     PlaceInDialogUnits(extraPlace_, 80, 34 + 3 * kRowHeight, 70, kLineHeight);
@@ -169,9 +165,9 @@ void CEditCupDlg::PlaceMainRound() {
     PlaceInDialogUnits(mainRoundBox_, 154, 164, 320, 40);
     PlaceInDialogUnits(mainRound_, 160, 174, 150, kLineHeight);
     PlaceInDialogUnits(teamsGoingOnLabel_, 316, 176, 64, 10);
-    PlaceInDialogUnits(teamsGoingOn_, 382, 174, 30, kDroppedListHeight);
+    PlaceInDialogUnits(teamsGoingOn_, 382, 174, 30, EditorComboRows::kDroppedListHeight);
     PlaceInDialogUnits(roundModeLabel_, 160, 190, 50, 10);
-    PlaceInDialogUnits(roundMode_, 212, 188, 150, kDroppedListHeight);
+    PlaceInDialogUnits(roundMode_, 212, 188, 150, EditorComboRows::kDroppedListHeight);
 }
 
 // Each list with its column titles over the tab stops and its buttons
@@ -207,16 +203,16 @@ void CEditCupDlg::PlaceLists() {
 void CEditCupDlg::ShowValues() {
     const CupEditValues& v = values;
     name_.SetText(v.name);
-    SelectRow(rounds_, v.rounds);
-    SelectRow(legs_, v.legs);
-    SelectRow(sheetSize_, v.sheetSize);
+    EditorComboRows::SelectRow(rounds_, v.rounds);
+    EditorComboRows::SelectRow(legs_, v.legs);
+    EditorComboRows::SelectRow(sheetSize_, v.sheetSize);
     groupPhase_.SetChecked(v.groupPhase);
     extraPlace_.SetChecked(v.extraPlace);
     FillGroupRoundCombo();
-    SelectRow(groupRound_, v.groupRound);
+    EditorComboRows::SelectRow(groupRound_, v.groupRound);
     WriteInteger(groups_, v.groups);
     WriteInteger(teamsPerGroup_, v.teamsPerGroup);
-    SelectRow(groupLegs_, v.groupLegs);
+    EditorComboRows::SelectRow(groupLegs_, v.groupLegs);
 }
 
 // The group phase's fields while it is played; the main round's box for the
@@ -245,15 +241,15 @@ bool CEditCupDlg::TakeControls() {
         return false;
     CupEditValues& v = values;
     v.name = name_.GetText();
-    v.rounds = ChosenRow(rounds_);
-    v.legs = ChosenRow(legs_);
-    v.sheetSize = ChosenRow(sheetSize_);
+    v.rounds = EditorComboRows::ChosenRow(rounds_);
+    v.legs = EditorComboRows::ChosenRow(legs_);
+    v.sheetSize = EditorComboRows::ChosenRow(sheetSize_);
     v.groupPhase = groupPhase_.IsChecked();
     v.extraPlace = extraPlace_.IsChecked();
-    v.groupRound = ChosenRow(groupRound_);
+    v.groupRound = EditorComboRows::ChosenRow(groupRound_);
     v.groups = *groups;
     v.teamsPerGroup = *teamsPerGroup;
-    v.groupLegs = ChosenRow(groupLegs_);
+    v.groupLegs = EditorComboRows::ChosenRow(groupLegs_);
     v.mainRound = mainRound_.IsChecked();
     return true;
 }
@@ -273,9 +269,9 @@ void CEditCupDlg::OnOK() {
     TakeOk();
 }
 
-int CEditCupDlg::ShownRounds() const { return ChosenRow(rounds_) + 1; }
+int CEditCupDlg::ShownRounds() const { return EditorComboRows::ChosenRow(rounds_) + 1; }
 
-int CEditCupDlg::ShownGroupRound() const { return groupPhase_.IsChecked() ? ChosenRow(groupRound_) + 1 : 0; }
+int CEditCupDlg::ShownGroupRound() const { return groupPhase_.IsChecked() ? EditorComboRows::ChosenRow(groupRound_) + 1 : 0; }
 
 // A field's number as far as it is one; what is no number counts as none.
 int CEditCupDlg::ShownNumber(const EditLine& edit) const {
