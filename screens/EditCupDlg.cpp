@@ -271,7 +271,9 @@ void CEditCupDlg::OnOK() {
 
 int CEditCupDlg::ShownRounds() const { return EditorComboRows::ChosenRow(rounds_) + 1; }
 
-int CEditCupDlg::ShownGroupRound() const { return groupPhase_.IsChecked() ? EditorComboRows::ChosenRow(groupRound_) + 1 : 0; }
+int CEditCupDlg::ShownGroupRound() const {
+    return groupPhase_.IsChecked() ? EditorComboRows::ChosenRow(groupRound_) + 1 : 0;
+}
 
 // A field's number as far as it is one; what is no number counts as none.
 int CEditCupDlg::ShownNumber(const EditLine& edit) const {

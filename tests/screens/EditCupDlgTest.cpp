@@ -460,7 +460,8 @@ TEST_F(EditCupDlg, PointsRowsFollowTheGroupRound) {
     b.stageSettings = {5, 6};
     At([](Dlg& dlg) {
         EXPECT_EQ(RowsOf(dlg.ListById(Dlg::kPoints)),
-                  (Rows{"10\tround 1.", "6\tposition 2.", "5\tposition 1.", "20\tround 2.", "30\tround 3.", "40\twin"}));
+                  (Rows{"10\tround 1.", "6\tposition 2.", "5\tposition 1.", "20\tround 2.", "30\tround 3.",
+                        "40\twin"}));
     });
     Press(Dlg::kPoints, 1, Dlg::kPointsChange, "300");
     Press(Dlg::kPoints, 3, Dlg::kPointsChange, "25");
@@ -488,7 +489,8 @@ TEST_F(EditCupDlg, TheGroupPhaseGivesPointsPerGroupPosition) {
     At([&b](Dlg& dlg) {
         EXPECT_EQ(b.stageSettings.size(), 2u);
         EXPECT_EQ(RowsOf(dlg.ListById(Dlg::kPoints)),
-                  (Rows{"10\tround 1.", "0\tposition 2.", "0\tposition 1.", "20\tround 2.", "30\tround 3.", "40\twin"}));
+                  (Rows{"10\tround 1.", "0\tposition 2.", "0\tposition 1.", "20\tround 2.", "30\tround 3.",
+                        "40\twin"}));
     });
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(b, continent));
