@@ -517,4 +517,23 @@ TEST_F(EditCupDlg, OkRefusesGroupsWithoutAnInteger) {
     }
 }
 
+// Without a window the runner's answer decides; OK gives the cup its own
+// simple values back.
+TEST_F(EditCupDlg, ARunnerWithoutAWindowGivesTheValuesBackUnchanged) {
+    CCup& cup = *nation.cups.front();
+    cup.groupRound = 2;
+    cup.flags = kCupExtraPlace;
+    const Simple before = SimpleOf(cup);
+    for (const bool ok : {true, false}) {
+        HeadlessModalRunner runner;
+        runner.Script(ok ? ModalAnswer::Ok() : ModalAnswer::Cancel());
+        ModalRunner* previous = SetModalRunner(&runner);
+        EXPECT_EQ(cup.Edit(nation), ok);
+        SetModalRunner(previous);
+        ASSERT_EQ(runner.Records().size(), 1u);
+        EXPECT_EQ(runner.Records()[0].title, "edit national cup");
+        EXPECT_EQ(SimpleOf(cup), before) << ok;
+    }
+}
+
 }  // namespace edit_cup_dlg_test
