@@ -291,6 +291,19 @@ void CEditCupDlg::OnTeamsPerGroupLeft() {
     }
 }
 
+// A continental cup's group phase ranks its positions; without a group
+// phase no main round follows.
+void CEditCupDlg::ToggleGroupPhase() {
+    if (groupPhase_.IsChecked() && cup_->kind == kCupContinental)
+        FitPositionPoints();
+    if (!groupPhase_.IsChecked() && mainRound_.IsChecked()) {
+        mainRound_.SetChecked(false);
+        ToggleMainRound();
+    }
+    FillPoints();
+    ShowGroupFields();
+}
+
 void CEditCupDlg::OnControlEvent(const ControlEvent& e) {
     if (Control* now = controls_.Focused(); now != lastFocus_) {
         const Control* left = std::exchange(lastFocus_, now);
@@ -322,16 +335,9 @@ void CEditCupDlg::OnControlEvent(const ControlEvent& e) {
         ToggleExtraPlace();
     else if (e.Is(rounds_, Reaction::Changed))
         OnRoundsChanged();
-    else if (e.Is(groupPhase_, Reaction::Changed)) {
-        if (groupPhase_.IsChecked() && cup_->kind == kCupContinental)
-            FitPositionPoints();
-        if (!groupPhase_.IsChecked() && mainRound_.IsChecked()) {
-            mainRound_.SetChecked(false);
-            ToggleMainRound();
-        }
-        FillPoints();
-        ShowGroupFields();
-    } else if (e.Is(groupRound_, Reaction::Changed))
+    else if (e.Is(groupPhase_, Reaction::Changed))
+        ToggleGroupPhase();
+    else if (e.Is(groupRound_, Reaction::Changed))
         FillPoints();
     else if (e.Is(mainRound_, Reaction::Changed))
         ToggleMainRound();

@@ -142,6 +142,7 @@ private:
     bool TakeControls();
     void TakeOk();
     void ShowGroupFields();
+    void ToggleGroupPhase();
     void OnControlEvent(const ControlEvent& e) override;
     // The focus left the "teams per group" edit.
     void OnTeamsPerGroupLeft();
