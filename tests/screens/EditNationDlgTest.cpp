@@ -495,6 +495,22 @@ TEST_F(EditNationDlg, TheNationalCoachIsEditedAsACoach) {
     EXPECT_EQ(nation->nationalTeam.coachCode, 0x11);
 }
 
+// "edit national cup" and "edit national supercup" open the cup editor on
+// the nation's first and second cup.
+TEST_F(EditNationDlg, TheCupButtonsOpenTheNationsCups) {
+    nation->cups[CNation::kNationalCup]->name = "Nordcup";
+    nation->cups[CNation::kNationalSuperCup]->name = "Nordsuper";
+    windowless.SetDefaultAnswer(ModalAnswer::Cancel());
+    ClickControl(Dlg::kEditNationalCup);
+    ClickControl(Dlg::kEditNationalSuperCup);
+    ClickControl(Dlg::kCancel);
+    nation->Edit();
+    ASSERT_EQ(windowless.Records().size(), 2u);
+    EXPECT_EQ(windowless.Records()[0].kind, "edit cup");
+    EXPECT_EQ(windowless.Records()[0].text, "Nordcup");
+    EXPECT_EQ(windowless.Records()[1].text, "Nordsuper");
+}
+
 TEST(EditNationLists, ACoachRowNamesTheAttitudeOnlyForACodeAbove15) {
     g_gameDate = Date(2011, 7, 15);
     struct Case {
