@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int kLeagueTop = 18, kLeagueRow = 13, kLeagueFieldHeight = 12, kLeagueLabelHeight = 10;
-constexpr int kLeagueLabelLeft = 6, kLeagueLabelWidth = 116, kLeagueFieldLeft = 124, kLeagueFieldWidth = 68, kLeagueNumberWidth = 30;
-constexpr int kLeagueGroupLabelLeft = 12, kLeagueGroupLabelWidth = 110;
+constexpr int kLeagueLabelLeft = 6, kLeagueLabelWidth = 124, kLeagueFieldLeft = 132, kLeagueFieldWidth = 60, kLeagueNumberWidth = 30;
+constexpr int kLeagueGroupLabelLeft = 12, kLeagueGroupLabelWidth = 118;
 constexpr int kPromotionTop = kLeagueTop + 6 * kLeagueRow;
 constexpr int kRelegationTop = kPromotionTop + 5 * kLeagueRow + 3;
 constexpr int kLeagueMapLeftUnits = 200;   // under the map: its label and buttons
@@ -142,15 +142,22 @@ void CEditLeagueDlg::OnInitDialog() {
 // The league's values at the left, the map in the middle, the clubs at the
 // right.
 void CEditLeagueDlg::PlaceControls() {
-    PlaceLeagueLine(nameLabel_, name_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop, kLeagueFieldWidth);
+    // The name's label is short; its field takes the room.
+    constexpr int kNameLeft = 86;
+    PlaceInDialogUnits(nameLabel_, kLeagueLabelLeft, kLeagueTop + 2, kNameLeft - kLeagueLabelLeft, kLeagueLabelHeight);
+    PlaceInDialogUnits(name_, kNameLeft, kLeagueTop, kLeagueFieldLeft + kLeagueFieldWidth - kNameLeft,
+                       kLeagueFieldHeight);
     PlaceLeagueLine(levelLabel_, level_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + kLeagueRow, kLeagueNumberWidth);
     PlaceLeagueLine(trainingLabel_, training_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 2 * kLeagueRow, kLeagueNumberWidth + 10);
     PlaceLeagueLine(playersLabel_, players_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 3 * kLeagueRow, kLeagueNumberWidth + 10);
     PlaceInDialogUnits(professional_, kLeagueLabelLeft, kLeagueTop + 4 * kLeagueRow, 90, kLeagueFieldHeight);
     PlaceInDialogUnits(passive_, kLeagueFieldLeft, kLeagueTop + 4 * kLeagueRow, kLeagueFieldWidth, kLeagueFieldHeight);
-    PlaceLeagueLine(roundsLabel_, rounds_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 5 * kLeagueRow, kLeagueNumberWidth);
-    PlaceInDialogUnits(storedTeamsLabel_, 58, kLeagueTop + 5 * kLeagueRow + 2, 30, kLeagueLabelHeight);
-    PlaceInDialogUnits(storedTeams_, 88, kLeagueTop + 5 * kLeagueRow, kLeagueNumberWidth, kLeagueFieldHeight);
+    // The rounds and the passive league's field share a line.
+    const int roundsTop = kLeagueTop + 5 * kLeagueRow;
+    PlaceInDialogUnits(roundsLabel_, kLeagueLabelLeft, roundsTop + 2, 40, kLeagueLabelHeight);
+    PlaceInDialogUnits(rounds_, kLeagueLabelLeft + 42, roundsTop, kLeagueNumberWidth, kLeagueFieldHeight);
+    PlaceInDialogUnits(storedTeamsLabel_, kLeagueFieldLeft - 32, roundsTop + 2, 30, kLeagueLabelHeight);
+    PlaceInDialogUnits(storedTeams_, kLeagueFieldLeft, roundsTop, kLeagueNumberWidth, kLeagueFieldHeight);
     PlaceGroups();
     PlaceInDialogUnits(areaLabel_, kLeagueMapLeftUnits, 173, 100, kLeagueLabelHeight);
     PlaceInDialogUnits(grid_, kLeagueMapLeftUnits, 186, 50, kLeagueButtonHeight);
@@ -188,9 +195,12 @@ void CEditLeagueDlg::PlaceGroups() {
               kLeagueNumberWidth);
 }
 
-// The club list under its headings, the buttons below it.
+// The club list under its headings, the buttons below it. The last
+// heading stands a little right of its column, clear of the one before.
 void CEditLeagueDlg::PlaceTeamSide() {
-    const int stops[] = {0, kLeagueTabStops[0], kLeagueTabStops[1], kLeagueTabStops[2], kTeamSideWidth - 4};
+    constexpr int kLastHeadingShift = 7;
+    const int stops[] = {0, kLeagueTabStops[0], kLeagueTabStops[1], kLeagueTabStops[2] + kLastHeadingShift,
+                         kTeamSideWidth - 4};
     for (size_t i = 0; i < headers_.size(); ++i)
         PlaceInDialogUnits(headers_[i], kTeamSideLeft + 2 + stops[i], kTeamListTop - 11, stops[i + 1] - stops[i],
                            kLeagueLabelHeight);

@@ -174,7 +174,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "select players from cache",
                                               "edit world: a club opened in the tree", "search for error",
                                               "edit team: a player selected", "edit team",
-                                              "edit league: grid and other leagues",
+                                              "edit league: grid, other leagues and an area",
+                                              "edit league: both play-offs",
                                               "edit player", "edit stadium"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the

@@ -1,7 +1,6 @@
 #include "tools/tour/LeagueEditorShots.h"
 
-#include <algorithm>
-#include <memory>
+#include <string>
 
 #include "app/GameView.h"
 #include "editor/EditContext.h"
@@ -16,30 +15,42 @@
 namespace {
 
 constexpr int kShownGrid = 4;
+// Two clicks that draw the league's area in from the map's edges.
+constexpr Point kAreaClicks[] = {{60, 50}, {190, 200}};
 
-// A league that shares its level with another, so that the map frames
-// one; else the manager's own.
-CLeague* ShownLeague(CNation& nation, CLeague* own) {
-    for (const auto& league : nation.leagues) {
-        const auto sameLevel = [&league](const auto& other) {
-            return other != league && other->division == league->division;
-        };
-        if (std::any_of(nation.leagues.begin(), nation.leagues.end(), sameLevel))
-            return league.get();
+// A level whose other leagues the map frames: the league's own when another
+// league shares it, else that of the nation's first other league.
+int FramedLevel(const CNation& nation, const CLeague& league) {
+    int level = league.division;
+    for (const auto& other : nation.leagues) {
+        if (other.get() == &league)
+            continue;
+        if (other->division == league.division)
+            return league.division;
+        if (level == league.division)
+            level = other->division;
     }
-    return own;
+    return level;
+}
+
+void ClickAt(CEditLeagueDlg& dlg, Point p) {
+    dlg.OnLButtonDown(0, p);
+    dlg.OnLButtonUp(0, p);
 }
 
 }  // namespace
 
-// The dialog runs until its first paint, then Escape ends it; a paint of
-// the dialog as it stood makes the picture. The map's settings and the
-// edit context are given back afterwards.
+// The dialog runs until its first paint, then Escape ends it; through its
+// handlers the level field then names a level with other leagues and two
+// map clicks draw the area in, and a paint makes the picture; then the
+// play-off check boxes open both groups for a second one. The league
+// keeps its values; the map's settings and the edit context are given
+// back afterwards.
 std::vector<DialogPicture> ShowLeagueEditor(HeadlessGameWindow& game) {
     CManager& m = g_manager;
     if (!m.league || !m.nation)
         return {};
-    CLeague& league = *ShownLeague(*m.nation, m.league);
+    CLeague& league = *m.league;
     g_editNationNumber = m.nation->nationNumber;
     g_editLeagueList = &m.nation->leagues;
     g_editMapGrid = kShownGrid;
@@ -52,8 +63,17 @@ std::vector<DialogPicture> ShowLeagueEditor(HeadlessGameWindow& game) {
     dlg.SetLeague(&league);
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.Open();
+    auto& level = dynamic_cast<EditLine&>(*dlg.ControlById(CEditLeagueDlg::kLevel));
+    level.SetText(std::to_string(FramedLevel(*m.nation, league)));
+    for (const Point p : kAreaClicks)
+        ClickAt(dlg, {g_editMapRect.left + p.x, g_editMapRect.top + p.y});
     std::vector<DialogPicture> pictures;
-    pictures.push_back({"edit league: grid and other leagues", "edit-league",
+    pictures.push_back({"edit league: grid, other leagues and an area", "edit-league",
+                        RepaintedOverWindow(game.View().Surface(), dlg)});
+    for (const int playoff : {CEditLeagueDlg::kChampionshipPlayoff, CEditLeagueDlg::kRelegationPlayoff})
+        if (auto& box = dynamic_cast<CheckBox&>(*dlg.ControlById(playoff)); !box.IsChecked())
+            ClickAt(dlg, box.GetRect().Center());
+    pictures.push_back({"edit league: both play-offs", "edit-league-playoffs",
                         RepaintedOverWindow(game.View().Surface(), dlg)});
 
     SetModalRunner(previous);
