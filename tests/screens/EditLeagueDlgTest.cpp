@@ -12,11 +12,11 @@
 #include "platform/Input.h"
 #include "platform/Path.h"
 #include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditLeagueDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/LeagueMap.h"
 #include "tests/TempFolder.h"
+#include "tests/screens/EditorOnScreen.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/League.h"
 #include "world/Team.h"
@@ -25,37 +25,9 @@ namespace edit_league_dlg_test {
 
 using Dlg = CEditLeagueDlg;
 
-// Runs the league editor on a scripted screen and every dialog it opens
-// (the club editor, the file browser) through the windowless runner, which
-// answers from its script; `nested` sees each of those while it runs.
-class LeagueEditorOnScreen : public ModalRunner {
-public:
-    LeagueEditorOnScreen(ScriptedWindowSystem& screen, HeadlessModalRunner& windowless)
-        : onScreen_(screen, windowless), windowless_(windowless) {}
-
-    bool Run(ModalDialog& dialog) override {
-        if (!dynamic_cast<Dlg*>(&dialog)) {
-            if (nested)
-                nested(dialog);
-            return windowless_.Run(dialog);
-        }
-        shown_ = &dialog;
-        const bool ok = onScreen_.Run(dialog);
-        shown_ = nullptr;
-        return ok;
-    }
-    void ShowModeless(ModalDialog& dialog) override { windowless_.ShowModeless(dialog); }
-    void RefreshModeless(ModalDialog&) override {}
-    void CloseModeless(ModalDialog& dialog) override { windowless_.CloseModeless(dialog); }
-
-    Dlg* Shown() const { return dynamic_cast<Dlg*>(shown_); }
-    std::function<void(ModalDialog&)> nested;
-
-private:
-    WindowModalRunner onScreen_;
-    HeadlessModalRunner& windowless_;
-    ModalDialog* shown_ = nullptr;
-};
+// The league editor on a scripted screen, the club editor and the file
+// browser windowless.
+using LeagueEditorOnScreen = EditorOnScreen<Dlg>;
 
 std::vector<uint8_t> FileForm(const CLeague& league) { return WorldPartBytes(league); }
 

@@ -33,11 +33,6 @@ int FramedLevel(const CNation& nation, const CLeague& league) {
     return level;
 }
 
-void ClickAt(CEditLeagueDlg& dlg, Point p) {
-    dlg.OnLButtonDown(0, p);
-    dlg.OnLButtonUp(0, p);
-}
-
 }  // namespace
 
 // The dialog runs until its first paint, then Escape ends it; through its
@@ -66,13 +61,13 @@ std::vector<DialogPicture> ShowLeagueEditor(HeadlessGameWindow& game) {
     auto& level = dynamic_cast<EditLine&>(*dlg.ControlById(CEditLeagueDlg::kLevel));
     level.SetText(std::to_string(FramedLevel(*m.nation, league)));
     for (const Point p : kAreaClicks)
-        ClickAt(dlg, {g_editMapRect.left + p.x, g_editMapRect.top + p.y});
+        ClickThroughHandlers(dlg, {g_editMapRect.left + p.x, g_editMapRect.top + p.y});
     std::vector<DialogPicture> pictures;
     pictures.push_back({"edit league: grid, other leagues and an area", "edit-league",
                         RepaintedOverWindow(game.View().Surface(), dlg)});
     for (const int playoff : {CEditLeagueDlg::kChampionshipPlayoff, CEditLeagueDlg::kRelegationPlayoff})
         if (auto& box = dynamic_cast<CheckBox&>(*dlg.ControlById(playoff)); !box.IsChecked())
-            ClickAt(dlg, box.GetRect().Center());
+            ClickThroughHandlers(dlg, box.GetRect().Center());
     pictures.push_back({"edit league: both play-offs", "edit-league-playoffs",
                         RepaintedOverWindow(game.View().Surface(), dlg)});
 
