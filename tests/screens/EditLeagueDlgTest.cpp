@@ -18,6 +18,7 @@
 #include "tests/TempFolder.h"
 #include "tests/screens/EditorOnScreen.h"
 #include "tests/screens/PaintedTexts.h"
+#include "ui/IntegerExchange.h"
 #include "world/League.h"
 #include "world/Team.h"
 
@@ -133,9 +134,10 @@ ComboBox& Combo(Dlg& dlg, int id) { return *dynamic_cast<ComboBox*>(dlg.ControlB
 CheckBox& Check(Dlg& dlg, int id) { return *dynamic_cast<CheckBox*>(dlg.ControlById(id)); }
 
 // The controls show the league's fields: the combos at value - 3 and
-// value - 12, the flag bits one by one; the list one row per table place.
+// value - 12, the flag bits one by one; the list one row per table place
+// that names a club (an empty place, or one beyond the clubs, shows none).
 TEST_F(EditLeagueDlg, TheControlsShowTheLeaguesFields) {
-    League().tableOrder = {3, 0, 1, 2, 5, 4};
+    League().tableOrder = {3, 0, 1, 9, 2, 5, 4};
     At([](Dlg& dlg) {
         EXPECT_EQ(Line(dlg, Dlg::kName).GetText(), "Nordliga");
         for (const auto& [id, text] : std::vector<std::pair<int, const char*>>{
@@ -415,6 +417,19 @@ TEST_F(EditLeagueDlg, ANewClubStandsInTheAreaOrGoesOnCancel) {
         }
         runner.nested = nullptr;
     }
+}
+
+// A number field that holds no integer stops "new" with the refusal told:
+// no club and no club editor.
+TEST_F(EditLeagueDlg, ANewClubWaitsForTheNumberFields) {
+    At([](Dlg& d) { Line(d, Dlg::kRounds).SetText("two"); });
+    ClickControl(Dlg::kNewTeam);
+    At([](Dlg& d) { EXPECT_EQ(d.TeamList().Count(), 5); });
+    ClickControl(Dlg::kCancel);
+    EXPECT_FALSE(League().Edit());
+    EXPECT_EQ(League().clubs.size(), 5u);
+    ASSERT_EQ(windowless.Records().size(), 1u);
+    EXPECT_EQ(windowless.Records()[0].text, kIntegerRefusalText);
 }
 
 // Deleting a club takes its table place away; the places of the clubs
