@@ -385,7 +385,7 @@ void WriteLeagueEditor(std::ostream& out, const ModalDialog* shown) {
         return std::to_string(s.x) + ',' + std::to_string(s.y);
     };
     const auto centre = [dlg, at](int id) { return at(dlg->ControlById(id)->GetRect().Center()); };
-    std::string name = dynamic_cast<const EditLine*>(dlg->ControlById(CEditLeagueDlg::kName))->GetText();
+    std::string name = dlg->NameLine().GetText();
     std::replace(name.begin(), name.end(), ' ', '_');
     const Rect& area = dlg->values.area;
     const ListBox& teams = dlg->TeamList();

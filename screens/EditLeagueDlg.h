@@ -137,6 +137,7 @@ public:
     // The controls by their template ids; null for another id.
     Control* ControlById(int id);
     const Control* ControlById(int id) const;
+    const EditLine& NameLine() const { return name_; }
     ListBox& TeamList() { return teams_; }
     const ListBox& TeamList() const { return teams_; }
     // The club a list row shows; null for no row.

@@ -1,6 +1,7 @@
 // The league editor's map: the nation map with its grid, the other leagues
 // of the same level framed on it and the league's own area shown inverted;
 // a click moves the area's nearer edges.
+#include <algorithm>
 #include <optional>
 
 #include "editor/EditContext.h"
@@ -18,8 +19,11 @@ constexpr Colour kOtherLeagueColour = Rgb(128, 0, 0);
 constexpr int kExtraFrameHeights = 7;  // an inner frame wherever the height is a multiple of it
 constexpr int kNameTenthsDivisor = 3;  // the name's size: (width + height) / 3 tenths of a point
 
+// A stored area may hold any numbers; drawn, it reaches at most one map's
+// width beyond each side, which also keeps the name's font in measure.
 Rect OnLeagueMap(const Rect& area) {
-    Rect r = area;
+    const auto bounded = [](int v) { return std::clamp(v, -kLeagueMapUnits, 2 * kLeagueMapUnits); };
+    Rect r{bounded(area.left), bounded(area.top), bounded(area.right), bounded(area.bottom)};
     r.Offset(g_editMapRect.left, g_editMapRect.top);
     return r;
 }

@@ -1,11 +1,12 @@
 #include "screens/LeagueMap.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace {
 
-constexpr Rect kLeagueMapRect{300, 25, 550, 275};
+constexpr Rect kLeagueMapRect{300, 25, 300 + kLeagueMapUnits, 25 + kLeagueMapUnits};
 constexpr int kLastMapGrid = 16;
 // The club map shows the 250 units of the league map in 150 pixels.
 constexpr int kClubMapScaleNumerator = 3;
@@ -28,11 +29,13 @@ void ResetLeagueMap() {
 int NextMapGrid(int grid) { return grid <= 0 ? 2 : grid >= kLastMapGrid ? 0 : grid * 2; }
 
 Rect AreaAfterMapClick(Rect area, Point atMap) {
-    if (std::abs(atMap.x - area.left) >= std::abs(atMap.x - area.right))
+    // Wide enough for the distance to any stored edge.
+    const auto distance = [](int a, int b) { return std::abs(int64_t{a} - b); };
+    if (distance(atMap.x, area.left) >= distance(atMap.x, area.right))
         area.right = atMap.x;
     else
         area.left = atMap.x;
-    if (std::abs(atMap.y - area.top) >= std::abs(atMap.y - area.bottom))
+    if (distance(atMap.y, area.top) >= distance(atMap.y, area.bottom))
         area.bottom = atMap.y;
     else
         area.top = atMap.y;

@@ -9,6 +9,7 @@
 // per map unit), how many grid divisions it shows and whether the other
 // leagues of the same level are framed on it. The grid and the switch keep
 // their state from one league dialog to the next.
+constexpr int kLeagueMapUnits = 250;  // the map's side, in units and pixels
 extern Rect g_editMapRect;
 extern int g_editMapGrid;  // divisions per side; 0 shows no grid
 extern bool g_editShowOtherLeagues;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -253,6 +254,7 @@ TEST_F(EditLeagueDlg, AMapClickMovesTheNearerEdges) {
         {"a tie on y: bottom", {60, 30, 120, 90}, {100, 60}, {60, 30, 100, 60}},
         {"outside the area", {60, 30, 120, 90}, {249, 0}, {60, 0, 249, 90}},
         {"a reversed area is set right", {120, 90, 60, 30}, {100, 20}, {60, 20, 100, 90}},
+        {"edges at the ends of their range", {INT32_MIN, 0, INT32_MAX, 90}, {100, 40}, {INT32_MIN, 40, 100, 90}},
     };
     for (const Case& c : cases) {
         FillLeagues();
@@ -282,8 +284,11 @@ TEST_F(EditLeagueDlg, GridAndOtherLeaguesStepAndLastBeyondTheDialog) {
 }
 
 // Only the other leagues of the level the level field holds are framed,
-// from the next paint on; none with the switch off.
+// from the next paint on (one whose area reaches to the ends of the stored
+// range too); none with the switch off.
 TEST_F(EditLeagueDlg, TheOtherLeaguesOfTheShownLevelAreFramed) {
+    leagues[2]->areaLeft = INT32_MIN;
+    leagues[2]->areaBottom = INT32_MAX;
     At([this](Dlg& dlg) {
         PaintedTexts(dlg);
         EXPECT_EQ(dlg.FramedLeagues(), std::vector<const CLeague*>{leagues[1].get()});
