@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "editor/EditContext.h"
+#include "screens/EditorComboRows.h"
 #include "screens/LeagueMap.h"
-#include "ui/ComboExchange.h"
 #include "ui/DialogUnits.h"
 #include "ui/IntegerExchange.h"
 #include "world/League.h"
@@ -32,7 +32,7 @@ constexpr const char* kLeaguePlayoffTypes[] = {"playoff", "league"};
 void PlaceLeagueLine(StaticText& label, Control& field, int labelLeft, int labelWidth, int y, int width) {
     PlaceInDialogUnits(label, labelLeft, y + 2, labelWidth, kLeagueLabelHeight);
     const bool combo = dynamic_cast<ComboBox*>(&field) != nullptr;
-    PlaceInDialogUnits(field, kLeagueFieldLeft, y, width, combo ? kComboDropUnits : kLeagueFieldHeight);
+    PlaceInDialogUnits(field, kLeagueFieldLeft, y, width, combo ? EditorComboRows::kDroppedListHeight : kLeagueFieldHeight);
 }
 
 }  // namespace
@@ -222,15 +222,15 @@ void CEditLeagueDlg::ShowValues() {
     const LeagueEditValues& v = values;
     name_.SetText(v.name);
     WriteInteger(level_, v.level);
-    SelectComboRow(training_, v.trainingUnitsRow);
-    SelectComboRow(players_, v.playersPerMatchRow);
+    EditorComboRows::SelectRow(training_, v.trainingUnitsRow);
+    EditorComboRows::SelectRow(players_, v.playersPerMatchRow);
     professional_.SetChecked(v.professional);
     passive_.SetChecked(v.passive);
     WriteInteger(rounds_, v.rounds);
     WriteInteger(storedTeams_, v.storedTeams);
     championshipPlayoff_.SetChecked(v.championshipPlayoff);
     WriteInteger(championshipParticipants_, v.championshipParticipants);
-    SelectComboRow(championshipType_, v.championshipGroup);
+    EditorComboRows::SelectRow(championshipType_, v.championshipGroup);
     WriteInteger(championshipMatches_, v.championshipMatches);
     upperRelegationPlayoff_.SetChecked(v.upperRelegationPlayoff);
     WriteInteger(upperParticipants_, v.upperParticipants);
@@ -239,7 +239,7 @@ void CEditLeagueDlg::ShowValues() {
     WriteInteger(relegationOption_, v.relegationOption);
     relegationPlayoff_.SetChecked(v.relegationPlayoff);
     WriteInteger(relegationParticipants_, v.relegationParticipants);
-    SelectComboRow(relegationType_, v.relegationGroup);
+    EditorComboRows::SelectRow(relegationType_, v.relegationGroup);
     WriteInteger(relegationMatches_, v.relegationMatches);
 }
 
@@ -264,16 +264,16 @@ bool CEditLeagueDlg::TakeControls() {
         v.*field = *number;
     }
     v.name = name_.GetText();
-    v.trainingUnitsRow = ChosenComboRow(training_);
-    v.playersPerMatchRow = ChosenComboRow(players_);
+    v.trainingUnitsRow = EditorComboRows::ChosenRow(training_);
+    v.playersPerMatchRow = EditorComboRows::ChosenRow(players_);
     v.professional = professional_.IsChecked();
     v.passive = passive_.IsChecked();
     v.championshipPlayoff = championshipPlayoff_.IsChecked();
-    v.championshipGroup = ChosenComboRow(championshipType_);
+    v.championshipGroup = EditorComboRows::ChosenRow(championshipType_);
     v.upperRelegationPlayoff = upperRelegationPlayoff_.IsChecked();
     v.relegation = relegation_.IsChecked();
     v.relegationPlayoff = relegationPlayoff_.IsChecked();
-    v.relegationGroup = ChosenComboRow(relegationType_);
+    v.relegationGroup = EditorComboRows::ChosenRow(relegationType_);
     values = v;
     return true;
 }

@@ -6,9 +6,11 @@
 #include "editor/TeamBudget.h"
 #include "finance/FormatMoney.h"
 #include "platform/Text.h"
-#include "ui/ComboExchange.h"
+#include "screens/EditorComboRows.h"
 #include "ui/DialogUnits.h"
 #include "ui/IntegerExchange.h"
+
+using namespace EditorComboRows;
 
 namespace {
 
@@ -16,18 +18,6 @@ constexpr const char* kFanAmounts[] = {"no fans", "few fans",  "small groups",  
                                        "normal",  "many fans", "fantastic fandom"};
 constexpr const char* kFansMoods[] = {"normal",   "loud",       "euphorical",   "success-spoiled",
                                       "faithful", "frustrated", "fastidiously", "success-addicted"};
-constexpr const char* kFinancialEnvironments[] = {"very poor", "poor", "acceptable", "under average",
-                                                  "normal",    "good", "rich",       "very rich"};
-constexpr const char* kCoachAttitudes[] = {"none",      "tactician",  "gamelover",  "tough",
-                                           "authority", "showmaster", "motivating", "cholar"};
-constexpr int kCompetences = 10;
-
-template <size_t N>
-void AddRows(ComboBox& combo, const char* const (&rows)[N]) {
-    for (const char* row : rows)
-        combo.AddString(row);
-}
-
 
 }  // namespace
 
@@ -84,12 +74,10 @@ CEditTeamDlg::CEditTeamDlg() {
     for (int i = 0; i < static_cast<int>(std::size(kFanAmounts)); ++i)
         maxFans_.AddString(i == 1 ? "few Fans" : kFanAmounts[i]);
     AddRows(mood_, kFansMoods);
-    AddRows(finance_, kFinancialEnvironments);
+    AddRows(finance_, kFinancialSituations);
     AddRows(coachAttitude_, kCoachAttitudes);
-    for (int competence = 1; competence <= kCompetences; ++competence) {
-        coachCompetence_.AddString(std::to_string(competence));
-        managerCompetence_.AddString(std::to_string(competence));
-    }
+    AddCompetenceRows(coachCompetence_);
+    AddCompetenceRows(managerCompetence_);
     squad_.SetTabStops({30, 40, 55, 70, 95});
 
     // Labels and boxes first, so that the fields are painted over them.
@@ -153,7 +141,7 @@ void CEditTeamDlg::PlaceControls() {
         PlaceInDialogUnits(*clubLines[row].second, 96, kTop + row * kRow, 76, kHeight);
     }
     PlaceInDialogUnits(articleLabel_, 6, kTop + kRow + 2, 88, 10);
-    PlaceInDialogUnits(article_, 96, kTop + kRow, 76, kComboDropUnits);
+    PlaceInDialogUnits(article_, 96, kTop + kRow, 76, kDroppedListHeight);
     PlaceInDialogUnits(cupTeam_, 6, kTop + 5 * kRow, 70, kHeight);
     PlaceInDialogUnits(mediaTown_, 96, kTop + 5 * kRow, 76, kHeight);
     PlaceInDialogUnits(logoLabel_, 6, kTop + 9 * kRow + 2, 88, 10);
@@ -165,7 +153,7 @@ void CEditTeamDlg::PlaceControls() {
         {&financeLabel_, &finance_}};
     for (int row = 0; row < static_cast<int>(std::size(fanLines)); ++row) {
         PlaceInDialogUnits(*fanLines[row].first, 178, kTop + row * kRow + 2, 84, 10);
-        PlaceInDialogUnits(*fanLines[row].second, 264, kTop + row * kRow, 78, kComboDropUnits);
+        PlaceInDialogUnits(*fanLines[row].second, 264, kTop + row * kRow, 78, kDroppedListHeight);
     }
     PlaceInDialogUnits(capitalLabel_, 178, kTop + 4 * kRow + 2, 84, 10);
     PlaceInDialogUnits(capital_, 264, kTop + 4 * kRow, 32, kHeight);
@@ -185,7 +173,7 @@ void CEditTeamDlg::PlaceControls() {
         const int y = row < 5 ? 27 + row * kRow : 105 + (row - 5) * kRow;
         const bool combo = dynamic_cast<ComboBox*>(staffLines[row].second) != nullptr;
         PlaceInDialogUnits(*staffLines[row].first, 352, y + 2, 46, 10);
-        PlaceInDialogUnits(*staffLines[row].second, 400, y, 98, combo ? kComboDropUnits : kHeight);
+        PlaceInDialogUnits(*staffLines[row].second, 400, y, 98, combo ? kDroppedListHeight : kHeight);
     }
 
     PlaceInDialogUnits(location_, 213, 155, 50, 10);
@@ -216,7 +204,7 @@ void CEditTeamDlg::PlaceHeaders() {
 void CEditTeamDlg::ShowValues() {
     const TeamEditValues& v = values;
     name_.SetText(v.name);
-    SelectComboRow(article_, v.article);
+    SelectRow(article_, v.article);
     WriteInteger(year_, v.foundingYear);
     chiefFirst_.SetText(v.chiefFirstName);
     chiefLast_.SetText(v.chiefSurname);
@@ -225,20 +213,20 @@ void CEditTeamDlg::ShowValues() {
     amateur_.SetText(v.amateurTeamName);
     shorthand_.SetText(v.shorthand);
     nickname_.SetText(v.fansNickname);
-    SelectComboRow(fanAmount_, v.fanAmount);
-    SelectComboRow(maxFans_, v.maxFanAmount);
-    SelectComboRow(mood_, v.fansMood);
-    SelectComboRow(finance_, v.financialEnvironment);
+    SelectRow(fanAmount_, v.fanAmount);
+    SelectRow(maxFans_, v.maxFanAmount);
+    SelectRow(mood_, v.fansMood);
+    SelectRow(finance_, v.financialEnvironment);
     WriteInteger(capital_, v.capitalThousands);
     coachFirst_.SetText(v.coachFirstName);
     coachLast_.SetText(v.coachSurname);
     coachBirthday_.SetDate(v.coachBirthday);
-    SelectComboRow(coachCompetence_, v.coachCompetence);
-    SelectComboRow(coachAttitude_, v.coachAttitude);
+    SelectRow(coachCompetence_, v.coachCompetence);
+    SelectRow(coachAttitude_, v.coachAttitude);
     managerFirst_.SetText(v.managerFirstName);
     managerLast_.SetText(v.managerSurname);
     managerBirthday_.SetDate(v.managerBirthday);
-    SelectComboRow(managerCompetence_, v.managerCompetence);
+    SelectRow(managerCompetence_, v.managerCompetence);
     logo_.SetText(v.logoFile);
 }
 
@@ -251,7 +239,7 @@ bool CEditTeamDlg::TakeControls() {
         return false;
     TeamEditValues& v = values;
     v.name = name_.GetText();
-    v.article = ChosenComboRow(article_);
+    v.article = ChosenRow(article_);
     v.foundingYear = *year;
     v.chiefFirstName = chiefFirst_.GetText();
     v.chiefSurname = chiefLast_.GetText();
@@ -260,20 +248,20 @@ bool CEditTeamDlg::TakeControls() {
     v.amateurTeamName = amateur_.GetText();
     v.shorthand = shorthand_.GetText();
     v.fansNickname = nickname_.GetText();
-    v.fanAmount = ChosenComboRow(fanAmount_);
-    v.maxFanAmount = ChosenComboRow(maxFans_);
-    v.fansMood = ChosenComboRow(mood_);
-    v.financialEnvironment = ChosenComboRow(finance_);
+    v.fanAmount = ChosenRow(fanAmount_);
+    v.maxFanAmount = ChosenRow(maxFans_);
+    v.fansMood = ChosenRow(mood_);
+    v.financialEnvironment = ChosenRow(finance_);
     v.capitalThousands = *capital;
     v.coachFirstName = coachFirst_.GetText();
     v.coachSurname = coachLast_.GetText();
     v.coachBirthday = coachBirthday_.GetDate();
-    v.coachCompetence = ChosenComboRow(coachCompetence_);
-    v.coachAttitude = ChosenComboRow(coachAttitude_);
+    v.coachCompetence = ChosenRow(coachCompetence_);
+    v.coachAttitude = ChosenRow(coachAttitude_);
     v.managerFirstName = managerFirst_.GetText();
     v.managerSurname = managerLast_.GetText();
     v.managerBirthday = managerBirthday_.GetDate();
-    v.managerCompetence = ChosenComboRow(managerCompetence_);
+    v.managerCompetence = ChosenRow(managerCompetence_);
     v.logoFile = logo_.GetText();
     return true;
 }
@@ -284,11 +272,11 @@ void CEditTeamDlg::UpdateBudget() {
     if (!g_editLeague || !team_)
         return;
     BudgetInputs inputs;
-    inputs.fanAmount = ChosenComboRow(fanAmount_);
-    inputs.fansMood = ChosenComboRow(mood_);
-    inputs.financialEnvironment = ChosenComboRow(finance_);
-    inputs.coachCompetence = ChosenComboRow(coachCompetence_) + 1;
-    inputs.managerCompetence = ChosenComboRow(managerCompetence_) + 1;
+    inputs.fanAmount = ChosenRow(fanAmount_);
+    inputs.fansMood = ChosenRow(mood_);
+    inputs.financialEnvironment = ChosenRow(finance_);
+    inputs.coachCompetence = ChosenRow(coachCompetence_) + 1;
+    inputs.managerCompetence = ChosenRow(managerCompetence_) + 1;
     const BudgetEstimate estimate = EstimateTeamBudget(*team_, *g_editLeague, inputs);
     lastBudget_ = estimate.budget;
     budgetLine_ = "budget : " + FormatMoney(estimate.budget) + Format(" , profit expectation %d%%", estimate.profit);
