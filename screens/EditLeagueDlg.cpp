@@ -13,12 +13,13 @@
 namespace {
 
 constexpr int kLeagueTop = 18, kLeagueRow = 13, kLeagueFieldHeight = 12, kLeagueLabelHeight = 10;
-constexpr int kLeagueLabelLeft = 6, kLeagueLabelWidth = 124, kLeagueFieldLeft = 132, kLeagueFieldWidth = 60, kLeagueNumberWidth = 30;
+constexpr int kLeagueLabelLeft = 6, kLeagueLabelWidth = 124, kLeagueFieldLeft = 132, kLeagueFieldWidth = 60,
+              kLeagueNumberWidth = 30;
 constexpr int kLeagueGroupLabelLeft = 12, kLeagueGroupLabelWidth = 118;
 constexpr int kPromotionTop = kLeagueTop + 6 * kLeagueRow;
 constexpr int kRelegationTop = kPromotionTop + 5 * kLeagueRow + 3;
-constexpr int kLeagueMapLeftUnits = 200;   // under the map: its label and buttons
-constexpr int kTeamSideLeft = 376;   // the club list and its buttons
+constexpr int kLeagueMapLeftUnits = 200;  // under the map: its label and buttons
+constexpr int kTeamSideLeft = 376;        // the club list and its buttons
 constexpr int kTeamSideWidth = 178;
 constexpr int kTeamListTop = 27;
 constexpr int kTeamListHeight = 190;
@@ -28,11 +29,11 @@ constexpr int kLeagueTabStops[] = {20, 45, 70};
 constexpr const char* kLeagueHeadings[] = {"pos.", "st.-Av", "players", "club"};
 constexpr const char* kLeaguePlayoffTypes[] = {"playoff", "league"};
 
-
 void PlaceLeagueLine(StaticText& label, Control& field, int labelLeft, int labelWidth, int y, int width) {
     PlaceInDialogUnits(label, labelLeft, y + 2, labelWidth, kLeagueLabelHeight);
     const bool combo = dynamic_cast<ComboBox*>(&field) != nullptr;
-    PlaceInDialogUnits(field, kLeagueFieldLeft, y, width, combo ? EditorComboRows::kDroppedListHeight : kLeagueFieldHeight);
+    PlaceInDialogUnits(field, kLeagueFieldLeft, y, width,
+                       combo ? EditorComboRows::kDroppedListHeight : kLeagueFieldHeight);
 }
 
 }  // namespace
@@ -73,10 +74,17 @@ CEditLeagueDlg::CEditLeagueDlg() {
     for (const auto& [check, text] : checks)
         check->SetText(text);
     const std::pair<PushButton*, const char*> buttons[] = {
-        {&newTeam_, "new"},        {&editTeam_, "edit"},     {&deleteTeam_, "delete"},
-        {&positionDown_, "pos. down"}, {&positionUp_, "position up"}, {&exportTeam_, "export"},
-        {&importTeam_, "import"},  {&grid_, "grid"},         {&otherLeagues_, "other leagues"},
-        {&ok_, "OK"},              {&cancel_, "Cancel"},
+        {&newTeam_, "new"},
+        {&editTeam_, "edit"},
+        {&deleteTeam_, "delete"},
+        {&positionDown_, "pos. down"},
+        {&positionUp_, "position up"},
+        {&exportTeam_, "export"},
+        {&importTeam_, "import"},
+        {&grid_, "grid"},
+        {&otherLeagues_, "other leagues"},
+        {&ok_, "OK"},
+        {&cancel_, "Cancel"},
     };
     for (const auto& [button, text] : buttons)
         button->SetText(text);
@@ -101,12 +109,39 @@ CEditLeagueDlg::CEditLeagueDlg() {
                    &relegationParticipantsLabel_, &relegationTypeLabel_, &relegationMatchesLabel_, &areaLabel_});
     for (StaticText& header : headers_)
         controls_.Add(header);
-    controls_.Add({&name_, &level_, &training_, &players_, &professional_, &passive_, &rounds_, &storedTeams_,
-                   &championshipPlayoff_, &upperRelegationPlayoff_, &championshipParticipants_, &championshipType_,
-                   &championshipMatches_, &upperParticipants_, &relegated_, &relegation_, &relegationOption_,
-                   &relegationPlayoff_, &relegationParticipants_, &relegationType_, &relegationMatches_, &grid_,
-                   &otherLeagues_, &teams_, &newTeam_, &editTeam_, &deleteTeam_, &positionDown_, &positionUp_,
-                   &exportTeam_, &importTeam_, &ok_, &cancel_});
+    controls_.Add({&name_,
+                   &level_,
+                   &training_,
+                   &players_,
+                   &professional_,
+                   &passive_,
+                   &rounds_,
+                   &storedTeams_,
+                   &championshipPlayoff_,
+                   &upperRelegationPlayoff_,
+                   &championshipParticipants_,
+                   &championshipType_,
+                   &championshipMatches_,
+                   &upperParticipants_,
+                   &relegated_,
+                   &relegation_,
+                   &relegationOption_,
+                   &relegationPlayoff_,
+                   &relegationParticipants_,
+                   &relegationType_,
+                   &relegationMatches_,
+                   &grid_,
+                   &otherLeagues_,
+                   &teams_,
+                   &newTeam_,
+                   &editTeam_,
+                   &deleteTeam_,
+                   &positionDown_,
+                   &positionUp_,
+                   &exportTeam_,
+                   &importTeam_,
+                   &ok_,
+                   &cancel_});
 }
 
 bool CEditLeagueDlg::Open() {
@@ -147,9 +182,12 @@ void CEditLeagueDlg::PlaceControls() {
     PlaceInDialogUnits(nameLabel_, kLeagueLabelLeft, kLeagueTop + 2, kNameLeft - kLeagueLabelLeft, kLeagueLabelHeight);
     PlaceInDialogUnits(name_, kNameLeft, kLeagueTop, kLeagueFieldLeft + kLeagueFieldWidth - kNameLeft,
                        kLeagueFieldHeight);
-    PlaceLeagueLine(levelLabel_, level_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + kLeagueRow, kLeagueNumberWidth);
-    PlaceLeagueLine(trainingLabel_, training_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 2 * kLeagueRow, kLeagueNumberWidth + 10);
-    PlaceLeagueLine(playersLabel_, players_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 3 * kLeagueRow, kLeagueNumberWidth + 10);
+    PlaceLeagueLine(levelLabel_, level_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + kLeagueRow,
+                    kLeagueNumberWidth);
+    PlaceLeagueLine(trainingLabel_, training_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 2 * kLeagueRow,
+                    kLeagueNumberWidth + 10);
+    PlaceLeagueLine(playersLabel_, players_, kLeagueLabelLeft, kLeagueLabelWidth, kLeagueTop + 3 * kLeagueRow,
+                    kLeagueNumberWidth + 10);
     PlaceInDialogUnits(professional_, kLeagueLabelLeft, kLeagueTop + 4 * kLeagueRow, 90, kLeagueFieldHeight);
     PlaceInDialogUnits(passive_, kLeagueFieldLeft, kLeagueTop + 4 * kLeagueRow, kLeagueFieldWidth, kLeagueFieldHeight);
     // The rounds and the passive league's field share a line.
@@ -176,23 +214,26 @@ void CEditLeagueDlg::PlaceGroups() {
     PlaceInDialogUnits(upperRelegationPlayoff_, kLeagueGroupLabelLeft, y, 60, kLeagueFieldHeight);
     PlaceInDialogUnits(upperParticipantsLabel_, kLeagueFieldLeft, y + 2, 50, kLeagueLabelHeight);
     PlaceInDialogUnits(upperParticipants_, kLeagueFieldLeft + 50, y, 18, kLeagueFieldHeight);
-    PlaceLeagueLine(championshipParticipantsLabel_, championshipParticipants_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
-              y += kLeagueRow, kLeagueNumberWidth);
-    PlaceLeagueLine(championshipTypeLabel_, championshipType_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueFieldWidth);
-    PlaceLeagueLine(championshipMatchesLabel_, championshipMatches_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y += kLeagueRow,
-              kLeagueNumberWidth);
+    PlaceLeagueLine(championshipParticipantsLabel_, championshipParticipants_, kLeagueGroupLabelLeft,
+                    kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueNumberWidth);
+    PlaceLeagueLine(championshipTypeLabel_, championshipType_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
+                    y += kLeagueRow, kLeagueFieldWidth);
+    PlaceLeagueLine(championshipMatchesLabel_, championshipMatches_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
+                    y += kLeagueRow, kLeagueNumberWidth);
 
     PlaceInDialogUnits(relegationBox_, kLeagueLabelLeft - 2, kRelegationTop, 194, 8 * kLeagueRow + 1);
     y = kRelegationTop + 10;
     PlaceLeagueLine(relegatedLabel_, relegated_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y, kLeagueNumberWidth);
     PlaceInDialogUnits(relegation_, kLeagueGroupLabelLeft, y += kLeagueRow, 80, kLeagueFieldHeight);
-    PlaceLeagueLine(relegationOptionLabel_, relegationOption_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueNumberWidth);
+    PlaceLeagueLine(relegationOptionLabel_, relegationOption_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
+                    y += kLeagueRow, kLeagueNumberWidth);
     PlaceInDialogUnits(relegationPlayoff_, kLeagueGroupLabelLeft, y += kLeagueRow, 80, kLeagueFieldHeight);
-    PlaceLeagueLine(relegationParticipantsLabel_, relegationParticipants_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y += kLeagueRow,
-              kLeagueNumberWidth);
-    PlaceLeagueLine(relegationTypeLabel_, relegationType_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueFieldWidth);
-    PlaceLeagueLine(relegationMatchesLabel_, relegationMatches_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y += kLeagueRow,
-              kLeagueNumberWidth);
+    PlaceLeagueLine(relegationParticipantsLabel_, relegationParticipants_, kLeagueGroupLabelLeft,
+                    kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueNumberWidth);
+    PlaceLeagueLine(relegationTypeLabel_, relegationType_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
+                    y += kLeagueRow, kLeagueFieldWidth);
+    PlaceLeagueLine(relegationMatchesLabel_, relegationMatches_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
+                    y += kLeagueRow, kLeagueNumberWidth);
 }
 
 // The club list under its headings, the buttons below it. The last
@@ -209,8 +250,7 @@ void CEditLeagueDlg::PlaceTeamSide() {
     PushButton* const firstRow[] = {&newTeam_, &editTeam_, &deleteTeam_};
     for (int i = 0; i < 3; ++i)
         PlaceInDialogUnits(*firstRow[i], kTeamSideLeft + i * 61, y, 56, kLeagueButtonHeight);
-    const std::pair<PushButton*, PushButton*> pairs[] = {{&positionDown_, &positionUp_},
-                                                          {&exportTeam_, &importTeam_}};
+    const std::pair<PushButton*, PushButton*> pairs[] = {{&positionDown_, &positionUp_}, {&exportTeam_, &importTeam_}};
     for (const auto& [left, right] : pairs) {
         y += kLeagueButtonHeight + 2;
         PlaceInDialogUnits(*left, kTeamSideLeft, y, 86, kLeagueButtonHeight);
@@ -298,9 +338,9 @@ void CEditLeagueDlg::ShowOptionGroups() {
     const bool relegation = relegation_.IsChecked(), relegationPlayoff = relegationPlayoff_.IsChecked();
     relegationOptionLabel_.Show(relegation);
     relegationOption_.Show(relegation);
-    for (Control* c : std::initializer_list<Control*>{&relegationParticipantsLabel_, &relegationParticipants_,
-                                                      &relegationTypeLabel_, &relegationType_,
-                                                      &relegationMatchesLabel_, &relegationMatches_})
+    for (Control* c :
+         std::initializer_list<Control*>{&relegationParticipantsLabel_, &relegationParticipants_, &relegationTypeLabel_,
+                                         &relegationType_, &relegationMatchesLabel_, &relegationMatches_})
         c->Show(relegationPlayoff);
     relegation_.Enable(!relegationPlayoff);
     relegationPlayoff_.Enable(!relegation);

@@ -68,8 +68,9 @@ uint8_t LeagueByte(int value);
 // The values reach the league only through the caller on OK. The club
 // buttons (new, edit, delete, the moves, import) act on the league at once
 // and stay after Cancel. The map stands at g_editMapRect (LeagueMap.h); a
-// click on it moves the area's nearer edges. A runner without a window
-// answers OK with the values as they came.
+// click on it moves the area's nearer edges. A nation without its map file
+// shows a light grey square there, as the club editor does. A runner
+// without a window answers OK with the values as they came.
 class CEditLeagueDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{560, 300};

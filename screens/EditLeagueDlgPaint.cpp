@@ -28,7 +28,9 @@ Rect OnLeagueMap(const Rect& area) {
     return r;
 }
 
-Rect LeagueAreaOf(const CLeague& league) { return {league.areaLeft, league.areaTop, league.areaRight, league.areaBottom}; }
+Rect LeagueAreaOf(const CLeague& league) {
+    return {league.areaLeft, league.areaTop, league.areaRight, league.areaBottom};
+}
 
 // The outline, then an inner frame wherever the shrinking rectangle's
 // height is a multiple of seven; the name centred in it.
