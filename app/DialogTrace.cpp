@@ -368,17 +368,18 @@ void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
         << " edit-player-ok " << ok.x << ',' << ok.y;
 }
 
-// "league-name x,y NAME league-map x,y league-area L,T,R,B league-row
-// x,y league-export x,y league-import x,y league-ok x,y": while the league
-// editor runs, the centre on the screen of its name line and the name it
-// holds (blanks as "_"), the map's top-left corner on the screen (a map
-// point adds to it), the area as the dialog holds it, the centre of the
-// club list's first row shown ("-" without one) and of "export", "import"
-// and OK; else "-" for each.
+// "league-name x,y NAME league-map x,y league-area L,T,R,B league-rows N
+// league-row x,y league-export x,y league-import x,y league-ok x,y": while
+// the league editor runs, the centre on the screen of its name line and
+// the name it holds (blanks as "_"), the map's top-left corner on the
+// screen (a map point adds to it), the area as the dialog holds it, the
+// club list's rows, the centre of its first row shown ("-" without one)
+// and of "export", "import" and OK; else "-" for each.
 void WriteLeagueEditor(std::ostream& out, const ModalDialog* shown) {
     const auto* dlg = dynamic_cast<const CEditLeagueDlg*>(shown);
     if (!dlg) {
-        out << " league-name - - league-map - league-area - league-row - league-export - league-import - league-ok -";
+        out << " league-name - - league-map - league-area - league-rows - league-row - league-export - league-import"
+               " - league-ok -";
         return;
     }
     const auto at = [dlg](Point p) {
@@ -392,7 +393,7 @@ void WriteLeagueEditor(std::ostream& out, const ModalDialog* shown) {
     const ListBox& teams = dlg->TeamList();
     out << " league-name " << centre(CEditLeagueDlg::kName) << ' ' << (name.empty() ? "-" : name) << " league-map "
         << at(g_editMapRect.TopLeft()) << " league-area " << area.left << ',' << area.top << ',' << area.right << ','
-        << area.bottom << " league-row " << (teams.Count() > 0 ? at(teams.RowRect(teams.TopRow()).Center()) : "-")
+        << area.bottom << " league-rows " << teams.Count() << " league-row " << (teams.Count() > 0 ? at(teams.RowRect(teams.TopRow()).Center()) : "-")
         << " league-export " << centre(CEditLeagueDlg::kExportTeam) << " league-import "
         << centre(CEditLeagueDlg::kImportTeam) << " league-ok " << centre(CEditLeagueDlg::kOk);
 }

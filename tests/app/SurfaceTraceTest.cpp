@@ -534,7 +534,7 @@ TEST(SurfaceTrace, TellsTheLeagueEditorsNameMapAreaAndButtons) {
     const Point corner = dlg.ClientToScreen(g_editMapRect.TopLeft());
     EXPECT_NE(opened.find(" league-name " + onScreenAt(dlg.ControlById(CEditLeagueDlg::kName)->GetRect()) +
                           " Liga_Nord league-map " + std::to_string(corner.x) + "," + std::to_string(corner.y) +
-                          " league-area 60,30,120,90 league-row " + onScreenAt(dlg.TeamList().RowRect(0))),
+                          " league-area 60,30,120,90 league-rows 1 league-row " + onScreenAt(dlg.TeamList().RowRect(0))),
               std::string::npos)
         << opened;
     EXPECT_EQ(WordAfter(opened, "league-import"), onScreenAt(dlg.ControlById(CEditLeagueDlg::kImportTeam)->GetRect()));
