@@ -391,11 +391,12 @@ void WriteLeagueEditor(std::ostream& out, const ModalDialog* shown) {
     std::replace(name.begin(), name.end(), ' ', '_');
     const Rect& area = dlg->values.area;
     const ListBox& teams = dlg->TeamList();
+    const std::string firstRow = teams.Count() > 0 ? at(teams.RowRect(teams.TopRow()).Center()) : "-";
     out << " league-name " << centre(CEditLeagueDlg::kName) << ' ' << (name.empty() ? "-" : name) << " league-map "
         << at(g_editMapRect.TopLeft()) << " league-area " << area.left << ',' << area.top << ',' << area.right << ','
-        << area.bottom << " league-rows " << teams.Count() << " league-row " << (teams.Count() > 0 ? at(teams.RowRect(teams.TopRow()).Center()) : "-")
-        << " league-export " << centre(CEditLeagueDlg::kExportTeam) << " league-import "
-        << centre(CEditLeagueDlg::kImportTeam) << " league-ok " << centre(CEditLeagueDlg::kOk);
+        << area.bottom << " league-rows " << teams.Count() << " league-row " << firstRow << " league-export "
+        << centre(CEditLeagueDlg::kExportTeam) << " league-import " << centre(CEditLeagueDlg::kImportTeam)
+        << " league-ok " << centre(CEditLeagueDlg::kOk);
 }
 
 // "person M x,y x,y x,y": while the person editor runs, its mode and the
