@@ -1,5 +1,6 @@
 #include "screens/EditLeagueDlg.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -34,6 +35,17 @@ void PlaceLeagueLine(StaticText& label, Control& field, int labelLeft, int label
     const bool combo = dynamic_cast<ComboBox*>(&field) != nullptr;
     PlaceInDialogUnits(field, kLeagueFieldLeft, y, width,
                        combo ? EditorComboRows::kDroppedListHeight : kLeagueFieldHeight);
+}
+
+// A play-off's participants, type and matches per round, a line each from
+// y down; the type's combo is wider than the numbers' lines.
+void PlacePlayoffLines(const std::array<std::pair<StaticText*, Control*>, 3>& lines, int y) {
+    for (const auto& [label, field] : lines) {
+        const bool combo = dynamic_cast<ComboBox*>(field) != nullptr;
+        PlaceLeagueLine(*label, *field, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth, y,
+                        combo ? kLeagueFieldWidth : kLeagueNumberWidth);
+        y += kLeagueRow;
+    }
 }
 
 }  // namespace
@@ -214,12 +226,10 @@ void CEditLeagueDlg::PlaceGroups() {
     PlaceInDialogUnits(upperRelegationPlayoff_, kLeagueGroupLabelLeft, y, 60, kLeagueFieldHeight);
     PlaceInDialogUnits(upperParticipantsLabel_, kLeagueFieldLeft, y + 2, 50, kLeagueLabelHeight);
     PlaceInDialogUnits(upperParticipants_, kLeagueFieldLeft + 50, y, 18, kLeagueFieldHeight);
-    PlaceLeagueLine(championshipParticipantsLabel_, championshipParticipants_, kLeagueGroupLabelLeft,
-                    kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueNumberWidth);
-    PlaceLeagueLine(championshipTypeLabel_, championshipType_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
-                    y += kLeagueRow, kLeagueFieldWidth);
-    PlaceLeagueLine(championshipMatchesLabel_, championshipMatches_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
-                    y += kLeagueRow, kLeagueNumberWidth);
+    PlacePlayoffLines({{{&championshipParticipantsLabel_, &championshipParticipants_},
+                        {&championshipTypeLabel_, &championshipType_},
+                        {&championshipMatchesLabel_, &championshipMatches_}}},
+                      y + kLeagueRow);
 
     PlaceInDialogUnits(relegationBox_, kLeagueLabelLeft - 2, kRelegationTop, 194, 8 * kLeagueRow + 1);
     y = kRelegationTop + 10;
@@ -228,12 +238,10 @@ void CEditLeagueDlg::PlaceGroups() {
     PlaceLeagueLine(relegationOptionLabel_, relegationOption_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
                     y += kLeagueRow, kLeagueNumberWidth);
     PlaceInDialogUnits(relegationPlayoff_, kLeagueGroupLabelLeft, y += kLeagueRow, 80, kLeagueFieldHeight);
-    PlaceLeagueLine(relegationParticipantsLabel_, relegationParticipants_, kLeagueGroupLabelLeft,
-                    kLeagueGroupLabelWidth, y += kLeagueRow, kLeagueNumberWidth);
-    PlaceLeagueLine(relegationTypeLabel_, relegationType_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
-                    y += kLeagueRow, kLeagueFieldWidth);
-    PlaceLeagueLine(relegationMatchesLabel_, relegationMatches_, kLeagueGroupLabelLeft, kLeagueGroupLabelWidth,
-                    y += kLeagueRow, kLeagueNumberWidth);
+    PlacePlayoffLines({{{&relegationParticipantsLabel_, &relegationParticipants_},
+                        {&relegationTypeLabel_, &relegationType_},
+                        {&relegationMatchesLabel_, &relegationMatches_}}},
+                      y + kLeagueRow);
 }
 
 // The club list under its headings, the buttons below it. The last
