@@ -217,8 +217,11 @@ void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {
         if (plan.budget <= 0 || plan.urgency[p] <= 1 || own.Contains(player))
             continue;
         const bool valued = player->contractYears > 1 || (player->contractYears == 1 && player->IsProfessional());
-        const int64_t cost =
-            int64_t{WageDemand(club, *player)} + (valued ? player->GetTransferValue(g_manager.GetInflationPermille()) : 0);
+        // A value beyond the budget needs no wage demand: it only adds.
+        const int64_t value = valued ? player->GetTransferValue(g_manager.GetInflationPermille()) : 0;
+        if (value >= plan.budget)
+            continue;
+        const int64_t cost = value + WageDemand(club, *player);
         if (cost < plan.budget && OpenTalks(club, league, *player)) {
             plan.budget -= cost;
             --plan.urgency[p];
