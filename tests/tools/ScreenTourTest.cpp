@@ -174,6 +174,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "select players from cache",
                                               "edit world: a club opened in the tree", "search for error",
                                               "edit team: a player selected", "edit team", "edit nation",
+                                              "edit league: grid, other leagues and an area",
+                                              "edit league: both play-offs",
                                               "edit player", "edit stadium",
                                               "person editor: referee team", "person editor: sponsor",
                                               "person editor: coach", "person editor: manager",
