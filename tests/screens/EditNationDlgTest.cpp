@@ -360,6 +360,17 @@ TEST_F(EditNationDlg, LeagueButtonsWorkOnTheLeagueTheRowShows) {
     EXPECT_EQ(LeagueNames(), (std::vector<std::string>{"Premier", "North"}));
 }
 
+// A new league given OK by its editor joins the nation's leagues, which
+// are then in level order, the new one behind those of its level.
+TEST_F(EditNationDlg, ANewLeagueJoinsInLevelOrder) {
+    windowless.SetDefaultAnswer(ModalAnswer::Ok());
+    ClickControl(Dlg::kNewLeague);
+    At([](Dlg& dlg) { EXPECT_EQ(dlg.LeagueList().Row(1), "1\t0\tA\t0.0\tleague"); });
+    ClickControl(Dlg::kCancel);
+    EXPECT_FALSE(nation->Edit());
+    EXPECT_EQ(LeagueNames(), (std::vector<std::string>{"Premier", "league", "North", "South"}));
+}
+
 // A league exported from its row comes back by "import" behind the leagues
 // of its own level.
 TEST_F(EditNationDlg, AnImportedLeagueStandsBehindTheLeaguesOfItsLevel) {
