@@ -64,7 +64,7 @@ CEditPersonDlg::CEditPersonDlg() {
     AddCompetenceRows(competence_);
     AddCompetenceRows(toughness_);
     AddRows(attitude_, kCoachAttitudes);
-    AddRows(finance_, kFinancialSituations);
+    AddRows(finance_, g_financialGradeNames);
     search_.SetText("search");
     ok_.SetText("OK");
     cancel_.SetText("Cancel");

@@ -74,7 +74,7 @@ CEditTeamDlg::CEditTeamDlg() {
     for (int i = 0; i < static_cast<int>(std::size(kFanAmounts)); ++i)
         maxFans_.AddString(i == 1 ? "few Fans" : kFanAmounts[i]);
     AddRows(mood_, kFansMoods);
-    AddRows(finance_, kFinancialSituations);
+    AddRows(finance_, g_financialGradeNames);
     AddRows(coachAttitude_, kCoachAttitudes);
     AddCompetenceRows(coachCompetence_);
     AddCompetenceRows(managerCompetence_);

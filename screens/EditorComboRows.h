@@ -2,14 +2,14 @@
 
 #include <cstddef>
 
+#include "career/CoachingSkillTables.h"
 #include "ui/ComboBox.h"
 
 // The lists that the club editor and the person editor share, worded as
-// the editor has always shown them, and how their combos exchange rows.
+// the editor has always shown them (money grades from the game's own
+// table), and how their combos exchange rows.
 namespace EditorComboRows {
 
-inline constexpr const char* kFinancialSituations[] = {"very poor", "poor", "acceptable", "under average",
-                                                       "normal",    "good", "rich",       "very rich"};
 inline constexpr const char* kCoachAttitudes[] = {"none",      "tactician",  "gamelover",  "tough",
                                                   "authority", "showmaster", "motivating", "cholar"};
 // Competence and toughness run from 1 to 10; their rows are one lower.
