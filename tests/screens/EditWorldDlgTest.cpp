@@ -222,4 +222,83 @@ TEST_F(EditWorldDlg, ARightClickOnAClubRebuildsADoubleClickOnAPlayerDoesNot) {
     world->Edit(dlg);
 }
 
+// A right click opens the editor the item's path names: the league's and
+// the national cup's with their nation's number and leagues set as the
+// place being edited. List and tree are built anew afterwards, with the
+// same item selected again, except after a cup's editor.
+TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
+    CContinent& continent = *world->continents[1];
+    CNation& nation = *continent.nations[0];
+    struct Case {
+        std::vector<uint32_t> path;
+        std::string* name;  // what the item shows, renamed before the click
+        bool rebuilt;
+        const CNation* place;
+    };
+    const Case cases[] = {
+        {{1, 0}, nullptr, true, nullptr},
+        {{1, 0, 1}, &nation.leagues[1]->name, true, &nation},
+        {{1, 0, 256}, &nation.cups[0]->name, false, &nation},
+        {{1, 0, 257}, &nation.cups[1]->name, false, &nation},
+        {{1, 258}, &continent.clubCup.name, false, nullptr},
+        {{257}, &world->olympia.name, false, nullptr},
+        {{0}, &world->continents[0]->name, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        Step([&] {
+            g_editNationNumber = 999;
+            g_editLeagueList = nullptr;
+            windowless.ClearRecords();
+            shown = Label(c.path);
+            if (c.name)
+                *c.name = "Renamed";
+        });
+        PressItem(c.path, MouseButton::Right);
+        Step([&] {
+            EXPECT_EQ(dlg.Tree().SelectedPath(), c.path) << shown;
+            EXPECT_EQ(Label(c.path), c.rebuilt && c.name ? "Renamed" : shown) << shown;
+            EXPECT_EQ(g_editNationNumber, c.place ? c.place->nationNumber : 999) << shown;
+            EXPECT_EQ(g_editLeagueList, c.place ? &c.place->leagues : nullptr) << shown;
+        });
+    }
+    Step([&] {
+        ASSERT_EQ(windowless.Records().size(), 1u);
+        EXPECT_EQ(windowless.Records()[0].kind, "edit continent");
+        EXPECT_EQ(windowless.Records()[0].text, "Renamed");
+    });
+    Press(Dlg::kCancel);
+    world->Edit(dlg);
+}
+
+// "new" keeps the continent its editor ended with OK, at the end of list
+// and tree; "edit" and a double click open the selected one's editor and
+// keep its row selected.
+TEST_F(EditWorldDlg, NewAndEditOpenTheContinentEditor) {
+    const size_t before = world->continents.size();
+    Step([this] { windowless.Script(ModalAnswer::Cancel()); });
+    Press(Dlg::kNewContinent);
+    Step([&] { EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before)); });
+    Press(Dlg::kNewContinent);
+    Step([&] {
+        EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before + 1));
+        EXPECT_EQ(dlg.Tree().Children(TreeView::kNone).size(), before + 1 + 2);
+        windowless.ClearRecords();
+    });
+    Press(Dlg::kEditContinent);  // nothing selected: no editor
+    PressAt([this] { return dlg.ContinentList().RowRect(1).Center(); });
+    Press(Dlg::kEditContinent);
+    Step([&] { EXPECT_EQ(dlg.ContinentList().Selected(), 1); });
+    PressAt([this] { return dlg.ContinentList().RowRect(0).Center(); }, MouseButton::Left, 2);
+    Step([&] {
+        ASSERT_EQ(windowless.Records().size(), 2u);
+        EXPECT_EQ(windowless.Records()[0].text, world->continents[1]->name);
+        EXPECT_EQ(windowless.Records()[1].text, world->continents[0]->name);
+        EXPECT_EQ(windowless.Records()[1].kind, "edit continent");
+    });
+    Press(Dlg::kOk);
+    EXPECT_TRUE(world->Edit(dlg));
+    EXPECT_EQ(world->continents.size(), before + 1);
+}
+
 }  // namespace edit_world_dlg_test

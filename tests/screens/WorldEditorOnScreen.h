@@ -5,16 +5,18 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/EditWorldDlg.h"
 
-// Runs the world editor on a scripted screen and every other dialog (the
-// editors it opens, the boxes) through the windowless runner, which records
-// them and answers from its script; so a test clicks the world editor alone.
-class WorldEditorOnScreen : public ModalRunner {
+// Runs one editor dialog (of the class Dialog) on a scripted screen and
+// every other dialog (the editors it opens, the boxes) through the
+// windowless runner, which records them and answers from its script; so a
+// test clicks that editor alone.
+template <typename Dialog>
+class EditorOnScreen : public ModalRunner {
 public:
-    WorldEditorOnScreen(ScriptedWindowSystem& screen, HeadlessModalRunner& windowless)
+    EditorOnScreen(ScriptedWindowSystem& screen, HeadlessModalRunner& windowless)
         : onScreen_(screen, windowless), windowless_(windowless) {}
 
     bool Run(ModalDialog& dialog) override {
-        auto* editor = dynamic_cast<CEditWorldDlg*>(&dialog);
+        auto* editor = dynamic_cast<Dialog*>(&dialog);
         if (!editor)
             return windowless_.Run(dialog);
         shown_ = editor;
@@ -26,11 +28,13 @@ public:
     void RefreshModeless(ModalDialog&) override {}
     void CloseModeless(ModalDialog& dialog) override { windowless_.CloseModeless(dialog); }
 
-    // The world editor while it runs, else null.
-    CEditWorldDlg* Shown() const { return shown_; }
+    // The editor while it runs, else null.
+    Dialog* Shown() const { return shown_; }
 
 private:
     WindowModalRunner onScreen_;
     HeadlessModalRunner& windowless_;
-    CEditWorldDlg* shown_ = nullptr;
+    Dialog* shown_ = nullptr;
 };
+
+using WorldEditorOnScreen = EditorOnScreen<CEditWorldDlg>;
