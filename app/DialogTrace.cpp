@@ -8,6 +8,7 @@
 #include "app/SoundOptionsDlg.h"
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditContinentDlg.h"
 #include "screens/EditWorldDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
@@ -365,6 +366,21 @@ void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
         << " edit-player-ok " << ok.x << ',' << ok.y;
 }
 
+// "continent-editor x,y x,y": while the continent editor runs, the centres
+// on the screen of its OK and Cancel buttons; else "-".
+void WriteContinentEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditContinentDlg*>(shown);
+    out << " continent-editor";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    for (const int id : {CEditContinentDlg::kOk, CEditContinentDlg::kCancel}) {
+        const Point c = dlg->ClientToScreen(dlg->ControlById(id)->GetRect().Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -384,4 +400,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);
     WriteEditPlayer(out, shown);
+    WriteContinentEditor(out, shown);
 }

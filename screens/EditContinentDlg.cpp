@@ -1,5 +1,6 @@
 #include "screens/EditContinentDlg.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "editor/NationOrder.h"
 #include "platform/Text.h"
 #include "screens/WorldPartTransfer.h"
+#include "ui/ControlLook.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditorFrame.h"
 #include "world/Continent.h"
@@ -172,10 +174,18 @@ void CEditContinentDlg::PlaceHeadings(std::span<StaticText> headings, std::span<
                                       int top) {
     // A row's text starts two units inside the list's frame.
     constexpr int kTextIndent = 2;
+    int textEnd = 0;  // where the heading before ends, in pixels
     for (size_t i = 0; i < headings.size(); ++i) {
         const int left = i == 0 ? listLeft : listLeft + kTextIndent + stops[i - 1];
         const int right = i < stops.size() ? listLeft + kTextIndent + stops[i] : listLeft + kListWidth;
         PlaceInDialogUnits(headings[i], left, top, right - left, 10);
+        // A heading wider than its column ("depthn") pushes the next one on.
+        Rect r = headings[i].GetRect();
+        const int push = std::max(0, textEnd + ControlTextWidth(" ") - r.left);
+        textEnd = r.left + push + ControlTextWidth(headings[i].GetText());
+        r.left += push;
+        r.right = std::max(r.right + push, textEnd);
+        headings[i].SetRect(r);
     }
 }
 

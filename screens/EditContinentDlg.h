@@ -81,6 +81,7 @@ public:
 
     // The controls by their template ids; null for another id.
     Control* ControlById(int id);
+    const Control* ControlById(int id) const { return const_cast<CEditContinentDlg*>(this)->ControlById(id); }
     ListBox& NationList() { return nations_; }
     ListBox& CupList() { return cups_; }
     // The nation index shown in each row of the nations' list.

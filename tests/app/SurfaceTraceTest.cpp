@@ -17,6 +17,7 @@
 #include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditTeamDlg.h"
+#include "screens/EditContinentDlg.h"
 #include "screens/EditPlayerDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/ScreenState.h"
@@ -26,6 +27,7 @@
 #include "squad/LineupSlots.h"
 #include "tests/TempFolder.h"
 #include "tests/career/DiaryFixture.h"
+#include "world/Continent.h"
 #include "world/CoachingSkill.h"
 #include "world/CareerRows.h"
 #include "world/Diary.h"
@@ -526,6 +528,31 @@ TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
     EXPECT_NE(opened.find(" 190 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
     EXPECT_NE(typed.find(" 1908 edit-player-ok "), std::string::npos) << typed;
     EXPECT_NE(lines.back().find(" edit-player-height - - edit-player-ok -"), std::string::npos) << lines.back();
+}
+
+// The continent editor's OK and Cancel on the screen while it runs.
+TEST(SurfaceTrace, TellsTheContinentEditorsButtons) {
+    std::vector<std::string> lines;
+    std::string opened;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CContinent continent;
+    CEditContinentDlg dlg;
+    screen.AddStep([&] {
+        opened = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    EXPECT_FALSE(continent.Edit(dlg));
+    const auto onScreenAt = [&](int id) {
+        const Point c = dlg.ClientToScreen(dlg.ControlById(id)->GetRect().Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    EXPECT_NE(opened.find(" continent-editor " + onScreenAt(CEditContinentDlg::kOk) + " " +
+                          onScreenAt(CEditContinentDlg::kCancel)),
+              std::string::npos)
+        << opened;
+    EXPECT_NE(lines.back().find(" continent-editor -"), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test

@@ -173,6 +173,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "sound options", "sound options: the playlist cleared",
                                               "select players from cache",
                                               "edit world: a club opened in the tree", "search for error",
+                                              "edit continent",
                                               "edit team: a player selected", "edit team",
                                               "edit player", "edit stadium"}));
     // Each league page of an active and of a passive league (the table, the
