@@ -26,31 +26,10 @@ namespace edit_continent_dlg_test {
 
 using Dlg = CEditContinentDlg;
 
-class EditContinentDlg : public ::testing::Test {
+class EditContinentDlg : public EditorOnScreenTest<Dlg> {
 protected:
-    void SetUp() override {
-        previousSystem_ = SetWindowSystem(&screen);
-        previousRunner_ = SetModalRunner(&runner);
-    }
-    void TearDown() override {
-        SetModalRunner(previousRunner_);
-        SetWindowSystem(previousSystem_);
-    }
-
-    void Step(std::function<void()> step) { screen.AddStep(std::move(step)); }
-    void PressAt(std::function<Point()> where, int clicks = 1) {
-        Step([this, where, clicks] {
-            const Point at = dlg.ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at, MouseButton::Left, clicks));
-            screen.Queue(InputEvent::Up(at, MouseButton::Left));
-        });
-    }
-    void Press(int id) {
-        PressAt([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
-    }
-    void PressRow(int list, int row, int clicks = 1) {
-        PressAt([this, list, row] { return static_cast<ListBox*>(dlg.ControlById(list))->RowRect(row).Center(); },
-                clicks);
+    void PressRow(int list, int row) {
+        PressAt([this, list, row] { return static_cast<ListBox*>(dlg.ControlById(list))->RowRect(row).Center(); });
     }
     // Three further cups "A", "B" and "C" with 0, 1 and 2 places.
     void GiveFurtherCups() {
@@ -75,16 +54,8 @@ protected:
         return numbers;
     }
 
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    EditorOnScreen<Dlg> runner{screen, windowless};
     std::unique_ptr<CWorld> world = MakeSampleWorld({.nations = 5});
     CContinent& continent = *world->continents[0];
-    Dlg dlg;
-
-private:
-    WindowSystem* previousSystem_ = nullptr;
-    ModalRunner* previousRunner_ = nullptr;
 };
 
 // A coefficient of points / clubs over the three finished seasons.

@@ -29,29 +29,13 @@ namespace edit_world_dlg_test {
 
 using Dlg = CEditWorldDlg;
 
-class EditWorldDlg : public ::testing::Test {
+class EditWorldDlg : public EditorOnScreenTest<Dlg> {
 protected:
     void SetUp() override {
-        previousSystem_ = SetWindowSystem(&screen);
-        previousRunner_ = SetModalRunner(&runner);
+        EditorOnScreenTest::SetUp();
         world->startYear = 2011;
     }
-    void TearDown() override {
-        SetModalRunner(previousRunner_);
-        SetWindowSystem(previousSystem_);
-    }
 
-    void Step(std::function<void()> step) { screen.AddStep(std::move(step)); }
-    void PressAt(std::function<Point()> where, MouseButton button = MouseButton::Left, int clicks = 1) {
-        Step([this, where, button, clicks] {
-            const Point at = dlg.ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at, button, clicks));
-            screen.Queue(InputEvent::Up(at, button));
-        });
-    }
-    void Press(int id) {
-        PressAt([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
-    }
     // Brings the item of the path into sight, then presses it.
     void PressItem(std::vector<uint32_t> path, MouseButton button, int clicks = 1) {
         Step([this, path] {
@@ -75,15 +59,7 @@ protected:
         return *world->continents[continent]->nations[nation]->leagues[league]->clubs[club];
     }
 
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    WorldEditorOnScreen runner{screen, windowless};
     std::unique_ptr<CWorld> world = MakeSampleWorld();
-    Dlg dlg;
-
-private:
-    WindowSystem* previousSystem_ = nullptr;
-    ModalRunner* previousRunner_ = nullptr;
 };
 
 // The tree shows the world as its table has it: continents, then the two
