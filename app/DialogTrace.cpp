@@ -12,6 +12,7 @@
 #include "screens/EditWorldDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
+#include "screens/EditPersonDlg.h"
 #include "screens/GameOptionsDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/JobOfferDlg.h"
@@ -366,6 +367,22 @@ void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
         << " edit-player-ok " << ok.x << ',' << ok.y;
 }
 
+// "person M x,y x,y x,y": while the person editor runs, its mode and the
+// centres on the screen of its name line, OK and Cancel; else "-".
+void WritePersonEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditPersonDlg*>(shown);
+    out << " person";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    out << ' ' << dlg->mode;
+    for (const int id : {CEditPersonDlg::kName, CEditPersonDlg::kOk, CEditPersonDlg::kCancel}) {
+        const Point c = dlg->ClientToScreen(dlg->ControlById(id)->GetRect().Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
 // "continent-editor x,y x,y": while the continent editor runs, the centres
 // on the screen of its OK and Cancel buttons; else "-".
 void WriteContinentEditor(std::ostream& out, const ModalDialog* shown) {
@@ -400,5 +417,6 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);
     WriteEditPlayer(out, shown);
+    WritePersonEditor(out, shown);
     WriteContinentEditor(out, shown);
 }

@@ -6,30 +6,19 @@
 #include "editor/TeamBudget.h"
 #include "finance/FormatMoney.h"
 #include "platform/Text.h"
+#include "screens/EditorComboRows.h"
 #include "ui/DialogUnits.h"
 #include "ui/IntegerExchange.h"
 
+using namespace EditorComboRows;
+
 namespace {
 
-constexpr int kDroppedListHeight = 90;  // dialog units a combo's list may reach down
 constexpr const char* kFanAmounts[] = {"no fans", "few fans",  "small groups",    "modest amount",
                                        "normal",  "many fans", "fantastic fandom"};
 constexpr const char* kFansMoods[] = {"normal",   "loud",       "euphorical",   "success-spoiled",
                                       "faithful", "frustrated", "fastidiously", "success-addicted"};
-constexpr const char* kFinancialEnvironments[] = {"very poor", "poor", "acceptable", "under average",
-                                                  "normal",    "good", "rich",       "very rich"};
-constexpr const char* kCoachAttitudes[] = {"none",      "tactician",  "gamelover",  "tough",
-                                           "authority", "showmaster", "motivating", "cholar"};
-constexpr int kCompetences = 10;
 
-template <size_t N>
-void AddRows(ComboBox& combo, const char* const (&rows)[N]) {
-    for (const char* row : rows)
-        combo.AddString(row);
-}
-
-// The row a combo shows for a value; values beyond its rows show none.
-void SelectRow(ComboBox& combo, int row) { combo.Select(row >= 0 && row < combo.Count() ? row : ListBox::kNone); }
 // A combo without a row chosen gives the first.
 int ChosenRow(const ComboBox& combo) { return combo.Selected() == ListBox::kNone ? 0 : combo.Selected(); }
 
@@ -88,12 +77,10 @@ CEditTeamDlg::CEditTeamDlg() {
     for (int i = 0; i < static_cast<int>(std::size(kFanAmounts)); ++i)
         maxFans_.AddString(i == 1 ? "few Fans" : kFanAmounts[i]);
     AddRows(mood_, kFansMoods);
-    AddRows(finance_, kFinancialEnvironments);
+    AddRows(finance_, kFinancialSituations);
     AddRows(coachAttitude_, kCoachAttitudes);
-    for (int competence = 1; competence <= kCompetences; ++competence) {
-        coachCompetence_.AddString(std::to_string(competence));
-        managerCompetence_.AddString(std::to_string(competence));
-    }
+    AddCompetenceRows(coachCompetence_);
+    AddCompetenceRows(managerCompetence_);
     squad_.SetTabStops({30, 40, 55, 70, 95});
 
     // Labels and boxes first, so that the fields are painted over them.

@@ -19,6 +19,7 @@
 #include "screens/EditTeamDlg.h"
 #include "screens/EditContinentDlg.h"
 #include "screens/EditPlayerDlg.h"
+#include "screens/EditPersonDlg.h"
 #include "screens/HospitalDlg.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
@@ -528,6 +529,32 @@ TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
     EXPECT_NE(opened.find(" 190 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
     EXPECT_NE(typed.find(" 1908 edit-player-ok "), std::string::npos) << typed;
     EXPECT_NE(lines.back().find(" edit-player-height - - edit-player-ok -"), std::string::npos) << lines.back();
+}
+
+// The person editor's mode and the places of its name line, OK and Cancel
+// while it runs; "-" once it has closed.
+TEST(SurfaceTrace, TellsThePersonEditorsModeAndButtons) {
+    std::vector<std::string> lines;
+    std::string opened;
+    OnScreen onScreen;
+    onScreen.Windowless().LeaveWindowedDialogsToTheirWindows(true);
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CEditPersonDlg dlg;
+    screen.AddStep([&] {
+        opened = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    EXPECT_FALSE(dlg.Open(CEditPersonDlg::kSponsor));
+    const auto onScreenAt = [&](int id) {
+        const Point c = dlg.ClientToScreen(dlg.ControlById(id)->GetRect().Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    EXPECT_NE(opened.find(" person 2 " + onScreenAt(CEditPersonDlg::kName) + ' ' + onScreenAt(CEditPersonDlg::kOk) +
+                          ' ' + onScreenAt(CEditPersonDlg::kCancel)),
+              std::string::npos)
+        << opened;
+    EXPECT_NE(lines.back().find(" person -"), std::string::npos) << lines.back();
 }
 
 // The continent editor's OK and Cancel on the screen while it runs.

@@ -28,8 +28,9 @@ using Dlg = CEditContinentDlg;
 
 class EditContinentDlg : public EditorOnScreenTest<Dlg> {
 protected:
-    void PressRow(int list, int row) {
-        PressAt([this, list, row] { return static_cast<ListBox*>(dlg.ControlById(list))->RowRect(row).Center(); });
+    void PressRow(int list, int row, int clicks = 1) {
+        PressAt([this, list, row] { return static_cast<ListBox*>(dlg.ControlById(list))->RowRect(row).Center(); },
+                MouseButton::Left, clicks);
     }
     // Three further cups "A", "B" and "C" with 0, 1 and 2 places.
     void GiveFurtherCups() {
@@ -207,6 +208,28 @@ TEST_F(EditContinentDlg, ANationAndACupExportedComeBackByImport) {
     ResetProgramFolder();
     ASSERT_EQ(continent.nations.size(), 6u);
     EXPECT_EQ(CupNames(), "ABCB");
+}
+
+// After a nation's or a cup's editor, opened by "edit" or a double click,
+// the lists are filled again with the same row selected.
+TEST_F(EditContinentDlg, EditingARowKeepsItSelected) {
+    GiveFurtherCups();
+    PressRow(Dlg::kNationList, 2, 2);
+    PressRow(Dlg::kCupList, 1);
+    Press(Dlg::kEditCup);
+    Step([&] {
+        EXPECT_EQ(dlg.NationList().Selected(), 2);
+        EXPECT_EQ(dlg.CupList().Selected(), 1);
+    });
+    PressRow(Dlg::kNationList, 3);
+    Press(Dlg::kEditNation);
+    PressRow(Dlg::kCupList, 2, 2);
+    Step([&] {
+        EXPECT_EQ(dlg.NationList().Selected(), 3);
+        EXPECT_EQ(dlg.CupList().Selected(), 2);
+    });
+    Press(Dlg::kCancel);
+    continent.Edit(dlg);
 }
 
 }  // namespace edit_continent_dlg_test

@@ -175,7 +175,11 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "edit world: a club opened in the tree", "search for error",
                                               "edit continent",
                                               "edit team: a player selected", "edit team",
-                                              "edit player", "edit stadium"}));
+                                              "edit player", "edit stadium",
+                                              "person editor: referee team", "person editor: sponsor",
+                                              "person editor: coach", "person editor: manager",
+                                              "person editor: amateur team", "person editor: goalkeeper coach",
+                                              "person editor: type in value"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its

@@ -28,6 +28,7 @@
 #include "tools/tour/CareerShots.h"
 #include "tools/tour/NationInfoShots.h"
 #include "tools/tour/EditorShots.h"
+#include "tools/tour/PersonEditorShots.h"
 #include "tools/tour/SeasonHonoursShots.h"
 #include "tools/tour/PropertyShots.h"
 #include "tools/tour/LendPlayerShots.h"
@@ -640,6 +641,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowTeamEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEditorDialogs(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowPersonEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;

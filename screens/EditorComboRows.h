@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+#include "ui/ComboBox.h"
+
+// The lists that the club editor and the person editor share, worded as
+// the editor has always shown them, and how their combos exchange rows.
+namespace EditorComboRows {
+
+inline constexpr const char* kFinancialSituations[] = {"very poor", "poor", "acceptable", "under average",
+                                                       "normal",    "good", "rich",       "very rich"};
+inline constexpr const char* kCoachAttitudes[] = {"none",      "tactician",  "gamelover",  "tough",
+                                                  "authority", "showmaster", "motivating", "cholar"};
+// Competence and toughness run from 1 to 10; their rows are one lower.
+inline constexpr int kCompetences = 10;
+// How far a combo's dropped list may reach below it, in dialog units.
+inline constexpr int kDroppedListHeight = 90;
+
+template <size_t N>
+void AddRows(ComboBox& combo, const char* const (&rows)[N]) {
+    for (const char* row : rows)
+        combo.AddString(row);
+}
+void AddCompetenceRows(ComboBox& combo);
+
+// The row a combo shows for a value; values beyond its rows show none.
+void SelectRow(ComboBox& combo, int row);
+
+}  // namespace EditorComboRows
