@@ -69,6 +69,7 @@ public:
     // put in the order of their names. Nations and cups changed meanwhile
     // stay changed either way.
     bool Edit();
+    // The same in the given dialog, which the tests and the tour hold.
     bool Edit(CEditContinentDlg& dlg);
 
     // A continent without nations gets one; names and president are made
