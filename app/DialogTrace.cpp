@@ -9,6 +9,7 @@
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditContinentDlg.h"
+#include "screens/EditCupDlg.h"
 #include "screens/EditWorldDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
@@ -383,6 +384,26 @@ void WritePersonEditor(std::ostream& out, const ModalDialog* shown) {
     }
 }
 
+// "cup-editor x,y x,y x,y N": while the cup editor runs, the centres on
+// the screen of OK, of the places list's "plus 1" and of its first row (-1,-1
+// without one), and the cup's places over all sources; else "-".
+void WriteCupEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditCupDlg*>(shown);
+    out << " cup-editor";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    const auto& places = static_cast<const ListBox&>(*dlg->ControlById(CEditCupDlg::kPlaces));
+    const Rect firstRow = places.Count() > 0 ? places.RowRect(places.TopRow()) : Rect{};
+    for (const Rect& r : {dlg->ControlById(CEditCupDlg::kOk)->GetRect(),
+                          dlg->ControlById(CEditCupDlg::kPlacesPlus)->GetRect(), firstRow}) {
+        const Point c = r.IsEmpty() ? Point{-1, -1} : dlg->ClientToScreen(r.Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+    out << ' ' << dlg->TotalPlaces();
+}
+
 // "continent-editor x,y x,y": while the continent editor runs, the centres
 // on the screen of its OK and Cancel buttons; else "-".
 void WriteContinentEditor(std::ostream& out, const ModalDialog* shown) {
@@ -418,5 +439,6 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteTeamEditor(out, shown);
     WriteEditPlayer(out, shown);
     WritePersonEditor(out, shown);
+    WriteCupEditor(out, shown);
     WriteContinentEditor(out, shown);
 }

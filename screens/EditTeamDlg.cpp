@@ -19,9 +19,6 @@ constexpr const char* kFanAmounts[] = {"no fans", "few fans",  "small groups",  
 constexpr const char* kFansMoods[] = {"normal",   "loud",       "euphorical",   "success-spoiled",
                                       "faithful", "frustrated", "fastidiously", "success-addicted"};
 
-// A combo without a row chosen gives the first.
-int ChosenRow(const ComboBox& combo) { return combo.Selected() == ListBox::kNone ? 0 : combo.Selected(); }
-
 }  // namespace
 
 CEditTeamDlg::CEditTeamDlg() {

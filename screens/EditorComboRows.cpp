@@ -13,4 +13,6 @@ void AddCompetenceRows(ComboBox& combo) {
 
 void SelectRow(ComboBox& combo, int row) { combo.Select(row >= 0 && row < combo.Count() ? row : ListBox::kNone); }
 
+int ChosenRow(const ComboBox& combo) { return combo.Selected() == ListBox::kNone ? 0 : combo.Selected(); }
+
 }  // namespace EditorComboRows

@@ -26,5 +26,7 @@ void AddCompetenceRows(ComboBox& combo);
 
 // The row a combo shows for a value; values beyond its rows show none.
 void SelectRow(ComboBox& combo, int row);
+// The row a combo gives: the first when none is chosen.
+int ChosenRow(const ComboBox& combo);
 
 }  // namespace EditorComboRows

@@ -40,6 +40,13 @@ enum CupKind : uint8_t {
 // they stand.
 constexpr uint8_t kCupExtraPlace = 0x80;
 
+// The national teams' tournaments give their extra place to the organiser.
+inline bool CupHasOrganiser(uint8_t kind) {
+    return kind == kCupChampionship || kind == kCupWorldCup || kind == kCupOlympia;
+}
+// The championships may follow their group phase with a main round.
+inline bool CupHasMainRound(uint8_t kind) { return kind == kCupChampionship || kind == kCupWorldCup; }
+
 // The participant-nation byte of a team whose nation could not be told.
 constexpr uint8_t kUnknownNation = 255;
 
@@ -141,6 +148,10 @@ public:
     // Losers of `round` that this continental cup passes to the further
     // cup at `cupIndex`.
     int GetLosersPassedToCup(int cupIndex, int round) const;
+    // Per round of this continental cup (index 1..round count; entry 0
+    // unused) the losers other further cups of the continent pass into it;
+    // all 0 for another kind or a cup outside the owner's further cups.
+    std::vector<int> CountLateEntrants(const CupOwnerView& owner) const;
     std::string GetRoundName(int round) const;
     bool HasSecondGroupStage() const;
     // Match days of the group round's first stage and of its second stage
@@ -286,7 +297,6 @@ private:
     bool SlotArraysFit(const CupOwnerView& owner) const;
     void FitSlotArrays(const CupOwnerView& owner);
     bool PassesKindChecks(const CupOwnerView& owner) const;
-    std::vector<int> CountLateEntrants(const CupOwnerView& owner) const;
     bool RoundsBalance(const std::vector<int>& lateEntrants) const;
 
     void CollectGroupQualifiers(int round, int entrantsSoFar, std::vector<uint16_t>& entrants) const;

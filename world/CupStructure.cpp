@@ -61,7 +61,7 @@ int CCup::GetTeamsInRound(int round) const {
 }
 
 bool CCup::HasSecondGroupStage() const {
-    return (kind == kCupChampionship || kind == kCupWorldCup) && stageSettings.size() == kSecondStageSettingCount;
+    return CupHasMainRound(kind) && stageSettings.size() == kSecondStageSettingCount;
 }
 
 int CCup::FirstStageMatchDays() const {

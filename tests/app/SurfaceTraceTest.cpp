@@ -16,6 +16,7 @@
 #include "screens/CalendarScreen.h"
 #include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditCupDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditContinentDlg.h"
 #include "screens/EditPlayerDlg.h"
@@ -32,8 +33,10 @@
 #include "world/CoachingSkill.h"
 #include "world/CareerRows.h"
 #include "world/Diary.h"
+#include "world/Cup.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/NoClubTeam.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -529,6 +532,45 @@ TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
     EXPECT_NE(opened.find(" 190 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
     EXPECT_NE(typed.find(" 1908 edit-player-ok "), std::string::npos) << typed;
     EXPECT_NE(lines.back().find(" edit-player-height - - edit-player-ok -"), std::string::npos) << lines.back();
+}
+
+// The cup editor's OK, the places list's "plus 1" and first row on the
+// screen, and the places over all sources as "plus 1" adds one.
+TEST(SurfaceTrace, TellsTheCupEditorsPlacesAndButtons) {
+    std::vector<std::string> lines;
+    std::string opened, added;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CNation nation;
+    CCup& cup = *nation.cups.front();
+    CEditCupDlg dlg;
+    const auto onScreenAt = [&](const Rect& r) {
+        const Point c = dlg.ClientToScreen(r.Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    const auto& places = static_cast<const ListBox&>(*dlg.ControlById(CEditCupDlg::kPlaces));
+    const auto click = [&](const Rect& r) {
+        screen.Queue(InputEvent::Down(dlg.ClientToScreen(r.Center())));
+        screen.Queue(InputEvent::Up(dlg.ClientToScreen(r.Center())));
+    };
+    screen.AddStep([&] {
+        opened = lines.back();
+        click(places.RowRect(0));
+        click(dlg.ControlById(CEditCupDlg::kPlacesPlus)->GetRect());
+    });
+    screen.AddStep([&] {
+        added = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    dlg.Open(cup, CupEditOwnerOf(cup, nation));
+    EXPECT_NE(opened.find(" cup-editor " + onScreenAt(dlg.ControlById(CEditCupDlg::kOk)->GetRect()) + ' ' +
+                          onScreenAt(dlg.ControlById(CEditCupDlg::kPlacesPlus)->GetRect()) + ' ' +
+                          onScreenAt(places.RowRect(0)) + " 0"),
+              std::string::npos)
+        << opened;
+    EXPECT_EQ(WordAfter(added, "cup-editor", 4), "1");
+    EXPECT_NE(lines.back().find(" cup-editor -"), std::string::npos) << lines.back();
 }
 
 // The person editor's mode and the places of its name line, OK and Cancel

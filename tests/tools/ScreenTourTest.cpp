@@ -179,7 +179,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "person editor: referee team", "person editor: sponsor",
                                               "person editor: coach", "person editor: manager",
                                               "person editor: amateur team", "person editor: goalkeeper coach",
-                                              "person editor: type in value"}));
+                                              "person editor: type in value", "edit national cup",
+                                              "edit continental cup", "edit world cup"}));
     // Each league page of an active and of a passive league (the table, the
     // match days, twelve statistics pages, nine finance rankings), then the
     // nation's cup, its match days, the continental championship and its

@@ -27,6 +27,7 @@
 #include "tools/tour/JobOfferShots.h"
 #include "tools/tour/CareerShots.h"
 #include "tools/tour/NationInfoShots.h"
+#include "tools/tour/CupEditorShots.h"
 #include "tools/tour/EditorShots.h"
 #include "tools/tour/PersonEditorShots.h"
 #include "tools/tour/SeasonHonoursShots.h"
@@ -643,6 +644,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowEditorDialogs(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowPersonEditor(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowCupEditors(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : dialogs) {
         TourShot shot;
