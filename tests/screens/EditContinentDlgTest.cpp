@@ -232,4 +232,32 @@ TEST_F(EditContinentDlg, EditingARowKeepsItSelected) {
     continent.Edit(dlg);
 }
 
+// The three fixed cups' buttons and "edit" open the cup editor on their
+// cup; "new" keeps a cup its editor ended with OK, a continental club cup.
+TEST_F(EditContinentDlg, TheCupButtonsOpenTheCupEditorOnTheirCup) {
+    GiveFurtherCups();
+    continent.clubCup.name = "club cup";
+    continent.superCup.name = "super";
+    continent.championship.name = "championship";
+    Press(Dlg::kCupOfCupChampions);
+    Press(Dlg::kSuperCup);
+    Press(Dlg::kChampionship);
+    PressRow(Dlg::kCupList, 2);
+    Press(Dlg::kEditCup);
+    Press(Dlg::kNewCup);
+    Step([&] {
+        std::vector<std::string> opened;
+        for (const ModalRecord& r : windowless.Records()) {
+            EXPECT_EQ(r.kind, "edit cup");
+            opened.push_back(r.text);
+        }
+        EXPECT_EQ(opened, (std::vector<std::string>{"club cup", "super", "championship", "C", ""}));
+        ASSERT_EQ(continent.clubCups.size(), 4u);
+        EXPECT_EQ(continent.clubCups.back()->kind, kCupContinental);
+        EXPECT_EQ(dlg.CupList().Count(), 4);
+    });
+    Press(Dlg::kCancel);
+    continent.Edit(dlg);
+}
+
 }  // namespace edit_continent_dlg_test

@@ -220,28 +220,39 @@ TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
         {{257}, &world->olympia.name, false, nullptr},
         {{0}, &world->continents[0]->name, true, nullptr},
     };
-    for (const Case& c : cases) {
-        std::string shown;
-        Step([&] {
+    // The steps run later, while the editor does: what they keep lives here.
+    std::string shown[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case* c = &cases[i];
+        std::string* label = &shown[i];
+        Step([this, c, label] {
             g_editNationNumber = 999;
             g_editLeagueList = nullptr;
             windowless.ClearRecords();
-            shown = Label(c.path);
-            if (c.name)
-                *c.name = "Renamed";
+            *label = Label(c->path);
+            if (c->name)
+                *c->name = "Renamed";
         });
-        PressItem(c.path, MouseButton::Right);
-        Step([&] {
-            EXPECT_EQ(dlg.Tree().SelectedPath(), c.path) << shown;
-            EXPECT_EQ(Label(c.path), c.rebuilt && c.name ? "Renamed" : shown) << shown;
-            EXPECT_EQ(g_editNationNumber, c.place ? c.place->nationNumber : 999) << shown;
-            EXPECT_EQ(g_editLeagueList, c.place ? &c.place->leagues : nullptr) << shown;
+        PressItem(c->path, MouseButton::Right);
+        Step([this, c, label] {
+            EXPECT_EQ(dlg.Tree().SelectedPath(), c->path) << *label;
+            EXPECT_EQ(Label(c->path), c->rebuilt && c->name ? "Renamed" : *label) << *label;
+            EXPECT_EQ(g_editNationNumber, c->place ? c->place->nationNumber : 999) << *label;
+            EXPECT_EQ(g_editLeagueList, c->place ? &c->place->leagues : nullptr) << *label;
         });
     }
     Step([&] {
         ASSERT_EQ(windowless.Records().size(), 1u);
         EXPECT_EQ(windowless.Records()[0].kind, "edit continent");
         EXPECT_EQ(windowless.Records()[0].text, "Renamed");
+    });
+    // A cup's item opens the cup editor on that cup.
+    Step([&] { windowless.ClearRecords(); });
+    PressItem({1, 0, 256}, MouseButton::Right);
+    Step([&] {
+        ASSERT_EQ(windowless.Records().size(), 1u);
+        EXPECT_EQ(windowless.Records()[0].kind, "edit cup");
+        EXPECT_EQ(windowless.Records()[0].text, nation.cups[0]->name);
     });
     Press(Dlg::kCancel);
     world->Edit(dlg);
