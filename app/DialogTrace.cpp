@@ -10,6 +10,7 @@
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditContinentDlg.h"
 #include "screens/EditCupDlg.h"
+#include "screens/EditLeagueDlg.h"
 #include "screens/EditWorldDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditPlayerDlg.h"
@@ -19,6 +20,7 @@
 #include "screens/JobOfferDlg.h"
 #include "screens/NationInfoDlg.h"
 #include "screens/PlayerCardDlg.h"
+#include "screens/LeagueMap.h"
 #include "screens/PropertyDlg.h"
 #include "screens/SeasonHonoursDlg.h"
 #include "screens/SkillLevelsDlg.h"
@@ -368,6 +370,37 @@ void WriteEditPlayer(std::ostream& out, const ModalDialog* shown) {
         << " edit-player-ok " << ok.x << ',' << ok.y;
 }
 
+// "league-name x,y NAME league-map x,y league-area L,T,R,B league-rows N
+// league-row x,y league-export x,y league-import x,y league-ok x,y": while
+// the league editor runs, the centre on the screen of its name line and
+// the name it holds (blanks as "_"), the map's top-left corner on the
+// screen (a map point adds to it), the area as the dialog holds it, the
+// club list's rows, the centre of its first row shown ("-" without one)
+// and of "export", "import" and OK; else "-" for each.
+void WriteLeagueEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditLeagueDlg*>(shown);
+    if (!dlg) {
+        out << " league-name - - league-map - league-area - league-rows - league-row - league-export - league-import"
+               " - league-ok -";
+        return;
+    }
+    const auto at = [dlg](Point p) {
+        const Point s = dlg->ClientToScreen(p);
+        return std::to_string(s.x) + ',' + std::to_string(s.y);
+    };
+    const auto centre = [dlg, at](int id) { return at(dlg->ControlById(id)->GetRect().Center()); };
+    std::string name = dlg->NameLine().GetText();
+    std::replace(name.begin(), name.end(), ' ', '_');
+    const Rect& area = dlg->values.area;
+    const ListBox& teams = dlg->TeamList();
+    const std::string firstRow = teams.Count() > 0 ? at(teams.RowRect(teams.TopRow()).Center()) : "-";
+    out << " league-name " << centre(CEditLeagueDlg::kName) << ' ' << (name.empty() ? "-" : name) << " league-map "
+        << at(g_editMapRect.TopLeft()) << " league-area " << area.left << ',' << area.top << ',' << area.right << ','
+        << area.bottom << " league-rows " << teams.Count() << " league-row " << firstRow << " league-export "
+        << centre(CEditLeagueDlg::kExportTeam) << " league-import " << centre(CEditLeagueDlg::kImportTeam)
+        << " league-ok " << centre(CEditLeagueDlg::kOk);
+}
+
 // "person M x,y x,y x,y": while the person editor runs, its mode and the
 // centres on the screen of its name line, OK and Cancel; else "-".
 void WritePersonEditor(std::ostream& out, const ModalDialog* shown) {
@@ -438,6 +471,7 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);
     WriteEditPlayer(out, shown);
+    WriteLeagueEditor(out, shown);
     WritePersonEditor(out, shown);
     WriteCupEditor(out, shown);
     WriteContinentEditor(out, shown);

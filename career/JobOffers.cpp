@@ -34,15 +34,23 @@ int32_t WeighOfferingHealth(int32_t health) {
     return health < even ? health + 3 * (even - health) / 4 : health - 3 * (health - even) / 4;
 }
 
+// The health weighs the value in per cent; no weight leaves it as it is.
+int WeighOfferValue(int value, int32_t weight) {
+    return weight != 0 ? static_cast<int>(int64_t{value} * weight / 100) : value;
+}
+
 bool ClubWantsHim(const CLeague& league, const CTeam& team, int level, bool seasonStart, int inflation) {
-    const uint32_t wages = team.SumWageDemands(league.IsProfessional(), league.division, inflation);
-    int value = team.GetSupportLevel() + 3 * static_cast<int>(team.GetAverageStrength()) - 6 * level +
-                IntRoot(static_cast<int>(wages / 5), 2) * 3 / 10;
+    const int below = seasonStart ? kSeasonStartClubOfferBelow : kClubOfferBelow;
     const auto health = static_cast<int32_t>(team.account.CalcHealthForecast(league, team));
     const int32_t weight = WeighOfferingHealth(health) + kHighestOfferLevel - level;
-    if (weight != 0)
-        value = static_cast<int>(int64_t{value} * weight / 100);
-    return value < (seasonStart ? kSeasonStartClubOfferBelow : kClubOfferBelow);
+    const int value = team.GetSupportLevel() + 3 * static_cast<int>(team.GetAverageStrength()) - 6 * level;
+    // The wages' root only adds to the value, and a positive weight keeps
+    // the order: a club that turns him away without it needs no walk of
+    // its squad's wage demands.
+    if (weight > 0 && WeighOfferValue(value, weight) >= below)
+        return false;
+    const uint32_t wages = team.SumWageDemands(league.IsProfessional(), league.division, inflation);
+    return WeighOfferValue(value + IntRoot(static_cast<int>(wages / 5), 2) * 3 / 10, weight) < below;
 }
 
 bool NationWantsHim(const CTeam& national, int level) {

@@ -100,13 +100,7 @@ void CMatch::AdjustGrade(int player, int side, int steps) {
         own.grades[player] = static_cast<uint8_t>(grade);
 }
 
-bool CMatch::CheckInjury(int player, int side, int kind) {
-    CTeam& team = Team(side);
-    if (player < 0 || player >= SquadSize(team))
-        return false;
-    CPlayer& p = PlayerAt(team, player);
-    if (IsOutOfPlay(p))
-        return false;
+int CMatch::InjuryChance(const CPlayer& p, int side, int kind) {
     int chance = kInjuryChance[kind & 3] + 20 * Roughness(Team(1 - side));
     switch (p.GetHealthType()) {
     case kOftenInjured: chance = chance * 5 / 4; break;
@@ -114,9 +108,42 @@ bool CMatch::CheckInjury(int player, int side, int kind) {
     case kStrong: chance = chance / 2; break;
     default: break;
     }
-    if (Rand() * 40000 / 32768 >= chance)
-        return false;
+    return chance;
+}
 
+bool CMatch::CheckInjury(int player, int side, int kind) {
+    CTeam& team = Team(side);
+    if (player < 0 || player >= SquadSize(team))
+        return false;
+    CPlayer& p = PlayerAt(team, player);
+    if (IsOutOfPlay(p))
+        return false;
+    if (Rand() * 40000 / 32768 >= InjuryChance(p, side, kind))
+        return false;
+    Injure(p, player, side);
+    return true;
+}
+
+// Until an injury nothing changes his chance, and after one he is out of
+// play and draws no more: the chance is worked out once.
+void CMatch::CheckInjuryRepeatedly(int player, int side, int kind, int times) {
+    CTeam& team = Team(side);
+    if (player < 0 || player >= SquadSize(team))
+        return;
+    CPlayer& p = PlayerAt(team, player);
+    if (IsOutOfPlay(p))
+        return;
+    const int chance = InjuryChance(p, side, kind);
+    for (int time = 0; time < times; ++time) {
+        if (Rand() * 40000 / 32768 < chance) {
+            Injure(p, player, side);
+            return;
+        }
+    }
+}
+
+void CMatch::Injure(CPlayer& p, int player, int side) {
+    CTeam& team = Team(side);
     p.matchMarks |= MatchMarks::kOutOfPlay;
     p.status |= CPlayer::kInjured;
     const int injury = DrawInjuryOfSeverity(DrawSeverity());
@@ -131,5 +158,4 @@ bool CMatch::CheckInjury(int player, int side, int kind) {
         Penalties(side).push_back(static_cast<uint16_t>(player));
         ReportInjury(player, side);
     }
-    return true;
 }

@@ -272,8 +272,7 @@ void CMatch::ApplyQuickWear() {
             p.matchMarks |= kRed | kViolentFoul;
         else if (r < 2566)
             p.matchMarks |= kExclusion;
-        for (int c = 0; c < 4; ++c)
-            CheckInjury(i, 1, kFastBreak);
+        CheckInjuryRepeatedly(i, 1, kFastBreak, 4);
     }
 }
 

@@ -51,8 +51,11 @@ uint32_t WageDemand(const ComputerClub& club, const CPlayer& player) {
                                 g_manager.GetInflationPermille());
 }
 
-bool OpenTalks(const ComputerClub& club, CPlayer& player) {
-    return club.nation.OpenTransferTalks(&player, &club.team, 1 + RandBelow(TransferEntry::kMaxTalksOffset), false);
+// Opening talks moves no one, so the club's league weighs the same in all
+// talks of a search: the caller works it out once.
+bool OpenTalks(const ComputerClub& club, const TalksLeague& league, CPlayer& player) {
+    return club.nation.OpenTransferTalks(&player, &club.team, 1 + RandBelow(TransferEntry::kMaxTalksOffset), false,
+                                         league);
 }
 
 // The club's own players, sorted, for the many "is he ours?" tests of the
@@ -101,9 +104,15 @@ uint32_t AskingPrice(const ComputerClub& club, const CPlayer& player, const Buyi
 
 class PositionSearch {
 public:
-    PositionSearch(const ComputerClub& club, const PositionMarket& market, const OwnPlayers& own, SquadPlan& plan,
-                   int position)
-        : club_(club), market_(market), own_(own), plan_(plan), position_(position), filter_(NationFilter(club)) {
+    PositionSearch(const ComputerClub& club, const TalksLeague& league, const PositionMarket& market,
+                   const OwnPlayers& own, SquadPlan& plan, int position)
+        : club_(club),
+          league_(league),
+          market_(market),
+          own_(own),
+          plan_(plan),
+          position_(position),
+          filter_(NationFilter(club)) {
         filter_.positionMask = static_cast<uint8_t>(1u << position);
         filter_.strengthMask = StrengthBitsFrom(plan.teamStrength / 10);
         filter_.talentMask = TalentBitsFrom(plan.teamTalent / 10);
@@ -151,7 +160,7 @@ private:
             const int64_t cost = price + WageDemand(club_, *player);
             if (cost >= plan_.budget) {
                 putAside_.push_back(player);
-            } else if (OpenTalks(club_, *player)) {
+            } else if (OpenTalks(club_, league_, *player)) {
                 plan_.budget -= cost;
                 return true;
             }
@@ -168,6 +177,7 @@ private:
     }
 
     const ComputerClub& club_;
+    const TalksLeague& league_;
     const PositionMarket& market_;
     const OwnPlayers& own_;
     SquadPlan& plan_;
@@ -181,10 +191,11 @@ private:
 void BuyPlayers(const ComputerClub& club, SquadPlan& plan) {
     const PositionMarket market(club);
     const OwnPlayers own(club.team);
+    const TalksLeague league = GetTalksLeague(&club.team);
     for (int urgency = SquadPlan::kUrgent; urgency >= 0; --urgency)
         for (int p = 0; p < kPositionCount; ++p)
             if (plan.urgency[p] == urgency)
-                PositionSearch(club, market, own, plan, p).Run(urgency);
+                PositionSearch(club, league, market, own, plan, p).Run(urgency);
 }
 
 void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {
@@ -200,14 +211,18 @@ void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {
     std::vector<CPlayer*> found;
     g_manager.SearchPlayers(found, filter);
     const OwnPlayers own(club.team);
+    const TalksLeague league = GetTalksLeague(&club.team);
     for (CPlayer* player : found) {
         const int p = SquadPosition(*player);
         if (plan.budget <= 0 || plan.urgency[p] <= 1 || own.Contains(player))
             continue;
         const bool valued = player->contractYears > 1 || (player->contractYears == 1 && player->IsProfessional());
-        const int64_t cost =
-            int64_t{WageDemand(club, *player)} + (valued ? player->GetTransferValue(g_manager.GetInflationPermille()) : 0);
-        if (cost < plan.budget && OpenTalks(club, *player)) {
+        // A value beyond the budget needs no wage demand: it only adds.
+        const int64_t value = valued ? player->GetTransferValue(g_manager.GetInflationPermille()) : 0;
+        if (value >= plan.budget)
+            continue;
+        const int64_t cost = value + WageDemand(club, *player);
+        if (cost < plan.budget && OpenTalks(club, league, *player)) {
             plan.budget -= cost;
             --plan.urgency[p];
         }

@@ -28,6 +28,13 @@ constexpr std::array<Jump, kJumpSpan + 1> MakeJumps() {
     return jumps;
 }
 inline constexpr std::array<Jump, kJumpSpan + 1> kJumps = MakeJumps();
+
+// A draw is the state's bits 16-30: it falls below a bound when those bits,
+// left in place, fall below the bound moved up to them.
+constexpr uint32_t kDrawBits = 0x7FFF0000u;
+inline uint32_t DrawLimit(int bound) {
+    return bound <= 0 ? 0u : bound > 32767 ? kDrawBits + 1 : static_cast<uint32_t>(bound) << 16;
+}
 }  // namespace random_detail
 
 inline void SeedRandom(uint32_t seed) { random_detail::g_state = seed; }
@@ -42,10 +49,7 @@ inline int Rand() {
 // time are worked out side by side from the state before them.
 inline int CountRandBelow(int count, int bound) {
     using namespace random_detail;
-    // A draw is the state's bits 16-30: it falls below the bound when those
-    // bits, left in place, fall below the bound moved up to them.
-    constexpr uint32_t kDrawBits = 0x7FFF0000u;
-    const uint32_t limit = bound <= 0 ? 0u : bound > 32767 ? kDrawBits + 1 : static_cast<uint32_t>(bound) << 16;
+    const uint32_t limit = DrawLimit(bound);
     auto isBelow = [limit](uint32_t state) { return (state & kDrawBits) < limit ? 1 : 0; };
     uint32_t state = g_state;
     int belowCount = 0;
@@ -68,6 +72,36 @@ inline int CountRandBelow(int count, int bound) {
     g_state = state;
     return belowCount;
 }
+// The draws of a loop that draws one number after another, measured
+// against bounds: the same numbers as Rand() gives, in the same order, from
+// a copy of the generator's state that stays in a register. Code that draws
+// by itself runs Aside; the generator takes the state back when the run ends.
+class DrawRun {
+public:
+    DrawRun() : state_(random_detail::g_state) {}
+    ~DrawRun() { random_detail::g_state = state_; }
+    DrawRun(const DrawRun&) = delete;
+    DrawRun& operator=(const DrawRun&) = delete;
+
+    // The bound as Below takes it.
+    static uint32_t Limit(int bound) { return random_detail::DrawLimit(bound); }
+    // Rand() < bound.
+    bool Below(uint32_t limit) {
+        state_ = state_ * random_detail::kMultiplier + random_detail::kIncrement;
+        return (state_ & random_detail::kDrawBits) < limit;
+    }
+    // Runs code that draws with Rand(), in its place in the run.
+    template <typename Drawing>
+    void Aside(Drawing drawing) {
+        random_detail::g_state = state_;
+        drawing();
+        state_ = random_detail::g_state;
+    }
+
+private:
+    uint32_t state_;
+};
+
 // A value from 0 to n - 1 for n >= 0: Rand() * n >> 15.
 inline int RandBelow(int n) { return static_cast<int>((static_cast<int64_t>(Rand()) * n) >> 15); }
 // The bound on Rand() that decides as RandBelow(n) < below does (n > 0):

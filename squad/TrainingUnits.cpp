@@ -210,26 +210,30 @@ constexpr int kProfessionalGainRange = 100;
 constexpr int kAmateurGainRange = 140;
 constexpr int kLossRange = 100;
 
-using DrawBounds = std::array<int, kChanceCount>;
+// DrawRun limits, one per chance.
+using DrawLimits = std::array<uint32_t, kChanceCount>;
 
-DrawBounds GainBounds(const Chances& chances, int range) {
-    DrawBounds bounds{};
+DrawLimits GainLimits(const Chances& chances, int range) {
+    DrawLimits limits{};
     for (int i = 0; i < kChanceCount; ++i)
-        bounds[i] = RandBound(chances[i], range);
-    return bounds;
+        limits[i] = DrawRun::Limit(RandBound(chances[i], range));
+    return limits;
 }
 
-// Every player of the run draws against the same chances: their bounds
-// on the raw draws are worked out once.
+// Every player of the run draws against the same chances: their limits on
+// the raw draws are worked out once.
 struct SkillRun {
-    DrawBounds professionalGains;
-    DrawBounds amateurGains;
+    DrawLimits professionalGains;
+    DrawLimits amateurGains;
     int decline;
     bool firstPart;
     bool announce;
 };
 
-void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
+// Only the first part of the week draws the losses. The skills' draws follow
+// one another in a run; a point gained or lost draws by itself.
+template <bool kFirstPart>
+void TrainSkillsOf(CPlayer& p, const SkillRun& run, bool away) {
     const bool keeper = p.IsGoalkeeper();
     const int first = keeper ? kSkillCount : 0;
     const int last = keeper ? kChanceCount : kSkillCount;
@@ -237,27 +241,38 @@ void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
     // what the draws are measured against is read once.
     const bool professional = p.IsProfessional();
     const int age = p.GetAge();
-    const DrawBounds& gains = professional ? run.professionalGains : run.amateurGains;
+    const DrawLimits& gains = professional ? run.professionalGains : run.amateurGains;
     const int decline = run.decline;
     const int lossOffset = (keeper ? decline : 0) + (!professional && decline > 20 ? 20 : 0);
     // A point is lost when the loss draw, less the offset, falls below the
     // decline.
-    const int lossBound = RandBound(decline + lossOffset, kLossRange);
+    const uint32_t loss = DrawRun::Limit(RandBound(decline + lossOffset, kLossRange));
+    DrawRun draws;
     for (int i = first; i < last; ++i) {
-        if (Rand() < gains[i] && !away) {
-            p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
-            p.ChangeForm(1);
-            p.AdvanceSkillTraining(i);
-            CompleteSkillTraining(p, run.announce);
+        if (draws.Below(gains[i]) && !away) {
+            draws.Aside([&] {
+                p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
+                p.ChangeForm(1);
+                p.AdvanceSkillTraining(i);
+                if (p.skillProgress >= kFullProgress)
+                    CompleteSkillTraining(p, run.announce);
+            });
         }
-        if (!run.firstPart)
-            continue;
-        if (Rand() < lossBound) {
-            p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
-            p.ChangeForm(-1);
-            p.CheckSkillDecline(age);
+        if (kFirstPart && draws.Below(loss)) {
+            draws.Aside([&] {
+                p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
+                p.ChangeForm(-1);
+                p.CheckSkillDecline(age);
+            });
         }
     }
+}
+
+void TrainSkills(CPlayer& p, const SkillRun& run, bool away) {
+    if (run.firstPart)
+        TrainSkillsOf<true>(p, run, away);
+    else
+        TrainSkillsOf<false>(p, run, away);
 }
 
 // A random player or team event comes about one week in three, however the
@@ -301,8 +316,8 @@ void CTeam::RunTrainingUnits(int from, int to) {
     if (sums.freshness <= 0)
         freshnessEffect = (averageFreshness + 20) * freshnessEffect / 100;
 
-    const SkillRun skillRun{GainBounds(sums.chances, kProfessionalGainRange),
-                            GainBounds(sums.chances, kAmateurGainRange), decline, run.FirstPart(), IsUserTeam(this)};
+    const SkillRun skillRun{GainLimits(sums.chances, kProfessionalGainRange),
+                            GainLimits(sums.chances, kAmateurGainRange), decline, run.FirstPart(), IsUserTeam(this)};
     for (size_t i = 0; i < squad.size(); ++i) {
         CPlayer& p = *squad[i];
         if ((p.status & 0x00FF) == 0)

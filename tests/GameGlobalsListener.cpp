@@ -18,6 +18,7 @@
 #include "platform/Path.h"
 #include "platform/Random.h"
 #include "platform/WindowSystem.h"
+#include "screens/LeagueMap.h"
 #include "screens/PlayerCardDlg.h"
 #include "screens/ScreenFramework.h"
 #include "screens/ScreenState.h"
@@ -55,6 +56,7 @@ private:
         ResetGameDate();
         ResetNoClubTeam();
         ResetEditContext();
+        ResetLeagueMap();
         ResetDummyPlayer();
         ResetNationRankOrder();
         ResetStandingsOrder();

@@ -31,10 +31,15 @@ int Draw(int n) { return Rand() * n >> 15; }
 // A player turns down a club of a league far below his strength, unless it
 // plays in a professional top division. A club outside the leagues has no
 // league to compare with.
-bool WantsToTalk(const CPlayer& player, const CLeague* league) {
-    if (!league || (league->division <= 1 && league->IsProfessional()))
+bool LooksAtLeagueStrength(const CLeague* league) {
+    return league && !(league->division <= 1 && league->IsProfessional());
+}
+
+bool WantsToTalk(const CPlayer& player, const TalksLeague& talks) {
+    const CLeague* league = talks.league;
+    if (!LooksAtLeagueStrength(league))
         return true;
-    int limit = static_cast<int>(league->GetAverageStrength() * 10) + kInterestBase;
+    int limit = talks.strengthTenths + kInterestBase;
     if (player.GetAge() > kInterestAgeFrom)
         limit += player.GetAge() - kInterestAgeFrom;
     if (league->IsPassive())
@@ -117,10 +122,24 @@ CNation* FindNationOfClub(const CTeam* club) {
     return nation ? *nation : nullptr;
 }
 
+TalksLeague GetTalksLeague(const CTeam* club) {
+    TalksLeague talks{FindLeagueOfClub(club)};
+    if (LooksAtLeagueStrength(talks.league))
+        talks.strengthTenths = static_cast<int>(talks.league->GetAverageStrength() * 10);
+    return talks;
+}
+
 bool CNation::OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool noCounter) {
     if (offset < 1 || offset > TransferEntry::kMaxTalksOffset || player->HasChangedTeam())
         return false;
-    if (!WantsToTalk(*player, FindLeagueOfClub(club)) || !TakeFreeTalk(*player, club, noCounter))
+    return OpenTransferTalks(player, club, offset, noCounter, GetTalksLeague(club));
+}
+
+bool CNation::OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool noCounter,
+                                const TalksLeague& league) {
+    if (offset < 1 || offset > TransferEntry::kMaxTalksOffset || player->HasChangedTeam())
+        return false;
+    if (!WantsToTalk(*player, league) || !TakeFreeTalk(*player, club, noCounter))
         return false;
     if (!player->IsOnTransferList(false) && !AddToTransferList(player, 0, false, false, false))
         return false;

@@ -143,6 +143,8 @@ public:
     void AdjustEnergyRepeatedly(int player, int side, int steps, int times);
     void AdjustGrade(int player, int side, int steps);
     bool CheckInjury(int player, int side, int kind);
+    // The same, that many times over, until he is out of play.
+    void CheckInjuryRepeatedly(int player, int side, int kind, int times);
 
 private:
     StoredTeams storedSides_;  // away, home
@@ -158,6 +160,10 @@ private:
     bool PlayCombination();
     bool PlayDistanceThrow();
     bool PlayFastBreak();
+    // A player's chance of an injury in an action of the kind, per 40000.
+    int InjuryChance(const CPlayer& p, int side, int kind);
+    // The injury itself, once the draw said he is hurt.
+    void Injure(CPlayer& p, int player, int side);
     bool PlaySevenMetreThrow(bool& possessionChanges);
     bool CheckFoul(int player, int side, int kind, bool& possessionChanges);
     bool AddPlayTime(int seconds);

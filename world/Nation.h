@@ -195,6 +195,8 @@ public:
     // Lists the player if needed; renewed talks keep their day offset and
     // take the new club.
     bool OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool noCounter);
+    // The same with the club's league as GetTalksLeague gives it.
+    bool OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool noCounter, const TalksLeague& league);
     bool HasTransferTalks(const CPlayer* player) const;
     // Monday: every club that listed a player decides on the talks about
     // him; a sale goes through CompleteTransfer. Then the talks are over.

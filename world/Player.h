@@ -484,11 +484,15 @@ inline void CPlayer::SetAttribute(int i, int value) {
                       : static_cast<uint8_t>((byte & 0xF0) | nibble);
 }
 
+// The training asks every player's sum every week: the nibbles of the first
+// four bytes are added side by side, each byte's pair to at most 30 and the
+// four pairs to at most 120, so no sum reaches into the next byte.
 inline int CPlayer::GetAttributeSum() const {
-    int sum = 0;
-    for (const uint8_t byte : attributes)
-        sum += (byte >> 4) + (byte & 0x0F);
-    return sum;
+    const uint32_t four = static_cast<uint32_t>(attributes[0]) | static_cast<uint32_t>(attributes[1]) << 8 |
+                          static_cast<uint32_t>(attributes[2]) << 16 | static_cast<uint32_t>(attributes[3]) << 24;
+    const uint32_t pairs = (four & 0x0F0F0F0Fu) + (four >> 4 & 0x0F0F0F0Fu);
+    const auto firstFour = static_cast<int>((pairs * 0x01010101u) >> 24);
+    return firstFour + (attributes[4] >> 4) + (attributes[4] & 0x0F);
 }
 
 inline int CPlayer::GetSkillLevelSum() const {

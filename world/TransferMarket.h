@@ -64,3 +64,13 @@ bool IsInTransferWindow(const Date& date);
 // the leagues (or outside the world).
 CLeague* FindLeagueOfClub(const CTeam* club);
 CNation* FindNationOfClub(const CTeam* club);
+
+// What a player weighs of the league of a club that asks for talks: the
+// league (null outside the leagues) and, where he looks at it, its mean
+// strength in tenths of a class. A club that opens many talks while no
+// squad changes works it out once.
+struct TalksLeague {
+    const CLeague* league = nullptr;
+    int strengthTenths = 0;
+};
+TalksLeague GetTalksLeague(const CTeam* club);

@@ -17,11 +17,13 @@
 #include "screens/CareerDlg.h"
 #include "screens/CoachingSkillDlg.h"
 #include "screens/EditCupDlg.h"
+#include "screens/EditLeagueDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/EditContinentDlg.h"
 #include "screens/EditPlayerDlg.h"
 #include "screens/EditPersonDlg.h"
 #include "screens/HospitalDlg.h"
+#include "screens/LeagueMap.h"
 #include "screens/ScreenState.h"
 #include "screens/MeetingDateDlg.h"
 #include "screens/PropertyDlg.h"
@@ -35,6 +37,7 @@
 #include "world/Diary.h"
 #include "world/Cup.h"
 #include "world/GameDate.h"
+#include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/NoClubTeam.h"
@@ -499,6 +502,50 @@ TEST(SurfaceTrace, TellsTheClubEditorsNameSquadAndButtons) {
     EXPECT_EQ(WordAfter(opened, "team-cancel"), onScreenAt(dlg.CancelButton().GetRect()));
     EXPECT_EQ(WordAfter(selected, "team-selected"), "1");
     EXPECT_NE(lines.back().find(" team-name - - team-rows - "), std::string::npos) << lines.back();
+}
+
+// The league editor's name line with its name, the map's corner on the
+// screen, the area as a map click left it, the first club row and the
+// buttons a script presses.
+TEST(SurfaceTrace, TellsTheLeagueEditorsNameMapAreaAndButtons) {
+    std::vector<std::string> lines;
+    std::string opened, clicked;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CLeague league;
+    league.name = "Liga Nord";
+    league.clubs.push_back(std::make_unique<CTeam>());
+    league.tableOrder = {1};
+    league.areaLeft = 60, league.areaTop = 30, league.areaRight = 120, league.areaBottom = 90;
+    CEditLeagueDlg dlg;
+    dlg.values = LeagueEditValuesOf(league);
+    dlg.SetLeague(&league);
+    screen.AddStep([&] {
+        opened = lines.back();
+        const Point map = dlg.ClientToScreen({g_editMapRect.left + 200, g_editMapRect.top + 10});
+        screen.Queue(InputEvent::Down(map));
+        screen.Queue(InputEvent::Up(map));
+    });
+    screen.AddStep([&] {
+        clicked = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    dlg.Open();
+    const auto onScreenAt = [&](const Rect& r) {
+        const Point c = dlg.ClientToScreen(r.Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    const Point corner = dlg.ClientToScreen(g_editMapRect.TopLeft());
+    EXPECT_NE(opened.find(" league-name " + onScreenAt(dlg.ControlById(CEditLeagueDlg::kName)->GetRect()) +
+                          " Liga_Nord league-map " + std::to_string(corner.x) + "," + std::to_string(corner.y) +
+                          " league-area 60,30,120,90 league-rows 1 league-row " + onScreenAt(dlg.TeamList().RowRect(0))),
+              std::string::npos)
+        << opened;
+    EXPECT_EQ(WordAfter(opened, "league-import"), onScreenAt(dlg.ControlById(CEditLeagueDlg::kImportTeam)->GetRect()));
+    EXPECT_EQ(WordAfter(opened, "league-ok"), onScreenAt(dlg.ControlById(CEditLeagueDlg::kOk)->GetRect()));
+    EXPECT_EQ(WordAfter(clicked, "league-area"), "60,10,200,90");
+    EXPECT_NE(lines.back().find(" league-name - - league-map - league-area - "), std::string::npos) << lines.back();
 }
 
 // The player editor's height line on the screen with its text, as typed,

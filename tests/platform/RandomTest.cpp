@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/Random.h"
 
@@ -42,6 +43,28 @@ TEST(Random, CountBelowCountsAndMovesOnAsTheDrawsOneByOne) {
             EXPECT_EQ(CountRandBelow(count, bound), expected) << count << " " << bound;
             EXPECT_EQ(Rand(), after) << count << " " << bound;
         }
+}
+
+TEST(Random, RunOfDrawsDrawsAsRandAndHandsTheStateBack) {
+    SeedRandom(77);
+    std::vector<int> draws;
+    for (int i = 0; i < 300; ++i)
+        draws.push_back(Rand());
+    const int after = Rand();
+    SeedRandom(77);
+    {
+        DrawRun run;
+        for (int i = 0; i < 300; i += 3) {
+            // Bounds across the range, below none and above every draw.
+            const int bound = i * 113 % 33000 - 10;
+            ASSERT_EQ(run.Below(DrawRun::Limit(bound)), draws[i] < bound) << i;
+            int aside = -1;
+            run.Aside([&] { aside = Rand(); });
+            ASSERT_EQ(aside, draws[i + 1]) << i;
+            ASSERT_EQ(run.Below(DrawRun::Limit(32768)), true) << i;
+        }
+    }
+    EXPECT_EQ(Rand(), after);
 }
 
 TEST(IntRoot, KnownValues) {

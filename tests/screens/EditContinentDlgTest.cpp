@@ -13,7 +13,7 @@
 #include "platform/Text.h"
 #include "screens/EditContinentDlg.h"
 #include "tests/TempFolder.h"
-#include "tests/screens/WorldEditorOnScreen.h"
+#include "tests/screens/EditorOnScreenFixture.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/EditLine.h"
 #include "world/Continent.h"

@@ -14,7 +14,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "screens/EditWorldDlg.h"
 #include "tests/TempFolder.h"
-#include "tests/screens/WorldEditorOnScreen.h"
+#include "tests/screens/EditorOnScreenFixture.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/IntegerExchange.h"
 #include "world/Continent.h"

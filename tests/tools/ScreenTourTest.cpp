@@ -175,6 +175,8 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "edit world: a club opened in the tree", "search for error",
                                               "edit continent",
                                               "edit team: a player selected", "edit team",
+                                              "edit league: grid, other leagues and an area",
+                                              "edit league: both play-offs",
                                               "edit player", "edit stadium",
                                               "person editor: referee team", "person editor: sponsor",
                                               "person editor: coach", "person editor: manager",

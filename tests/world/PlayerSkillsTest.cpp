@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/Random.h"
 #include "tests/app/MessageBoxFixture.h"
 #include "tests/world/PlayerSamples.h"
@@ -245,6 +248,26 @@ TEST_F(SkillDeclineAnnouncement, OtherClubsPlayersAreNot) {
     ASSERT_NE(DeclineOf(p).kind, SkillDecline::kNone);
     EXPECT_TRUE(runner.Records().empty());
     EXPECT_TRUE(news.empty());
+}
+
+TEST(PlayerSkills, AttributeSumAddsEveryAttributeAsTheyAreSet) {
+    // All at their top, all at nothing, and a spread that fills each
+    // nibble differently, the last byte's too.
+    const std::vector<std::array<int, kAttributeCount>> cases = {
+        {15, 15, 15, 15, 15, 15, 15, 15, 15, 15},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {1, 15, 2, 14, 3, 13, 4, 12, 15, 6},
+        {15, 0, 0, 15, 15, 0, 0, 15, 0, 15},
+    };
+    for (const auto& values : cases) {
+        CPlayer p;
+        int expected = 0;
+        for (int i = 0; i < kAttributeCount; ++i) {
+            p.SetAttribute(i, values[static_cast<size_t>(i)]);
+            expected += values[static_cast<size_t>(i)];
+        }
+        EXPECT_EQ(p.GetAttributeSum(), expected) << values[0] << " " << values[9];
+    }
 }
 
 }  // namespace player_skills_test

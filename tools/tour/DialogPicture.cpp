@@ -16,3 +16,8 @@ Bitmap RepaintedOverWindow(const Bitmap& window, Window& dialog) {
     dialog.OnPaint(dc);
     return DialogOverWindow(window, dialog.Surface());
 }
+
+void ClickThroughHandlers(Window& dialog, Point p) {
+    dialog.OnLButtonDown(0, p);
+    dialog.OnLButtonUp(0, p);
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "platform/Geometry.h"
 
 // A dialog as the user meets it: its picture laid over the main window's.
 struct DialogPicture {
@@ -18,3 +19,6 @@ Bitmap DialogOverWindow(const Bitmap& window, const Bitmap& dialog);
 // The dialog painted afresh, after the clicks a picture made on it once
 // its loop had ended, over the window's picture.
 Bitmap RepaintedOverWindow(const Bitmap& window, Window& dialog);
+// A left click at a client point through the dialog's handlers, for a
+// picture taken after its loop has ended.
+void ClickThroughHandlers(Window& dialog, Point p);

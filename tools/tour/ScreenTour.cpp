@@ -57,6 +57,7 @@
 #include "tools/tour/StadiumShots.h"
 #include "tools/tour/StatisticsShots.h"
 #include "tools/tour/TeamEditorShots.h"
+#include "tools/tour/LeagueEditorShots.h"
 #include "tools/tour/TransferMarketShots.h"
 #include "tools/tour/TrainingPlanShots.h"
 #include "tools/tour/WizardPages.h"
@@ -640,6 +641,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowWorldCheck(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowTeamEditor(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowLeagueEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowEditorDialogs(game_))
         dialogs.push_back(std::move(dialog));

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kShownRow = 2;
 
-// A mouse click through the dialog's handlers.
-void ClickAt(CEditTeamDlg& dlg, Point p) {
-    dlg.OnLButtonDown(0, p);
-    dlg.OnLButtonUp(0, p);
-}
-
 }  // namespace
 
 // The dialog runs until its first paint, then Escape ends it; the clicks
@@ -49,7 +43,7 @@ std::vector<DialogPicture> ShowTeamEditor(HeadlessGameWindow& game) {
     const int row = std::min(kShownRow, dlg.SquadList().Count() - 1);
     CPlayer* player = dlg.PlayerAtRow(row);
     const uint8_t handAndSlot = player->handAndSlot;
-    ClickAt(dlg, dlg.SquadList().RowRect(row).Center());
+    ClickThroughHandlers(dlg, dlg.SquadList().RowRect(row).Center());
     pictures.push_back({"edit team: a player selected", "edit-team-player",
                         RepaintedOverWindow(game.View().Surface(), dlg)});
     player->handAndSlot = handAndSlot;

@@ -76,15 +76,10 @@ void SpoilForTheCheck(CLeague& league, size_t clubs) {
 void ClickCheckRow(CWorldCheckDlg& dlg, ListBox& list, int row) {
     if (row >= list.Count())
         return;
-    const Point at = list.RowRect(row).Center();
-    dlg.OnLButtonDown(0, at);
-    dlg.OnLButtonUp(0, at);
+    ClickThroughHandlers(dlg, list.RowRect(row).Center());
 }
 
-void ClickCheckControl(CWorldCheckDlg& dlg, Control& control) {
-    dlg.OnLButtonDown(0, control.GetRect().Center());
-    dlg.OnLButtonUp(0, control.GetRect().Center());
-}
+void ClickCheckControl(CWorldCheckDlg& dlg, Control& control) { ClickThroughHandlers(dlg, control.GetRect().Center()); }
 
 }  // namespace
 
