@@ -246,13 +246,15 @@ TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
         EXPECT_EQ(windowless.Records()[0].kind, "edit continent");
         EXPECT_EQ(windowless.Records()[0].text, "Renamed");
     });
-    // A cup's item opens the cup editor on that cup.
+    // A league's item opens the league editor, a cup's the cup editor on that cup.
     Step([&] { windowless.ClearRecords(); });
+    PressItem({1, 0, 1}, MouseButton::Right);
     PressItem({1, 0, 256}, MouseButton::Right);
     Step([&] {
-        ASSERT_EQ(windowless.Records().size(), 1u);
-        EXPECT_EQ(windowless.Records()[0].kind, "edit cup");
-        EXPECT_EQ(windowless.Records()[0].text, nation.cups[0]->name);
+        ASSERT_GE(windowless.Records().size(), 2u);
+        EXPECT_EQ(windowless.Records().front().kind, "edit league");
+        EXPECT_EQ(windowless.Records().back().kind, "edit cup");
+        EXPECT_EQ(windowless.Records().back().text, nation.cups[0]->name);
     });
     Press(Dlg::kCancel);
     world->Edit(dlg);
