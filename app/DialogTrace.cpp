@@ -8,6 +8,7 @@
 #include "app/SoundOptionsDlg.h"
 #include "screens/ChangeValueDlg.h"
 #include "screens/CoachingSkillDlg.h"
+#include "screens/EditContinentDlg.h"
 #include "screens/EditCupDlg.h"
 #include "screens/EditLeagueDlg.h"
 #include "screens/EditWorldDlg.h"
@@ -460,6 +461,21 @@ void WriteCupEditor(std::ostream& out, const ModalDialog* shown) {
     out << ' ' << dlg->TotalPlaces();
 }
 
+// "continent-editor x,y x,y": while the continent editor runs, the centres
+// on the screen of its OK and Cancel buttons; else "-".
+void WriteContinentEditor(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CEditContinentDlg*>(shown);
+    out << " continent-editor";
+    if (!dlg) {
+        out << " -";
+        return;
+    }
+    for (const int id : {CEditContinentDlg::kOk, CEditContinentDlg::kCancel}) {
+        const Point c = dlg->ClientToScreen(dlg->ControlById(id)->GetRect().Center());
+        out << ' ' << c.x << ',' << c.y;
+    }
+}
+
 }  // namespace
 
 void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
@@ -483,4 +499,5 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteLeagueEditor(out, shown);
     WritePersonEditor(out, shown);
     WriteCupEditor(out, shown);
+    WriteContinentEditor(out, shown);
 }

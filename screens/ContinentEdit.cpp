@@ -1,4 +1,25 @@
-// Stand-in until the continent editor lands.
+// The continent's name and federation values shown in and taken from the
+// continent editor.
+#include "editor/NationOrder.h"
+#include "screens/EditContinentDlg.h"
 #include "world/Continent.h"
 
-bool CContinent::Edit() { return false; }
+bool CContinent::Edit() {
+    CEditContinentDlg dlg;
+    return Edit(dlg);
+}
+
+bool CContinent::Edit(CEditContinentDlg& dlg) {
+    dlg.name = name;
+    dlg.shorthand = shortName;
+    dlg.president = president;
+    dlg.presidentBirthday = UnpackDate(presidentBirthday);
+    if (!dlg.Open(*this))
+        return false;
+    name = dlg.name;
+    shortName = dlg.shorthand;
+    president = dlg.president;
+    presidentBirthday = PackDate(dlg.presidentBirthday);
+    OrderNationsByName(*this);
+    return true;
+}

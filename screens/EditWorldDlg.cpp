@@ -6,6 +6,7 @@
 #include "editor/SquadFill.h"
 #include "screens/WorldCheckDlg.h"
 #include "screens/WorldPartTransfer.h"
+#include "screens/WorldTreeItem.h"
 #include "ui/ControlLook.h"
 #include "ui/CrestBitmap.h"
 #include "ui/DialogUnits.h"
@@ -28,13 +29,6 @@ constexpr int kCaptionBandUnits = 14;
 constexpr int kContinentTabStop = 30;  // dialog units
 constexpr int kFirstSeasonMonth = 7;
 constexpr int kFirstSeasonDay = 15;
-constexpr uint32_t kContinentChampionship = 256;
-constexpr uint32_t kContinentSuperCup = 257;
-constexpr uint32_t kCupOfCupChampions = 258;
-constexpr uint32_t kFirstFurtherCup = 259;
-constexpr uint32_t kOlympicGames = 257;
-constexpr size_t kTeamPath = 4;
-constexpr size_t kPlayerPath = 5;
 
 // "RB - Jan Smith": the two letters of his position, then his name.
 std::string PlayerLabel(const CPlayer& p) {
@@ -45,12 +39,6 @@ std::string PlayerLabel(const CPlayer& p) {
 
 std::string NationLabel(const CNation& n) {
     return n.nationNumber < kNationCount ? g_nationNames[n.nationNumber] : std::string();
-}
-
-// The list's item at the path's value; null when the value is no index of it.
-template <typename T, typename D>
-T* At(const std::vector<std::unique_ptr<T, D>>& list, uint32_t index) {
-    return index < list.size() ? list[index].get() : nullptr;
 }
 
 }  // namespace
@@ -74,9 +62,6 @@ CEditWorldDlg::CEditWorldDlg() {
     searchDoubles_.SetText("search for - doubled players");
     ok_.SetText("OK");
     cancel_.SetText("Cancel");
-    for (Control* later : std::initializer_list<Control*>{&newContinent_, &editContinent_, &editWorldCup_,
-                                                          &editOlympicGames_})
-        later->Enable(false);
     continents_.SetTabStops({kContinentTabStop});
     tree_.SetBackground(kEditorBackground);
     // The boxes first, so that what lies on them is painted over them.
@@ -209,8 +194,8 @@ void CEditWorldDlg::BuildTree() {
         AddContinentItems(tree_.InsertItem(TreeView::kNone, world_->continents[c]->name, kContinentImage,
                                            static_cast<uint32_t>(c)),
                           c);
-    tree_.InsertItem(TreeView::kNone, world_->worldCup.name, kCupImage, kFirstCupData);
-    tree_.InsertItem(TreeView::kNone, world_->olympia.name, kCupImage, kOlympicGames);
+    tree_.InsertItem(TreeView::kNone, world_->worldCup.name, kCupImage, world_tree::kWorldCup);
+    tree_.InsertItem(TreeView::kNone, world_->olympia.name, kCupImage, world_tree::kOlympicGames);
     tree_.SelectPath(path);
 }
 
@@ -219,11 +204,12 @@ void CEditWorldDlg::AddContinentItems(int item, size_t continent) {
     for (size_t n = 0; n < c.nations.size(); ++n)
         AddNationItems(tree_.InsertItem(item, NationLabel(*c.nations[n]), kNationImage, static_cast<uint32_t>(n)),
                        continent, n);
-    tree_.InsertItem(item, c.championship.name, kCupImage, kContinentChampionship);
-    tree_.InsertItem(item, c.superCup.name, kCupImage, kContinentSuperCup);
-    tree_.InsertItem(item, c.clubCup.name, kCupImage, kCupOfCupChampions);
+    tree_.InsertItem(item, c.championship.name, kCupImage, world_tree::kChampionship);
+    tree_.InsertItem(item, c.superCup.name, kCupImage, world_tree::kSuperCup);
+    tree_.InsertItem(item, c.clubCup.name, kCupImage, world_tree::kCupOfCupChampions);
     for (size_t cup = 0; cup < c.clubCups.size(); ++cup)
-        tree_.InsertItem(item, c.clubCups[cup]->name, kCupImage, kFirstFurtherCup + static_cast<uint32_t>(cup));
+        tree_.InsertItem(item, c.clubCups[cup]->name, kCupImage,
+                         world_tree::kFirstFurtherCup + static_cast<uint32_t>(cup));
 }
 
 void CEditWorldDlg::AddNationItems(int item, size_t continent, size_t nation) {
@@ -239,42 +225,69 @@ void CEditWorldDlg::AddNationItems(int item, size_t continent, size_t nation) {
         }
     }
     for (size_t cup = 0; cup < std::min(n.cups.size(), CNation::kFixedCupCount); ++cup)
-        tree_.InsertItem(item, n.cups[cup]->name, kCupImage, kFirstCupData + static_cast<uint32_t>(cup));
+        tree_.InsertItem(item, n.cups[cup]->name, kCupImage, world_tree::kFirstNationCup + static_cast<uint32_t>(cup));
 }
 
-// Only the clubs' and the players' editors open so far; a cup's would leave
-// list and tree as they are.
 bool CEditWorldDlg::OpenEditorAt(const std::vector<uint32_t>& path) {
-    if (path.size() == kTeamPath)
-        return OpenTeamEditor(path);
-    if (path.size() == kPlayerPath) {
-        OpenPlayerEditor(path);
-        return false;
-    }
-    return !path.empty() && path.back() < kFirstCupData;
-}
-
-bool CEditWorldDlg::OpenTeamEditor(const std::vector<uint32_t>& path) {
-    CContinent* continent = At(world_->continents, path[0]);
-    CNation* nation = continent ? At(continent->nations, path[1]) : nullptr;
-    CLeague* league = nation ? At(nation->leagues, path[2]) : nullptr;
-    CTeam* team = league ? At(league->clubs, path[3]) : nullptr;
-    if (!team)
+    using Kind = WorldTreeItem::Kind;
+    const WorldTreeItem item = FindWorldTreeItem(*world_, path);
+    switch (item.kind) {
+    case Kind::None: return false;
+    case Kind::Continent: item.continent->Edit(); return true;
+    case Kind::Nation: item.nation->Edit(); return true;
+    case Kind::League:
+        SetNationContext(*item.nation);
+        item.league->Edit();
         return true;
-    g_editNationNumber = nation->nationNumber;
-    g_editLeague = league;
-    g_editLeagueProfessional = league->IsProfessional();
-    team->Edit();
-    return true;
+    case Kind::Team:
+        g_editNationNumber = item.nation->nationNumber;
+        g_editLeague = item.league;
+        g_editLeagueProfessional = item.league->IsProfessional();
+        item.team->Edit();
+        return true;
+    case Kind::Player: item.player->EditInDialog(); return false;
+    case Kind::Cup: OpenCupEditor(item); return false;
+    }
+    return false;
 }
 
-bool CEditWorldDlg::OpenPlayerEditor(const std::vector<uint32_t>& path) {
-    CContinent* continent = At(world_->continents, path[0]);
-    CNation* nation = continent ? At(continent->nations, path[1]) : nullptr;
-    CLeague* league = nation ? At(nation->leagues, path[2]) : nullptr;
-    CTeam* team = league ? At(league->clubs, path[3]) : nullptr;
-    CPlayer* player = team ? At(team->squad, path[4]) : nullptr;
-    return player && player->EditInDialog();
+// A league's or a national cup's editor works in its nation: the number
+// and the league list.
+void CEditWorldDlg::SetNationContext(CNation& nation) {
+    g_editNationNumber = nation.nationNumber;
+    g_editLeagueList = &nation.leagues;
+}
+
+void CEditWorldDlg::OpenCupEditor(const WorldTreeItem& item) {
+    if (item.nation) {
+        SetNationContext(*item.nation);
+        item.cup->Edit(*item.nation);
+    } else if (item.continent) {
+        item.cup->Edit(*item.continent);
+    } else {
+        item.cup->Edit(*world_);
+    }
+}
+
+void CEditWorldDlg::OnNewContinent() {
+    if (world_->continents.size() >= CWorld::kMaxListSize)
+        return;
+    auto continent = std::make_unique<CContinent>();
+    if (!continent->Edit())
+        return;
+    world_->continents.push_back(std::move(continent));
+    FillContinentList();
+    BuildTree();
+}
+
+void CEditWorldDlg::OnEditContinent() {
+    const int row = continents_.Selected();
+    if (row == ListBox::kNone || row >= static_cast<int>(world_->continents.size()))
+        return;
+    world_->continents[static_cast<size_t>(row)]->Edit();
+    FillContinentList();
+    BuildTree();
+    continents_.Select(row);
 }
 
 void CEditWorldDlg::OnDeleteContinent() {
@@ -329,12 +342,20 @@ void CEditWorldDlg::OnControlEvent(const ControlEvent& e) {
         }
     } else if (e.Is(tree_, Reaction::DoubleClicked)) {
         OpenEditorAt(tree_.SelectedPath());
+    } else if (e.Is(newContinent_, Reaction::Clicked)) {
+        OnNewContinent();
+    } else if (e.Is(editContinent_, Reaction::Clicked) || e.Is(continents_, Reaction::DoubleClicked)) {
+        OnEditContinent();
     } else if (e.Is(deleteContinent_, Reaction::Clicked)) {
         OnDeleteContinent();
     } else if (e.Is(exportContinent_, Reaction::Clicked)) {
         OnExportContinent();
     } else if (e.Is(importContinent_, Reaction::Clicked)) {
         OnImportContinent();
+    } else if (e.Is(editWorldCup_, Reaction::Clicked)) {
+        world_->worldCup.Edit(*world_);
+    } else if (e.Is(editOlympicGames_, Reaction::Clicked)) {
+        world_->olympia.Edit(*world_);
     } else if (e.Is(fillUpTeams_, Reaction::Clicked)) {
         OnFillUpTeams();
     } else if (e.Is(searchDoubles_, Reaction::Clicked)) {

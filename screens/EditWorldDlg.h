@@ -16,18 +16,22 @@
 #include "ui/StaticText.h"
 #include "ui/TreeView.h"
 
+class CNation;
 class CWorld;
+struct WorldTreeItem;
 
 // "edit world", the root of the game-data editor: the world federation's
 // shorthand and president, the start year, the continents (a list with
-// "delete", "export" and "import" through the files of "Export\") and the
-// whole world as a tree, from which the editors of its
-// clubs and players open: a right click opens the selected item's editor
-// and builds list and tree anew, a double click on an item without
-// children opens it and leaves them. "fill up teams to 12 players" gives
-// thin squads random players, "search for - doubled players" runs the
-// world check. The continents', nations', leagues' and cups' editors are
-// not there yet; their buttons stay disabled and their items open nothing.
+// "new", "edit", "delete", "export" and "import" through the files of
+// "Export\"), the editors of the world cup and the olympic games, and the
+// whole world as a tree (screens/WorldTreeItem.h), from which the editor of
+// every continent, nation, league, club, player and cup opens: a right
+// click opens the selected item's editor and builds list and tree anew
+// (not after a cup's or a player's), a double click on an item without
+// children opens it and leaves them. A league's, a national cup's and a
+// club's editor get their place in the edit context first. "fill up teams
+// to 12 players" gives thin squads random players, "search for - doubled
+// players" runs the world check.
 //
 // CWorld::Edit copies the federation's values in, runs Open and takes them
 // back on OK. While the dialog runs it owns the player cache
@@ -54,9 +58,6 @@ public:
     static constexpr int kOk = 1;
     static constexpr int kCancel = 2;
 
-    // The item data of the two world tournaments at the top of the tree, and
-    // of the first cup below a continent or nation.
-    static constexpr uint32_t kFirstCupData = 256;
     // The pictures of the items, by their place in the image list.
     enum TreeImage { kContinentImage, kNationImage, kLeagueImage, kTeamImage, kPlayerImage, kCupImage };
 
@@ -104,8 +105,10 @@ private:
     // Opens the editor of the item at the path; false when it was a player's
     // or a cup's, after which list and tree stay as they are.
     bool OpenEditorAt(const std::vector<uint32_t>& path);
-    bool OpenTeamEditor(const std::vector<uint32_t>& path);
-    bool OpenPlayerEditor(const std::vector<uint32_t>& path);
+    void SetNationContext(CNation& nation);
+    void OpenCupEditor(const WorldTreeItem& item);
+    void OnNewContinent();
+    void OnEditContinent();
     void OnDeleteContinent();
     void OnExportContinent();
     void OnImportContinent();

@@ -11,6 +11,7 @@
 #include "world/Cup.h"
 
 class BinaryFile;
+class CEditContinentDlg;
 class DeviceContext;
 class CMatch;
 class CNation;
@@ -68,6 +69,8 @@ public:
     // put in the order of their names. Nations and cups changed meanwhile
     // stay changed either way.
     bool Edit();
+    // The same in the given dialog, which the tests and the tour hold.
+    bool Edit(CEditContinentDlg& dlg);
 
     // A continent without nations gets one; names and president are made
     // up where they are missing.

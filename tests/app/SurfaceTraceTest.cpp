@@ -20,6 +20,7 @@
 #include "screens/EditLeagueDlg.h"
 #include "screens/EditNationDlg.h"
 #include "screens/EditTeamDlg.h"
+#include "screens/EditContinentDlg.h"
 #include "screens/EditPlayerDlg.h"
 #include "screens/EditPersonDlg.h"
 #include "screens/HospitalDlg.h"
@@ -31,6 +32,7 @@
 #include "squad/LineupSlots.h"
 #include "tests/TempFolder.h"
 #include "tests/career/DiaryFixture.h"
+#include "world/Continent.h"
 #include "world/CoachingSkill.h"
 #include "world/CareerRows.h"
 #include "world/Diary.h"
@@ -673,6 +675,31 @@ TEST(SurfaceTrace, TellsTheNationEditorsButtonsAndLeagues) {
               std::string::npos)
         << opened;
     EXPECT_NE(lines.back().find(" nation-editor -"), std::string::npos) << lines.back();
+}
+
+// The continent editor's OK and Cancel on the screen while it runs.
+TEST(SurfaceTrace, TellsTheContinentEditorsButtons) {
+    std::vector<std::string> lines;
+    std::string opened;
+    OnScreen onScreen;
+    ScriptedWindowSystem& screen = onScreen.screen;
+    WatchedTrace trace(lines);
+    CContinent continent;
+    CEditContinentDlg dlg;
+    screen.AddStep([&] {
+        opened = lines.back();
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    EXPECT_FALSE(continent.Edit(dlg));
+    const auto onScreenAt = [&](int id) {
+        const Point c = dlg.ClientToScreen(dlg.ControlById(id)->GetRect().Center());
+        return std::to_string(c.x) + "," + std::to_string(c.y);
+    };
+    EXPECT_NE(opened.find(" continent-editor " + onScreenAt(CEditContinentDlg::kOk) + " " +
+                          onScreenAt(CEditContinentDlg::kCancel)),
+              std::string::npos)
+        << opened;
+    EXPECT_NE(lines.back().find(" continent-editor -"), std::string::npos) << lines.back();
 }
 
 }  // namespace surface_trace_test

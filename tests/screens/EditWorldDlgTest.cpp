@@ -14,7 +14,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "screens/EditWorldDlg.h"
 #include "tests/TempFolder.h"
-#include "tests/screens/WorldEditorOnScreen.h"
+#include "tests/screens/EditorOnScreenFixture.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/IntegerExchange.h"
 #include "world/Continent.h"
@@ -29,29 +29,13 @@ namespace edit_world_dlg_test {
 
 using Dlg = CEditWorldDlg;
 
-class EditWorldDlg : public ::testing::Test {
+class EditWorldDlg : public EditorOnScreenTest<Dlg> {
 protected:
     void SetUp() override {
-        previousSystem_ = SetWindowSystem(&screen);
-        previousRunner_ = SetModalRunner(&runner);
+        EditorOnScreenTest::SetUp();
         world->startYear = 2011;
     }
-    void TearDown() override {
-        SetModalRunner(previousRunner_);
-        SetWindowSystem(previousSystem_);
-    }
 
-    void Step(std::function<void()> step) { screen.AddStep(std::move(step)); }
-    void PressAt(std::function<Point()> where, MouseButton button = MouseButton::Left, int clicks = 1) {
-        Step([this, where, button, clicks] {
-            const Point at = dlg.ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at, button, clicks));
-            screen.Queue(InputEvent::Up(at, button));
-        });
-    }
-    void Press(int id) {
-        PressAt([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
-    }
     // Brings the item of the path into sight, then presses it.
     void PressItem(std::vector<uint32_t> path, MouseButton button, int clicks = 1) {
         Step([this, path] {
@@ -75,15 +59,7 @@ protected:
         return *world->continents[continent]->nations[nation]->leagues[league]->clubs[club];
     }
 
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    WorldEditorOnScreen runner{screen, windowless};
     std::unique_ptr<CWorld> world = MakeSampleWorld();
-    Dlg dlg;
-
-private:
-    WindowSystem* previousSystem_ = nullptr;
-    ModalRunner* previousRunner_ = nullptr;
 };
 
 // The tree shows the world as its table has it: continents, then the two
@@ -220,6 +196,98 @@ TEST_F(EditWorldDlg, ARightClickOnAClubRebuildsADoubleClickOnAPlayerDoesNot) {
     });
     Press(Dlg::kCancel);
     world->Edit(dlg);
+}
+
+// A right click opens the editor the item's path names: the league's and
+// the national cup's with their nation's number and leagues set as the
+// place being edited. List and tree are built anew afterwards, with the
+// same item selected again, except after a cup's editor.
+TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
+    CContinent& continent = *world->continents[1];
+    CNation& nation = *continent.nations[0];
+    struct Case {
+        std::vector<uint32_t> path;
+        std::string* name;  // what the item shows, renamed before the click
+        bool rebuilt;
+        const CNation* place;
+    };
+    const Case cases[] = {
+        {{1, 0}, nullptr, true, nullptr},
+        {{1, 0, 1}, &nation.leagues[1]->name, true, &nation},
+        {{1, 0, 256}, &nation.cups[0]->name, false, &nation},
+        {{1, 0, 257}, &nation.cups[1]->name, false, &nation},
+        {{1, 258}, &continent.clubCup.name, false, nullptr},
+        {{257}, &world->olympia.name, false, nullptr},
+        {{0}, &world->continents[0]->name, true, nullptr},
+    };
+    // The steps run later, while the editor does: what they keep lives here.
+    std::string shown[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case* c = &cases[i];
+        std::string* label = &shown[i];
+        Step([this, c, label] {
+            g_editNationNumber = 999;
+            g_editLeagueList = nullptr;
+            windowless.ClearRecords();
+            *label = Label(c->path);
+            if (c->name)
+                *c->name = "Renamed";
+        });
+        PressItem(c->path, MouseButton::Right);
+        Step([this, c, label] {
+            EXPECT_EQ(dlg.Tree().SelectedPath(), c->path) << *label;
+            EXPECT_EQ(Label(c->path), c->rebuilt && c->name ? "Renamed" : *label) << *label;
+            EXPECT_EQ(g_editNationNumber, c->place ? c->place->nationNumber : 999) << *label;
+            EXPECT_EQ(g_editLeagueList, c->place ? &c->place->leagues : nullptr) << *label;
+        });
+    }
+    Step([&] {
+        ASSERT_EQ(windowless.Records().size(), 1u);
+        EXPECT_EQ(windowless.Records()[0].kind, "edit continent");
+        EXPECT_EQ(windowless.Records()[0].text, "Renamed");
+    });
+    // A league's item opens the league editor, a cup's the cup editor on that cup.
+    Step([&] { windowless.ClearRecords(); });
+    PressItem({1, 0, 1}, MouseButton::Right);
+    PressItem({1, 0, 256}, MouseButton::Right);
+    Step([&] {
+        ASSERT_GE(windowless.Records().size(), 2u);
+        EXPECT_EQ(windowless.Records().front().kind, "edit league");
+        EXPECT_EQ(windowless.Records().back().kind, "edit cup");
+        EXPECT_EQ(windowless.Records().back().text, nation.cups[0]->name);
+    });
+    Press(Dlg::kCancel);
+    world->Edit(dlg);
+}
+
+// "new" keeps the continent its editor ended with OK, at the end of list
+// and tree; "edit" and a double click open the selected one's editor and
+// keep its row selected.
+TEST_F(EditWorldDlg, NewAndEditOpenTheContinentEditor) {
+    const size_t before = world->continents.size();
+    Step([this] { windowless.Script(ModalAnswer::Cancel()); });
+    Press(Dlg::kNewContinent);
+    Step([&] { EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before)); });
+    Press(Dlg::kNewContinent);
+    Step([&] {
+        EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before + 1));
+        EXPECT_EQ(dlg.Tree().Children(TreeView::kNone).size(), before + 1 + 2);
+        windowless.ClearRecords();
+    });
+    Press(Dlg::kEditContinent);  // nothing selected: no editor
+    PressAt([this] { return dlg.ContinentList().RowRect(1).Center(); });
+    Press(Dlg::kEditContinent);
+    Step([&] { EXPECT_EQ(dlg.ContinentList().Selected(), 1); });
+    PressAt([this] { return dlg.ContinentList().RowRect(0).Center(); }, MouseButton::Left, 2);
+    Step([&] {
+        ASSERT_EQ(windowless.Records().size(), 2u);
+        EXPECT_EQ(windowless.Records()[0].text, world->continents[1]->name);
+        EXPECT_EQ(windowless.Records()[1].text, world->continents[0]->name);
+        EXPECT_EQ(windowless.Records()[1].kind, "edit continent");
+    });
+    Press(Dlg::kOk);
+    EXPECT_TRUE(world->Edit(dlg));
+    EXPECT_EQ(world->continents.size(), before + 1);
 }
 
 }  // namespace edit_world_dlg_test

@@ -174,6 +174,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
                                               "select players from cache",
                                               "edit world: a club opened in the tree", "search for error",
                                               "edit team: a player selected", "edit team", "edit nation",
+                                              "edit continent",
                                               "edit league: grid, other leagues and an area",
                                               "edit league: both play-offs",
                                               "edit player", "edit stadium",

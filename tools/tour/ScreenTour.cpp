@@ -49,6 +49,7 @@
 #include "tools/tour/SkillSelectionShots.h"
 #include "tools/tour/SoundOptionShots.h"
 #include "tools/tour/WorldEditorShots.h"
+#include "tools/tour/ContinentEditorShots.h"
 #include "tools/tour/WorldCheckShots.h"
 #include "tools/tour/TransferNegotiationShots.h"
 #include "tools/tour/SpecialLineupShots.h"
@@ -635,6 +636,8 @@ void Tour::ShowDialogs(Size size) {
     for (DialogPicture& dialog : ShowPlayerCache(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowWorldEditor(game_))
+        dialogs.push_back(std::move(dialog));
+    for (DialogPicture& dialog : ShowContinentEditor(game_))
         dialogs.push_back(std::move(dialog));
     for (DialogPicture& dialog : ShowWorldCheck(game_))
         dialogs.push_back(std::move(dialog));
