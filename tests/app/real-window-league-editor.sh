@@ -17,16 +17,8 @@ simulate=$2
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-readonly edit_game_data=2
-readonly world=$game/Welt.kwl
-cp --remove-destination "$(readlink -f "$world")" "$world"
+own_world_file
 
-editor_part() {
-    local index
-    case $1 in ok) index=0 ;; cancel) index=1 ;; item) index=2 ;; esac
-    field world-editor "$index" | tr , ' '
-}
-tree_path() { field world-editor 3; }
 league_part() { field "league-$1" 0 | tr , ' '; }
 cup_part() {
     local index
@@ -52,13 +44,6 @@ right_click_for() {
     sleep 0.5
 }
 
-retype() {
-    at $1 $2
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 40 "$3"
-    sleep 0.3
-}
 
 readonly new_name="Neue Liga"
 

@@ -385,3 +385,28 @@ quit_program() {
     local status=$?
     [ "$status" -eq 0 ] || fail "the program ended with $status"
 }
+
+# The world editor, which "edit game data" opens on the start screen (a
+# world file of the test's own in place of the build's behind a link).
+readonly edit_game_data=2
+readonly world=$game/Welt.kwl
+own_world_file() { cp --remove-destination "$(readlink -f "$world")" "$world"; }
+
+# The centre of a part of the world editor on the screen: ok, cancel or
+# item (the selected item of the tree, or its first while none is).
+editor_part() {
+    local index
+    case $1 in ok) index=0 ;; cancel) index=1 ;; item) index=2 ;; esac
+    field world-editor "$index" | tr , ' '
+}
+# The selected item's path of values, dotted ("0.1.0.3"), or "-".
+tree_path() { field world-editor 3; }
+
+# Clicks into an entry line at "$1 $2", selects all it holds and types "$3".
+retype() {
+    at "$1" "$2"
+    sleep 0.3
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$3"
+    sleep 0.3
+}

@@ -16,20 +16,8 @@ program=$1
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-readonly edit_game_data=2
-readonly world=$game/Welt.kwl
-# A world file of the test's own in place of the build's behind a link.
-cp --remove-destination "$(readlink -f "$world")" "$world"
+own_world_file
 
-# The centre of a part of the world editor on the screen: ok, cancel or
-# item (the selected item of the tree, or its first while none is).
-editor_part() {
-    local index
-    case $1 in ok) index=0 ;; cancel) index=1 ;; item) index=2 ;; esac
-    field world-editor "$index" | tr , ' '
-}
-# The selected item's path of values, dotted ("0.1.0.3"), or "-".
-tree_path() { field world-editor 3; }
 
 open_world_editor() {
     click $edit_game_data ctl
@@ -87,14 +75,6 @@ team_word() { field "team-$1" "${2:-0}"; }
 player_part() { field "edit-player-$1" 0 | tr , ' '; }
 player_word() { field "edit-player-$1" 1; }
 
-# Clicks into an entry line, selects all it holds and types the text.
-retype() {
-    at $1 $2
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 40 "$3"
-    sleep 0.3
-}
 
 # Right-clicks the selected club: its editor opens.
 open_club_editor() {
