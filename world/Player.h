@@ -458,6 +458,9 @@ private:
     void NormalizeSkills();
     // The rare outcome of CheckSkillDecline: a special skill or defence lost.
     SkillDecline DeclineSkill();
+    // What a gain in training adds to the progress, past the general
+    // training's draw.
+    void AddTrainingProgress(int focus);
 };
 
 // The index is known to be in range once checked: unsigned halves and
@@ -557,6 +560,14 @@ inline void CPlayer::ChangeForm(int steps) {
         const int form = std::clamp(GetForm() + direction, 0, kMaxForm);
         formByte = static_cast<uint8_t>((formByte & ~(kFormMask | kFormWentUp | kFormWentDown)) | form | went);
     }
+}
+
+// The general training moves on with one point in sixteen: the draw comes
+// before anything else is worked out, and most gains end at it.
+inline void CPlayer::AdvanceSkillTraining(int focus) {
+    if (GetSkillInTraining() < 0 && RandBelow(16) != 0)
+        return;
+    AddTrainingProgress(focus);
 }
 
 // The product is 0 only for small draws, and the older the player the
