@@ -563,9 +563,14 @@ inline void CPlayer::ChangeForm(int steps) {
 }
 
 // The general training moves on with one point in sixteen: the draw comes
-// before anything else is worked out, and most gains end at it.
+// before anything else is worked out, and most gains end at it. A special
+// skill in training moves on with gains of its own skill alone (a goalkeeper's
+// skills count from the first again); for the others nothing changes.
 inline void CPlayer::AdvanceSkillTraining(int focus) {
-    if (GetSkillInTraining() < 0 && RandBelow(16) != 0)
+    const int inTraining = GetSkillInTraining();
+    if (inTraining < 0 && RandBelow(16) != 0)
+        return;
+    if (inTraining >= 0 && inTraining != focus % kSkillCount && skillProgress <= kMaxSkillProgress)
         return;
     AddTrainingProgress(focus);
 }
