@@ -91,18 +91,19 @@ void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& 
     total = 0;
     keepers = 0;
     const SquadFielding fielding(team, sheetSize);
+    const RatingSide on = PrepareRatingSide(1);
     for (int i = 0; i < size; ++i) {
         const Fielding at = fielding.Of(i);
         int value = 0;
         // A player off the sheet is worth nothing; he is rated only for
         // the draws his ratings make.
         if (at.onSheet || RatingDraws(PlayerAt(team, i))) {
-            const RatedPlayer rated = PrepareRating(i, 1);
-            value = static_cast<int>(RateAction(rated, 1, kOneOnOne) * w0 + value);
-            value = static_cast<int>(RateAction(rated, 1, kDistanceThrow) * w2 + value);
-            value = static_cast<int>(RateAction(rated, 1, kCombination) * w1 + value);
-            value = static_cast<int>(RateAction(rated, 1, kFastBreak) * w3 + value);
-            value = static_cast<int>(RateAction(rated, 1, kFinishingShot) * 3 + value);
+            const RatedPlayer rated = PrepareRating(i, 1, fielding.SlotsOf(i));
+            value = static_cast<int>(RateAction(rated, on, kOneOnOne) * w0 + value);
+            value = static_cast<int>(RateAction(rated, on, kDistanceThrow) * w2 + value);
+            value = static_cast<int>(RateAction(rated, on, kCombination) * w1 + value);
+            value = static_cast<int>(RateAction(rated, on, kFastBreak) * w3 + value);
+            value = static_cast<int>(RateAction(rated, on, kFinishingShot) * 3 + value);
             value = std::max(value, 0);
         }
         if (!at.onSheet)

@@ -197,13 +197,29 @@ private:
         CPlayer* player = nullptr;
         int index = -1;
         float strength = 0;
+        uint32_t slots = 0;  // the lineup slots he stands in, a bit per slot
         bool inGoal = false;
         int offenceSlot = -1;
+        int energy = 0;
     };
-    RatedPlayer PrepareRating(int player, int side);
-    float RateAction(const RatedPlayer& rated, int side, int kind);
-    float SkillTerms(const CPlayer& p, int side, int kind, bool inGoal, int slotOf, float v) const;
-    float DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, int offenceSlot, float v);
+    // What the ratings of every player of one side read alike: rated one
+    // after another, with nothing changed in between, the side is prepared
+    // once.
+    struct RatingSide {
+        int side = 1;
+        const MatchSide* own = nullptr;
+        bool home = false;
+        int bonus = 0;
+        float tactics = 0;  // the effort's factor, tenfold
+        uint32_t defendersMarking = 0;
+        int heightLimit = 0;
+    };
+    // The player with the lineup slots he stands in.
+    RatedPlayer PrepareRating(int player, int side, uint32_t slots);
+    RatingSide PrepareRatingSide(int side);
+    float RateAction(const RatedPlayer& rated, const RatingSide& on, int kind);
+    float SkillTerms(const RatedPlayer& rated, const RatingSide& on, int kind, float v) const;
+    float DefenceTerms(const RatedPlayer& rated, const RatingSide& on, int kind, float v);
 
     // After the match.
     void UpdateSideAfterMatch(MatchSide& side, const MatchSide& other, bool league, bool continental,
