@@ -66,6 +66,29 @@ CMatch::RatingSide CMatch::PrepareRatingSide(int side) {
 }
 
 float CMatch::RateAction(const RatedPlayer& rated, const RatingSide& on, int kind) {
+    switch (kind) {
+    case kOneOnOne: return RateKind<kOneOnOne>(rated, on);
+    case kCombination: return RateKind<kCombination>(rated, on);
+    case kDistanceThrow: return RateKind<kDistanceThrow>(rated, on);
+    case kFastBreak: return RateKind<kFastBreak>(rated, on);
+    case kFinishingShot: return RateKind<kFinishingShot>(rated, on);
+    case kSevenMetre: return RateKind<kSevenMetre>(rated, on);
+    default: return RateKind<kBaseRating>(rated, on);
+    }
+}
+
+CMatch::AttackRatings CMatch::RateAttacker(const RatedPlayer& rated, const RatingSide& on) {
+    AttackRatings r;
+    r.oneOnOne = RateKind<kOneOnOne>(rated, on);
+    r.distanceThrow = RateKind<kDistanceThrow>(rated, on);
+    r.combination = RateKind<kCombination>(rated, on);
+    r.fastBreak = RateKind<kFastBreak>(rated, on);
+    r.finishingShot = RateKind<kFinishingShot>(rated, on);
+    return r;
+}
+
+template <int kind>
+float CMatch::RateKind(const RatedPlayer& rated, const RatingSide& on) {
     const CPlayer& p = *rated.player;
     const int player = rated.index;
     float v = rated.strength;
@@ -77,12 +100,12 @@ float CMatch::RateAction(const RatedPlayer& rated, const RatingSide& on, int kin
         v = v * (80 + RandBelow(32)) / 100;
     if (IsOutOfPlay(p))
         return 0;
-    if (kind < kOneOnOne || kind > kSevenMetre)
+    if constexpr (kind < kOneOnOne || kind > kSevenMetre)
         return v;
 
-    v = SkillTerms(rated, on, kind, v);
-    if (kind <= kFastBreak)
-        return DefenceTerms(rated, on, kind, v);
+    v = SkillTerms<kind>(rated, on, v);
+    if constexpr (kind <= kFastBreak)
+        return DefenceTerms<kind>(rated, on, v);
 
     const MatchSide& own = *on.own;
     v = 0.75f * v;
@@ -98,7 +121,8 @@ float CMatch::RateAction(const RatedPlayer& rated, const RatingSide& on, int kin
     return v;
 }
 
-float CMatch::SkillTerms(const RatedPlayer& rated, const RatingSide& on, int kind, float v) const {
+template <int kind>
+float CMatch::SkillTerms(const RatedPlayer& rated, const RatingSide& on, float v) const {
     const CPlayer& p = *rated.player;
     auto sk = [&p](int i) { return p.GetSkillLevel(i); };
     auto at = [&p](int i) { return p.GetAttribute(i); };
@@ -156,7 +180,8 @@ float CMatch::SkillTerms(const RatedPlayer& rated, const RatingSide& on, int kin
     }
 }
 
-float CMatch::DefenceTerms(const RatedPlayer& rated, const RatingSide& on, int kind, float v) {
+template <int kind>
+float CMatch::DefenceTerms(const RatedPlayer& rated, const RatingSide& on, float v) {
     const CPlayer& p = *rated.player;
     const CTeam& team = *on.own->team;
     const int side = on.side;

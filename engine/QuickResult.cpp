@@ -98,12 +98,12 @@ void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& 
         // A player off the sheet is worth nothing; he is rated only for
         // the draws his ratings make.
         if (at.onSheet || RatingDraws(PlayerAt(team, i))) {
-            const RatedPlayer rated = PrepareRating(i, 1, fielding.SlotsOf(i));
-            value = static_cast<int>(RateAction(rated, on, kOneOnOne) * w0 + value);
-            value = static_cast<int>(RateAction(rated, on, kDistanceThrow) * w2 + value);
-            value = static_cast<int>(RateAction(rated, on, kCombination) * w1 + value);
-            value = static_cast<int>(RateAction(rated, on, kFastBreak) * w3 + value);
-            value = static_cast<int>(RateAction(rated, on, kFinishingShot) * 3 + value);
+            const AttackRatings r = RateAttacker(PrepareRating(i, 1, fielding.SlotsOf(i)), on);
+            value = static_cast<int>(r.oneOnOne * w0 + value);
+            value = static_cast<int>(r.distanceThrow * w2 + value);
+            value = static_cast<int>(r.combination * w1 + value);
+            value = static_cast<int>(r.fastBreak * w3 + value);
+            value = static_cast<int>(r.finishingShot * 3 + value);
             value = std::max(value, 0);
         }
         if (!at.onSheet)

@@ -218,8 +218,24 @@ private:
     RatedPlayer PrepareRating(int player, int side, uint32_t slots);
     RatingSide PrepareRatingSide(int side);
     float RateAction(const RatedPlayer& rated, const RatingSide& on, int kind);
-    float SkillTerms(const RatedPlayer& rated, const RatingSide& on, int kind, float v) const;
-    float DefenceTerms(const RatedPlayer& rated, const RatingSide& on, int kind, float v);
+    // The five ratings of an attacker that make his value in a quick
+    // result, drawn in this order.
+    struct AttackRatings {
+        float oneOnOne = 0;
+        float distanceThrow = 0;
+        float combination = 0;
+        float fastBreak = 0;
+        float finishingShot = 0;
+    };
+    AttackRatings RateAttacker(const RatedPlayer& rated, const RatingSide& on);
+    // One kind of action: each kind has its own code, without the tests of
+    // the others.
+    template <int kind>
+    float RateKind(const RatedPlayer& rated, const RatingSide& on);
+    template <int kind>
+    float SkillTerms(const RatedPlayer& rated, const RatingSide& on, float v) const;
+    template <int kind>
+    float DefenceTerms(const RatedPlayer& rated, const RatingSide& on, float v);
 
     // After the match.
     void UpdateSideAfterMatch(MatchSide& side, const MatchSide& other, bool league, bool continental,
