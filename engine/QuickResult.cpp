@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include "engine/MatchTeam.h"
 #include "platform/Random.h"
@@ -182,23 +183,20 @@ void CMatch::DistributeGoals(MatchSide& side, const std::vector<int>& values, in
     const int fromSpot = goals / 12;
     side.goalsPerPlayer[taker] += fromSpot;
     side.penaltyGoals[taker] += fromSpot;
+    // The scorer is the first player whose running sum of values passes
+    // the draw: the sums never fall, so a binary search finds him.
+    std::vector<int> sums(values.size());
+    std::partial_sum(values.begin(), values.end(), sums.begin());
     for (int g = goals - fromSpot; g > 0; --g) {
         const int r = RandBelow(total);
-        int scorer = -1;
-        int sum = 0;
-        for (size_t i = 0; i < values.size(); ++i) {
-            sum += values[i];
-            if (sum > r) {
-                scorer = static_cast<int>(i);
-                break;
-            }
-        }
+        const auto passing = std::upper_bound(sums.begin(), sums.end(), r);
         // With no field player worth a goal the taker scores it, so the
         // scorers always add up to the score.
-        if (scorer < 0) {
+        if (passing == sums.end()) {
             ++side.goalsPerPlayer[taker];
             continue;
         }
+        const int scorer = static_cast<int>(passing - sums.begin());
         ++side.goalsPerPlayer[scorer];
         if (scorer == taker && RandomFloat(10.0f) < 5.0f)
             ++side.penaltyGoals[scorer];
