@@ -36,10 +36,12 @@ void CMatch::Prepare() {
 
     std::vector<int> homeValues, awayValues;
     int homeTotal = 0, awayTotal = 0, homeKeepers = 0, awayKeepers = 0;
+    const SquadFielding homeFielding(*home.team, sheetSize);
+    const SquadFielding awayFielding(*away.team, sheetSize);
     sideInPossession = 0;
-    ComputeQuickValues(home, homeValues, homeTotal, homeKeepers);
+    ComputeQuickValues(home, homeFielding, homeValues, homeTotal, homeKeepers);
     sideInPossession = 1;
-    ComputeQuickValues(away, awayValues, awayTotal, awayKeepers);
+    ComputeQuickValues(away, awayFielding, awayValues, awayTotal, awayKeepers);
 
     int h = 0, a = 0;
     DrawQuickScore(homeTotal, awayTotal, h, a);
@@ -59,13 +61,13 @@ void CMatch::Prepare() {
         homeBase = -2 * diff + 92;
         awayBase = 65 + diff;
     }
-    GradeSide(home, homeValues, homeTotal, awayTotal, std::min(homeBase, 110), diff == 0);
-    GradeSide(away, awayValues, awayTotal, homeTotal, std::min(awayBase, 110), diff == 0);
+    GradeSide(home, homeFielding, homeValues, homeTotal, awayTotal, std::min(homeBase, 110), diff == 0);
+    GradeSide(away, awayFielding, awayValues, awayTotal, homeTotal, std::min(awayBase, 110), diff == 0);
 
     sideInPossession = 0;
-    ApplyQuickWear();
+    ApplyQuickWear(homeFielding);
     sideInPossession = 1;
-    ApplyQuickWear();
+    ApplyQuickWear(awayFielding);
 
     legScores[legScores.size() - 2] = static_cast<uint8_t>(h);
     legScores[legScores.size() - 1] = static_cast<uint8_t>(a);
@@ -75,7 +77,8 @@ void CMatch::Prepare() {
 
 // The side's attacking value per squad player (0 for a goalkeeper by
 // position, whose value goes to keepers) and their total.
-void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& total, int& keepers) {
+void CMatch::ComputeQuickValues(MatchSide& side, const SquadFielding& fielding, std::vector<int>& values, int& total,
+                                int& keepers) {
     CTeam& team = *side.team;
     int o1 = OffenceWeights(team) & 7;
     int o2 = (OffenceWeights(team) >> 3) & 7;
@@ -91,7 +94,6 @@ void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& 
     values.assign(size, 0);
     total = 0;
     keepers = 0;
-    const SquadFielding fielding(team, sheetSize);
     const RatingSide on = PrepareRatingSide(1);
     for (int i = 0; i < size; ++i) {
         const Fielding at = fielding.Of(i);
@@ -203,8 +205,8 @@ void CMatch::DistributeGoals(MatchSide& side, const std::vector<int>& values, in
     }
 }
 
-void CMatch::GradeSide(MatchSide& side, const std::vector<int>& values, int total, int otherTotal, int base,
-                       bool draw) {
+void CMatch::GradeSide(MatchSide& side, const SquadFielding& fielding, const std::vector<int>& values, int total,
+                       int otherTotal, int base, bool draw) {
     CTeam& team = *side.team;
     const int sheet = sheetSize;
     int64_t m = static_cast<int64_t>(sheet) * (draw ? 40 : 50);
@@ -212,7 +214,6 @@ void CMatch::GradeSide(MatchSide& side, const std::vector<int>& values, int tota
     m = std::clamp<int64_t>(m, (base / 4) * sheet, (3 * base / 4) * sheet);
     const int keeper = SlotPlayer(team, kSlotGoalkeeper);
 
-    const SquadFielding fielding(team, sheet);
     for (size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i);
         int grade = (values[i] == 0 && index != keeper) ? kNeutralGrade : base;
@@ -242,12 +243,11 @@ void CMatch::GradeSide(MatchSide& side, const std::vector<int>& values, int tota
 
 // Energy, cards and injuries of a whole match, for the side bound as the
 // side in possession.
-void CMatch::ApplyQuickWear() {
+void CMatch::ApplyQuickWear(const SquadFielding& fielding) {
     BindSides();
     MatchSide& side = Side(1);
     CTeam& team = *side.team;
     const int size = SquadSize(team);
-    const SquadFielding fielding(team, sheetSize);
     for (int i = 0; i < size; ++i) {
         const Fielding at = fielding.Of(i);
         if (!at.onSheet)

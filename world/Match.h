@@ -9,6 +9,9 @@
 
 class BinaryFile;
 class CPlayer;
+namespace match_team {
+class SquadFielding;
+}
 class DeviceContext;
 struct Rect;
 class CTeam;
@@ -179,12 +182,16 @@ private:
     static int PickSlotByWeight(const int* slots, const float* weights, int count, int fallback);
 
     // Quick result.
-    void ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& total, int& keepers);
+    // The lineups stay as they are while the result is computed: where a
+    // side's players stand is read once.
+    void ComputeQuickValues(MatchSide& side, const match_team::SquadFielding& fielding, std::vector<int>& values,
+                            int& total, int& keepers);
     void DrawQuickScore(int totalHome, int totalAway, int& h, int& a);
     void BuildScoreHistory(int h, int a);
     void DistributeGoals(MatchSide& side, const std::vector<int>& values, int total, int goals);
-    void GradeSide(MatchSide& side, const std::vector<int>& values, int total, int otherTotal, int base, bool draw);
-    void ApplyQuickWear();
+    void GradeSide(MatchSide& side, const match_team::SquadFielding& fielding, const std::vector<int>& values,
+                   int total, int otherTotal, int base, bool draw);
+    void ApplyQuickWear(const match_team::SquadFielding& fielding);
 
     // Ratings.
     // Whether his ratings draw from the random generator (apathy): only
