@@ -74,11 +74,21 @@ void CMatch::AdjustEnergyRepeatedly(int player, int side, int steps, int times) 
         // together, or 0.
         RunCounter keptDraws(count, kept);
         int lossDraws = 0;
-        for (int time = 0; time < times; ++time) {
-            if (Rand() < resisted)
-                continue;
-            keptDraws.CountNextRun();
-            lossDraws += count;
+        if (resisted == 0) {
+            // Most players resist nothing: the first draw of a time only
+            // moves the generator on.
+            for (int time = 0; time < times; ++time) {
+                Rand();
+                keptDraws.CountNextRun();
+            }
+            lossDraws = times * count;
+        } else {
+            for (int time = 0; time < times; ++time) {
+                if (Rand() < resisted)
+                    continue;
+                keptDraws.CountNextRun();
+                lossDraws += count;
+            }
         }
         SetEnergy(p, std::max(energy - (lossDraws - keptDraws.Below()), 0));
         return;
