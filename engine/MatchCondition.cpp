@@ -77,16 +77,13 @@ void CMatch::AdjustEnergyRepeatedly(int player, int side, int steps, int times) 
         if (resisted == 0) {
             // Most players resist nothing: the first draw of a time only
             // moves the generator on.
-            for (int time = 0; time < times; ++time) {
-                Rand();
-                keptDraws.CountNextRun();
-            }
+            keptDraws.CountRuns(times, 1);
             lossDraws = times * count;
         } else {
             for (int time = 0; time < times; ++time) {
                 if (Rand() < resisted)
                     continue;
-                keptDraws.CountNextRun();
+                keptDraws.CountRuns(1, 0);
                 lossDraws += count;
             }
         }
