@@ -159,8 +159,10 @@ void CMatch::DrawQuickScore(int totalHome, int totalAway, int& h, int& a) {
 // The order of the goals. When the final winner trails while more than
 // two goals separate what is left to place, the winner scores next.
 void CMatch::BuildScoreHistory(int h, int a) {
-    scoreHistory.assign(1, 0);
+    // Room for all goals before the first entry: one allocation.
+    scoreHistory.clear();
     scoreHistory.reserve(static_cast<size_t>(h + a) + 1);
+    scoreHistory.push_back(0);
     int homeLeft = h, awayLeft = a;
     for (int k = 0; k < h + a; ++k) {
         int r = RandBelow(h + a);
