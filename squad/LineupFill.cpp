@@ -1,4 +1,6 @@
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <span>
 
 #include "squad/LineupDraft.h"
 #include "squad/LineupRules.h"
@@ -10,13 +12,16 @@ namespace {
 
 // An always-nominated player outranks everybody of his position.
 constexpr float kAlwaysNominatedValue = 1000.0f;
+// A slot takes only a player of a higher value.
 constexpr float kNoValue = -200.0f;
 
-float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion, int position) {
+// A fill measures every player at his own position or at none: his
+// strength there is his base strength.
+float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion) {
     const CPlayer& p = *draft.Team().squad[squadIndex];
     switch (criterion) {
     case kByStrength:
-        return draft.StrengthAt(squadIndex, position);
+        return draft.BaseStrengthOf(squadIndex);
     case kByFitness:
         return p.fitness;
     case kByFreshness:
@@ -42,79 +47,107 @@ float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion, int
     }
 }
 
-// Squad players on no slot in use who may play today, in squad order.
-void ListFreePlayers(const LineupDraft& draft, int used, std::vector<int>& free) {
-    const CTeam& team = draft.Team();
-    const uint16_t mask = LineupAvailabilityMask(team);
-    free.clear();
-    free.reserve(team.squad.size());
-    for (size_t i = 0; i < team.squad.size(); ++i) {
-        const CPlayer& p = *team.squad[i];
-        if (!draft.Slots().StandsIn(static_cast<int>(i), 0, used) && !IsNeverNominated(p) && p.IsAvailable(mask))
-            free.push_back(static_cast<int>(i));
-    }
-}
-
-// Index into free of the best player for the slot, -1 when none fits.
-int BestFreePlayer(LineupDraft& draft, const std::vector<int>& free, int slot, unsigned criterion) {
-    const int wanted = WantedPosition(slot);
-    float best = kNoValue;
-    int choice = -1;
-    for (size_t k = 0; k < free.size(); ++k) {
-        const CPlayer& p = *draft.Team().squad[free[k]];
-        if (wanted != kNoLineupPosition && p.GetPosition() != wanted)
+// The first ranked player of the position (kNoLineupPosition: any) on no
+// slot of the sheet and not among those left out; null when none is left.
+const LineupDraft::RankedPlayer* FirstFreePlayer(std::span<const LineupDraft::RankedPlayer> ranking, int wanted,
+                                                 const SlotMembership& slots, uint32_t sheet,
+                                                 std::span<const uint8_t> leftOut) {
+    for (const LineupDraft::RankedPlayer& r : ranking) {
+        if (wanted != kNoLineupPosition && r.position != wanted)
             continue;
-        const float value =
-            IsAlwaysNominated(p) ? kAlwaysNominatedValue : CriterionValue(draft, free[k], criterion, wanted);
-        if (value > best) {
-            best = value;
-            choice = static_cast<int>(k);
-        }
+        if ((slots.SlotsHolding(static_cast<uint8_t>(r.squadIndex + 1)) & sheet) != 0)
+            continue;
+        if (std::find(leftOut.begin(), leftOut.end(), r.squadIndex) != leftOut.end())
+            continue;
+        return &r;
     }
-    return choice;
+    return nullptr;
 }
 
 // A defender plays the offence too: in his position's offence slot when it
 // is free, else in the first free slot from the last offence slot on. With
-// no room on the sheet he gives the defence slot up again.
-void PlaceDefenderOnSheet(LineupDraft& draft, int slot, int used) {
+// no room on the sheet he gives the defence slot up again: false.
+bool PlaceDefenderOnSheet(LineupDraft& draft, int slot, int used) {
     const CTeam& team = draft.Team();
     const uint8_t defender = team.lineup[slot];
     if (team.lineup[slot + kOffenceSlotOffset] == 0) {
         draft.Set(slot + kOffenceSlotOffset, defender);
-        return;
+        return true;
     }
     for (int s = kSlotLastOffence; s < used; ++s) {
         if (team.lineup[s] == 0) {
             draft.Set(s, defender);
-            return;
+            return true;
         }
     }
     draft.Set(slot, 0);
+    return false;
 }
 
 }  // namespace
 
-// The free players are looked for only when a slot is empty. Repairing a
-// lineup that was repaired and has not changed since would change nothing,
-// so a fill that placed nobody may leave the repair out.
+// Each player has one value for the whole fill, so the slots take the
+// ranked players in order: the first free one who fits is the best, the
+// earlier in squad order on equal values, as a scan of the free players
+// would find him.
+void LineupDraft::RankPlayers(unsigned criterion) {
+    const uint16_t mask = LineupAvailabilityMask(team_);
+    const int tabled = std::min(static_cast<int>(team_.squad.size()), kTabledPlayers);
+    std::array<float, kTabledPlayers> values;
+    int count = 0;
+    for (int i = 0; i < tabled; ++i) {
+        const CPlayer& p = *team_.squad[i];
+        if (IsNeverNominated(p) || !p.IsAvailable(mask))
+            continue;
+        const float value = IsAlwaysNominated(p) ? kAlwaysNominatedValue : CriterionValue(*this, i, criterion);
+        if (!(value > kNoValue))
+            continue;
+        // After every player of an equal or higher value.
+        int at = count;
+        for (; at > 0 && values[at - 1] < value; --at) {
+            values[at] = values[at - 1];
+            ranking_[at] = ranking_[at - 1];
+        }
+        values[at] = value;
+        ranking_[at] = {static_cast<uint8_t>(i), static_cast<uint8_t>(p.GetPosition())};
+        ++count;
+    }
+    rankedCount_ = count;
+    rankedBy_ = criterion;
+}
+
+std::span<const LineupDraft::RankedPlayer> LineupDraft::RankingBy(unsigned criterion) {
+    if (rankedBy_ != criterion)
+        RankPlayers(criterion);
+    return {ranking_.data(), static_cast<size_t>(rankedCount_)};
+}
+
+// The free players are the ranked ones on no slot of the sheet. A defender
+// who gives his slot up again is no longer free in this fill: he was taken
+// from the free players when he was placed.
+void LineupDraft::PlaceRankedPlayers(std::span<const RankedPlayer> ranking, int used) {
+    const uint32_t sheet = SlotRange(0, used);
+    std::array<uint8_t, kFormationOnlySlots> gaveUp;
+    size_t gaveUpCount = 0;
+    for (int slot = 0; slot < used; ++slot) {
+        if (team_.lineup[slot] != 0)
+            continue;
+        const RankedPlayer* choice =
+            FirstFreePlayer(ranking, WantedPosition(slot), slots_, sheet, {gaveUp.data(), gaveUpCount});
+        if (!choice)
+            continue;
+        Set(slot, static_cast<uint8_t>(choice->squadIndex + 1));
+        if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence && !PlaceDefenderOnSheet(*this, slot, used))
+            gaveUp[gaveUpCount++] = choice->squadIndex;
+    }
+}
+
+// Repairing a lineup that was repaired and has not changed since would
+// change nothing, so a fill that placed nobody may leave the repair out.
 void LineupDraft::Fill(unsigned criterion) {
     const int used = SlotsInUse(g_matchSheetSize);
-    if (EmptySlots(used) != 0) {
-        std::vector<int>& free = free_;
-        ListFreePlayers(*this, used, free);
-        for (int slot = 0; slot < used && !free.empty(); ++slot) {
-            if (team_.lineup[slot] != 0)
-                continue;
-            const int k = BestFreePlayer(*this, free, slot, criterion);
-            if (k < 0)
-                continue;
-            Set(slot, static_cast<uint8_t>(free[k] + 1));
-            free.erase(free.begin() + k);
-            if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence)
-                PlaceDefenderOnSheet(*this, slot, used);
-        }
-    }
+    if (EmptySlots(used) != 0)
+        PlaceRankedPlayers(RankingBy(criterion), used);
     if (!repaired_)
         Repair();
 }
