@@ -136,6 +136,10 @@ private:
 // skills are a goalkeeper's.
 void BringInDefenceSpecialists(LineupDraft& draft, int used) {
     const CTeam& team = draft.Team();
+    // The defenders' strengths, each worked out when first compared and
+    // again only when another player takes his slot.
+    std::array<float, kSlotLastDefence + 1> defence;
+    uint32_t known = 0;
     for (int s = kSlotFirstSubstitute; s < used; ++s) {
         const CPlayer* sub = SlotPlayer(team, s);
         if (!sub || sub->IsGoalkeeper() ||
@@ -147,10 +151,15 @@ void BringInDefenceSpecialists(LineupDraft& draft, int used) {
             const CPlayer* defender = SlotPlayer(team, d);
             if (!defender)
                 continue;
-            const float strength = defender->StrengthFor(false);
+            if (!(known & 1u << d)) {
+                defence[d] = defender->StrengthFor(false);
+                known |= 1u << d;
+            }
+            const float strength = defence[d];
             if (strength + kDefenceMargin < value &&
                 (defender->strengthOffset < 0 || strength * kDefenceFactor < value)) {
                 draft.Set(d, team.lineup[s]);
+                known &= ~(1u << d);
                 break;
             }
         }
