@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "squad/LineupDraft.h"
 #include "squad/LineupRules.h"
 #include "squad/LineupSlots.h"
@@ -40,10 +42,9 @@ void DropRepeatedPlayers(LineupDraft& draft, int used) {
         const uint8_t value = draft.Team().lineup[s];
         if (value == 0)
             continue;
-        const uint32_t later = draft.Slots().SlotsHolding(value) & SlotRange(s + 1, used);
-        for (int slot = s + 1; slot < used; ++slot)
-            if (later & 1u << slot)
-                draft.Set(slot, 0);
+        for (uint32_t later = draft.Slots().SlotsHolding(value) & SlotRange(s + 1, used); later != 0;
+             later &= later - 1)
+            draft.Set(std::countr_zero(later), 0);
     }
 }
 
