@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 
 #include "squad/LineupDraft.h"
@@ -47,21 +48,22 @@ float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion) {
     }
 }
 
-// The first ranked player of the position (kNoLineupPosition: any) on no
-// slot of the sheet and not among those left out; null when none is left.
-const LineupDraft::RankedPlayer* FirstFreePlayer(std::span<const LineupDraft::RankedPlayer> ranking, int wanted,
-                                                 const SlotMembership& slots, uint32_t sheet,
-                                                 std::span<const uint8_t> leftOut) {
-    for (const LineupDraft::RankedPlayer& r : ranking) {
+// Index into the ranking of the first player from `from` on who plays the
+// position (kNoLineupPosition: any), stands on no slot of the sheet and is
+// not among those left out; the ranking's size when none is left.
+size_t FirstFreePlayer(std::span<const LineupDraft::RankedPlayer> ranking, size_t from, int wanted,
+                       const SlotMembership& slots, uint32_t sheet, std::span<const uint8_t> leftOut) {
+    for (size_t k = from; k < ranking.size(); ++k) {
+        const LineupDraft::RankedPlayer& r = ranking[k];
         if (wanted != kNoLineupPosition && r.position != wanted)
             continue;
         if ((slots.SlotsHolding(static_cast<uint8_t>(r.squadIndex + 1)) & sheet) != 0)
             continue;
         if (std::find(leftOut.begin(), leftOut.end(), r.squadIndex) != leftOut.end())
             continue;
-        return &r;
+        return k;
     }
-    return nullptr;
+    return ranking.size();
 }
 
 // A defender plays the offence too: in his position's offence slot when it
@@ -124,21 +126,29 @@ std::span<const LineupDraft::RankedPlayer> LineupDraft::RankingBy(unsigned crite
 
 // The free players are the ranked ones on no slot of the sheet. A defender
 // who gives his slot up again is no longer free in this fill: he was taken
-// from the free players when he was placed.
+// from the free players when he was placed. Nobody becomes free during a
+// fill, so the substitutes' search goes on from where it last stopped.
 void LineupDraft::PlaceRankedPlayers(std::span<const RankedPlayer> ranking, int used) {
     const uint32_t sheet = SlotRange(0, used);
     std::array<uint8_t, kFormationOnlySlots> gaveUp;
     size_t gaveUpCount = 0;
-    for (int slot = 0; slot < used; ++slot) {
+    size_t anyFrom = 0;
+    for (uint32_t empty = EmptySlots(used); empty != 0; empty &= empty - 1) {
+        const int slot = std::countr_zero(empty);
+        // A defender's offence slot, taken on the way.
         if (team_.lineup[slot] != 0)
             continue;
-        const RankedPlayer* choice =
-            FirstFreePlayer(ranking, WantedPosition(slot), slots_, sheet, {gaveUp.data(), gaveUpCount});
-        if (!choice)
+        const int wanted = WantedPosition(slot);
+        const size_t k = FirstFreePlayer(ranking, wanted == kNoLineupPosition ? anyFrom : 0, wanted, slots_, sheet,
+                                         {gaveUp.data(), gaveUpCount});
+        if (wanted == kNoLineupPosition)
+            anyFrom = k;
+        if (k == ranking.size())
             continue;
-        Set(slot, static_cast<uint8_t>(choice->squadIndex + 1));
+        const uint8_t squadIndex = ranking[k].squadIndex;
+        Set(slot, static_cast<uint8_t>(squadIndex + 1));
         if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence && !PlaceDefenderOnSheet(*this, slot, used))
-            gaveUp[gaveUpCount++] = choice->squadIndex;
+            gaveUp[gaveUpCount++] = squadIndex;
     }
 }
 
