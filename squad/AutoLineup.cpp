@@ -58,7 +58,7 @@ public:
     explicit Challengers(LineupDraft& draft) {
         for (const LineupDraft::RankedPlayer& r : draft.RankingBy(kByStrength))
             if (!draft.Slots().StandsIn(r.squadIndex, 0, kSlotFirstSubstitute))
-                Insert({draft.BaseStrengthOf(r.squadIndex), r.squadIndex});
+                Insert({draft.BaseStrengthOf(r.squadIndex), r.squadIndex, 0, {}});
     }
 
     // Gives slot k to the strongest challenger who beats its holder there.
@@ -78,9 +78,22 @@ public:
     }
 
 private:
+    // The slots ask for each position twice, so his strength at a
+    // position is kept once worked out.
     struct Challenger {
         float base;
         uint8_t squadIndex;
+        uint8_t knownPositions;
+        std::array<float, kPositionCount> strengthAt;
+
+        float StrengthAt(LineupDraft& draft, int position) {
+            const uint8_t bit = static_cast<uint8_t>(1u << position);
+            if (!(knownPositions & bit)) {
+                strengthAt[position] = draft.StrengthAt(squadIndex, position);
+                knownPositions |= bit;
+            }
+            return strengthAt[position];
+        }
     };
 
     // Before every challenger who is weaker, or as strong and later in the squad.
@@ -107,17 +120,17 @@ private:
     // Index into the list of the strongest challenger at the position above
     // the threshold, the earlier in squad order on equal strengths, as a walk
     // in squad order taking only a stronger one finds him; -1 for none.
-    int StrongestAt(LineupDraft& draft, int wanted, float threshold) const {
+    int StrongestAt(LineupDraft& draft, int wanted, float threshold) {
         int choice = -1;
         float best = threshold;
         for (int c = 0; c < count_; ++c) {
-            const Challenger& ch = list_[c];
+            Challenger& ch = list_[c];
             if (ch.base <= threshold || (choice >= 0 && ch.base < best))
                 break;
             // A challenger whom the refill placed on the way already holds a slot.
             if (draft.Slots().StandsIn(ch.squadIndex, 0, kSlotFirstSubstitute))
                 continue;
-            const float strength = draft.StrengthAt(ch.squadIndex, wanted);
+            const float strength = ch.StrengthAt(draft, wanted);
             if (strength > best || (choice >= 0 && strength == best && ch.squadIndex < list_[choice].squadIndex)) {
                 best = strength;
                 choice = c;
