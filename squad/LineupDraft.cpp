@@ -23,12 +23,3 @@ void LineupDraft::WorkOutBaseStrengths() {
 }
 
 float LineupDraft::UntabledBaseStrength(int squadIndex) const { return team_.squad[squadIndex]->BaseStrength(); }
-
-// At his own position, or at none, the factor is 1.
-float LineupDraft::StrengthAt(int squadIndex, int position) {
-    const float base = BaseStrengthOf(squadIndex);
-    const CPlayer& p = *team_.squad[squadIndex];
-    if (position == kNoLineupPosition || position == p.GetPosition())
-        return base;
-    return base * p.SlotFactor(position);
-}

@@ -35,8 +35,15 @@ public:
         return squadIndex < kTabledPlayers ? baseStrengths_[squadIndex] : UntabledBaseStrength(squadIndex);
     }
     // His strength at the lineup position (kNoLineupPosition: none),
-    // off-position reductions included.
-    float StrengthAt(int squadIndex, int position);
+    // off-position reductions included. At his own position, or at none,
+    // the factor is 1.
+    float StrengthAt(int squadIndex, int position) {
+        const float base = BaseStrengthOf(squadIndex);
+        const CPlayer& p = *team_.squad[squadIndex];
+        if (position == kNoLineupPosition || position == p.GetPosition())
+            return base;
+        return base * p.SlotFactor(position);
+    }
     // The players who may be placed today (no never-nominate mark, available
     // for today's competitions) by their value for the criterion
     // (LineupCriterion), best first, equal values in squad order; who has
