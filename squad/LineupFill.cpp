@@ -49,17 +49,15 @@ float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion) {
 }
 
 // Index into the ranking of the first player from `from` on who plays the
-// position (kNoLineupPosition: any), stands on no slot of the sheet and is
-// not among those left out; the ranking's size when none is left.
+// position (kNoLineupPosition: any) and stands on no slot of the sheet; the
+// ranking's size when none is left.
 size_t FirstFreePlayer(std::span<const LineupDraft::RankedPlayer> ranking, size_t from, int wanted,
-                       const SlotMembership& slots, uint32_t sheet, std::span<const uint8_t> leftOut) {
+                       const SlotMembership& slots, uint32_t sheet) {
     for (size_t k = from; k < ranking.size(); ++k) {
         const LineupDraft::RankedPlayer& r = ranking[k];
         if (wanted != kNoLineupPosition && r.position != wanted)
             continue;
         if ((slots.SlotsHolding(static_cast<uint8_t>(r.squadIndex + 1)) & sheet) != 0)
-            continue;
-        if (std::find(leftOut.begin(), leftOut.end(), r.squadIndex) != leftOut.end())
             continue;
         return k;
     }
@@ -68,22 +66,21 @@ size_t FirstFreePlayer(std::span<const LineupDraft::RankedPlayer> ranking, size_
 
 // A defender plays the offence too: in his position's offence slot when it
 // is free, else in the first free slot from the last offence slot on. With
-// no room on the sheet he gives the defence slot up again: false.
-bool PlaceDefenderOnSheet(LineupDraft& draft, int slot, int used) {
+// no room on the sheet he gives the defence slot up again.
+void PlaceDefenderOnSheet(LineupDraft& draft, int slot, int used) {
     const CTeam& team = draft.Team();
     const uint8_t defender = team.lineup[slot];
     if (team.lineup[slot + kOffenceSlotOffset] == 0) {
         draft.Set(slot + kOffenceSlotOffset, defender);
-        return true;
+        return;
     }
     for (int s = kSlotLastOffence; s < used; ++s) {
         if (team.lineup[s] == 0) {
             draft.Set(s, defender);
-            return true;
+            return;
         }
     }
     draft.Set(slot, 0);
-    return false;
 }
 
 }  // namespace
@@ -125,13 +122,12 @@ std::span<const LineupDraft::RankedPlayer> LineupDraft::RankingBy(unsigned crite
 }
 
 // The free players are the ranked ones on no slot of the sheet. A defender
-// who gives his slot up again is no longer free in this fill: he was taken
-// from the free players when he was placed. Nobody becomes free during a
-// fill, so the substitutes' search goes on from where it last stopped.
+// who gives his slot up again, with his offence slot taken and no empty
+// slot from the last offence slot on, is free again but fits no slot left
+// in this fill. Nobody else becomes free during a fill, so the
+// substitutes' search goes on from where it last stopped.
 void LineupDraft::PlaceRankedPlayers(std::span<const RankedPlayer> ranking, int used) {
     const uint32_t sheet = SlotRange(0, used);
-    std::array<uint8_t, kFormationOnlySlots> gaveUp;
-    size_t gaveUpCount = 0;
     size_t anyFrom = 0;
     for (uint32_t empty = EmptySlots(used); empty != 0; empty &= empty - 1) {
         const int slot = std::countr_zero(empty);
@@ -139,16 +135,14 @@ void LineupDraft::PlaceRankedPlayers(std::span<const RankedPlayer> ranking, int 
         if (team_.lineup[slot] != 0)
             continue;
         const int wanted = WantedPosition(slot);
-        const size_t k = FirstFreePlayer(ranking, wanted == kNoLineupPosition ? anyFrom : 0, wanted, slots_, sheet,
-                                         {gaveUp.data(), gaveUpCount});
+        const size_t k = FirstFreePlayer(ranking, wanted == kNoLineupPosition ? anyFrom : 0, wanted, slots_, sheet);
         if (wanted == kNoLineupPosition)
             anyFrom = k;
         if (k == ranking.size())
             continue;
-        const uint8_t squadIndex = ranking[k].squadIndex;
-        Set(slot, static_cast<uint8_t>(squadIndex + 1));
-        if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence && !PlaceDefenderOnSheet(*this, slot, used))
-            gaveUp[gaveUpCount++] = squadIndex;
+        Set(slot, static_cast<uint8_t>(ranking[k].squadIndex + 1));
+        if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence)
+            PlaceDefenderOnSheet(*this, slot, used);
     }
 }
 
