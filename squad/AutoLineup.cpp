@@ -186,6 +186,9 @@ void CTeam::AutoLineup(bool chooseSystem) {
     if (chooseSystem)
         ChooseDefenceSystem(*this);
     LineupDraft draft(*this);
+    // Nothing reads the lineup marks before the defence specialists come
+    // in: they are written once, for the lineup the improvements leave.
+    draft.DeferMarks();
     draft.Fill(kByStrength);
     const int used = SlotsInUse(g_matchSheetSize);
     Challengers challengers(draft);
@@ -193,5 +196,6 @@ void CTeam::AutoLineup(bool chooseSystem) {
         challengers.ImproveSlot(draft, k, used);
         draft.Fill(kByStrength);
     }
+    draft.WriteMarks();
     BringInDefenceSpecialists(draft, used);
 }

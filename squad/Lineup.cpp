@@ -88,9 +88,15 @@ uint32_t LineupDraft::Repair() {
     if (IsUserTeam(&team_))
         DropUnavailablePlayers(*this, used);
     DropRepeatedPlayers(*this, used);
-    MarkPlayers(*this, used);
+    if (!marksDeferred_)
+        MarkPlayers(*this, used);
     repaired_ = true;
     return EmptySlots(used);
+}
+
+void LineupDraft::WriteMarks() {
+    MarkPlayers(*this, SlotsInUse(g_matchSheetSize));
+    marksDeferred_ = false;
 }
 
 uint32_t CTeam::ValidateLineup() { return LineupDraft(*this).Repair(); }

@@ -56,6 +56,11 @@ public:
     // Repairs the slots and the players' lineup marks; gives the slots in
     // use that stay empty, a bit per slot.
     uint32_t Repair();
+    // For steps that read no lineup marks: the repairs leave the marks
+    // out until WriteMarks, which writes them for the lineup as it then
+    // stands, as the last repair of an unchanged lineup would have.
+    void DeferMarks() { marksDeferred_ = true; }
+    void WriteMarks();
 
 private:
     // A slot holds a squad index + 1 in a byte: the players past the last
@@ -70,6 +75,7 @@ private:
     CTeam& team_;
     SlotMembership slots_;
     bool repaired_ = false;
+    bool marksDeferred_ = false;
     bool baseStrengthsKnown_ = false;
     // Left unset until asked for: a repair alone needs neither.
     std::array<float, kTabledPlayers> baseStrengths_;
