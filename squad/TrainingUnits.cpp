@@ -279,21 +279,33 @@ void TrainSkillsOf(CPlayer& p, const SkillRun& run, bool away) {
     const uint32_t loss = DrawRun::Limit(RandBound(decline + lossOffset, kLossRange));
     DrawRun draws;
     for (int i = first; i < last; ++i) {
-        if (draws.Below(gains[i]) && !away) {
-            draws.Aside([&] {
-                p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
-                p.ChangeForm(1);
-                p.AdvanceSkillTraining(i);
-                if (p.skillProgress >= kFullProgress)
-                    CompleteSkillTraining(p, run.announce);
-            });
-        }
-        if (kFirstPart && draws.Below(loss)) {
-            draws.Aside([&] {
-                p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
-                p.ChangeForm(-1);
-                p.CheckSkillDecline(age);
-            });
+        const auto gainPoint = [&] {
+            p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
+            p.ChangeForm(1);
+            p.AdvanceSkillTraining(i);
+            if (p.skillProgress >= kFullProgress)
+                CompleteSkillTraining(p, run.announce);
+        };
+        const auto losePoint = [&] {
+            p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
+            p.ChangeForm(-1);
+            p.CheckSkillDecline(age);
+        };
+        // A player away draws for a gain but gains nothing.
+        const uint32_t gain = away ? 0 : gains[i];
+        if constexpr (kFirstPart) {
+            // The gain's and the loss's draw wait on each other only when
+            // the gain comes about.
+            const int hit = draws.FirstOfTwoBelow(gain, loss);
+            if (hit == 0) {
+                draws.Aside(gainPoint);
+                if (draws.Below(loss))
+                    draws.Aside(losePoint);
+            } else if (hit == 1) {
+                draws.Aside(losePoint);
+            }
+        } else if (draws.Below(gain)) {
+            draws.Aside(gainPoint);
         }
     }
 }
