@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "finance/ComputerClub.h"
@@ -20,5 +21,8 @@ public:
     std::vector<CPlayer*> Search(int position, const PlayerSearchFilter& filter) const;
 
 private:
-    std::array<std::vector<CPlayer*>, kPositionCount> players_;
+    // The players of position p, in the search's order, from p * room_ on.
+    std::unique_ptr<CPlayer*[]> players_;
+    size_t room_ = 0;
+    std::array<size_t, kPositionCount> count_{};
 };
