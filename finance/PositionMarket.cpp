@@ -53,13 +53,11 @@ PositionMarket::PositionMarket(const ComputerClub& club) {
         count_[p] = static_cast<size_t>(end[p] - &players_[p * room_]);
 }
 
-std::vector<CPlayer*> PositionMarket::Search(int position, const PlayerSearchFilter& filter) const {
-    std::vector<CPlayer*> found;
+void PositionMarket::Search(int position, const PlayerSearchFilter& filter, std::vector<CPlayer*>& found) const {
     const PlayerSearchCriteria criteria(filter);
     CPlayer* const* const first = &players_[static_cast<size_t>(position) * room_];
     CPlayer* const* const last = first + count_[position];
     for (CPlayer* const* it = first; it != last; ++it)
         if (criteria.Passes(**it))
             found.push_back(*it);
-    return found;
 }

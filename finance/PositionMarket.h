@@ -16,9 +16,9 @@ class PositionMarket {
 public:
     explicit PositionMarket(const ComputerClub& club);
 
-    // What the world search of the nation finds with the filter among the
-    // players of the position, in the same order.
-    std::vector<CPlayer*> Search(int position, const PlayerSearchFilter& filter) const;
+    // Appends what the world search of the nation finds with the filter
+    // among the players of the position, in the same order.
+    void Search(int position, const PlayerSearchFilter& filter, std::vector<CPlayer*>& found) const;
 
 private:
     // The players of position p, in the search's order, from p * room_ on.
