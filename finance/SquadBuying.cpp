@@ -216,7 +216,8 @@ private:
 void BuyPlayers(const ComputerClub& club, SquadPlan& plan) {
     const PositionMarket market(club);
     const OwnPlayers own(club.team);
-    const TalksLeague league = GetTalksLeague(&club.team);
+    // The plan has just measured the club's league, and no squad has changed.
+    const TalksLeague league = GetTalksLeague(&club.team, club.league, plan.leagueStrength);
     std::vector<CPlayer*> candidates;
     for (int urgency = SquadPlan::kUrgent; urgency >= 0; --urgency)
         for (int p = 0; p < kPositionCount; ++p)
