@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
-#include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditArenaDlg.h"
+#include "tests/screens/EditorScriptFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Arena.h"
 
@@ -40,46 +37,33 @@ int NibbleOf(int spin, const Grid& g) {
 }
 
 // The dialog on a scripted screen, editing one arena through CArena::Edit.
-class EditArenaDlg : public ::testing::Test {
+class EditArenaDlg : public EditorScriptTest<Dlg> {
 protected:
+    Dlg& Shown() override { return dlg; }
     bool Edit() {
-        WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
-        const bool ok = arena.Edit(dlg);
-        SetModalRunner(previous);
-        return ok;
-    }
-    void Press(std::function<Point()> where) {
-        screen.AddStep([this, where] {
-            const Point at = dlg.ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at));
-            screen.Queue(InputEvent::Up(at));
-        });
+        return OnScreen([this] { return arena.Edit(dlg); });
     }
     void PressArrow(int spin, bool up, int times = 1) {
         for (int i = 0; i < times; ++i)
-            Press([this, spin, up] {
-                const Spin& s = dlg.SpinById(spin);
+            Click([spin, up](Dlg& d) {
+                const Spin& s = d.SpinById(spin);
                 return up ? s.UpRect().Center() : s.DownRect().Center();
             });
     }
     // The centre of a block of the grid as drawn.
     void PressBlock(int column, int row) {
-        Press([this, column, row] {
-            const Rect g = dlg.GridRect();
+        Click([this, column, row](Dlg& d) {
+            const Rect g = d.GridRect();
             const int w = g.Width() / arena.GetColumnCount(), h = g.Height() / arena.GetRowCount();
             return Point{g.left + column * w + w / 2, g.top + row * h + h / 2};
         });
     }
     void PressBack() {
-        Press([this] { return dlg.BackButton().GetRect().Center(); });
+        Click([](Dlg& d) { return d.BackButton().GetRect().Center(); });
     }
-    void Check(std::function<void()> look) { screen.AddStep(std::move(look)); }
 
     CArena arena;  // a 3 x 3 grid: the field and a row below it
     Dlg dlg;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
 };
 
 // Each grid spin stops at both ends of its range, and the block list keeps
@@ -98,7 +82,7 @@ TEST_F(EditArenaDlg, TheGridSpinsStopAtTheirEnds) {
     };
     for (const Case& c : cases) {
         PressArrow(c.spin, c.up, 8);
-        Check([this, c] {
+        Step([this, c] {
             EXPECT_EQ(GridOf(arena), c.expected) << c.spin << (c.up ? " up" : " down");
             EXPECT_EQ(arena.GetBlockKinds().size(), size_t(arena.GetColumnCount() * arena.GetRowCount())) << c.spin;
             EXPECT_EQ(dlg.SpinById(c.spin).Position(), NibbleOf(c.spin, c.expected)) << c.spin;
@@ -110,14 +94,14 @@ TEST_F(EditArenaDlg, TheGridSpinsStopAtTheirEnds) {
 
 // The part spin wraps round at both ends; "seats" shows the part's places.
 TEST_F(EditArenaDlg, ThePartSpinWrapsRound) {
-    struct Step {
+    struct Turn {
         bool up;
         int part;
         const char* seats;
     };
-    for (const Step s : {Step{false, 6, "50"}, Step{true, 0, "0"}, Step{true, 1, "200"}, Step{true, 2, "100"}}) {
+    for (const Turn s : {Turn{false, 6, "50"}, Turn{true, 0, "0"}, Turn{true, 1, "200"}, Turn{true, 2, "100"}}) {
         PressArrow(Dlg::kPartSpin, s.up);
-        Check([this, s] {
+        Step([this, s] {
             EXPECT_EQ(dlg.Part(), s.part);
             EXPECT_EQ(dlg.SeatsLine().GetText(), s.seats) << s.part;
         });
@@ -163,9 +147,9 @@ TEST_F(EditArenaDlg, ClicksSetBlocksButNotTheField) {
     };
     for (const Click& c : clicks) {
         PressArrow(Dlg::kPartSpin, true, c.turns);
-        Check([this, c] { ASSERT_EQ(dlg.Part(), c.part); });
+        Step([this, c] { ASSERT_EQ(dlg.Part(), c.part); });
         PressBlock(c.column, c.row);
-        Check([this, c] {
+        Step([this, c] {
             EXPECT_EQ(arena.GetBlockKinds(), c.kinds) << c.column << "," << c.row;
             EXPECT_EQ(dlg.TotalSeatsLine().GetText(), c.total) << c.column << "," << c.row;
         });
@@ -177,7 +161,7 @@ TEST_F(EditArenaDlg, ClicksSetBlocksButNotTheField) {
 // The name and score board go back to the arena however the dialog ends.
 TEST_F(EditArenaDlg, NameAndScoreBoardGoBackEitherWay) {
     arena.SetName("Old Hall");
-    Check([this] {
+    Step([this] {
         EXPECT_EQ(dlg.NameLine().GetText(), "Old Hall");
         const std::vector<std::string> texts = PaintedTexts(dlg);
         for (const char* text : {"edit stadium", "seats", "total seats", "back"})
@@ -185,7 +169,7 @@ TEST_F(EditArenaDlg, NameAndScoreBoardGoBackEitherWay) {
         dlg.NameLine().SetText("New Hall");
         dlg.ScoreBoardList().Select(4);
     });
-    screen.AddStep([this] { screen.Queue(InputEvent::KeyDown(Key::kEscape)); });
+    Step([this] { screen.Queue(InputEvent::KeyDown(Key::kEscape)); });
     EXPECT_FALSE(Edit());
     EXPECT_EQ(arena.GetName(), "New Hall");
     EXPECT_EQ(arena.GetScoreBoard(), 4);

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/EditContext.h"
 #include "platform/HeadlessModalRunner.h"
-#include "platform/Input.h"
 #include "platform/Path.h"
-#include "platform/ScriptedWindowSystem.h"
 #include "platform/Text.h"
 #include "screens/EditContinentDlg.h"
 #include "tests/TempFolder.h"
@@ -28,10 +25,6 @@ using Dlg = CEditContinentDlg;
 
 class EditContinentDlg : public EditorOnScreenTest<Dlg> {
 protected:
-    void PressRow(int list, int row, int clicks = 1) {
-        PressAt([this, list, row] { return static_cast<ListBox*>(dlg.ControlById(list))->RowRect(row).Center(); },
-                MouseButton::Left, clicks);
-    }
     // Three further cups "A", "B" and "C" with 0, 1 and 2 places.
     void GiveFurtherCups() {
         continent.clubCups.clear();
@@ -55,6 +48,7 @@ protected:
         return numbers;
     }
 
+    Dlg dlg;
     std::unique_ptr<CWorld> world = MakeSampleWorld({.nations = 5});
     CContinent& continent = *world->continents[0];
 };
@@ -120,18 +114,18 @@ TEST_F(EditContinentDlg, MovesAFurtherCupWithinTheList) {
                          Case{ListBox::kNone, Dlg::kCupDown, "ABC", ListBox::kNone}}) {
         GiveFurtherCups();
         if (c.row != ListBox::kNone)
-            PressRow(Dlg::kCupList, c.row);
-        Press(c.button);
+            ClickRow(Dlg::kCupList, c.row);
+        ClickControl(c.button);
         Step([&] {
             EXPECT_EQ(CupNames(), c.order) << c.row << " " << c.button;
             EXPECT_EQ(dlg.CupList().Selected(), c.selected) << c.row << " " << c.button;
         });
-        Press(Dlg::kCancel);
+        ClickControl(Dlg::kCancel);
         continent.Edit(dlg);
     }
     GiveFurtherCups();
     Step([&] { EXPECT_EQ(dlg.CupList().Row(2), "3\t2\tC"); });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     continent.Edit(dlg);
 }
 
@@ -144,16 +138,16 @@ TEST_F(EditContinentDlg, DeleteRemovesTheSelectedNationAndCup) {
         SetCoefficient(*n, 0, 1);
     SetCoefficient(*continent.nations[3], 9, 1);
     const CNation* shownFirst = continent.nations[3].get();
-    Press(Dlg::kDeleteNation);
-    Press(Dlg::kDeleteCup);
+    ClickControl(Dlg::kDeleteNation);
+    ClickControl(Dlg::kDeleteCup);
     Step([&] {
         EXPECT_EQ(continent.nations.size(), 5u);
         EXPECT_EQ(CupNames(), "ABC");
     });
-    PressRow(Dlg::kNationList, 0);
-    Press(Dlg::kDeleteNation);
-    PressRow(Dlg::kCupList, 1);
-    Press(Dlg::kDeleteCup);
+    ClickRow(Dlg::kNationList, 0);
+    ClickControl(Dlg::kDeleteNation);
+    ClickRow(Dlg::kCupList, 1);
+    ClickControl(Dlg::kDeleteCup);
     Step([&] {
         ASSERT_EQ(continent.nations.size(), 4u);
         for (const auto& n : continent.nations)
@@ -162,7 +156,7 @@ TEST_F(EditContinentDlg, DeleteRemovesTheSelectedNationAndCup) {
         EXPECT_EQ(CupNames(), "AC");
         EXPECT_EQ(dlg.CupList().Row(1), "2\t2\tC");
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     EXPECT_FALSE(continent.Edit(dlg));
     EXPECT_EQ(CupNames(), "AC") << "the lists keep their changes after Cancel";
 }
@@ -171,14 +165,14 @@ TEST_F(EditContinentDlg, DeleteRemovesTheSelectedNationAndCup) {
 TEST_F(EditContinentDlg, ANewPartWhoseEditorIsCancelledIsNotKept) {
     GiveFurtherCups();
     windowless.SetDefaultAnswer(ModalAnswer::Cancel());
-    Press(Dlg::kNewNation);
-    Press(Dlg::kNewCup);
+    ClickControl(Dlg::kNewNation);
+    ClickControl(Dlg::kNewCup);
     Step([&] {
         EXPECT_EQ(continent.nations.size(), 5u);
         EXPECT_EQ(dlg.NationList().Count(), 5);
         EXPECT_EQ(CupNames(), "ABC");
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     continent.Edit(dlg);
 }
 
@@ -193,17 +187,17 @@ TEST_F(EditContinentDlg, ANationAndACupExportedComeBackByImport) {
     };
     for (const Case c : {Case{Dlg::kNationList, Dlg::kExportNation, Dlg::kImportNation},
                          Case{Dlg::kCupList, Dlg::kExportCup, Dlg::kImportCup}}) {
-        PressRow(c.list, 1);
+        ClickRow(c.list, 1);
         Step([this] { windowless.Script(ModalAnswer::Input("part")); });
-        Press(c.exportButton);
+        ClickControl(c.exportButton);
         Step([this] { windowless.Script(ModalAnswer::Input("part")); });
-        Press(c.importButton);
+        ClickControl(c.importButton);
     }
     Step([&] {
         EXPECT_EQ(dlg.NationList().Count(), 6);
         EXPECT_EQ(dlg.CupList().Count(), 4);
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     continent.Edit(dlg);
     ResetProgramFolder();
     ASSERT_EQ(continent.nations.size(), 6u);
@@ -214,21 +208,21 @@ TEST_F(EditContinentDlg, ANationAndACupExportedComeBackByImport) {
 // the lists are filled again with the same row selected.
 TEST_F(EditContinentDlg, EditingARowKeepsItSelected) {
     GiveFurtherCups();
-    PressRow(Dlg::kNationList, 2, 2);
-    PressRow(Dlg::kCupList, 1);
-    Press(Dlg::kEditCup);
+    ClickRow(Dlg::kNationList, 2, 2);
+    ClickRow(Dlg::kCupList, 1);
+    ClickControl(Dlg::kEditCup);
     Step([&] {
         EXPECT_EQ(dlg.NationList().Selected(), 2);
         EXPECT_EQ(dlg.CupList().Selected(), 1);
     });
-    PressRow(Dlg::kNationList, 3);
-    Press(Dlg::kEditNation);
-    PressRow(Dlg::kCupList, 2, 2);
+    ClickRow(Dlg::kNationList, 3);
+    ClickControl(Dlg::kEditNation);
+    ClickRow(Dlg::kCupList, 2, 2);
     Step([&] {
         EXPECT_EQ(dlg.NationList().Selected(), 3);
         EXPECT_EQ(dlg.CupList().Selected(), 2);
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     continent.Edit(dlg);
 }
 
@@ -239,12 +233,12 @@ TEST_F(EditContinentDlg, TheCupButtonsOpenTheCupEditorOnTheirCup) {
     continent.clubCup.name = "club cup";
     continent.superCup.name = "super";
     continent.championship.name = "championship";
-    Press(Dlg::kCupOfCupChampions);
-    Press(Dlg::kSuperCup);
-    Press(Dlg::kChampionship);
-    PressRow(Dlg::kCupList, 2);
-    Press(Dlg::kEditCup);
-    Press(Dlg::kNewCup);
+    ClickControl(Dlg::kCupOfCupChampions);
+    ClickControl(Dlg::kSuperCup);
+    ClickControl(Dlg::kChampionship);
+    ClickRow(Dlg::kCupList, 2);
+    ClickControl(Dlg::kEditCup);
+    ClickControl(Dlg::kNewCup);
     Step([&] {
         std::vector<std::string> opened;
         for (const ModalRecord& r : windowless.Records()) {
@@ -256,7 +250,7 @@ TEST_F(EditContinentDlg, TheCupButtonsOpenTheCupEditorOnTheirCup) {
         EXPECT_EQ(continent.clubCups.back()->kind, kCupContinental);
         EXPECT_EQ(dlg.CupList().Count(), 4);
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     continent.Edit(dlg);
 }
 

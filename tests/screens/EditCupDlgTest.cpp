@@ -7,9 +7,8 @@
 
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditCupDlg.h"
+#include "tests/screens/EditorScriptFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/IntegerExchange.h"
 #include "world/Continent.h"
@@ -59,7 +58,7 @@ Rows RowsOf(const ComboBox& combo) {
 // (two leagues of 4 and 8 clubs, its national cup "Pokal" of 3 rounds), a continent (three
 // nations, the main club cup "Meistercup", two further cups) or a world
 // (two continents).
-class EditCupDlg : public ::testing::Test {
+class EditCupDlg : public EditorScriptTest<Dlg> {
 public:
     EditCupDlg() {
         nation.leagues.push_back(League("Oberliga", 4));
@@ -81,37 +80,15 @@ public:
 
     template <class Owner>
     bool Edit(CCup& cup, Owner& owner) {
-        WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
-        const bool confirmed = cup.Edit(owner);
-        SetModalRunner(previous);
-        return confirmed;
+        return OnScreen([&] { return cup.Edit(owner); });
     }
     bool EditNationalCup() { return Edit(*nation.cups.front(), nation); }
 
-    Dlg& Shown() { return *dynamic_cast<Dlg*>(screen.InnermostModal()); }
-    void At(std::function<void(Dlg&)> step) {
-        screen.AddStep([this, step] { step(Shown()); });
-    }
-    void Click(std::function<Point(Dlg&)> where) {
-        screen.AddStep([this, where] {
-            Dlg& dlg = Shown();
-            const Point at = dlg.ClientToScreen(where(dlg));
-            screen.Queue(InputEvent::Down(at));
-            screen.Queue(InputEvent::Up(at));
-        });
-    }
-    void ClickControl(int id) {
-        Click([id](Dlg& dlg) { return dlg.ControlById(id)->GetRect().Center(); });
-    }
-    void ClickRow(int list, int row) {
-        Click([list, row](Dlg& dlg) { return dlg.ListById(list).RowRect(row).Center(); });
-    }
     // Drops the combo, walks to its row with the arrow keys (a dropped list
     // shows its chosen row at the top) and folds it again.
     void Choose(int combo, int row) {
         Click([combo](Dlg& dlg) { return dlg.ComboById(combo).BoxRect().Center(); });
-        screen.AddStep([this, combo, row] {
+        Step([this, combo, row] {
             for (int at = Shown().ComboById(combo).Selected(); at != row; at += at < row ? 1 : -1)
                 screen.Queue(InputEvent::KeyDown(at < row ? Key::kDown : Key::kUp));
         });
@@ -129,8 +106,6 @@ public:
     CNation nation;
     CContinent continent;
     CWorld world;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
 };
 
 // Each kind has its caption and its sources, named from its owner; the

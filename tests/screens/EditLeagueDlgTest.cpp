@@ -12,12 +12,11 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
-#include "platform/ScriptedWindowSystem.h"
 #include "screens/EditLeagueDlg.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/LeagueMap.h"
 #include "tests/TempFolder.h"
-#include "tests/screens/EditorOnScreen.h"
+#include "tests/screens/EditorOnScreenFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/IntegerExchange.h"
 #include "world/League.h"
@@ -26,10 +25,6 @@
 namespace edit_league_dlg_test {
 
 using Dlg = CEditLeagueDlg;
-
-// The league editor on a scripted screen, the club editor and the file
-// browser windowless.
-using LeagueEditorOnScreen = EditorOnScreen<Dlg>;
 
 std::vector<uint8_t> FileForm(const CLeague& league) { return WorldPartBytes(league); }
 
@@ -56,16 +51,11 @@ std::vector<std::string> TableNames(const CLeague& league) {
 
 // A league of five clubs among the nation's leagues, with an area and every
 // setting off its default; the editor plays on a scripted screen.
-class EditLeagueDlg : public ::testing::Test {
+class EditLeagueDlg : public EditorOnScreenTest<Dlg> {
 protected:
     void SetUp() override {
         FillLeagues();
-        previousSystem_ = SetWindowSystem(&screen);
-        previousRunner_ = SetModalRunner(&runner);
-    }
-    void TearDown() override {
-        SetModalRunner(previousRunner_);
-        SetWindowSystem(previousSystem_);
+        EditorOnScreenTest::SetUp();
     }
 
     // The leagues afresh, for each case of a table.
@@ -95,21 +85,6 @@ protected:
     }
 
     CLeague& League() { return *leagues[0]; }
-    Dlg& Shown() { return *runner.Shown(); }
-    void At(std::function<void(Dlg&)> step) {
-        screen.AddStep([this, step] { step(Shown()); });
-    }
-    void Click(std::function<Point(Dlg&)> where, int clicks = 1) {
-        screen.AddStep([this, where, clicks] {
-            Dlg& dlg = Shown();
-            const Point at = dlg.ClientToScreen(where(dlg));
-            screen.Queue(InputEvent::Down(at, MouseButton::Left, clicks));
-            screen.Queue(InputEvent::Up(at));
-        });
-    }
-    void ClickControl(int id) {
-        Click([id](Dlg& dlg) { return dlg.ControlById(id)->GetRect().Center(); });
-    }
     void ClickRow(int row) {
         Click([row](Dlg& dlg) { return dlg.TeamList().RowRect(row).Center(); });
     }
@@ -117,17 +92,10 @@ protected:
         Click([atMap](Dlg&) { return Point{g_editMapRect.left + atMap.x, g_editMapRect.top + atMap.y}; });
     }
     void Answer(ModalAnswer answer) {
-        screen.AddStep([this, answer] { windowless.Script(answer); });
+        Step([this, answer] { windowless.Script(answer); });
     }
 
     std::vector<std::unique_ptr<CLeague>> leagues;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    LeagueEditorOnScreen runner{screen, windowless};
-
-private:
-    WindowSystem* previousSystem_ = nullptr;
-    ModalRunner* previousRunner_ = nullptr;
 };
 
 EditLine& Line(Dlg& dlg, int id) { return *dynamic_cast<EditLine*>(dlg.ControlById(id)); }
@@ -511,7 +479,7 @@ TEST_F(EditLeagueDlg, AClubExportedComesBackByImportAtTheLastPlace) {
     ClickControl(Dlg::kImportTeam);
     At([](Dlg& d) { EXPECT_EQ(d.TeamList().Row(5), "6. \t 0.0 \t 0\tNordliga club 2"); });
     Answer(ModalAnswer::Cancel());
-    Click([](Dlg& d) { return d.TeamList().RowRect(5).Center(); }, 2);
+    Click([](Dlg& d) { return d.TeamList().RowRect(5).Center(); }, MouseButton::Left, 2);
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(l.Edit());
     ResetProgramFolder();

@@ -17,8 +17,9 @@
 #include "screens/EditNationDlg.h"
 #include "screens/EditPersonDlg.h"
 #include "tests/TempFolder.h"
+#include "tests/screens/EditorScriptFixture.h"
 #include "tests/screens/PaintedTexts.h"
-#include "ui/IntegerExchange.h"
+#include "world/Cup.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Nation.h"
@@ -130,7 +131,7 @@ private:
 };
 
 // The nation editor plays on a scripted screen through CNation::Edit.
-class EditNationDlg : public ::testing::Test {
+class EditNationDlg : public EditorScriptTest<Dlg> {
 protected:
     void SetUp() override {
         previous_ = SetModalRunner(&runner);
@@ -138,23 +139,6 @@ protected:
     }
     void TearDown() override { SetModalRunner(previous_); }
 
-    Dlg& Shown() { return *dynamic_cast<Dlg*>(screen.InnermostModal()); }
-    void At(std::function<void(Dlg&)> step) {
-        screen.AddStep([this, step] { step(Shown()); });
-    }
-    void Click(std::function<Point(Dlg&)> where, int clicks = 1) {
-        screen.AddStep([this, where, clicks] {
-            const Point at = Shown().ClientToScreen(where(Shown()));
-            screen.Queue(InputEvent::Down(at, MouseButton::Left, clicks));
-            screen.Queue(InputEvent::Up(at));
-        });
-    }
-    void ClickControl(int id) {
-        Click([id](Dlg& dlg) { return dlg.ControlById(id)->GetRect().Center(); });
-    }
-    void ClickRow(int listId, int row, int clicks = 1) {
-        Click([listId, row](Dlg& dlg) { return List(dlg, listId).RowRect(row).Center(); }, clicks);
-    }
     static ListBox& List(Dlg& dlg, int id) { return *dynamic_cast<ListBox*>(dlg.ControlById(id)); }
     static EditLine& Line(Dlg& dlg, int id) { return *dynamic_cast<EditLine*>(dlg.ControlById(id)); }
     static CheckBox& Passive(Dlg& dlg) { return *dynamic_cast<CheckBox*>(dlg.ControlById(Dlg::kPassiveCountry)); }
@@ -173,8 +157,6 @@ protected:
     }
 
     std::unique_ptr<CNation> nation = MakeNation();
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
     NationEditorOnScreen runner{screen, windowless};
 
 private:
@@ -267,12 +249,7 @@ TEST_F(EditNationDlg, TheNationComboMovesTheContextAtOnceAndTheNumberOnOk) {
 // Each field reaches the nation on OK, the figures within their stored
 // range; Cancel after the same change leaves the nation as it was.
 TEST_F(EditNationDlg, OkGivesBackEachFieldAndCancelNone) {
-    struct Case {
-        const char* what;
-        std::function<void(Dlg&)> change;
-        std::function<void(CNation&)> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FieldChange<Dlg, CNation>> changes = {
         {"president", [](Dlg& d) { Line(d, Dlg::kPresident).SetText("Eva Rud"); },
          [](CNation& n) { n.president = "Eva Rud"; }},
         {"shorthand", [](Dlg& d) { Line(d, Dlg::kShorthand).SetText("NHB"); }, [](CNation& n) { n.shorthand = "NHB"; }},
@@ -289,18 +266,8 @@ TEST_F(EditNationDlg, OkGivesBackEachFieldAndCancelNone) {
         {"negative clubs", [](Dlg& d) { Line(d, Dlg::kFirstClubCount).SetText("-2"); },
          [](CNation& n) { n.clubCounts[1] = 0; }},
     };
-    for (const Case& c : cases) {
-        for (const bool ok : {true, false}) {
-            const std::unique_ptr<CNation> expected = MakeNation();
-            if (ok)
-                c.expected(*expected);
-            nation = MakeNation();
-            At(c.change);
-            ClickControl(ok ? Dlg::kOk : Dlg::kCancel);
-            EXPECT_EQ(nation->Edit(), ok) << c.what;
-            EXPECT_EQ(WorldPartBytes(*nation), WorldPartBytes(*expected)) << c.what << (ok ? " OK" : " Cancel");
-        }
-    }
+    ExpectOkTakesEachChangeAndCancelNone(changes, MakeNation, [](CNation& n) { return n.Edit(); },
+                                         WorldPartBytes<CNation>);
 }
 
 // A figure that is no integer: OK tells the player and the dialog stays
@@ -308,18 +275,10 @@ TEST_F(EditNationDlg, OkGivesBackEachFieldAndCancelNone) {
 TEST_F(EditNationDlg, OkRefusesAFigureWithoutAnInteger) {
     for (const int id : {Dlg::kFirstSeasonPoints + 1, Dlg::kFirstClubCount + 2}) {
         nation = MakeNation();
-        windowless.ClearRecords();
-        At([id](Dlg& dlg) { Line(dlg, id).SetText("1x"); });
-        ClickControl(Dlg::kOk);
-        At([this, id](Dlg& dlg) {
-            ASSERT_EQ(windowless.Records().size(), 1u) << id;
-            EXPECT_EQ(windowless.Records()[0].title, kIntegerRefusalTitle);
-            EXPECT_EQ(windowless.Records()[0].text, kIntegerRefusalText);
-            EXPECT_TRUE(Line(dlg, id).HasFocus()) << id;
+        ExpectOkRefusesTheLine(id, "1x", [id](Dlg& dlg) {
             Line(dlg, Dlg::kPresident).SetText("still open");
             Line(dlg, id).SetText("9");
         });
-        ClickControl(Dlg::kOk);
         ASSERT_TRUE(nation->Edit()) << id;
         EXPECT_EQ(nation->president, "still open");
         EXPECT_EQ(id == Dlg::kFirstClubCount + 2 ? nation->clubCounts[3] : nation->seasonPoints[2], 9) << id;

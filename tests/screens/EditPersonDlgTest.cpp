@@ -12,11 +12,10 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditPersonDlg.h"
 #include "screens/FileBrowserDlg.h"
 #include "tests/TempFolder.h"
+#include "tests/screens/EditorScriptFixture.h"
 #include "tests/screens/PaintedTexts.h"
 
 namespace edit_person_dlg_test {
@@ -54,7 +53,7 @@ Fields FieldsOf(const Dlg& d) {
 
 // The dialog plays on a scripted screen with a program folder of its own;
 // the steps work its controls through their handlers.
-class EditPersonDlg : public ::testing::Test {
+class EditPersonDlg : public EditorScriptTest<Dlg> {
 protected:
     void SetUp() override {
         SetProgramFolder(temp.Path());
@@ -62,23 +61,14 @@ protected:
     }
     void TearDown() override { ResetProgramFolder(); }
 
+    Dlg& Shown() override { return dlg; }
     bool Open(uint16_t mode) {
-        WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
-        const bool ok = dlg.Open(mode);
-        SetModalRunner(previous);
-        return ok;
+        return OnScreen([this, mode] { return dlg.Open(mode); });
     }
-    void At(std::function<void()> step) { screen.AddStep(std::move(step)); }
+    // Clicks into the innermost dialog: the person editor or the file
+    // browser it opened.
     void ClickAt(std::function<Point()> where, int clicks = 1) {
-        screen.AddStep([this, where, clicks] {
-            const Point at = screen.InnermostModal()->ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at, MouseButton::Left, clicks));
-            screen.Queue(InputEvent::Up(at));
-        });
-    }
-    void Click(int id) {
-        ClickAt([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
+        Step([this, where, clicks] { QueueClick(*screen.InnermostModal(), where(), MouseButton::Left, clicks); });
     }
     void Choose(int id, int row) {
         ClickAt([this, id] { return Combo(id).BoxRect().Center(); });
@@ -86,18 +76,16 @@ protected:
     }
     // Clicks into the line, empties it and types the text.
     void Type(int id, const std::string& text) {
-        Click(id);
-        At([this] { screen.Queue(InputEvent::KeyDown(Key::kEnd)); });
+        ClickControl(id);
+        Step([this] { screen.Queue(InputEvent::KeyDown(Key::kEnd)); });
         for (int i = 0; i < 12; ++i)
-            At([this] { screen.Queue(InputEvent::Char(Key::kBack)); });
+            Step([this] { screen.Queue(InputEvent::Char(Key::kBack)); });
         for (const char c : text)
-            At([this, c] { screen.Queue(InputEvent::Char(static_cast<unsigned char>(c))); });
+            Step([this, c] { screen.Queue(InputEvent::Char(static_cast<unsigned char>(c))); });
     }
     ComboBox& Combo(int id) { return *dynamic_cast<ComboBox*>(dlg.ControlById(id)); }
 
     TempFolder temp;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
     Dlg dlg;
 };
 
@@ -119,7 +107,7 @@ TEST_F(EditPersonDlg, EachModeShowsItsCaptionAndFields) {
         {Dlg::kValue, "type in value", {}},
     };
     for (const Case& c : cases) {
-        At([&, this] {
+        Step([&, this] {
             for (const int id : kFieldIds) {
                 const bool expected = c.fields.count(id) || id == Dlg::kName || id == Dlg::kOk || id == Dlg::kCancel;
                 EXPECT_EQ(dlg.ControlById(id)->IsVisible(), expected) << c.caption << ' ' << id;
@@ -152,14 +140,14 @@ TEST_F(EditPersonDlg, EachModeShowsItsCaptionAndFields) {
                 }
             EXPECT_TRUE(Shows(PaintedTexts(dlg), c.caption)) << c.caption;
         });
-        Click(Dlg::kCancel);
+        ClickControl(Dlg::kCancel);
         EXPECT_FALSE(Open(c.mode)) << c.caption;
         EXPECT_EQ(dlg.mode, c.mode);
     }
 }
 
 TEST_F(EditPersonDlg, TheListsHoldTheirRows) {
-    At([this] {
+    Step([this] {
         for (const int id : {Dlg::kCompetence, Dlg::kToughness}) {
             ASSERT_EQ(Combo(id).Count(), 10);
             for (int row = 0; row < 10; ++row)
@@ -177,7 +165,7 @@ TEST_F(EditPersonDlg, TheListsHoldTheirRows) {
         // A caller's -1 shows no row.
         EXPECT_EQ(Combo(Dlg::kAttitude).Selected(), ListBox::kNone);
     });
-    Click(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     Open(Dlg::kCoach);
 }
 
@@ -200,7 +188,8 @@ TEST_F(EditPersonDlg, OkTakesTheChangesCancelKeepsThem) {
          [](Fields& f) { f.competence = 6; }},
         {"toughness", Dlg::kRefereePair, [this] { Choose(Dlg::kToughness, 4); }, [](Fields& f) { f.toughness = 4; }},
         {"attitude", Dlg::kCoach, [this] { Choose(Dlg::kAttitude, 7); }, [](Fields& f) { f.attitude = 7; }},
-        {"birthday", Dlg::kCoach, [this] { At([this] { dynamic_cast<DatePicker&>(*dlg.ControlById(Dlg::kBirthday)).SetDate(1961, 12, 31); }); },
+        {"birthday", Dlg::kCoach,
+         [this] { Step([this] { dynamic_cast<DatePicker&>(*dlg.ControlById(Dlg::kBirthday)).SetDate(1961, 12, 31); }); },
          [](Fields& f) { f.birthday = Date(1961, 12, 31); }},
         {"financial situation", Dlg::kSponsor, [this] { Choose(Dlg::kFinancialSituation, 7); },
          [](Fields& f) { f.financialSituation = 7; }},
@@ -215,7 +204,7 @@ TEST_F(EditPersonDlg, OkTakesTheChangesCancelKeepsThem) {
             if (ok)
                 c.expected(expected);
             c.change();
-            Click(ok ? Dlg::kOk : Dlg::kCancel);
+            ClickControl(ok ? Dlg::kOk : Dlg::kCancel);
             EXPECT_EQ(Open(c.mode), ok) << c.what;
             const Fields got = FieldsOf(dlg);
             EXPECT_TRUE(got == expected) << c.what << (ok ? " OK" : " Cancel") << ": " << got.name << '/'
@@ -235,8 +224,8 @@ TEST_F(EditPersonDlg, SearchPutsTheChosenLogoIntoTheLine) {
     }
     for (const bool choose : {true, false}) {
         Fill(dlg);
-        Click(Dlg::kSearch);
-        At([this] {
+        ClickControl(Dlg::kSearch);
+        Step([this] {
             const auto* browser = dynamic_cast<CFileBrowserDlg*>(screen.InnermostModal());
             ASSERT_NE(browser, nullptr);
             EXPECT_EQ(browser->title, "search for icon");
@@ -248,14 +237,14 @@ TEST_F(EditPersonDlg, SearchPutsTheChosenLogoIntoTheLine) {
                     return dynamic_cast<CFileBrowserDlg*>(screen.InnermostModal())->PaintedLayout().Row(0).Center();
                 }, clicks);
         } else {
-            At([this] { screen.Queue(InputEvent::KeyDown(Key::kEscape)); });
+            Step([this] { screen.Queue(InputEvent::KeyDown(Key::kEscape)); });
         }
-        At([this, choose] {
+        Step([this, choose] {
             ASSERT_EQ(screen.InnermostModal(), &dlg);
             EXPECT_EQ(dynamic_cast<EditLine&>(*dlg.ControlById(Dlg::kLogoFile)).GetText(),
                       choose ? "acme.bmp" : "old.bmp");
         });
-        Click(Dlg::kOk);
+        ClickControl(Dlg::kOk);
         EXPECT_TRUE(Open(Dlg::kSponsor));
         EXPECT_EQ(dlg.logoFile, choose ? "acme.bmp" : "old.bmp");
     }

@@ -6,9 +6,8 @@
 
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditPlayerDlg.h"
+#include "tests/screens/EditorScriptFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
@@ -19,49 +18,39 @@ using Dlg = CEditPlayerDlg;
 
 // One run of the dialog on a scripted screen: the steps click and type as a
 // user would, and the player takes what OK gives back.
-class EditPlayerDlg : public ::testing::Test {
+class EditPlayerDlg : public EditorScriptTest<Dlg> {
 public:
     EditPlayerDlg() { windowless.LeaveWindowedDialogsToTheirWindows(true); }
 
+    // Tests that run a fixture of their own for each case script it from outside.
+    using EditorScriptTest::ClickControl;
+    using EditorScriptTest::Step;
+
+    Dlg& Shown() override { return dlg; }
     bool Edit(CPlayer& p) {
-        WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
-        const bool ok = p.EditInDialog(dlg);
-        SetModalRunner(previous);
-        return ok;
+        return OnScreen([&] { return p.EditInDialog(dlg); });
     }
 
-    void Press(std::function<Point()> where) {
-        screen.AddStep([this, where] {
-            const Point at = dlg.ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at));
-            screen.Queue(InputEvent::Up(at));
-        });
-    }
-    void PressControl(int id) {
-        Press([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
-    }
     // Drops the list, turns the wheel to its top rows and clicks the row.
     void Choose(int id, int row) {
-        Press([this, id] { return dlg.ComboById(id)->BoxRect().Center(); });
-        screen.AddStep([this, id] {
+        Click([id](Dlg& d) { return d.ComboById(id)->BoxRect().Center(); });
+        Step([this, id] {
             const Point at = dlg.ClientToScreen(dlg.ComboById(id)->DroppedRect().Center());
             for (int notch = 0; notch < 4; ++notch)
                 screen.Queue(InputEvent::Wheel(at, kWheelDelta));
         });
-        Press([this, id, row] { return dlg.ComboById(id)->DroppedRowRect(row).Center(); });
+        Click([id, row](Dlg& d) { return d.ComboById(id)->DroppedRowRect(row).Center(); });
     }
     // Replaces the line's whole text by typing.
     void Type(int id, const std::string& text) {
-        PressControl(id);
-        screen.AddStep([this, text] {
+        ClickControl(id);
+        Step([this, text] {
             screen.Queue(InputEvent::KeyDown('A', MK_CONTROL));
             for (const char c : text)
                 screen.Queue(InputEvent::Char(static_cast<unsigned char>(c)));
         });
     }
-    void Check(std::function<void()> look) { screen.AddStep(std::move(look)); }
-    int Shown(int id) { return dlg.ComboById(id)->Selected(); }
+    int Selected(int id) { return dlg.ComboById(id)->Selected(); }
     std::vector<std::string> Rows(int id) {
         std::vector<std::string> rows;
         const ComboBox& box = *dlg.ComboById(id);
@@ -77,24 +66,22 @@ public:
     }
 
     Dlg dlg;
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
 };
 
 // The control's texts and lists as the player's record fills them.
 TEST_F(EditPlayerDlg, ShowsTheRecordInItsControls) {
     CPlayer p = MakeFullPlayer();
-    Check([this] {
+    Step([this] {
         EXPECT_EQ(dlg.EditById(Dlg::kHeight)->GetText(), "195");
         EXPECT_EQ(dlg.EditById(Dlg::kStrengthOffset)->GetText(), "-7");
         EXPECT_EQ(dlg.EditById(Dlg::kStageName)->GetText(), "Jo");
-        EXPECT_EQ(Shown(Dlg::kPosition), kRightBack);
-        EXPECT_EQ(Shown(Dlg::kAltPosition), 5);
-        EXPECT_EQ(Shown(Dlg::kHand), 1) << "the record's hand, not the position's";
-        EXPECT_EQ(Shown(Dlg::kTalent), 3);
-        EXPECT_EQ(Shown(Dlg::kStrength), 8);
-        EXPECT_EQ(dlg.ComboById(Dlg::kNationality)->Row(Shown(Dlg::kNationality)), g_nationNames[34]);
-        EXPECT_EQ(dlg.ComboById(Dlg::kSecondNationality)->Row(Shown(Dlg::kSecondNationality)), g_nationNames[45]);
+        EXPECT_EQ(Selected(Dlg::kPosition), kRightBack);
+        EXPECT_EQ(Selected(Dlg::kAltPosition), 5);
+        EXPECT_EQ(Selected(Dlg::kHand), 1) << "the record's hand, not the position's";
+        EXPECT_EQ(Selected(Dlg::kTalent), 3);
+        EXPECT_EQ(Selected(Dlg::kStrength), 8);
+        EXPECT_EQ(dlg.ComboById(Dlg::kNationality)->Row(Selected(Dlg::kNationality)), g_nationNames[34]);
+        EXPECT_EQ(dlg.ComboById(Dlg::kSecondNationality)->Row(Selected(Dlg::kSecondNationality)), g_nationNames[45]);
         EXPECT_EQ(Rows(Dlg::kSecondNationality).front(), "none");
         EXPECT_EQ(Rows(Dlg::kNationality).size(), size_t{kNationCount});
         EXPECT_TRUE(dlg.ControlById(Dlg::kFieldSkill1)->IsVisible());
@@ -104,7 +91,7 @@ TEST_F(EditPlayerDlg, ShowsTheRecordInItsControls) {
                                  "shoot. hand", "former intern. player", "professional contract"})
             EXPECT_TRUE(Shows(texts, text)) << text;
     });
-    PressControl(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(p));
 }
 
@@ -123,9 +110,9 @@ TEST(EditPlayerDlgHeight, OnlyRealisticHeightsPass) {
         } run;
         CPlayer p = MakeFullPlayer();
         run.Type(Dlg::kHeight, c.typed);
-        run.PressControl(Dlg::kOk);
+        run.ClickControl(Dlg::kOk);
         if (!c.accepted)
-            run.PressControl(Dlg::kCancel);
+            run.ClickControl(Dlg::kCancel);
         EXPECT_EQ(run.Edit(p), c.accepted) << c.typed;
         EXPECT_EQ(p.height, c.accepted ? std::stoi(c.typed) : 195) << c.typed;
         EXPECT_EQ(run.Boxes(), c.accepted ? std::vector<std::string>{} : std::vector<std::string>{c.refusal})
@@ -148,13 +135,13 @@ TEST(EditPlayerDlgChecks, SamePositionsThenOneNationTwiceThenHeight) {
          [](EditPlayerDlg& t) {
              t.Type(Dlg::kHeight, "120");
              t.Choose(Dlg::kAltPosition, kRightBack + 1);
-             t.Check([&t] { t.dlg.ComboById(Dlg::kSecondNationality)->Select(t.Shown(Dlg::kNationality) + 1); });
+             t.Step([&t] { t.dlg.ComboById(Dlg::kSecondNationality)->Select(t.Selected(Dlg::kNationality) + 1); });
          },
          {Dlg::kSamePositionText}},
         {"one nation twice and the height",
          [](EditPlayerDlg& t) {
              t.Type(Dlg::kHeight, "120");
-             t.Check([&t] { t.dlg.ComboById(Dlg::kSecondNationality)->Select(t.Shown(Dlg::kNationality) + 1); });
+             t.Step([&t] { t.dlg.ComboById(Dlg::kSecondNationality)->Select(t.Selected(Dlg::kNationality) + 1); });
          },
          {Dlg::kNationalityTwiceText}},
     };
@@ -164,8 +151,8 @@ TEST(EditPlayerDlgChecks, SamePositionsThenOneNationTwiceThenHeight) {
         } run;
         CPlayer p = MakeFullPlayer();
         c.edit(run);
-        run.PressControl(Dlg::kOk);
-        run.PressControl(Dlg::kCancel);
+        run.ClickControl(Dlg::kOk);
+        run.ClickControl(Dlg::kCancel);
         EXPECT_FALSE(run.Edit(p)) << c.name;
         EXPECT_EQ(run.Boxes(), c.warnings) << c.name;
         EXPECT_EQ(p.positions, 0x52) << c.name;
@@ -188,15 +175,15 @@ TEST_F(EditPlayerDlg, TheTalentLimitsStrengthAndLevels) {
     CPlayer p = MakeFullPlayer();  // talent 3, strength 9
     for (const Case& c : cases) {
         Choose(Dlg::kTalent, c.talent);
-        Check([this, c] {
+        Step([this, c] {
             EXPECT_EQ(Rows(Dlg::kStrength).size(), c.strengths) << c.talent;
             EXPECT_EQ(Rows(Dlg::kStrength).back(), std::to_string(c.strengths)) << c.talent;
             EXPECT_EQ(Rows(Dlg::kLevel1), c.levels) << c.talent;
             EXPECT_EQ(Rows(Dlg::kLevel2), c.levels) << c.talent;
         });
     }
-    Check([this] { EXPECT_EQ(Shown(Dlg::kStrength), 3) << "9 fell to 4 under talent none and stayed"; });
-    PressControl(Dlg::kOk);
+    Step([this] { EXPECT_EQ(Selected(Dlg::kStrength), 3) << "9 fell to 4 under talent none and stayed"; });
+    ClickControl(Dlg::kOk);
     ASSERT_TRUE(Edit(p));
     EXPECT_EQ(p.strengthTalent, 0x43);
 }
@@ -206,11 +193,11 @@ TEST_F(EditPlayerDlg, TheTalentLimitsStrengthAndLevels) {
 TEST_F(EditPlayerDlg, ADivineTalentStaysWithItsStrength) {
     CPlayer p = MakeFullPlayer();
     p.strengthTalent = 0xB4;  // strength 11, talent 4
-    Check([this] {
-        EXPECT_EQ(Shown(Dlg::kTalent), ListBox::kNone);
+    Step([this] {
+        EXPECT_EQ(Selected(Dlg::kTalent), ListBox::kNone);
         EXPECT_EQ(Rows(Dlg::kStrength).size(), 12u);
     });
-    PressControl(Dlg::kOk);
+    ClickControl(Dlg::kOk);
     ASSERT_TRUE(Edit(p));
     EXPECT_EQ(p.strengthTalent, 0xB4);
 }
@@ -223,7 +210,7 @@ TEST_F(EditPlayerDlg, OkWritesTheChosenSkillsOnNormalWords) {
     Choose(Dlg::kLevel1, 2);       // excellent: level 3
     Choose(Dlg::kFieldSkill2, 1);  // acceleration, slot 0
     Choose(Dlg::kLevel2, 0);       // bad: level 0
-    PressControl(Dlg::kOk);
+    ClickControl(Dlg::kOk);
     ASSERT_TRUE(Edit(p));
     EXPECT_EQ(p.skillWords[0], 0x0249);
     EXPECT_EQ(p.skillWords[1], 0x3249);
@@ -256,14 +243,14 @@ TEST(EditPlayerDlgHands, TheHandMirrorsWingsAndBacks) {
         CPlayer p = MakeFullPlayer();
         p.positions = 0x23;  // centre back, alternative right winger; left hand
         run.Choose(Dlg::kPosition, c.position);
-        run.Check([&run, c] { EXPECT_EQ(run.Shown(Dlg::kHand), c.handAfterPosition) << c.position; });
+        run.Step([&run, c] { EXPECT_EQ(run.Selected(Dlg::kHand), c.handAfterPosition) << c.position; });
         if (c.hand >= 0)
             run.Choose(Dlg::kHand, c.hand);
         if (c.alt >= 0) {
             run.Choose(Dlg::kAltPosition, c.alt);
-            run.PressControl(Dlg::kNumber);  // the alternative position loses the focus
+            run.ClickControl(Dlg::kNumber);  // the alternative position loses the focus
         }
-        run.PressControl(Dlg::kOk);
+        run.ClickControl(Dlg::kOk);
         ASSERT_TRUE(run.Edit(p)) << c.position;
         EXPECT_EQ(p.GetPosition(), c.expectedPosition) << c.position << " " << c.hand;
         EXPECT_EQ(p.ThrowsLeft(), c.expectedHand == 1) << c.position << " " << c.hand;
@@ -275,7 +262,7 @@ TEST(EditPlayerDlgHands, TheHandMirrorsWingsAndBacks) {
 TEST_F(EditPlayerDlg, AGoalkeeperShowsItsOwnSkills) {
     CPlayer p = MakeFullPlayer();
     Choose(Dlg::kPosition, kGoalkeeper);
-    Check([this] {
+    Step([this] {
         for (int id : {Dlg::kKeeperSkill1, Dlg::kKeeperSkill2})
             EXPECT_TRUE(dlg.ControlById(id)->IsVisible()) << id;
         for (int id : {Dlg::kFieldSkill1, Dlg::kFieldSkill2, Dlg::kAltPosition})
@@ -283,7 +270,7 @@ TEST_F(EditPlayerDlg, AGoalkeeperShowsItsOwnSkills) {
         EXPECT_FALSE(Shows(PaintedTexts(dlg), "alt. position"));
     });
     Choose(Dlg::kKeeperSkill1, 3);  // 7m-killer, at the record's first level "good"
-    PressControl(Dlg::kOk);
+    ClickControl(Dlg::kOk);
     ASSERT_TRUE(Edit(p));
     EXPECT_TRUE(p.IsGoalkeeper());
     EXPECT_EQ(p.skillWords[0], 0x1289);
@@ -296,8 +283,8 @@ TEST_F(EditPlayerDlg, CancelChangesNothing) {
     CPlayer p = original;
     Type(Dlg::kLastName, "Other");
     Choose(Dlg::kTalent, 0);
-    PressControl(Dlg::kInternational);
-    PressControl(Dlg::kCancel);
+    ClickControl(Dlg::kInternational);
+    ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(p));
     for (const PlayerField& field : StoredPlayerFields())
         EXPECT_EQ(field.show(original), field.show(p)) << field.name;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +10,11 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
-#include "platform/ScriptedWindowSystem.h"
-#include "platform/WindowModalRunner.h"
 #include "screens/EditTeamDlg.h"
 #include "screens/PlayerCacheDlg.h"
 #include "tests/TempFolder.h"
+#include "tests/screens/EditorScriptFixture.h"
 #include "tests/screens/PaintedTexts.h"
-#include "ui/IntegerExchange.h"
 #include "world/League.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -81,44 +78,22 @@ std::unique_ptr<CTeam> NewClub() {
 
 // The club editor plays on a scripted screen through CTeam::Edit; each
 // test's script works its controls.
-class EditTeamDlg : public ::testing::Test {
+class EditTeamDlg : public EditorScriptTest<Dlg> {
 protected:
     void TearDown() override { g_playerCache = nullptr; }
 
     bool EditOnScreen() {
-        WindowModalRunner onScreen(screen, windowless);
-        ModalRunner* previous = SetModalRunner(&onScreen);
-        const bool confirmed = team->Edit();
-        SetModalRunner(previous);
-        return confirmed;
+        return OnScreen([this] { return team->Edit(); });
     }
 
-    // The dialog that runs, while the script plays.
-    Dlg& Shown() { return *dynamic_cast<Dlg*>(screen.InnermostModal()); }
-    void At(std::function<void(Dlg&)> step) {
-        screen.AddStep([this, step] { step(Shown()); });
-    }
-    void Click(std::function<Point(Dlg&)> where) {
-        screen.AddStep([this, where] {
-            Dlg& dlg = Shown();
-            const Point at = dlg.ClientToScreen(where(dlg));
-            screen.Queue(InputEvent::Down(at));
-            screen.Queue(InputEvent::Up(at));
-        });
-    }
     void ClickPoint(Point client) {
         Click([client](Dlg&) { return client; });
-    }
-    void ClickControl(int id) {
-        Click([id](Dlg& dlg) { return dlg.ControlById(id)->GetRect().Center(); });
     }
     void ClickRow(int row) {
         Click([row](Dlg& dlg) { return dlg.SquadList().RowRect(row).Center(); });
     }
 
     std::unique_ptr<CTeam> team = NewClub();
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
 };
 
 ComboBox& Combo(Dlg& dlg, int id) { return *dynamic_cast<ComboBox*>(dlg.ControlById(id)); }
@@ -175,12 +150,7 @@ TEST_F(EditTeamDlg, TheControlsShowTheClubsFields) {
 // (the file forms compared); Cancel after the same change leaves the club
 // byte for byte as it was.
 TEST_F(EditTeamDlg, OkGivesBackEachFieldAndCancelNone) {
-    struct Case {
-        const char* what;
-        std::function<void(Dlg&)> change;
-        std::function<void(CTeam&)> expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FieldChange<Dlg, CTeam>> changes = {
         {"name", [](Dlg& d) { Line(d, Dlg::kName).SetText("SV Zellmouth"); },
          [](CTeam& t) { t.name = "SV Zellmouth"; }},
         {"article", [](Dlg& d) { Combo(d, Dlg::kArticle).Select(0); }, [](CTeam& t) { t.article = 0; }},
@@ -219,18 +189,8 @@ TEST_F(EditTeamDlg, OkGivesBackEachFieldAndCancelNone) {
         {"logo", [](Dlg& d) { Line(d, Dlg::kLogoFile).SetText("moewe.bmp"); },
          [](CTeam& t) { t.logoFile = "moewe.bmp"; }},
     };
-    for (const Case& c : cases) {
-        for (const bool ok : {true, false}) {
-            const std::unique_ptr<CTeam> expected = NewClub();
-            if (ok)
-                c.expected(*expected);
-            team = NewClub();
-            At(c.change);
-            ClickControl(ok ? Dlg::kOk : Dlg::kCancel);
-            EXPECT_EQ(EditOnScreen(), ok) << c.what;
-            EXPECT_EQ(FileForm(*team), FileForm(*expected)) << c.what << (ok ? " OK" : " Cancel");
-        }
-    }
+    ExpectOkTakesEachChangeAndCancelNone(
+        changes, NewClub, [this](CTeam& club) { return OnScreen([&club] { return club.Edit(); }); }, FileForm);
 }
 
 // Without a window the runner's answer decides: OK gives the club its own
@@ -254,19 +214,11 @@ TEST_F(EditTeamDlg, ARunnerWithoutAWindowGivesTheValuesBackUnchanged) {
 TEST_F(EditTeamDlg, OkRefusesANumberFieldWithoutAnInteger) {
     for (const int id : {Dlg::kFoundingYear, Dlg::kCapital}) {
         team = NewClub();
-        windowless.ClearRecords();
-        At([id](Dlg& dlg) { Line(dlg, id).SetText("19x1"); });
-        ClickControl(Dlg::kOk);
-        At([this, id](Dlg& dlg) {
-            ASSERT_EQ(windowless.Records().size(), 1u) << id;
-            EXPECT_EQ(windowless.Records()[0].title, kIntegerRefusalTitle);
-            EXPECT_EQ(windowless.Records()[0].text, kIntegerRefusalText);
-            EXPECT_TRUE(Line(dlg, id).HasFocus()) << id;
+        ExpectOkRefusesTheLine(id, "19x1", [id](Dlg& dlg) {
             EXPECT_EQ(Line(dlg, id).SelectionEnd(), 4u) << id;
             Line(dlg, Dlg::kName).SetText("still open");
             Line(dlg, id).SetText("2001");
         });
-        ClickControl(Dlg::kOk);
         ASSERT_TRUE(EditOnScreen()) << id;
         EXPECT_EQ(team->name, "still open");
         EXPECT_EQ(id == Dlg::kFoundingYear ? team->foundingYear : team->capital,
@@ -446,9 +398,7 @@ TEST_F(EditTeamDlg, FromCacheTakesTheChosenRowsAndStaysAfterCancel) {
             ASSERT_NE(cacheDlg, nullptr);
             for (const int row : rows)
                 cacheDlg->CacheList().SetSelected(row, true);
-            const Point at = cacheDlg->ClientToScreen(cacheDlg->TransferButton().GetRect().Center());
-            screen.Queue(InputEvent::Down(at));
-            screen.Queue(InputEvent::Up(at));
+            QueueClick(*cacheDlg, cacheDlg->TransferButton().GetRect().Center());
         });
     };
     choose({0, 2});

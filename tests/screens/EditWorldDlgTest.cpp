@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
-#include "platform/ScriptedWindowSystem.h"
 #include "screens/EditWorldDlg.h"
 #include "tests/TempFolder.h"
 #include "tests/screens/EditorOnScreenFixture.h"
@@ -42,7 +40,7 @@ protected:
             ASSERT_TRUE(dlg.Tree().SelectPath(path));
             dlg.Invalidate();
         });
-        PressAt([this] { return dlg.Tree().ItemRect(dlg.Tree().Selected()).Center(); }, button, clicks);
+        Click([](Dlg& d) { return d.Tree().ItemRect(d.Tree().Selected()).Center(); }, button, clicks);
     }
     std::string Label(const std::vector<uint32_t>& path) {
         TreeView& tree = dlg.Tree();
@@ -59,6 +57,7 @@ protected:
         return *world->continents[continent]->nations[nation]->leagues[league]->clubs[club];
     }
 
+    Dlg dlg;
     std::unique_ptr<CWorld> world = MakeSampleWorld();
 };
 
@@ -90,7 +89,7 @@ TEST_F(EditWorldDlg, ShowsTheWorldFromTheFirstSeasonsStartAndOwnsTheCache) {
         EXPECT_EQ(dlg.ContinentList().Row(1),
                   std::to_string(world->continents[1]->nations.size()) + "\t" + world->continents[1]->name);
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     EXPECT_FALSE(world->Edit(dlg));
     EXPECT_EQ(g_playerCache, nullptr);
 
@@ -105,15 +104,15 @@ TEST_F(EditWorldDlg, ShowsTheWorldFromTheFirstSeasonsStartAndOwnsTheCache) {
 TEST_F(EditWorldDlg, DeleteRemovesTheSelectedContinentFromListAndTree) {
     const std::string second = world->continents[1]->name;
     const size_t before = world->continents.size();
-    Press(Dlg::kDeleteContinent);  // nothing selected: nothing happens
-    PressAt([this] { return dlg.ContinentList().RowRect(0).Center(); });
-    Press(Dlg::kDeleteContinent);
+    ClickControl(Dlg::kDeleteContinent);  // nothing selected: nothing happens
+    Click([](Dlg& d) { return d.ContinentList().RowRect(0).Center(); });
+    ClickControl(Dlg::kDeleteContinent);
     Step([&] {
         EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before - 1));
         EXPECT_EQ(dlg.Tree().Children(TreeView::kNone).size(), before - 1 + 2);
         EXPECT_EQ(Label({0}), second);
     });
-    Press(Dlg::kOk);
+    ClickControl(Dlg::kOk);
     EXPECT_TRUE(world->Edit(dlg));
     ASSERT_EQ(world->continents.size(), before - 1);
     EXPECT_EQ(world->continents[0]->name, second);
@@ -125,17 +124,17 @@ TEST_F(EditWorldDlg, AContinentExportedComesBackByImport) {
     TempFolder folder;
     SetProgramFolder(folder.Path());
     const size_t before = world->continents.size();
-    Press(Dlg::kExportContinent);  // nothing selected: no file browser
-    PressAt([this] { return dlg.ContinentList().RowRect(1).Center(); });
+    ClickControl(Dlg::kExportContinent);  // nothing selected: no file browser
+    Click([](Dlg& d) { return d.ContinentList().RowRect(1).Center(); });
     Step([this] { windowless.Script(ModalAnswer::Input("second")); });
-    Press(Dlg::kExportContinent);
+    ClickControl(Dlg::kExportContinent);
     Step([this] { windowless.Script(ModalAnswer::Input("second")); });
-    Press(Dlg::kImportContinent);
+    ClickControl(Dlg::kImportContinent);
     Step([&] {
         EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before + 1));
         EXPECT_EQ(Label({static_cast<uint32_t>(before)}), world->continents[1]->name);
     });
-    Press(Dlg::kOk);
+    ClickControl(Dlg::kOk);
     EXPECT_TRUE(world->Edit(dlg));
     ResetProgramFolder();
     ASSERT_EQ(world->continents.size(), before + 1);
@@ -194,7 +193,7 @@ TEST_F(EditWorldDlg, ARightClickOnAClubRebuildsADoubleClickOnAPlayerDoesNot) {
         EXPECT_EQ(Label({0, 1, 1, 4}), "Renamed One");
         EXPECT_EQ(dlg.Tree().SelectedPath(), (std::vector<uint32_t>{0, 1, 1, 4, 2}));
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     world->Edit(dlg);
 }
 
@@ -256,7 +255,7 @@ TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
         EXPECT_EQ(windowless.Records().back().kind, "edit cup");
         EXPECT_EQ(windowless.Records().back().text, nation.cups[0]->name);
     });
-    Press(Dlg::kCancel);
+    ClickControl(Dlg::kCancel);
     world->Edit(dlg);
 }
 
@@ -266,26 +265,26 @@ TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
 TEST_F(EditWorldDlg, NewAndEditOpenTheContinentEditor) {
     const size_t before = world->continents.size();
     Step([this] { windowless.Script(ModalAnswer::Cancel()); });
-    Press(Dlg::kNewContinent);
+    ClickControl(Dlg::kNewContinent);
     Step([&] { EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before)); });
-    Press(Dlg::kNewContinent);
+    ClickControl(Dlg::kNewContinent);
     Step([&] {
         EXPECT_EQ(dlg.ContinentList().Count(), static_cast<int>(before + 1));
         EXPECT_EQ(dlg.Tree().Children(TreeView::kNone).size(), before + 1 + 2);
         windowless.ClearRecords();
     });
-    Press(Dlg::kEditContinent);  // nothing selected: no editor
-    PressAt([this] { return dlg.ContinentList().RowRect(1).Center(); });
-    Press(Dlg::kEditContinent);
+    ClickControl(Dlg::kEditContinent);  // nothing selected: no editor
+    Click([](Dlg& d) { return d.ContinentList().RowRect(1).Center(); });
+    ClickControl(Dlg::kEditContinent);
     Step([&] { EXPECT_EQ(dlg.ContinentList().Selected(), 1); });
-    PressAt([this] { return dlg.ContinentList().RowRect(0).Center(); }, MouseButton::Left, 2);
+    Click([](Dlg& d) { return d.ContinentList().RowRect(0).Center(); }, MouseButton::Left, 2);
     Step([&] {
         ASSERT_EQ(windowless.Records().size(), 2u);
         EXPECT_EQ(windowless.Records()[0].text, world->continents[1]->name);
         EXPECT_EQ(windowless.Records()[1].text, world->continents[0]->name);
         EXPECT_EQ(windowless.Records()[1].kind, "edit continent");
     });
-    Press(Dlg::kOk);
+    ClickControl(Dlg::kOk);
     EXPECT_TRUE(world->Edit(dlg));
     EXPECT_EQ(world->continents.size(), before + 1);
 }

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <utility>
-
-#include "platform/Input.h"
 #include "tests/screens/EditorOnScreen.h"
+#include "tests/screens/EditorScriptFixture.h"
 
-// A fixture that plays the editor `dlg` on the scripted screen, the other
-// dialogs through `windowless`: steps run between the screen's paints,
-// presses land at the centres of client rectangles.
+// A fixture that plays the editor (Dialog) on the scripted screen, the
+// other dialogs through `windowless`, for the whole test: the scripted
+// screen is the window system, `runner` the modal runner.
 template <typename Dialog>
-class EditorOnScreenTest : public ::testing::Test {
+class EditorOnScreenTest : public EditorScriptTest<Dialog> {
 protected:
     void SetUp() override {
-        previousSystem_ = SetWindowSystem(&screen);
+        previousSystem_ = SetWindowSystem(&this->screen);
         previousRunner_ = SetModalRunner(&runner);
     }
     void TearDown() override {
@@ -23,22 +18,10 @@ protected:
         SetWindowSystem(previousSystem_);
     }
 
-    void Step(std::function<void()> step) { screen.AddStep(std::move(step)); }
-    void PressAt(std::function<Point()> where, MouseButton button = MouseButton::Left, int clicks = 1) {
-        Step([this, where, button, clicks] {
-            const Point at = dlg.ClientToScreen(where());
-            screen.Queue(InputEvent::Down(at, button, clicks));
-            screen.Queue(InputEvent::Up(at, button));
-        });
-    }
-    void Press(int id) {
-        PressAt([this, id] { return dlg.ControlById(id)->GetRect().Center(); });
-    }
+    // The editor while it runs.
+    Dialog& Shown() override { return *runner.Shown(); }
 
-    ScriptedWindowSystem screen;
-    HeadlessModalRunner windowless;
-    EditorOnScreen<Dialog> runner{screen, windowless};
-    Dialog dlg;
+    EditorOnScreen<Dialog> runner{this->screen, this->windowless};
 
 private:
     WindowSystem* previousSystem_ = nullptr;
