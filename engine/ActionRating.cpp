@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdlib>
 
 #include "engine/MatchContext.h"
@@ -34,43 +35,81 @@ float CMatch::RandomFloat(float x) {
 bool CMatch::RatingDraws(const CPlayer& p) { return p.HasCharacterTrait(kApathy); }
 
 float CMatch::GetActionRating(int player, int side, int kind) {
-    if (player < 0 || player >= SquadSize(Team(side)))
-        return 0;
-    return RateAction(PrepareRating(player, side), side, kind);
-}
-
-CMatch::RatedPlayer CMatch::PrepareRating(int player, int side) {
-    CTeam& team = Team(side);
-    CPlayer& p = PlayerAt(team, player);
-    p.UpdatePlayingStrength(side != 0);
-    return {&p, player, p.playingStrength, SlotPlayer(team, kSlotGoalkeeper) == player,
-            FirstSlotOf(team, player, kSlotFirstOffence, kSlotLastOffence)};
-}
-
-float CMatch::RateAction(const RatedPlayer& rated, int side, int kind) {
     const CTeam& team = Team(side);
+    if (player < 0 || player >= SquadSize(team))
+        return 0;
+    uint32_t slots = 0;
+    for (int slot = kSlotGoalkeeper; slot <= kSlotLastOffence; ++slot)
+        if (SlotPlayer(team, slot) == player)
+            slots |= 1u << slot;
+    return RateAction(PrepareRating(player, side, slots), PrepareRatingSide(side), kind);
+}
+
+CMatch::RatedPlayer CMatch::PrepareRating(int player, int side, uint32_t slots) {
+    CPlayer& p = PlayerAt(Team(side), player);
+    p.UpdatePlayingStrength(side != 0);
+    const uint32_t offence = slots & SlotRange(kSlotFirstOffence, kSlotLastOffence + 1);
+    return {&p,
+            player,
+            p.playingStrength,
+            slots,
+            (slots & 1u << kSlotGoalkeeper) != 0,
+            offence != 0 ? std::countr_zero(offence) : -1,
+            Energy(p)};
+}
+
+CMatch::RatingSide CMatch::PrepareRatingSide(int side) {
+    const MatchSide& own = Side(side);
+    const CTeam& team = *own.team;
+    const float tactics = quick ? Effort(team) / 2.0f + 9 : static_cast<float>(Effort(team) + 8);
+    return {side, &own, own.team == home.team, own.bonus, tactics, MarkingWord(Team(0)), HeightLimit()};
+}
+
+float CMatch::RateAction(const RatedPlayer& rated, const RatingSide& on, int kind) {
+    switch (kind) {
+    case kOneOnOne: return RateKind<kOneOnOne>(rated, on);
+    case kCombination: return RateKind<kCombination>(rated, on);
+    case kDistanceThrow: return RateKind<kDistanceThrow>(rated, on);
+    case kFastBreak: return RateKind<kFastBreak>(rated, on);
+    case kFinishingShot: return RateKind<kFinishingShot>(rated, on);
+    case kSevenMetre: return RateKind<kSevenMetre>(rated, on);
+    default: return RateKind<kBaseRating>(rated, on);
+    }
+}
+
+CMatch::AttackRatings CMatch::RateAttacker(const RatedPlayer& rated, const RatingSide& on) {
+    AttackRatings r;
+    r.oneOnOne = RateKind<kOneOnOne>(rated, on);
+    r.distanceThrow = RateKind<kDistanceThrow>(rated, on);
+    r.combination = RateKind<kCombination>(rated, on);
+    r.fastBreak = RateKind<kFastBreak>(rated, on);
+    r.finishingShot = RateKind<kFinishingShot>(rated, on);
+    return r;
+}
+
+template <int kind>
+float CMatch::RateKind(const RatedPlayer& rated, const RatingSide& on) {
     const CPlayer& p = *rated.player;
     const int player = rated.index;
     float v = rated.strength;
-    if (kind == kSevenMetre && side == 1)
+    if (kind == kSevenMetre && on.side == 1)
         v = static_cast<float>(p.GetStrengthClass());
     if (p.HasStyleTrait(kHomeMatchesOnly))
-        v = &team != home.team ? v * 0.85f : v * 1.05f;
+        v = !on.home ? v * 0.85f : v * 1.05f;
     if (RatingDraws(p))
         v = v * (80 + RandBelow(32)) / 100;
     if (IsOutOfPlay(p))
         return 0;
-    if (kind < kOneOnOne || kind > kSevenMetre)
+    if constexpr (kind < kOneOnOne || kind > kSevenMetre)
         return v;
 
-    const bool inGoal = rated.inGoal;
-    v = SkillTerms(p, side, kind, inGoal, rated.offenceSlot, v);
-    if (kind <= kFastBreak)
-        return DefenceTerms(p, player, side, kind, inGoal, rated.offenceSlot, v);
+    v = SkillTerms<kind>(rated, on, v);
+    if constexpr (kind <= kFastBreak)
+        return DefenceTerms<kind>(rated, on, v);
 
-    const MatchSide& own = Side(side);
+    const MatchSide& own = *on.own;
     v = 0.75f * v;
-    v = v + own.bonus * v / 100;
+    v = v + on.bonus * v / 100;
     const int grade = player < static_cast<int>(own.grades.size()) ? own.grades[player] : kNeutralGrade;
     v = v * ((kNeutralGrade - grade) / 2 + 100) / 100;
     const bool nervous = p.HasCharacterTrait(kNervous);
@@ -82,11 +121,16 @@ float CMatch::RateAction(const RatedPlayer& rated, int side, int kind) {
     return v;
 }
 
-float CMatch::SkillTerms(const CPlayer& p, int side, int kind, bool inGoal, int offenceSlot, float v) const {
+template <int kind>
+float CMatch::SkillTerms(const RatedPlayer& rated, const RatingSide& on, float v) const {
+    const CPlayer& p = *rated.player;
     auto sk = [&p](int i) { return p.GetSkillLevel(i); };
     auto at = [&p](int i) { return p.GetAttribute(i); };
+    const int side = on.side;
+    const bool inGoal = rated.inGoal;
+    const int offenceSlot = rated.offenceSlot;
     const int height = p.height;
-    const int limit = HeightLimit();
+    const int limit = on.heightLimit;
     switch (kind) {
     case kOneOnOne:
         v = v + sk(kSkillDuelling) - 1;
@@ -136,22 +180,24 @@ float CMatch::SkillTerms(const CPlayer& p, int side, int kind, bool inGoal, int 
     }
 }
 
-float CMatch::DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, int offenceSlot,
-                          float v) {
-    const CTeam& team = Team(side);
-    const int system = DefenceSystem(team);
+template <int kind>
+float CMatch::DefenceTerms(const RatedPlayer& rated, const RatingSide& on, float v) {
+    const CPlayer& p = *rated.player;
+    const CTeam& team = *on.own->team;
+    const int side = on.side;
 
     if (side == 0) {
+        const int system = DefenceSystem(team);
         for (int j = kSlotFirstDefence; j <= kSlotLastDefence; ++j) {
-            if (SlotPlayer(team, j) != player)
+            if (!(rated.slots & 1u << j))
                 continue;
             const bool advanced = IsAdvancedDefenceSlot(system, j);
             if (kind == kOneOnOne && !advanced)
                 v = v * 1.25f;
-            else if (kind == kDistanceThrow && !inGoal && advanced)
+            else if (kind == kDistanceThrow && !rated.inGoal && advanced)
                 v = v * 1.25f;
         }
-        const bool keeperExempt = inGoal && (kind == kDistanceThrow || kind == kFastBreak);
+        const bool keeperExempt = rated.inGoal && (kind == kDistanceThrow || kind == kFastBreak);
         const bool modelExempt = p.HasCharacterTrait(kModelPlayer) && kind <= kDistanceThrow;
         if (!keeperExempt && !modelExempt) {
             const int style = Roughness(team) - p.HasStyleTrait(kFairPlayer) + p.HasStyleTrait(kBadBoy);
@@ -162,27 +208,24 @@ float CMatch::DefenceTerms(const CPlayer& p, int player, int side, int kind, boo
         }
     }
 
-    const int energy = Energy(p);
+    const int energy = rated.energy;
     const int energyPercent = kind == kFastBreak ? energy * 3 / 4 + 25 : energy / 2 + 50;
     v = energyPercent / 100.0f * v;
 
-    const MatchSide& own = Side(side);
-    v = v + own.bonus * v / 100;
-    const float tactics = quick ? Effort(team) / 2.0f + 9 : static_cast<float>(Effort(team) + 8);
-    v = tactics / 10 * v;
+    v = v + on.bonus * v / 100;
+    v = on.tactics / 10 * v;
 
     if (side == 0 && (kind == kOneOnOne || kind == kCombination)) {
         for (int j = kSlotFirstDefence; j <= kSlotLastDefence; ++j)
-            if (SlotPlayer(team, j) == player && Marking(team, j) != 0)
+            if ((rated.slots & 1u << j) && Marking(team, j) != 0)
                 v = v * 0.75f;
     }
     if (side == 1 && (kind == kCombination || kind == kDistanceThrow)) {
-        const CTeam& defenders = Team(0);
-        if (MarkingWord(defenders) != 0 && offenceSlot >= 0) {
-            const int role = offenceSlot - kOffenceSlotOffset;
+        if (on.defendersMarking != 0 && rated.offenceSlot >= 0) {
+            const int role = rated.offenceSlot - kOffenceSlotOffset;
             const float factor = kind == kCombination ? 0.75f : 0.6f;
             for (int nibble = 0; nibble < 7; ++nibble)
-                if (((MarkingWord(defenders) >> (4 * nibble)) & 15) == static_cast<uint32_t>(role))
+                if (((on.defendersMarking >> (4 * nibble)) & 15) == static_cast<uint32_t>(role))
                     v = v * factor;
         }
     }

@@ -49,6 +49,7 @@ void CMatch::ResetForKickOff() {
 
     clock = 0;
     engineClock = 0;
+    legScores.reserve(legScores.size() + 2);
     legScores.push_back(0);
     legScores.push_back(0);
 

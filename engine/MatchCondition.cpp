@@ -4,6 +4,7 @@
 #include "engine/MatchInjuries.h"
 #include "engine/MatchTeam.h"
 #include "platform/Random.h"
+#include "platform/RandomLanes.h"
 #include "world/Match.h"
 #include "world/Player.h"
 
@@ -68,17 +69,33 @@ void CMatch::AdjustEnergyRepeatedly(int player, int side, int steps, int times) 
     // Each draw moves the energy one step until it meets its limit, so the
     // draws of a time are counted and the steps taken at once.
     int energy = Energy(p);
+    if (steps < 0) {
+        // Losses stop only at 0: the energy ends at what all times lose
+        // together, or 0.
+        RunCounter keptDraws(count, kept);
+        int lossDraws = 0;
+        if (resisted == 0) {
+            // Most players resist nothing: the first draw of a time only
+            // moves the generator on.
+            keptDraws.CountRuns(times, 1);
+            lossDraws = times * count;
+        } else {
+            for (int time = 0; time < times; ++time) {
+                if (Rand() < resisted)
+                    continue;
+                keptDraws.CountRuns(1, 0);
+                lossDraws += count;
+            }
+        }
+        SetEnergy(p, std::max(energy - (lossDraws - keptDraws.Below()), 0));
+        return;
+    }
     for (int time = 0; time < times; ++time) {
         if (Rand() < resisted)
             continue;
-        if (steps >= 0) {
-            const int gains = CountRandBelow(steps, gain);
-            if (energy < kMaxEnergy)
-                energy = std::min(energy + gains, kMaxEnergy);
-        } else {
-            const int losses = count - CountRandBelow(count, kept);
-            energy = std::max(energy - losses, 0);
-        }
+        const int gains = CountRandBelow(steps, gain);
+        if (energy < kMaxEnergy)
+            energy = std::min(energy + gains, kMaxEnergy);
     }
     SetEnergy(p, energy);
 }

@@ -79,6 +79,8 @@ class SquadFielding {
 public:
     SquadFielding(const CTeam& team, int sheetSize);
     Fielding Of(int player) const;
+    // All the lineup slots he stands in, a bit per slot, on the sheet or not.
+    uint32_t SlotsOf(int player) const { return slots_.SlotsOf(player); }
 
 private:
     SlotMembership slots_;

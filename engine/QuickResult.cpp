@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include "engine/MatchTeam.h"
 #include "platform/Random.h"
@@ -35,10 +36,12 @@ void CMatch::Prepare() {
 
     std::vector<int> homeValues, awayValues;
     int homeTotal = 0, awayTotal = 0, homeKeepers = 0, awayKeepers = 0;
+    const SquadFielding homeFielding(*home.team, sheetSize);
+    const SquadFielding awayFielding(*away.team, sheetSize);
     sideInPossession = 0;
-    ComputeQuickValues(home, homeValues, homeTotal, homeKeepers);
+    ComputeQuickValues(home, homeFielding, homeValues, homeTotal, homeKeepers);
     sideInPossession = 1;
-    ComputeQuickValues(away, awayValues, awayTotal, awayKeepers);
+    ComputeQuickValues(away, awayFielding, awayValues, awayTotal, awayKeepers);
 
     int h = 0, a = 0;
     DrawQuickScore(homeTotal, awayTotal, h, a);
@@ -58,13 +61,13 @@ void CMatch::Prepare() {
         homeBase = -2 * diff + 92;
         awayBase = 65 + diff;
     }
-    GradeSide(home, homeValues, homeTotal, awayTotal, std::min(homeBase, 110), diff == 0);
-    GradeSide(away, awayValues, awayTotal, homeTotal, std::min(awayBase, 110), diff == 0);
+    GradeSide(home, homeFielding, homeValues, homeTotal, awayTotal, std::min(homeBase, 110), diff == 0);
+    GradeSide(away, awayFielding, awayValues, awayTotal, homeTotal, std::min(awayBase, 110), diff == 0);
 
     sideInPossession = 0;
-    ApplyQuickWear();
+    ApplyQuickWear(homeFielding);
     sideInPossession = 1;
-    ApplyQuickWear();
+    ApplyQuickWear(awayFielding);
 
     legScores[legScores.size() - 2] = static_cast<uint8_t>(h);
     legScores[legScores.size() - 1] = static_cast<uint8_t>(a);
@@ -74,7 +77,8 @@ void CMatch::Prepare() {
 
 // The side's attacking value per squad player (0 for a goalkeeper by
 // position, whose value goes to keepers) and their total.
-void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& total, int& keepers) {
+void CMatch::ComputeQuickValues(MatchSide& side, const SquadFielding& fielding, std::vector<int>& values, int& total,
+                                int& keepers) {
     CTeam& team = *side.team;
     int o1 = OffenceWeights(team) & 7;
     int o2 = (OffenceWeights(team) >> 3) & 7;
@@ -90,19 +94,19 @@ void CMatch::ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& 
     values.assign(size, 0);
     total = 0;
     keepers = 0;
-    const SquadFielding fielding(team, sheetSize);
+    const RatingSide on = PrepareRatingSide(1);
     for (int i = 0; i < size; ++i) {
         const Fielding at = fielding.Of(i);
         int value = 0;
         // A player off the sheet is worth nothing; he is rated only for
         // the draws his ratings make.
         if (at.onSheet || RatingDraws(PlayerAt(team, i))) {
-            const RatedPlayer rated = PrepareRating(i, 1);
-            value = static_cast<int>(RateAction(rated, 1, kOneOnOne) * w0 + value);
-            value = static_cast<int>(RateAction(rated, 1, kDistanceThrow) * w2 + value);
-            value = static_cast<int>(RateAction(rated, 1, kCombination) * w1 + value);
-            value = static_cast<int>(RateAction(rated, 1, kFastBreak) * w3 + value);
-            value = static_cast<int>(RateAction(rated, 1, kFinishingShot) * 3 + value);
+            const AttackRatings r = RateAttacker(PrepareRating(i, 1, fielding.SlotsOf(i)), on);
+            value = static_cast<int>(r.oneOnOne * w0 + value);
+            value = static_cast<int>(r.distanceThrow * w2 + value);
+            value = static_cast<int>(r.combination * w1 + value);
+            value = static_cast<int>(r.fastBreak * w3 + value);
+            value = static_cast<int>(r.finishingShot * 3 + value);
             value = std::max(value, 0);
         }
         if (!at.onSheet)
@@ -155,8 +159,10 @@ void CMatch::DrawQuickScore(int totalHome, int totalAway, int& h, int& a) {
 // The order of the goals. When the final winner trails while more than
 // two goals separate what is left to place, the winner scores next.
 void CMatch::BuildScoreHistory(int h, int a) {
-    scoreHistory.assign(1, 0);
+    // Room for all goals before the first entry: one allocation.
+    scoreHistory.clear();
     scoreHistory.reserve(static_cast<size_t>(h + a) + 1);
+    scoreHistory.push_back(0);
     int homeLeft = h, awayLeft = a;
     for (int k = 0; k < h + a; ++k) {
         int r = RandBelow(h + a);
@@ -181,31 +187,28 @@ void CMatch::DistributeGoals(MatchSide& side, const std::vector<int>& values, in
     const int fromSpot = goals / 12;
     side.goalsPerPlayer[taker] += fromSpot;
     side.penaltyGoals[taker] += fromSpot;
+    // The scorer is the first player whose running sum of values passes
+    // the draw: the sums never fall, so a binary search finds him.
+    std::vector<int> sums(values.size());
+    std::partial_sum(values.begin(), values.end(), sums.begin());
     for (int g = goals - fromSpot; g > 0; --g) {
         const int r = RandBelow(total);
-        int scorer = -1;
-        int sum = 0;
-        for (size_t i = 0; i < values.size(); ++i) {
-            sum += values[i];
-            if (sum > r) {
-                scorer = static_cast<int>(i);
-                break;
-            }
-        }
+        const auto passing = std::upper_bound(sums.begin(), sums.end(), r);
         // With no field player worth a goal the taker scores it, so the
         // scorers always add up to the score.
-        if (scorer < 0) {
+        if (passing == sums.end()) {
             ++side.goalsPerPlayer[taker];
             continue;
         }
+        const int scorer = static_cast<int>(passing - sums.begin());
         ++side.goalsPerPlayer[scorer];
         if (scorer == taker && RandomFloat(10.0f) < 5.0f)
             ++side.penaltyGoals[scorer];
     }
 }
 
-void CMatch::GradeSide(MatchSide& side, const std::vector<int>& values, int total, int otherTotal, int base,
-                       bool draw) {
+void CMatch::GradeSide(MatchSide& side, const SquadFielding& fielding, const std::vector<int>& values, int total,
+                       int otherTotal, int base, bool draw) {
     CTeam& team = *side.team;
     const int sheet = sheetSize;
     int64_t m = static_cast<int64_t>(sheet) * (draw ? 40 : 50);
@@ -213,7 +216,6 @@ void CMatch::GradeSide(MatchSide& side, const std::vector<int>& values, int tota
     m = std::clamp<int64_t>(m, (base / 4) * sheet, (3 * base / 4) * sheet);
     const int keeper = SlotPlayer(team, kSlotGoalkeeper);
 
-    const SquadFielding fielding(team, sheet);
     for (size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i);
         int grade = (values[i] == 0 && index != keeper) ? kNeutralGrade : base;
@@ -243,12 +245,11 @@ void CMatch::GradeSide(MatchSide& side, const std::vector<int>& values, int tota
 
 // Energy, cards and injuries of a whole match, for the side bound as the
 // side in possession.
-void CMatch::ApplyQuickWear() {
+void CMatch::ApplyQuickWear(const SquadFielding& fielding) {
     BindSides();
     MatchSide& side = Side(1);
     CTeam& team = *side.team;
     const int size = SquadSize(team);
-    const SquadFielding fielding(team, sheetSize);
     for (int i = 0; i < size; ++i) {
         const Fielding at = fielding.Of(i);
         if (!at.onSheet)

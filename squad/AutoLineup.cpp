@@ -1,4 +1,5 @@
-#include <vector>
+#include <algorithm>
+#include <array>
 
 #include "squad/LineupDraft.h"
 #include "squad/LineupRules.h"
@@ -49,56 +50,98 @@ void ChooseDefenceSystem(CTeam& team) {
 }
 
 // Squad players outside the starting slots and the substitute goalkeeper's
-// who may play, in squad order.
-std::vector<int> Challengers(const LineupDraft& draft) {
-    const CTeam& team = draft.Team();
-    const uint16_t mask = LineupAvailabilityMask(team);
-    std::vector<int> list;
-    list.reserve(team.squad.size());
-    for (size_t i = 0; i < team.squad.size(); ++i) {
-        const CPlayer& p = *team.squad[i];
-        if (!draft.Slots().StandsIn(static_cast<int>(i), 0, kSlotFirstSubstitute) && !IsNeverNominated(p) &&
-            p.IsAvailable(mask))
-            list.push_back(static_cast<int>(i));
+// who may play, strongest first by base strength, equal strengths in squad
+// order. Nobody is stronger at a position than his base strength, so a
+// slot's search stops at the first who cannot beat what he must.
+class Challengers {
+public:
+    explicit Challengers(LineupDraft& draft) {
+        for (const LineupDraft::RankedPlayer& r : draft.RankingBy(kByStrength))
+            if (!draft.Slots().StandsIn(r.squadIndex, 0, kSlotFirstSubstitute))
+                Insert({draft.BaseStrengthOf(r.squadIndex), r.squadIndex, 0, {}});
     }
-    return list;
-}
 
-// Gives slot k to the strongest challenger who beats its holder there.
-void ImproveSlot(LineupDraft& draft, std::vector<int>& challengers, int k, int used) {
-    const CTeam& team = draft.Team();
-    const int wanted = WantedPosition(k);
-    float threshold = 0.0f;
-    const int holder = SlotSquadIndex(team, k);
-    if (holder >= 0) {
-        const float strength = draft.StrengthAt(holder, wanted);
-        threshold = IsAlwaysNominated(*team.squad[holder]) ? kAlwaysNominatedThreshold : strength;
+    // Gives slot k to the strongest challenger who beats its holder there.
+    void ImproveSlot(LineupDraft& draft, int k, int used) {
+        const int choice = StrongestAt(draft, WantedPosition(k), Threshold(draft, k));
+        if (choice < 0)
+            return;
+        const uint8_t value = static_cast<uint8_t>(list_[choice].squadIndex + 1);
+        draft.Set(k, value);
+        if (k >= kSlotFirstDefence && k <= kSlotLastDefence)
+            draft.Set(k + kOffenceSlotOffset, value);
+        for (int s = kSlotFirstSubstitute; s < used; ++s)
+            if (draft.Team().lineup[s] == value)
+                draft.Set(s, 0);
+        std::copy(list_.begin() + choice + 1, list_.begin() + count_, list_.begin() + choice);
+        --count_;
     }
-    int choice = -1;
-    for (size_t c = 0; c < challengers.size(); ++c) {
-        // A challenger whom the refill placed on the way already holds a slot.
-        if (draft.Slots().StandsIn(challengers[c], 0, kSlotFirstSubstitute))
-            continue;
-        // Who is no stronger than the threshold anywhere cannot beat it here.
-        if (draft.BaseStrengthOf(challengers[c]) <= threshold)
-            continue;
-        const float strength = draft.StrengthAt(challengers[c], wanted);
-        if (strength > threshold) {
-            threshold = strength;
-            choice = static_cast<int>(c);
+
+private:
+    // The slots ask for each position twice, so his strength at a
+    // position is kept once worked out.
+    struct Challenger {
+        float base;
+        uint8_t squadIndex;
+        uint8_t knownPositions;
+        std::array<float, kPositionCount> strengthAt;
+
+        float StrengthAt(LineupDraft& draft, int position) {
+            const uint8_t bit = static_cast<uint8_t>(1u << position);
+            if (!(knownPositions & bit)) {
+                strengthAt[position] = draft.StrengthAt(squadIndex, position);
+                knownPositions |= bit;
+            }
+            return strengthAt[position];
         }
+    };
+
+    // Before every challenger who is weaker, or as strong and later in the squad.
+    void Insert(Challenger c) {
+        int at = count_;
+        for (; at > 0 && (list_[at - 1].base < c.base ||
+                          (list_[at - 1].base == c.base && list_[at - 1].squadIndex > c.squadIndex));
+             --at)
+            list_[at] = list_[at - 1];
+        list_[at] = c;
+        ++count_;
     }
-    if (choice < 0)
-        return;
-    const uint8_t value = static_cast<uint8_t>(challengers[choice] + 1);
-    draft.Set(k, value);
-    if (k >= kSlotFirstDefence && k <= kSlotLastDefence)
-        draft.Set(k + kOffenceSlotOffset, value);
-    for (int s = kSlotFirstSubstitute; s < used; ++s)
-        if (team.lineup[s] == value)
-            draft.Set(s, 0);
-    challengers.erase(challengers.begin() + choice);
-}
+
+    // What a challenger must beat in slot k.
+    static float Threshold(LineupDraft& draft, int k) {
+        const CTeam& team = draft.Team();
+        const int holder = SlotSquadIndex(team, k);
+        if (holder < 0)
+            return 0.0f;
+        const float strength = draft.StrengthAt(holder, WantedPosition(k));
+        return IsAlwaysNominated(*team.squad[holder]) ? kAlwaysNominatedThreshold : strength;
+    }
+
+    // Index into the list of the strongest challenger at the position above
+    // the threshold, the earlier in squad order on equal strengths, as a walk
+    // in squad order taking only a stronger one finds him; -1 for none.
+    int StrongestAt(LineupDraft& draft, int wanted, float threshold) {
+        int choice = -1;
+        float best = threshold;
+        for (int c = 0; c < count_; ++c) {
+            Challenger& ch = list_[c];
+            if (ch.base <= threshold || (choice >= 0 && ch.base < best))
+                break;
+            // A challenger whom the refill placed on the way already holds a slot.
+            if (draft.Slots().StandsIn(ch.squadIndex, 0, kSlotFirstSubstitute))
+                continue;
+            const float strength = ch.StrengthAt(draft, wanted);
+            if (strength > best || (choice >= 0 && strength == best && ch.squadIndex < list_[choice].squadIndex)) {
+                best = strength;
+                choice = c;
+            }
+        }
+        return choice;
+    }
+
+    std::array<Challenger, kMaxTeamListSize> list_;
+    int count_ = 0;
+};
 
 // A substitute who defends clearly better than a defender takes his defence
 // slot and stays on the sheet as a substitute; the defender keeps his offence slot.
@@ -106,6 +149,10 @@ void ImproveSlot(LineupDraft& draft, std::vector<int>& challengers, int k, int u
 // skills are a goalkeeper's.
 void BringInDefenceSpecialists(LineupDraft& draft, int used) {
     const CTeam& team = draft.Team();
+    // The defenders' strengths, each worked out when first compared and
+    // again only when another player takes his slot.
+    std::array<float, kSlotLastDefence + 1> defence;
+    uint32_t known = 0;
     for (int s = kSlotFirstSubstitute; s < used; ++s) {
         const CPlayer* sub = SlotPlayer(team, s);
         if (!sub || sub->IsGoalkeeper() ||
@@ -117,10 +164,15 @@ void BringInDefenceSpecialists(LineupDraft& draft, int used) {
             const CPlayer* defender = SlotPlayer(team, d);
             if (!defender)
                 continue;
-            const float strength = defender->StrengthFor(false);
+            if (!(known & 1u << d)) {
+                defence[d] = defender->StrengthFor(false);
+                known |= 1u << d;
+            }
+            const float strength = defence[d];
             if (strength + kDefenceMargin < value &&
                 (defender->strengthOffset < 0 || strength * kDefenceFactor < value)) {
                 draft.Set(d, team.lineup[s]);
+                known &= ~(1u << d);
                 break;
             }
         }
@@ -134,12 +186,16 @@ void CTeam::AutoLineup(bool chooseSystem) {
     if (chooseSystem)
         ChooseDefenceSystem(*this);
     LineupDraft draft(*this);
+    // Nothing reads the lineup marks before the defence specialists come
+    // in: they are written once, for the lineup the improvements leave.
+    draft.DeferMarks();
     draft.Fill(kByStrength);
     const int used = SlotsInUse(g_matchSheetSize);
-    std::vector<int> challengers = Challengers(draft);
+    Challengers challengers(draft);
     for (int k = kSlotGoalkeeper; k <= kSlotSubstituteGoalkeeper; ++k) {
-        ImproveSlot(draft, challengers, k, used);
+        challengers.ImproveSlot(draft, k, used);
         draft.Fill(kByStrength);
     }
+    draft.WriteMarks();
     BringInDefenceSpecialists(draft, used);
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "squad/LineupRules.h"
 #include "squad/LineupSlots.h"
 #include "squad/Tactics.h"
@@ -40,6 +42,9 @@ struct DefenceFigures {
     int pace = 0;       // acceleration and fitness levels above normal, summed
     float own = 0;
     float opponent = 0;
+    // The strengths summed, by slot, for the marking.
+    std::array<float, kSlotLastDefence + 1> ownAt{};
+    std::array<float, kSlotLastOffence + 1> opponentAt{};
 };
 
 DefenceFigures MeasureDefence(const CTeam& team) {
@@ -54,12 +59,15 @@ DefenceFigures MeasureDefence(const CTeam& team) {
         f.freshness += p->freshness;
         f.roughness += p->HasStyleTrait(kFighter) + p->HasStyleTrait(kBadBoy) - p->HasStyleTrait(kFairPlayer);
         f.pace += p->GetSkillLevel(kSkillAcceleration) + p->GetSkillLevel(kSkillFitness) - 2;
-        f.own += MatchStrength(*p, d);
+        f.ownAt[d] = MatchStrength(*p, d);
+        f.own += f.ownAt[d];
     }
     if (team.nextOpponent) {
         for (int s = kSlotFirstOffence; s <= kSlotLastOffence; ++s)
-            if (const CPlayer* q = SlotPlayer(*team.nextOpponent, s))
-                f.opponent += MatchStrength(*q, s);
+            if (const CPlayer* q = SlotPlayer(*team.nextOpponent, s)) {
+                f.opponentAt[s] = MatchStrength(*q, s);
+                f.opponent += f.opponentAt[s];
+            }
     }
     const int n = players ? players : 1;
     f.endurance /= n;
@@ -112,11 +120,11 @@ int ChooseFastbreak(const DefenceFigures& f) {
 
 // A defender marks his man when that man is above the opponent's average
 // and clearly stronger than the defender.
-uint32_t ChooseMarking(const CTeam& team, float opponentStrength) {
+uint32_t ChooseMarking(const CTeam& team, const DefenceFigures& f) {
     uint32_t marking = 0;
     if (!team.nextOpponent)
         return marking;
-    const float average = opponentStrength / 6;
+    const float average = f.opponent / 6;
     for (int d = kSlotFirstDefence; d <= kSlotLastDefence; ++d) {
         const int faced = FacedPosition(d);
         const CPlayer* p = SlotPlayer(team, d);
@@ -124,8 +132,8 @@ uint32_t ChooseMarking(const CTeam& team, float opponentStrength) {
         const CPlayer* q = SlotPlayer(*team.nextOpponent, opposite);
         if (!p || !q || !MayMarkManToMan(team.defenceSystem, d))
             continue;
-        const float theirs = MatchStrength(*q, opposite);
-        if (theirs > average && MatchStrength(*p, d) * 1.5 < theirs)
+        const float theirs = f.opponentAt[opposite];
+        if (theirs > average && f.ownAt[d] * 1.5 < theirs)
             marking |= static_cast<uint32_t>(faced) << 4 * (d - 1);
     }
     return marking;
@@ -137,5 +145,5 @@ void CTeam::ChooseDefenceTactics() {
     const DefenceFigures f = MeasureDefence(*this);
     defenceTactics =
         PackTactics(defenceTactics, ChooseEffort(f, fightingSpirit), ChooseRoughness(f), ChooseFastbreak(f));
-    markingAssignments = ChooseMarking(*this, f.opponent);
+    markingAssignments = ChooseMarking(*this, f);
 }

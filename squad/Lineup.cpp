@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "squad/LineupDraft.h"
 #include "squad/LineupRules.h"
 #include "squad/LineupSlots.h"
@@ -40,10 +42,9 @@ void DropRepeatedPlayers(LineupDraft& draft, int used) {
         const uint8_t value = draft.Team().lineup[s];
         if (value == 0)
             continue;
-        const uint32_t later = draft.Slots().SlotsHolding(value) & SlotRange(s + 1, used);
-        for (int slot = s + 1; slot < used; ++slot)
-            if (later & 1u << slot)
-                draft.Set(slot, 0);
+        for (uint32_t later = draft.Slots().SlotsHolding(value) & SlotRange(s + 1, used); later != 0;
+             later &= later - 1)
+            draft.Set(std::countr_zero(later), 0);
     }
 }
 
@@ -87,9 +88,15 @@ uint32_t LineupDraft::Repair() {
     if (IsUserTeam(&team_))
         DropUnavailablePlayers(*this, used);
     DropRepeatedPlayers(*this, used);
-    MarkPlayers(*this, used);
+    if (!marksDeferred_)
+        MarkPlayers(*this, used);
     repaired_ = true;
     return EmptySlots(used);
+}
+
+void LineupDraft::WriteMarks() {
+    MarkPlayers(*this, SlotsInUse(g_matchSheetSize));
+    marksDeferred_ = false;
 }
 
 uint32_t CTeam::ValidateLineup() { return LineupDraft(*this).Repair(); }

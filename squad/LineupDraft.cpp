@@ -1,12 +1,12 @@
 #include "squad/LineupDraft.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "squad/LineupSlots.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
-LineupDraft::LineupDraft(CTeam& team) : team_(team), slots_(team) {}
+LineupDraft::LineupDraft(CTeam& team) : team_(team), slots_(team), rankedBy_(kLineupCriterionCount) {}
 
 void LineupDraft::Set(int slot, uint8_t value) {
     if (team_.lineup[slot] == value)
@@ -15,19 +15,11 @@ void LineupDraft::Set(int slot, uint8_t value) {
     repaired_ = false;
 }
 
-float LineupDraft::WorkOutBaseStrength(int squadIndex) {
-    if (baseStrengths_.empty())
-        baseStrengths_.assign(team_.squad.size(), std::numeric_limits<float>::quiet_NaN());
-    float& base = baseStrengths_[squadIndex];
-    base = team_.squad[squadIndex]->BaseStrength();
-    return base;
+void LineupDraft::WorkOutBaseStrengths() {
+    const int tabled = std::min(static_cast<int>(team_.squad.size()), kTabledPlayers);
+    for (int i = 0; i < tabled; ++i)
+        baseStrengths_[i] = team_.squad[i]->BaseStrength();
+    baseStrengthsKnown_ = true;
 }
 
-// At his own position, or at none, the factor is 1.
-float LineupDraft::StrengthAt(int squadIndex, int position) {
-    const float base = BaseStrengthOf(squadIndex);
-    const CPlayer& p = *team_.squad[squadIndex];
-    if (position == kNoLineupPosition || position == p.GetPosition())
-        return base;
-    return base * p.SlotFactor(position);
-}
+float LineupDraft::UntabledBaseStrength(int squadIndex) const { return team_.squad[squadIndex]->BaseStrength(); }

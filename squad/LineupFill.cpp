@@ -1,4 +1,7 @@
-#include <vector>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <span>
 
 #include "squad/LineupDraft.h"
 #include "squad/LineupRules.h"
@@ -10,13 +13,16 @@ namespace {
 
 // An always-nominated player outranks everybody of his position.
 constexpr float kAlwaysNominatedValue = 1000.0f;
+// A slot takes only a player of a higher value.
 constexpr float kNoValue = -200.0f;
 
-float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion, int position) {
+// A fill measures every player at his own position or at none: his
+// strength there is his base strength.
+float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion) {
     const CPlayer& p = *draft.Team().squad[squadIndex];
     switch (criterion) {
     case kByStrength:
-        return draft.StrengthAt(squadIndex, position);
+        return draft.BaseStrengthOf(squadIndex);
     case kByFitness:
         return p.fitness;
     case kByFreshness:
@@ -42,36 +48,20 @@ float CriterionValue(LineupDraft& draft, int squadIndex, unsigned criterion, int
     }
 }
 
-// Squad players on no slot in use who may play today, in squad order.
-void ListFreePlayers(const LineupDraft& draft, int used, std::vector<int>& free) {
-    const CTeam& team = draft.Team();
-    const uint16_t mask = LineupAvailabilityMask(team);
-    free.clear();
-    free.reserve(team.squad.size());
-    for (size_t i = 0; i < team.squad.size(); ++i) {
-        const CPlayer& p = *team.squad[i];
-        if (!draft.Slots().StandsIn(static_cast<int>(i), 0, used) && !IsNeverNominated(p) && p.IsAvailable(mask))
-            free.push_back(static_cast<int>(i));
-    }
-}
-
-// Index into free of the best player for the slot, -1 when none fits.
-int BestFreePlayer(LineupDraft& draft, const std::vector<int>& free, int slot, unsigned criterion) {
-    const int wanted = WantedPosition(slot);
-    float best = kNoValue;
-    int choice = -1;
-    for (size_t k = 0; k < free.size(); ++k) {
-        const CPlayer& p = *draft.Team().squad[free[k]];
-        if (wanted != kNoLineupPosition && p.GetPosition() != wanted)
+// Index into the ranking of the first player from `from` on who plays the
+// position (kNoLineupPosition: any) and stands on no slot of the sheet; the
+// ranking's size when none is left.
+size_t FirstFreePlayer(std::span<const LineupDraft::RankedPlayer> ranking, size_t from, int wanted,
+                       const SlotMembership& slots, uint32_t sheet) {
+    for (size_t k = from; k < ranking.size(); ++k) {
+        const LineupDraft::RankedPlayer& r = ranking[k];
+        if (wanted != kNoLineupPosition && r.position != wanted)
             continue;
-        const float value =
-            IsAlwaysNominated(p) ? kAlwaysNominatedValue : CriterionValue(draft, free[k], criterion, wanted);
-        if (value > best) {
-            best = value;
-            choice = static_cast<int>(k);
-        }
+        if ((slots.SlotsHolding(static_cast<uint8_t>(r.squadIndex + 1)) & sheet) != 0)
+            continue;
+        return k;
     }
-    return choice;
+    return ranking.size();
 }
 
 // A defender plays the offence too: in his position's offence slot when it
@@ -95,26 +85,73 @@ void PlaceDefenderOnSheet(LineupDraft& draft, int slot, int used) {
 
 }  // namespace
 
-// The free players are looked for only when a slot is empty. Repairing a
-// lineup that was repaired and has not changed since would change nothing,
-// so a fill that placed nobody may leave the repair out.
+// Each player has one value for the whole fill, so the slots take the
+// ranked players in order: the first free one who fits is the best, the
+// earlier in squad order on equal values, as a scan of the free players
+// would find him.
+void LineupDraft::RankPlayers(unsigned criterion) {
+    const uint16_t mask = LineupAvailabilityMask(team_);
+    const int tabled = std::min(static_cast<int>(team_.squad.size()), kTabledPlayers);
+    std::array<float, kTabledPlayers> values;
+    int count = 0;
+    for (int i = 0; i < tabled; ++i) {
+        const CPlayer& p = *team_.squad[i];
+        if (IsNeverNominated(p) || !p.IsAvailable(mask))
+            continue;
+        const float value = IsAlwaysNominated(p) ? kAlwaysNominatedValue : CriterionValue(*this, i, criterion);
+        if (!(value > kNoValue))
+            continue;
+        // After every player of an equal or higher value.
+        int at = count;
+        for (; at > 0 && values[at - 1] < value; --at) {
+            values[at] = values[at - 1];
+            ranking_[at] = ranking_[at - 1];
+        }
+        values[at] = value;
+        ranking_[at] = {static_cast<uint8_t>(i), static_cast<uint8_t>(p.GetPosition())};
+        ++count;
+    }
+    rankedCount_ = count;
+    rankedBy_ = criterion;
+}
+
+std::span<const LineupDraft::RankedPlayer> LineupDraft::RankingBy(unsigned criterion) {
+    if (rankedBy_ != criterion)
+        RankPlayers(criterion);
+    return {ranking_.data(), static_cast<size_t>(rankedCount_)};
+}
+
+// The free players are the ranked ones on no slot of the sheet. A defender
+// who gives his slot up again, with his offence slot taken and no empty
+// slot from the last offence slot on, is free again but fits no slot left
+// in this fill. Nobody else becomes free during a fill, so the
+// substitutes' search goes on from where it last stopped.
+void LineupDraft::PlaceRankedPlayers(std::span<const RankedPlayer> ranking, int used) {
+    const uint32_t sheet = SlotRange(0, used);
+    size_t anyFrom = 0;
+    for (uint32_t empty = EmptySlots(used); empty != 0; empty &= empty - 1) {
+        const int slot = std::countr_zero(empty);
+        // A defender's offence slot, taken on the way.
+        if (team_.lineup[slot] != 0)
+            continue;
+        const int wanted = WantedPosition(slot);
+        const size_t k = FirstFreePlayer(ranking, wanted == kNoLineupPosition ? anyFrom : 0, wanted, slots_, sheet);
+        if (wanted == kNoLineupPosition)
+            anyFrom = k;
+        if (k == ranking.size())
+            continue;
+        Set(slot, static_cast<uint8_t>(ranking[k].squadIndex + 1));
+        if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence)
+            PlaceDefenderOnSheet(*this, slot, used);
+    }
+}
+
+// Repairing a lineup that was repaired and has not changed since would
+// change nothing, so a fill that placed nobody may leave the repair out.
 void LineupDraft::Fill(unsigned criterion) {
     const int used = SlotsInUse(g_matchSheetSize);
-    if (EmptySlots(used) != 0) {
-        std::vector<int>& free = free_;
-        ListFreePlayers(*this, used, free);
-        for (int slot = 0; slot < used && !free.empty(); ++slot) {
-            if (team_.lineup[slot] != 0)
-                continue;
-            const int k = BestFreePlayer(*this, free, slot, criterion);
-            if (k < 0)
-                continue;
-            Set(slot, static_cast<uint8_t>(free[k] + 1));
-            free.erase(free.begin() + k);
-            if (slot >= kSlotFirstDefence && slot <= kSlotLastDefence)
-                PlaceDefenderOnSheet(*this, slot, used);
-        }
-    }
+    if (EmptySlots(used) != 0)
+        PlaceRankedPlayers(RankingBy(criterion), used);
     if (!repaired_)
         Repair();
 }

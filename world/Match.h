@@ -9,6 +9,9 @@
 
 class BinaryFile;
 class CPlayer;
+namespace match_team {
+class SquadFielding;
+}
 class DeviceContext;
 struct Rect;
 class CTeam;
@@ -179,12 +182,16 @@ private:
     static int PickSlotByWeight(const int* slots, const float* weights, int count, int fallback);
 
     // Quick result.
-    void ComputeQuickValues(MatchSide& side, std::vector<int>& values, int& total, int& keepers);
+    // The lineups stay as they are while the result is computed: where a
+    // side's players stand is read once.
+    void ComputeQuickValues(MatchSide& side, const match_team::SquadFielding& fielding, std::vector<int>& values,
+                            int& total, int& keepers);
     void DrawQuickScore(int totalHome, int totalAway, int& h, int& a);
     void BuildScoreHistory(int h, int a);
     void DistributeGoals(MatchSide& side, const std::vector<int>& values, int total, int goals);
-    void GradeSide(MatchSide& side, const std::vector<int>& values, int total, int otherTotal, int base, bool draw);
-    void ApplyQuickWear();
+    void GradeSide(MatchSide& side, const match_team::SquadFielding& fielding, const std::vector<int>& values,
+                   int total, int otherTotal, int base, bool draw);
+    void ApplyQuickWear(const match_team::SquadFielding& fielding);
 
     // Ratings.
     // Whether his ratings draw from the random generator (apathy): only
@@ -197,13 +204,45 @@ private:
         CPlayer* player = nullptr;
         int index = -1;
         float strength = 0;
+        uint32_t slots = 0;  // the lineup slots he stands in, a bit per slot
         bool inGoal = false;
         int offenceSlot = -1;
+        int energy = 0;
     };
-    RatedPlayer PrepareRating(int player, int side);
-    float RateAction(const RatedPlayer& rated, int side, int kind);
-    float SkillTerms(const CPlayer& p, int side, int kind, bool inGoal, int slotOf, float v) const;
-    float DefenceTerms(const CPlayer& p, int player, int side, int kind, bool inGoal, int offenceSlot, float v);
+    // What the ratings of every player of one side read alike: rated one
+    // after another, with nothing changed in between, the side is prepared
+    // once.
+    struct RatingSide {
+        int side = 1;
+        const MatchSide* own = nullptr;
+        bool home = false;
+        int bonus = 0;
+        float tactics = 0;  // the effort's factor, tenfold
+        uint32_t defendersMarking = 0;
+        int heightLimit = 0;
+    };
+    // The player with the lineup slots he stands in.
+    RatedPlayer PrepareRating(int player, int side, uint32_t slots);
+    RatingSide PrepareRatingSide(int side);
+    float RateAction(const RatedPlayer& rated, const RatingSide& on, int kind);
+    // The five ratings of an attacker that make his value in a quick
+    // result, drawn in this order.
+    struct AttackRatings {
+        float oneOnOne = 0;
+        float distanceThrow = 0;
+        float combination = 0;
+        float fastBreak = 0;
+        float finishingShot = 0;
+    };
+    AttackRatings RateAttacker(const RatedPlayer& rated, const RatingSide& on);
+    // One kind of action: each kind has its own code, without the tests of
+    // the others.
+    template <int kind>
+    float RateKind(const RatedPlayer& rated, const RatingSide& on);
+    template <int kind>
+    float SkillTerms(const RatedPlayer& rated, const RatingSide& on, float v) const;
+    template <int kind>
+    float DefenceTerms(const RatedPlayer& rated, const RatingSide& on, float v);
 
     // After the match.
     void UpdateSideAfterMatch(MatchSide& side, const MatchSide& other, bool league, bool continental,

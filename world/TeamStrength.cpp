@@ -1,5 +1,4 @@
 #include <array>
-#include <vector>
 
 #include "world/Player.h"
 #include "world/Team.h"
@@ -13,36 +12,47 @@ constexpr int kQuarterWeightUpTo = 14;
 
 int StrengthValue(const CPlayer& p) { return 10 * p.GetStrengthClass() + p.GetForm(); }
 
-// Before the first entry of strictly lower value: equal values keep their order.
-void InsertRanked(std::vector<int>& rest, int value) {
-    auto at = rest.begin();
-    while (at != rest.end() && *at >= value)
-        ++at;
-    rest.insert(at, value);
-}
+// The largest values of the rest, largest first: no more than
+// kQuarterWeightUpTo of them can count, so the others are not kept.
+class LargestValues {
+public:
+    void Insert(int value) {
+        if (count_ == kQuarterWeightUpTo && values_[count_ - 1] >= value)
+            return;
+        int at = count_ < kQuarterWeightUpTo ? count_++ : count_ - 1;
+        for (; at > 0 && values_[at - 1] < value; --at)
+            values_[at] = values_[at - 1];
+        values_[at] = value;
+    }
+    const int* begin() const { return values_.data(); }
+    const int* end() const { return values_.data() + count_; }
+
+private:
+    std::array<int, kQuarterWeightUpTo> values_;
+    int count_ = 0;
+};
 
 }  // namespace
 
 float CTeam::GetStrength() const {
     std::array<int, kPositionCount> leader;
     leader.fill(-1);
-    std::vector<int> rest;
-    rest.reserve(squad.size());
+    LargestValues rest;
     for (const auto& player : squad) {
         const int value = StrengthValue(*player);
         const int position = player->GetPosition();
         if (position >= kPositionCount) {
-            InsertRanked(rest, value);
+            rest.Insert(value);
             continue;
         }
         int& best = leader[position];
         if (best < 0) {
             best = value;
         } else if (value >= best) {
-            InsertRanked(rest, best);
+            rest.Insert(best);
             best = value;
         } else {
-            InsertRanked(rest, value);
+            rest.Insert(value);
         }
     }
     int sum = 0;

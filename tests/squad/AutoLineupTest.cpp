@@ -166,6 +166,22 @@ TEST(AutoLineup, InjuredGoalkeeperIsReplacedByTheStrongestSparePlayer) {
         EXPECT_EQ(team.lineup[s], 0) << s;
 }
 
+// Two spare players as strong in goal: the earlier in the squad takes the
+// slot, though the other is the stronger at his own position.
+TEST(AutoLineup, EqualStrengthInGoalGoesToTheEarlierPlayer) {
+    CTeam team;
+    for (int pos = 1; pos < kPositionCount; ++pos)
+        AddPlayer(team, pos, 15).motivation = 200;        // 0-5: 30 each
+    CPlayer& keeperToo = AddPlayer(team, kRightWing, 5);  // 6: 5, at 0.8 in goal
+    keeperToo.positions = static_cast<uint8_t>((kGoalkeeper + 1) << 4 | kRightWing);
+    CPlayer& strong = AddPlayer(team, kLeftWing, 10);     // 7: 20, at 0.2 in goal
+    strong.motivation = 200;
+    ASSERT_EQ(keeperToo.StrengthInSlot(kGoalkeeper), strong.StrengthInSlot(kGoalkeeper));
+    team.AutoLineup(false);
+    EXPECT_EQ(SlotIndex(team, kSlotGoalkeeper), 6);
+    EXPECT_EQ(SlotIndex(team, kSlotSubstituteGoalkeeper), 7);
+}
+
 TEST(AutoLineup, AlwaysNominatedPlayerKeepsHisSlot) {
     CTeam team;
     AddSevenStarters(team, 3);
