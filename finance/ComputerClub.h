@@ -35,9 +35,16 @@ struct WeeklyCheckDays {
 };
 WeeklyCheckDays GetWeeklyCheckDays(const Date& date, bool professionalAccount);
 
+// The league's match days of the season and those played so far: what a
+// player's season cost is reckoned by. A walk of the squad takes them once.
+struct SeasonMatchDays {
+    int64_t total = 0;
+    int64_t played = 0;
+};
+SeasonMatchDays GetSeasonMatchDays(const CLeague& league);
 // What a squad player will cost the club this season: his salary and the
 // match bonus for the matches he is expected to play.
-uint32_t GetSeasonCost(const CPlayer& player, const CLeague& league);
+uint32_t GetSeasonCost(const CPlayer& player, const SeasonMatchDays& days);
 // The fee a club expects for a listed player: the list's price, his
 // transfer value when it names none, nothing for a loan or when he is not
 // on the list.

@@ -10,15 +10,6 @@
 
 namespace {
 
-// The positions a player is searched under: his regular one and a
-// different alternative; -1 for none.
-std::array<int, 2> SearchedPositions(const CPlayer& player) {
-    const int regular = player.GetPosition();
-    const int alternative = player.GetAltPosition();
-    return {regular < kPositionCount ? regular : -1,
-            alternative >= 0 && alternative < kPositionCount && alternative != regular ? alternative : -1};
-}
-
 // The league clubs of the nations of the club's number - more than one
 // nation may share it - in the order of the world's player search.
 template <typename Visit>
@@ -37,22 +28,36 @@ void VisitNationClubs(const ComputerClub& club, Visit visit) {
 
 }  // namespace
 
-// One walk of the squads, each list made room for once for every player.
+// One walk of the squads puts every player in place: each position's list
+// has room for all the nation's players, so no list grows on the way.
 PositionMarket::PositionMarket(const ComputerClub& club) {
     size_t players = 0;
     VisitNationClubs(club, [&](const CTeam& team) { players += team.squad.size(); });
-    for (auto& list : players_)
-        list.reserve(players);
+    room_ = players;
+    players_ = std::make_unique_for_overwrite<CPlayer*[]>(players * kPositionCount);
+    std::array<CPlayer**, kPositionCount> end;
+    for (size_t p = 0; p < end.size(); ++p)
+        end[p] = &players_[p * room_];
     VisitNationClubs(club, [&](const CTeam& team) {
-        for (const auto& player : team.squad)
-            for (const int position : SearchedPositions(*player))
-                if (position >= 0)
-                    players_[static_cast<size_t>(position)].push_back(player.get());
+        for (const auto& held : team.squad) {
+            CPlayer* player = held.get();
+            const int regular = player->GetPosition();
+            const int alternative = player->GetAltPosition();
+            if (regular < kPositionCount)
+                *end[regular]++ = player;
+            if (alternative >= 0 && alternative < kPositionCount && alternative != regular)
+                *end[alternative]++ = player;
+        }
     });
+    for (size_t p = 0; p < end.size(); ++p)
+        count_[p] = static_cast<size_t>(end[p] - &players_[p * room_]);
 }
 
-std::vector<CPlayer*> PositionMarket::Search(int position, const PlayerSearchFilter& filter) const {
-    std::vector<CPlayer*> found;
-    PlayerSearchCriteria(filter).Select(players_[position], found);
-    return found;
+void PositionMarket::Search(int position, const PlayerSearchFilter& filter, std::vector<CPlayer*>& found) const {
+    const PlayerSearchCriteria criteria(filter);
+    CPlayer* const* const first = &players_[static_cast<size_t>(position) * room_];
+    CPlayer* const* const last = first + count_[position];
+    for (CPlayer* const* it = first; it != last; ++it)
+        if (criteria.Passes(**it))
+            found.push_back(*it);
 }

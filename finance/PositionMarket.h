@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "finance/ComputerClub.h"
@@ -15,10 +16,13 @@ class PositionMarket {
 public:
     explicit PositionMarket(const ComputerClub& club);
 
-    // What the world search of the nation finds with the filter among the
-    // players of the position, in the same order.
-    std::vector<CPlayer*> Search(int position, const PlayerSearchFilter& filter) const;
+    // Appends what the world search of the nation finds with the filter
+    // among the players of the position, in the same order.
+    void Search(int position, const PlayerSearchFilter& filter, std::vector<CPlayer*>& found) const;
 
 private:
-    std::array<std::vector<CPlayer*>, kPositionCount> players_;
+    // The players of position p, in the search's order, from p * room_ on.
+    std::unique_ptr<CPlayer*[]> players_;
+    size_t room_ = 0;
+    std::array<size_t, kPositionCount> count_{};
 };

@@ -78,6 +78,19 @@ private:
     std::vector<const CPlayer*> players_;
 };
 
+// The strongest class first, the search's order kept within a class. The
+// lists are short: an insertion sort, which needs no room of its own.
+void SortByStrength(std::vector<CPlayer*>& players) {
+    for (size_t i = 1; i < players.size(); ++i) {
+        CPlayer* const player = players[i];
+        const int strength = player->GetStrengthClass();
+        size_t j = i;
+        for (; j > 0 && players[j - 1]->GetStrengthClass() < strength; --j)
+            players[j] = players[j - 1];
+        players[j] = player;
+    }
+}
+
 // A search's round: the less urgent the position, the more it looks at
 // players whose contracts end; rounds take turns between listed players
 // and all players.
@@ -105,14 +118,15 @@ uint32_t AskingPrice(const ComputerClub& club, const CPlayer& player, const Buyi
 class PositionSearch {
 public:
     PositionSearch(const ComputerClub& club, const TalksLeague& league, const PositionMarket& market,
-                   const OwnPlayers& own, SquadPlan& plan, int position)
+                   const OwnPlayers& own, SquadPlan& plan, int position, std::vector<CPlayer*>& candidates)
         : club_(club),
           league_(league),
           market_(market),
           own_(own),
           plan_(plan),
           position_(position),
-          filter_(NationFilter(club)) {
+          filter_(NationFilter(club)),
+          candidates_(candidates) {
         filter_.positionMask = static_cast<uint8_t>(1u << position);
         filter_.strengthMask = StrengthBitsFrom(plan.teamStrength / 10);
         filter_.talentMask = TalentBitsFrom(plan.teamTalent / 10);
@@ -132,20 +146,30 @@ public:
     }
 
 private:
-    std::vector<CPlayer*> Candidates() {
-        std::vector<CPlayer*> found = market_.Search(position_, filter_);
-        std::erase_if(found, [&](CPlayer* player) {
-            if (std::find(putAside_.begin(), putAside_.end(), player) != putAside_.end())
+    // The players found that are neither put aside nor the club's own, the
+    // strongest first. The list is made again each round in the same room.
+    const std::vector<CPlayer*>& Candidates() {
+        candidates_.clear();
+        market_.Search(position_, filter_, candidates_);
+        std::erase_if(candidates_, [&](CPlayer* player) {
+            if (IsPutAside(player))
                 return true;
             if (!own_.Contains(player))
                 return false;
-            putAside_.push_back(player);
+            PutAside(player);
             return true;
         });
-        std::stable_sort(found.begin(), found.end(), [](const CPlayer* a, const CPlayer* b) {
-            return a->GetStrengthClass() > b->GetStrengthClass();
-        });
-        return found;
+        SortByStrength(candidates_);
+        return candidates_;
+    }
+
+    // Kept sorted: a round asks about each player found.
+    bool IsPutAside(const CPlayer* player) const {
+        return std::binary_search(putAside_.begin(), putAside_.end(), player, std::less<const CPlayer*>());
+    }
+    void PutAside(const CPlayer* player) {
+        putAside_.insert(std::lower_bound(putAside_.begin(), putAside_.end(), player, std::less<const CPlayer*>()),
+                         player);
     }
 
     // True once talks about a player are open.
@@ -154,12 +178,12 @@ private:
             // A price beyond the budget needs no wage demand: it only adds.
             const int64_t price = AskingPrice(club_, *player, round);
             if (price >= plan_.budget) {
-                putAside_.push_back(player);
+                PutAside(player);
                 continue;
             }
             const int64_t cost = price + WageDemand(club_, *player);
             if (cost >= plan_.budget) {
-                putAside_.push_back(player);
+                PutAside(player);
             } else if (OpenTalks(club_, league_, *player)) {
                 plan_.budget -= cost;
                 return true;
@@ -183,6 +207,7 @@ private:
     SquadPlan& plan_;
     int position_;
     PlayerSearchFilter filter_;
+    std::vector<CPlayer*>& candidates_;
     std::vector<const CPlayer*> putAside_;
 };
 
@@ -191,11 +216,13 @@ private:
 void BuyPlayers(const ComputerClub& club, SquadPlan& plan) {
     const PositionMarket market(club);
     const OwnPlayers own(club.team);
-    const TalksLeague league = GetTalksLeague(&club.team);
+    // The plan has just measured the club's league, and no squad has changed.
+    const TalksLeague league = GetTalksLeague(&club.team, club.league, plan.leagueStrength);
+    std::vector<CPlayer*> candidates;
     for (int urgency = SquadPlan::kUrgent; urgency >= 0; --urgency)
         for (int p = 0; p < kPositionCount; ++p)
             if (plan.urgency[p] == urgency)
-                PositionSearch(club, league, market, own, plan, p).Run(urgency);
+                PositionSearch(club, league, market, own, plan, p, candidates).Run(urgency);
 }
 
 void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {

@@ -46,9 +46,10 @@ void Count(SquadSums& sums, const CPlayer& player) {
 // what leaves and pays what comes.
 SquadSums TallySquad(const ComputerClub& club, SquadPlan& plan) {
     SquadSums sums;
+    const SeasonMatchDays days = GetSeasonMatchDays(club.league);
     for (const auto& player : club.team.squad) {
         if (player->IsOnTransferList(false) || club.nation.IsTransferAgreed(player.get()))
-            plan.budget += int64_t{GetSeasonCost(*player, club.league)} + GetExpectedFee(club, *player);
+            plan.budget += int64_t{GetSeasonCost(*player, days)} + GetExpectedFee(club, *player);
         else
             Count(sums, *player);
     }

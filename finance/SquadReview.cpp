@@ -39,11 +39,14 @@ void TallyPositions(const CTeam& team, SquadValuation& valuation) {
 // earns him: high values pay for little.
 void RateCosts(const CTeam& team, const CLeague& league, SquadValuation& valuation) {
     const int permille = g_manager.GetInflationPermille();
+    const SeasonMatchDays days = GetSeasonMatchDays(league);
+    valuation.seasonCost.reserve(team.squad.size());
+    valuation.costPerValue.reserve(team.squad.size());
     for (size_t i = 0; i < team.squad.size(); ++i) {
         const CPlayer& player = *team.squad[i];
         const uint32_t wage = player.GetWageDemand(player.IsProfessional(), league.division, false, false, permille) / 100;
         const uint32_t base = std::max<uint32_t>(valuation.ratings[i] * wage / 1000, 1);
-        const uint32_t cost = GetSeasonCost(player, league);
+        const uint32_t cost = GetSeasonCost(player, days);
         valuation.seasonCost.push_back(cost);
         valuation.costPerValue.push_back(cost / base);
     }
@@ -103,10 +106,13 @@ void ListSurplusPlayer(CNation& nation, CPlayer& player, const SquadValuation& v
 
 int SquadPosition(const CPlayer& player) { return std::min(player.GetPosition(), kPositionCount - 1); }
 
-uint32_t GetSeasonCost(const CPlayer& player, const CLeague& league) {
-    const int64_t matchDays = league.GetMatchDayCount(true, true, true);
-    const int64_t played = league.currentMatchDay - 1;
-    const int64_t expected = played <= 0 ? matchDays * 2 / 3 : int64_t{player.leagueMatches} * matchDays / played;
+SeasonMatchDays GetSeasonMatchDays(const CLeague& league) {
+    return {league.GetMatchDayCount(true, true, true), league.currentMatchDay - 1};
+}
+
+uint32_t GetSeasonCost(const CPlayer& player, const SeasonMatchDays& days) {
+    const int64_t expected =
+        days.played <= 0 ? days.total * 2 / 3 : int64_t{player.leagueMatches} * days.total / days.played;
     return static_cast<uint32_t>(player.GetSalary() + player.GetBonus() * expected);
 }
 

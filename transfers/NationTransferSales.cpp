@@ -122,11 +122,23 @@ CNation* FindNationOfClub(const CTeam* club) {
     return nation ? *nation : nullptr;
 }
 
-TalksLeague GetTalksLeague(const CTeam* club) {
+namespace {
+
+// The league's strength is measured unless it is the one measured already.
+TalksLeague MakeTalksLeague(const CTeam* club, const CLeague* measured, int strengthTenths) {
     TalksLeague talks{FindLeagueOfClub(club)};
     if (LooksAtLeagueStrength(talks.league))
-        talks.strengthTenths = static_cast<int>(talks.league->GetAverageStrength() * 10);
+        talks.strengthTenths = talks.league == measured ? strengthTenths
+                                                        : static_cast<int>(talks.league->GetAverageStrength() * 10);
     return talks;
+}
+
+}  // namespace
+
+TalksLeague GetTalksLeague(const CTeam* club) { return MakeTalksLeague(club, nullptr, 0); }
+
+TalksLeague GetTalksLeague(const CTeam* club, const CLeague& measured, int strengthTenths) {
+    return MakeTalksLeague(club, &measured, strengthTenths);
 }
 
 bool CNation::OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool noCounter) {

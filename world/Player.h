@@ -498,12 +498,20 @@ inline int CPlayer::GetAttributeSum() const {
     return firstFour + (attributes[4] >> 4) + (attributes[4] & 0x0F);
 }
 
+// Every wage demand asks for the sum: the ten 3-bit levels are added in
+// pairs into five 6-bit slots; one multiplication then adds the lower four
+// slots into the fourth (at most 56, so no slot overflows) and the top
+// slot is added on its own.
 inline int CPlayer::GetSkillLevelSum() const {
+    static_assert(kSkillCount == 10);
+    constexpr uint32_t kEverySecondLevel = 0x071C71C7;  // the levels at bits 0, 6, 12, 18 and 24
+    constexpr uint32_t kLowerSlots = 0x00FFFFFF;
+    constexpr uint32_t kAddLowerSlots = 0x00041041;  // 1 + 2^6 + 2^12 + 2^18
+    constexpr uint32_t kSlotMask = 0x3F;
     const uint32_t value = SkillValue(skillWords);
-    int sum = 0;
-    for (int skill = 0; skill < kSkillCount; ++skill)
-        sum += static_cast<int>(value >> SkillShift(skill)) & 7;
-    return sum;
+    const uint32_t pairs = (value & kEverySecondLevel) + (value >> 3 & kEverySecondLevel);
+    const uint32_t lower = ((pairs & kLowerSlots) * kAddLowerSlots) >> 18 & kSlotMask;
+    return static_cast<int>(lower + (pairs >> 24));
 }
 
 inline int CPlayer::GetSkillInTraining() const {

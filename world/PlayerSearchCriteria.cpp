@@ -28,7 +28,7 @@ uint16_t SkillTestMask(uint16_t skillMask, int firstSkill) {
 
 uint16_t TraitTestMask(uint16_t listMask, int traitCount) {
     uint16_t test = 0;
-    for (int i = 0; i < traitCount; ++i)
+    for (int i = 0; i < traitCount && (listMask >> i) != 0; ++i)
         if (listMask & (1u << i))
             test |= CPlayer::TraitBit(i);
     return test;
@@ -57,6 +57,9 @@ PlayerSearchCriteria::PlayerSearchCriteria(const PlayerSearchFilter& f)
         strength_ |= kStrengthAboveTop;
     if (talent_ & kTopTalentBit)
         talent_ |= kHighestTalentBit;
+    // The computer clubs search many times a week and name no one.
+    if (f.name.empty())
+        return;
     const size_t blank = f.name.find(' ');
     if (blank == std::string::npos || blank == 0) {
         lastName_ = f.name;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "world/Player.h"
 #include "world/PlayerSearch.h"
@@ -18,13 +17,6 @@ public:
     // turn most players away inline; the age, which needs the date worked
     // out, comes last.
     bool Passes(const CPlayer& p) const { return BitsPass(p) && RestPasses(p); }
-
-    // Appends the players who pass, in their order.
-    void Select(const std::vector<CPlayer*>& players, std::vector<CPlayer*>& passed) const {
-        for (CPlayer* player : players)
-            if (Passes(*player))
-                passed.push_back(player);
-    }
 
 private:
     static constexpr uint16_t kTransferHidden = CPlayer::kTransferMarked | CPlayer::kStrengthHidden;

@@ -74,3 +74,7 @@ struct TalksLeague {
     int strengthTenths = 0;
 };
 TalksLeague GetTalksLeague(const CTeam* club);
+// The same when the caller has just measured a league's mean strength in
+// tenths, as static_cast<int>(GetAverageStrength() * 10), and no squad of it
+// has changed since.
+TalksLeague GetTalksLeague(const CTeam* club, const CLeague& measured, int strengthTenths);

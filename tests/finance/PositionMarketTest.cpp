@@ -39,6 +39,13 @@ protected:
         return found;
     }
 
+    static std::vector<CPlayer*> MarketSearch(const PositionMarket& market, int position,
+                                              const PlayerSearchFilter& filter) {
+        std::vector<CPlayer*> found;
+        market.Search(position, filter, found);
+        return found;
+    }
+
     std::unique_ptr<CWorld> world;
     std::optional<ComputerClub> club;
 };
@@ -70,7 +77,7 @@ TEST_F(PositionMarketTest, FindsWhatTheWorldSearchFindsAtEachPosition) {
         filter.contractEndsOnly = c.contractEndsOnly;
         for (int p = 0; p < kPositionCount; ++p) {
             const std::vector<CPlayer*> found = WorldSearch(filter, p);
-            EXPECT_EQ(market.Search(p, filter), found) << c.what << " at position " << p;
+            EXPECT_EQ(MarketSearch(market, p, filter), found) << c.what << " at position " << p;
             total += found.size();
         }
     }
@@ -85,7 +92,7 @@ TEST_F(PositionMarketTest, SeesListingsMadeAfterItWasBuilt) {
     PlayerSearchFilter listed;
     listed.listedOnly = true;
     ASSERT_TRUE(club->nation.AddToTransferList(&player, 0, false, false, false));
-    const std::vector<CPlayer*> found = market.Search(position, listed);
+    const std::vector<CPlayer*> found = MarketSearch(market, position, listed);
     EXPECT_NE(std::find(found.begin(), found.end(), &player), found.end());
     EXPECT_EQ(found, WorldSearch(listed, position));
 }

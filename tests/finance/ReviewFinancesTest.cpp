@@ -67,7 +67,7 @@ TEST_F(ReviewFinancesTest, SavesBySellingTheDearestPlayerWhosePositionKeepsAnoth
                 Sign(Club(), p, 8);
         SquadValuation valuation;
         for (const auto& player : Club().squad) {
-            valuation.seasonCost.push_back(GetSeasonCost(*player, League()));
+            valuation.seasonCost.push_back(GetSeasonCost(*player, GetSeasonMatchDays(League())));
             valuation.costPerValue.push_back(100);
             ++valuation.count[SquadPosition(*player)];
         }

@@ -270,4 +270,21 @@ TEST(PlayerSkills, AttributeSumAddsEveryAttributeAsTheyAreSet) {
     }
 }
 
+TEST(PlayerSkills, SkillLevelSumAddsEveryLevelOfTheWords) {
+    // All at the top, none, the normal words, each level its own value, and
+    // words with their unused top bit set, which no level counts.
+    const std::vector<std::array<uint16_t, 2>> cases = {
+        {0x7FFF, 0x7FFF}, {0, 0}, {CPlayer::kNormalSkillWord, CPlayer::kNormalSkillWord},
+        {0x0A2E, 0x7531},  {0xFFFF, 0xFFFF}, {0x8000, 0x8249},
+    };
+    for (const auto& words : cases) {
+        CPlayer p;
+        p.skillWords = words;
+        int expected = 0;
+        for (int skill = 0; skill < kSkillCount; ++skill)
+            expected += p.GetSkillLevel(skill);
+        EXPECT_EQ(p.GetSkillLevelSum(), expected) << std::hex << words[0] << " " << words[1];
+    }
+}
+
 }  // namespace player_skills_test
