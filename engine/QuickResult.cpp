@@ -188,19 +188,23 @@ void CMatch::DistributeGoals(MatchSide& side, const std::vector<int>& values, in
     side.goalsPerPlayer[taker] += fromSpot;
     side.penaltyGoals[taker] += fromSpot;
     // The scorer is the first player whose running sum of values passes
-    // the draw: the sums never fall, so a binary search finds him.
+    // the draw: the sums never fall, so the sums the draw reaches count the
+    // players before him. Counted without a branch: the draw is random, and
+    // a search's guesses at it would mostly be wrong.
     std::vector<int> sums(values.size());
     std::partial_sum(values.begin(), values.end(), sums.begin());
     for (int g = goals - fromSpot; g > 0; --g) {
         const int r = RandBelow(total);
-        const auto passing = std::upper_bound(sums.begin(), sums.end(), r);
+        size_t reached = 0;
+        for (const int sum : sums)
+            reached += sum <= r ? 1 : 0;
         // With no field player worth a goal the taker scores it, so the
         // scorers always add up to the score.
-        if (passing == sums.end()) {
+        if (reached == sums.size()) {
             ++side.goalsPerPlayer[taker];
             continue;
         }
-        const int scorer = static_cast<int>(passing - sums.begin());
+        const int scorer = static_cast<int>(reached);
         ++side.goalsPerPlayer[scorer];
         if (scorer == taker && RandomFloat(10.0f) < 5.0f)
             ++side.penaltyGoals[scorer];

@@ -1,6 +1,14 @@
 #include "platform/Random.h"
 
+#include <cmath>
+
 namespace {
+
+// Below 8065 squared every square root the Newton steps give is the floor
+// of the true root plus one (checked for each value); a double's root,
+// exact that far, gives it without the steps. From 8065 squared on, and
+// for other roots, the steps' own truncations and wrapped products decide.
+constexpr int kPlainSquareRootsBelow = 8065 * 8065;
 
 int32_t Power(int32_t base, int n) {
     uint32_t r = 1;
@@ -14,6 +22,8 @@ int32_t Power(int32_t base, int n) {
 int IntRoot(int value, int n) {
     if (value == 0 || n < 1 || (n % 2 == 0 && value < 0))
         return 0;
+    if (n == 2 && value < kPlainSquareRootsBelow)
+        return static_cast<int>(std::sqrt(static_cast<double>(value))) + 1;
     int32_t p = Power(10, 9 / n);
     int32_t d = n;
     if (value > p)

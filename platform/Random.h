@@ -90,6 +90,21 @@ public:
         state_ = state_ * random_detail::kMultiplier + random_detail::kIncrement;
         return (state_ & random_detail::kDrawBits) < limit;
     }
+    // Which of the next two draws falls below its limit first: 0 the first
+    // (the run moves past it alone), 1 the second, 2 neither (the run moves
+    // past both). Both are worked out side by side from the state before
+    // them, not the second from the first.
+    int FirstOfTwoBelow(uint32_t first, uint32_t second) {
+        using namespace random_detail;
+        const uint32_t once = kJumps[1].multiplier * state_ + kJumps[1].increment;
+        const uint32_t twice = kJumps[2].multiplier * state_ + kJumps[2].increment;
+        if ((once & kDrawBits) < first) {
+            state_ = once;
+            return 0;
+        }
+        state_ = twice;
+        return (twice & kDrawBits) < second ? 1 : 2;
+    }
     // Runs code that draws with Rand(), in its place in the run.
     template <typename Drawing>
     void Aside(Drawing drawing) {

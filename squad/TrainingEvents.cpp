@@ -108,7 +108,10 @@ int TrainingRun::Days() const {
 
 void DrawSicknessOrAbsence(CTeam& team, size_t index, const TrainingRun& run) {
     CPlayer& p = *team.squad[index];
-    int draw = RandBelow(kEventDrawRange) * run.unitsPerWeek / run.Units();
+    int draw = RandBelow(kEventDrawRange);
+    // A whole week, the common run, scales the draw by one: no division.
+    if (run.Units() != run.unitsPerWeek)
+        draw = draw * run.unitsPerWeek / run.Units();
     if (p.GetHealthType() == kOftenInjured)
         draw = draw / 8 * 7;
     if (draw < kSicknessLimit)

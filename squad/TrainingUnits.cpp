@@ -89,20 +89,49 @@ struct RunSums {
     int freshness = 0;
 };
 
+// A unit's skill chances in sixteen-bit lanes, four to a word: a run's
+// units are added a word at a time, and no lane reaches into the next
+// (a week holds at most 15 units of at most 255 points).
+constexpr int kLanesPerWord = 4;
+constexpr int kLaneBits = 16;
+constexpr int kWideWords = (kSkillCount + kLanesPerWord - 1) / kLanesPerWord;
+using WideChances = std::array<uint64_t, kWideWords>;
+static_assert(kMaxUnitsPerWeek * UINT8_MAX <= UINT16_MAX);
+
+WideChances Widen(const TrainingUnitEffect& effect) {
+    WideChances wide{};
+    for (int i = 0; i < kSkillCount; ++i)
+        wide[i / kLanesPerWord] |= uint64_t{effect.skillChances[i]} << (i % kLanesPerWord * kLaneBits);
+    return wide;
+}
+
+// Every club adds up its week's units: each kind is widened once.
+const WideChances& WideChancesOf(int kind) {
+    static const auto widened = [] {
+        std::array<WideChances, kTrainingUnitKinds + 1> table{};
+        for (int k = 0; k <= kTrainingUnitKinds; ++k)
+            table[k] = Widen(GetUnitEffect(k));
+        return table;
+    }();
+    return widened[kind >= 0 && kind <= kTrainingUnitKinds ? kind : kFreeUnit];
+}
+
 RunSums SumUnits(const Coaches& coaches, const TrainingRun& run) {
     RunSums sums{CoachChances(coaches, run.Units())};
-    // No unit takes a chance away, so the units' sum added at once
-    // saturates as adding them one by one does.
-    std::array<int, kSkillCount> unitChances{};
+    WideChances wide{};
     for (int u = run.from; u < run.to; ++u) {
-        const TrainingUnitEffect& effect = GetUnitEffect(g_weekTrainingRow[u]);
-        for (int i = 0; i < kSkillCount; ++i)
-            unitChances[i] += effect.skillChances[i];
+        const int kind = g_weekTrainingRow[u];
+        const WideChances& unit = WideChancesOf(kind);
+        for (int w = 0; w < kWideWords; ++w)
+            wide[w] += unit[w];
+        const TrainingUnitEffect& effect = GetUnitEffect(kind);
         sums.fitness += effect.fitness;
         sums.freshness += effect.freshness;
     }
+    // No unit takes a chance away, so the units' sum added at once
+    // saturates as adding them one by one does.
     for (int i = 0; i < kSkillCount; ++i)
-        AddChance(sums.chances[i], unitChances[i]);
+        AddChance(sums.chances[i], static_cast<int>(wide[i / kLanesPerWord] >> (i % kLanesPerWord * kLaneBits) & UINT16_MAX));
     if (coaches.assistant && sums.fitness > 0)
         sums.fitness += run.Units() * coaches.competence / 2 + (coaches.attitude == kAttitudeTough ? kToughFitnessBonus : 0);
     return sums;
@@ -127,7 +156,8 @@ int StartWeek(CTeam& team, const Coaches& coaches, const TrainingRun& run) {
             skillTotal += p.GetAttributeSum();
             skillCount += kAttributeCount;
         }
-        if (!SendBackFromTrialWhenDue(team, i))
+        // Few are on trial: the others need no call.
+        if (!p.ReturnsFromTrial() || !SendBackFromTrialWhenDue(team, i))
             ++i;
     }
     const int mean = skillTotal / std::max(skillCount, 1);
@@ -249,21 +279,33 @@ void TrainSkillsOf(CPlayer& p, const SkillRun& run, bool away) {
     const uint32_t loss = DrawRun::Limit(RandBound(decline + lossOffset, kLossRange));
     DrawRun draws;
     for (int i = first; i < last; ++i) {
-        if (draws.Below(gains[i]) && !away) {
-            draws.Aside([&] {
-                p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
-                p.ChangeForm(1);
-                p.AdvanceSkillTraining(i);
-                if (p.skillProgress >= kFullProgress)
-                    CompleteSkillTraining(p, run.announce);
-            });
-        }
-        if (kFirstPart && draws.Below(loss)) {
-            draws.Aside([&] {
-                p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
-                p.ChangeForm(-1);
-                p.CheckSkillDecline(age);
-            });
+        const auto gainPoint = [&] {
+            p.SetAttribute(i, std::min(p.GetAttribute(i) + 1, kMaxSkillValue));
+            p.ChangeForm(1);
+            p.AdvanceSkillTraining(i);
+            if (p.skillProgress >= kFullProgress)
+                CompleteSkillTraining(p, run.announce);
+        };
+        const auto losePoint = [&] {
+            p.SetAttribute(i, std::max(p.GetAttribute(i) - 1, 0));
+            p.ChangeForm(-1);
+            p.CheckSkillDecline(age);
+        };
+        // A player away draws for a gain but gains nothing.
+        const uint32_t gain = away ? 0 : gains[i];
+        if constexpr (kFirstPart) {
+            // The gain's and the loss's draw wait on each other only when
+            // the gain comes about.
+            const int hit = draws.FirstOfTwoBelow(gain, loss);
+            if (hit == 0) {
+                draws.Aside(gainPoint);
+                if (draws.Below(loss))
+                    draws.Aside(losePoint);
+            } else if (hit == 1) {
+                draws.Aside(losePoint);
+            }
+        } else if (draws.Below(gain)) {
+            draws.Aside(gainPoint);
         }
     }
 }

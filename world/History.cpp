@@ -1,6 +1,9 @@
 #include "world/History.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "world/Continent.h"
 #include "world/GameDate.h"
@@ -52,10 +55,10 @@ uint32_t CHistory::WorthOf(int list, uint16_t word, uint32_t value, uint32_t mat
     }
 }
 
-void CHistory::InsertAt(int index, int listEnd, const RecordEntry& entry) {
+void CHistory::InsertAt(int index, int listEnd, const Candidate& entry) {
     for (int i = listEnd - 1; i > index; --i) {
-        recordNames[i] = recordNames[i - 1];
-        recordTexts[i] = recordTexts[i - 1];
+        recordNames[i] = std::move(recordNames[i - 1]);
+        recordTexts[i] = std::move(recordTexts[i - 1]);
         recordWords[i] = recordWords[i - 1];
         recordValues[i] = recordValues[i - 1];
     }
@@ -65,14 +68,14 @@ void CHistory::InsertAt(int index, int listEnd, const RecordEntry& entry) {
     recordValues[index] = entry.value;
 }
 
-void CHistory::Rank(int list, const RecordEntry& entry, uint32_t matchDays) {
+void CHistory::Rank(int list, const Candidate& entry, uint32_t matchDays) {
     RankAtWorth(list, entry, WorthOf(list, entry.word, entry.value, matchDays), matchDays);
 }
 
 // The contract list's places are worth more or less by the match days of
 // the league being ranked, so its order may not hold for them: the last
 // place decides alone whether a candidate enters.
-void CHistory::RankAtWorth(int list, const RecordEntry& entry, uint32_t worth, uint32_t matchDays) {
+void CHistory::RankAtWorth(int list, const Candidate& entry, uint32_t worth, uint32_t matchDays) {
     const int first = list * kPlaces;
     const int end = first + kPlaces;
     if (worth <= WorthOf(list, recordWords[end - 1], recordValues[end - 1], matchDays))
@@ -88,18 +91,21 @@ void CHistory::RankAtWorth(int list, const RecordEntry& entry, uint32_t worth, u
 void CHistory::RemoveDuplicates(int list) {
     const int first = list * kPlaces;
     const int end = first + kPlaces;
-    std::vector<std::string> seen;
+    // The names of the places kept so far: moving the places below up
+    // leaves them where they are.
+    std::array<std::string_view, kPlaces> seen;
+    int seenCount = 0;
     for (int i = first; i < end;) {
         const std::string& name = recordNames[i];
-        if (name.empty() || std::find(seen.begin(), seen.end(), name) == seen.end()) {
+        if (name.empty() || std::find(seen.begin(), seen.begin() + seenCount, name) == seen.begin() + seenCount) {
             if (!name.empty())
-                seen.push_back(name);
+                seen[seenCount++] = name;
             ++i;
             continue;
         }
         for (int j = i; j + 1 < end; ++j) {
-            recordNames[j] = recordNames[j + 1];
-            recordTexts[j] = recordTexts[j + 1];
+            recordNames[j] = std::move(recordNames[j + 1]);
+            recordTexts[j] = std::move(recordTexts[j + 1]);
             recordWords[j] = recordWords[j + 1];
             recordValues[j] = recordValues[j + 1];
         }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -84,15 +85,23 @@ public:
         uint16_t word = 0;
         uint32_t value = 0;
     };
+    // A candidate for a place: the season's end offers every player to six
+    // lists, and few enter, so his texts are copied only when he does.
+    struct Candidate {
+        std::string_view name;
+        std::string_view text;
+        uint16_t word = 0;
+        uint32_t value = 0;
+    };
     // What a place of the list is worth in its order; the contract list
     // needs the match days of the league being ranked.
     static uint32_t WorthOf(int list, uint16_t word, uint32_t value, uint32_t matchDays);
     // The entry goes before the first place worth less; worth no more than
     // the last place, it stays out.
-    void Rank(int list, const RecordEntry& entry, uint32_t matchDays);
+    void Rank(int list, const Candidate& entry, uint32_t matchDays);
     // The same for a candidate whose worth is more exact than his entry's:
     // a contract counts in euros, while its place keeps hundreds and tens.
-    void RankAtWorth(int list, const RecordEntry& entry, uint32_t worth, uint32_t matchDays);
+    void RankAtWorth(int list, const Candidate& entry, uint32_t worth, uint32_t matchDays);
     // Each name keeps only its best place; the places below move up.
     void RemoveDuplicates(int list);
     RecordEntry EntryAt(int list, int place) const;
@@ -119,5 +128,5 @@ public:
     std::vector<std::string> cupNames;
 
 private:
-    void InsertAt(int index, int listEnd, const RecordEntry& entry);
+    void InsertAt(int index, int listEnd, const Candidate& entry);
 };

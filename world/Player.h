@@ -458,6 +458,9 @@ private:
     void NormalizeSkills();
     // The rare outcome of CheckSkillDecline: a special skill or defence lost.
     SkillDecline DeclineSkill();
+    // What a gain in training adds to the progress, past the general
+    // training's draw.
+    void AddTrainingProgress(int focus);
 };
 
 // The index is known to be in range once checked: unsigned halves and
@@ -565,6 +568,19 @@ inline void CPlayer::ChangeForm(int steps) {
         const int form = std::clamp(GetForm() + direction, 0, kMaxForm);
         formByte = static_cast<uint8_t>((formByte & ~(kFormMask | kFormWentUp | kFormWentDown)) | form | went);
     }
+}
+
+// The general training moves on with one point in sixteen: the draw comes
+// before anything else is worked out, and most gains end at it. A special
+// skill in training moves on with gains of its own skill alone (a goalkeeper's
+// skills count from the first again); for the others nothing changes.
+inline void CPlayer::AdvanceSkillTraining(int focus) {
+    const int inTraining = GetSkillInTraining();
+    if (inTraining < 0 && RandBelow(16) != 0)
+        return;
+    if (inTraining >= 0 && inTraining != focus % kSkillCount && skillProgress <= kMaxSkillProgress)
+        return;
+    AddTrainingProgress(focus);
 }
 
 // The product is 0 only for small draws, and the older the player the

@@ -73,12 +73,8 @@ bool CPlayer::ChangeSkillLevel(int skill, int delta) {
     return true;
 }
 
-void CPlayer::AdvanceSkillTraining(int focus) {
-    // The general training moves on with one point in sixteen: the draw
-    // comes before anything else is worked out.
+void CPlayer::AddTrainingProgress(int focus) {
     const int inTraining = GetSkillInTraining();
-    if (inTraining < 0 && RandBelow(16) != 0)
-        return;
     if (focus >= kSkillCount)
         focus -= kSkillCount;
     const int talent = GetTalent();

@@ -72,7 +72,10 @@ TEST(IntRoot, KnownValues) {
         int value, n, root;
     };
     const Case cases[] = {{100, 2, 11}, {99, 2, 10}, {0, 2, 0},       {2, 2, 2},
-                          {27, 3, 4},   {-4, 2, 0},  {1000000, 2, 1001}, {5, 0, 0}};
+                          {27, 3, 4},   {-4, 2, 0},  {1000000, 2, 1001}, {5, 0, 0},
+                          // Either side of where the steps' truncations first
+                          // give the floor itself.
+                          {8065 * 8065 - 1, 2, 8065}, {8065 * 8065, 2, 8065}, {2000000000, 2, 138492}};
     for (const Case& c : cases)
         EXPECT_EQ(IntRoot(c.value, c.n), c.root) << c.value << " " << c.n;
 }
