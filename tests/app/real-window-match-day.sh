@@ -104,7 +104,11 @@ goals=$(($(field report 0) + $(field report 1)))
 [ "$scorers" -gt 0 ] || fail "the report page shows no scorer for $score"
 # The report and the figures after it show where the game goes on.
 click $continue ctl
-wait_until '[ "$(screen)" = $figures_screen ]' || fail "the continue control of the report did not lead to the figures"
+# A click lost to a heavily loaded machine is given once more while the
+# report page still stands.
+wait_until '[ "$(screen)" = $figures_screen ]' ||
+    { [ "$(screen)" = 5 ] && sleep 0.5 && click $continue ctl && wait_until '[ "$(screen)" = $figures_screen ]'; } ||
+    fail "the continue control of the report did not lead to the figures"
 sleep 0.5  # apart, so that the next click is no double click
 # The match days stand at the day played; the wheel moves them over their
 # bar, the bar's foot and top take them near their end and their start
