@@ -164,7 +164,6 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
         // The forecast reckons with last season's sale target; its youth and
         // amateur costs are booked below.
         ComputeSeasonForecast(g_manager, team, league);
-        ShowSeasonCalculationOf(team, league, true);
         g_manager.seasonTicketsSold = CalcSeasonTicketHolders(level, team);
         g_manager.seasonStartCounter = kSeasonTicketSaleDays;
     }
@@ -189,6 +188,12 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
             if (GetContract(kContractKeeperCoach).term == 0 && level < 2)
                 DrawKeeperCoach(*this, team, at, nation);
         }
+    }
+    // The user sees the season's sponsors as the contracts just drawn pay
+    // them, before the season's first bookings.
+    if (user) {
+        RefreshSeasonForecast(g_manager, team, league);
+        ShowSeasonCalculationOf(team, league, true);
     }
 
     // The youth players' wages are booked below with every club's; the
