@@ -188,6 +188,9 @@ void CGameView::StartUserMatch() {
         }
         PlayEffect(kEffectWhistle, false);
     }
+    // The mode buttons' tips would stay over the match day's pages, whose
+    // continue control lies where "match start" was.
+    toolTips_.Activate(false);
     if (options & kOptQuickUserMatch) {
         KillTimer(kDayTimer);
         SimulateMatches(todaysMatches_);

@@ -15,9 +15,6 @@ constexpr int kTextMargin = 10;
 constexpr int kFiguresPerSide = 7;
 constexpr int kAwayFiguresShift = 16;
 constexpr int kMoveBits = 3;
-// The court picture keeps the proportions of a court, 3 : 2.
-constexpr int kCourtWidthParts = 3;
-constexpr int kCourtHeightParts = 2;
 
 // Where figure k of the home side stands, in hundredths of the court, on
 // the half it attacks: the wings out, the backs behind, the line player in
@@ -58,16 +55,14 @@ void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figure
 
 void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details, const CMatch* shown) {
     FillSoftEdgedRect(dc, r, kPanelColour, kPanelRings);
+    // The court fills the panel and the report runs over it, so that a
+    // line keeps the panel's whole width.
+    if (details && shown) {
+        DrawCourt(dc, r);
+        DrawFigures(dc, r, court.CurrentFigures(), *shown);
+    }
     Rect text = r;
     text.Inflate(-kTextMargin, -kTextMargin);
-    if (details && shown) {
-        const int h = text.Height();
-        const int w = h * kCourtWidthParts / kCourtHeightParts;
-        const Rect picture{text.left, text.top, text.left + w, text.bottom};
-        DrawCourt(dc, picture);
-        DrawFigures(dc, picture, court.CurrentFigures(), *shown);
-        text.left = picture.right + kTextMargin;
-    }
     const int lineH = text.Height() / static_cast<int>(CourtReport::kShownLines);
     if (lineH <= 0)
         return;

@@ -25,8 +25,9 @@ void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMat
 void DrawResultsList(DeviceContext& dc, const MatchScreenLayout& l, const std::vector<CMatch*>& matches,
                      int first);
 
-// With details the court with the figures of the latest action, then the
-// report lines shown so far, the newest at the bottom.
+// With details the court over the whole panel with the figures of the
+// latest action; over it the report lines shown so far, the newest at the
+// bottom.
 void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details,
                     const CMatch* shown);
 

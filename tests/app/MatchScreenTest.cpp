@@ -197,4 +197,31 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
                       l.table));
 }
 
+// With "show details" the court lies under the whole panel and the report
+// runs over it: a line keeps the panel's width, not what a court beside it
+// would leave.
+TEST_F(LiveMatchScreen, TheCourtLiesUnderTheWholeReport) {
+    for (int i = 0; i < 200 && view->Court().Lines().empty(); ++i)
+        system.AdvanceTime(CGameView::kMatchTickMs);
+    ASSERT_FALSE(view->Court().Lines().empty());
+    Click(Control(kMatchBreak));  // the court stands still meanwhile
+    const Rect& court = view->MatchLayout().court;
+    const Point farEnd{court.right - 8, court.top + 8};  // above the goal area, beside no line
+    Colour plain = 0, detailed = 0;
+    for (const bool details : {false, true}) {
+        SCOPED_TRACE(details);
+        view->State().options = details ? view->State().options | kOptMatchDetails
+                                        : view->State().options & ~kOptMatchDetails;
+        RecordingDeviceContext dc(&view->Surface());
+        view->DrawMatchScreen(dc, true);
+        (details ? detailed : plain) = view->Surface().GetPixel(farEnd.x, farEnd.y);
+        const auto lines = std::count_if(dc.Texts().begin(), dc.Texts().end(), [&](const TextRecord& t) {
+            return court.Intersect(t.rect) == t.rect && t.rect.left < court.left + court.Width() / 10 &&
+                   t.rect.right > court.right - court.Width() / 10;
+        });
+        EXPECT_EQ(lines, static_cast<long>(view->Court().Lines().size()));
+    }
+    EXPECT_NE(detailed, plain) << "no court at the panel's far end";
+}
+
 }  // namespace match_screen_test

@@ -400,6 +400,35 @@ TEST_F(UserMatch, TheFiguresListsScrollByWheelAndBarAndOnlyTheControlGoesOn) {
     EXPECT_EQ(view->ScreenId(), CGameView::kStatusScreen);
 }
 
+// The match start's tooltip lies on the mode button in the corner where
+// the day's figures put their continue control: starting the match, live
+// or at once, and again after a break, switches the tooltips off, so that
+// none covers the control.
+TEST_F(UserMatch, StartingTheMatchSwitchesTheTooltipsOff) {
+    for (const uint32_t options : {kOptNoReport, kOptNoReport | kOptQuickUserMatch}) {
+        SCOPED_TRACE(options);
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(options | kOptToolTips);
+        ASSERT_TRUE(RunToUserMatch());
+        view->MoveWindow(Rect{0, 0, 1280, 800});
+        system.ShowMainWindow(*view);  // so that a refresh paints it
+        club.AutoLineup(true);
+        for (int start = 0; start < 4 && view->WaitsForUserMatch(); ++start) {
+            view->UpdateWindow();
+            ASSERT_TRUE(view->Tips().Active()) << "the team screens' tooltips are on";
+            view->StartUserMatch();
+            EXPECT_FALSE(view->Tips().Active()) << "start " << start;
+            PlayOn();
+        }
+        ASSERT_TRUE(view->ShowsMatchDayFigures());
+        view->UpdateWindow();
+        view->OnMouseMove(0, view->Controls()[CGameView::kContinueControl].Center());
+        system.AdvanceTime(2 * ToolTips::kDelayMs);
+        EXPECT_FALSE(view->Tips().IsShown()) << "a tooltip covers the continue control";
+    }
+}
+
 // The live day stops at half-time for the user; his start goes on with
 // the second half, and the day ends with the figures.
 TEST_F(UserMatch, TheLiveMatchBreaksAtHalfTimeAndGoesOn) {

@@ -28,9 +28,23 @@ program=$game/${program##*/}
 # With SHOT naming a file, a failure leaves a picture of the screen there.
 fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
 
-# Waits until the trace's line starts with the given words; a game set up
-# on a loaded machine may take half a minute to come.
+# Waits until the game stands on the screen the given words name ("screen
+# 19 running 1": time runs on the status panel), with no box over it: a
+# question over the screen holds the game and takes the clicks. A game set
+# up on a loaded machine may take half a minute to come.
 wait_for() {
+    local line
+    for _ in $(seq 300); do
+        [ -f "$trace" ] && line=$(cat "$trace") && [[ "$line" == "$1"* && "$line" == *" dialog - "* ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until the trace's line starts with the given words, whether a box
+# stands over the screen or not: the season's calculation comes over a new
+# game's first screen.
+wait_for_under_box() {
     for _ in $(seq 300); do
         [ -f "$trace" ] && [[ "$(cat "$trace")" == "$1"* ]] && return 0
         sleep 0.1
@@ -55,6 +69,24 @@ fields() {
   awk -v labels="$*" 'BEGIN { n = split(labels, want, " ") }
     { for (f = 1; f <= NF; ++f) for (k = 1; k <= n; ++k) if ($f == want[k] && !(k in got)) got[k] = $(f + 1) }
     END { line = ""; for (k = 1; k <= n; ++k) line = line (k > 1 ? " " : "") got[k]; print line }' "$trace"
+}
+
+# Waits until time runs on the status panel: the game date moves on. A box
+# the days bring (news of the club, a report) holds them; it is closed with
+# Escape on the way. Fails when the date stands for half a minute.
+wait_for_time_to_run() {
+    local today now
+    today=$(field date 0)
+    for _ in $(seq 300); do
+        now=($(fields screen running dialog date))
+        [ "${now[0]}" = 19 ] && [ "${now[1]}" = 1 ] && [ "${now[3]}" != "$today" ] && return 0
+        if [ "${now[2]}" != - ]; then
+            xdotool key Escape
+            sleep 0.5
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # The centre of button $1 of the kind $2: nav (0-18, the default), sub
@@ -158,7 +190,7 @@ close_season_calculation() {
 # gone; sets $pid and $window.
 start_at_club() {
     start_program --club "$club"
-    wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+    wait_for_under_box "screen 1 running 0" || fail "the game did not come up on the lineup screen"
     focus_window
     close_season_calculation
 }

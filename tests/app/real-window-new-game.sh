@@ -29,7 +29,7 @@ sleep 0.5
 xdotool key Return  # to the choice of the club
 sleep 0.5
 xdotool key Return  # the first nation, league and club
-wait_for "screen 1 running 0" || fail "the wizard did not lead to a club's lineup screen"
+wait_for_under_box "screen 1 running 0" || fail "the wizard did not lead to a club's lineup screen"
 close_season_calculation
 click 13  # the manager's screens stand open to him
 wait_for "screen 14 running 0" || fail "the calendar did not open"

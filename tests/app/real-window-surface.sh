@@ -4,7 +4,8 @@
 # calculation is closed, each navigation button
 # is clicked and the screen it leads to is read from the program's trace,
 # "start training week" lets time run (answering the training question when
-# it comes), and Escape then Return ends the program through its quit box.
+# it comes and closing the boxes its days bring) until the date moves on,
+# and Escape then Return ends the program through its quit box.
 # Run under a virtual display: real-window-surface.sh <corvanta> <club>
 set -u
 program=$1
@@ -14,7 +15,7 @@ club=$2
 source "$(dirname "$0")/real-window-lib.sh"
 
 start_program --club "$club"
-wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+wait_for_under_box "screen 1 running 0" || fail "the game did not come up on the lineup screen"
 focus_window 2  # the start picture goes by itself
 close_season_calculation
 
@@ -30,9 +31,10 @@ click 5 sub
 wait_for "screen 2 running 0" || fail "the sub-button did not select the defence tactics"
 
 click 18
-if ! wait_for "screen 19 running 1"; then
-    xdotool key Escape  # the week has no training: play it unplanned
-    wait_for "screen 19 running 1" || fail "time did not run"
-fi
+# The status panel comes, or first the question over it when the week has
+# no training: the week is then played unplanned.
+wait_for_under_box "screen 19 running 1" || fail "\"start training week\" did not lead to the status panel"
+[ "$(field box 0)" = no-trainig-plan-selected ] && xdotool key Escape
+wait_for_time_to_run || fail "time did not run"
 quit_program
 echo "the game surface answered the real pointer"

@@ -212,6 +212,31 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
     EXPECT_FALSE(result.Failed());
 }
 
+// Forty days into the season the game stops on a day's figures page of
+// another competition: the tour goes on from it as the player does, and
+// the screens are all reached. A manager dismissed later on has no match
+// of his own to show, which fails nothing.
+TEST(ScreenTour, GoesOnFromTheMatchDaysPagesAfterDaysOfPlay) {
+    const TempFolder out;
+    TourSettings settings;
+    settings.window.worldFile = kProgramFolder / "Welt.kwl";
+    settings.window.pictureFolder = kProgramFolder;
+    settings.sizes = {kSize};
+    settings.days = 40;
+    settings.outFolder = out.Path();
+    const TourResult result = RunScreenTour(settings);
+    EXPECT_EQ(result.error, "");
+    std::set<int> screens;
+    for (const TourShot& shot : result.shots) {
+        EXPECT_EQ(shot.failure, "") << "screen " << shot.screenId << " button " << shot.button;
+        if (shot.dialog.empty() && shot.button < 0 && !shot.file.empty())
+            screens.insert(shot.screenId);
+    }
+    for (int screenId = kFirstScreenId; screenId < kScreenNationalTeam; ++screenId)
+        EXPECT_EQ(screens.count(screenId), 1u) << "screen " << screenId;
+    EXPECT_FALSE(result.Failed());
+}
+
 // The check behind "paints nothing but its frame": a single pixel of its
 // own inside the screen's area is contents; outside it counts for nothing.
 TEST(ScreenTour, FrameCheckTellsContentsFromTheFrameAlone) {

@@ -1,6 +1,7 @@
 #include "tools/tour/ScreenTour.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/GameView.h"
 #include "app/Navigation.h"
@@ -126,6 +127,8 @@ private:
     void ShowClubGraphs(Size size);
     void ShowCoachingSkillRows(Size size);
     void ShowStatusPanel(Size size);
+    bool RunToUserScreens();
+    bool ListWithoutClub(std::initializer_list<int> tourIds);
     bool RunToLiveMatch(bool userPlays);
     bool RunToMatchReport();
     bool RunToCupFigures();
@@ -179,7 +182,7 @@ void Tour::TakePictures() {
     for (int day = 0; day < settings_.days; ++day)
         if (!game_.RunDay())
             return Stop("a day did not end");
-    if (!game_.RunUntilStopped())
+    if (!RunToUserScreens())
         return Stop("the game did not stop for the user");
     TakeLoanAndInvestment(game_);
     for (Size size : settings_.sizes) {
@@ -192,14 +195,17 @@ void Tour::TakePictures() {
     // Each size's status panel after the game stopped again, since the
     // running game takes no click on the navigation.
     for (Size size : settings_.sizes) {
-        if (!game_.RunUntilStopped())
+        if (!RunToUserScreens())
             return Stop("the game did not stop for the user");
         Resize(size);
         ShowStatusPanel(size);
     }
     for (const bool userPlays : {true, false}) {
-        if (!RunToLiveMatch(userPlays))
+        if (!RunToLiveMatch(userPlays)) {
+            if (userPlays && ListWithoutClub({kTourLiveMatch, kTourHalfTime, kTourMatchReport, kTourMatchFigures}))
+                continue;
             return Stop(userPlays ? "the user's match did not come" : "no day of other matches came");
+        }
         ShowMatchScreen(userPlays ? kTourLiveMatch : kTourOtherResults);
         if (userPlays && !RunToMatchReport())
             return Stop("the user's match left no report");
@@ -216,8 +222,39 @@ void Tour::TakePictures() {
         return Stop("no cup's day showed its figures");
     ShowMatchScreen(kTourCupFigures);
     game_.GoOnFromMatchDay();
-    if (!ShowLeagueDay())
+    if (!ShowLeagueDay() && !ListWithoutClub({kTourLiveLeague, kTourLeagueFigures}))
         return Stop("no league match of the user's came");
+}
+
+// A manager dismissed on the way has no match of his own to show: its
+// pages are listed as not available, which fails nothing.
+bool Tour::ListWithoutClub(std::initializer_list<int> tourIds) {
+    if (g_manager.HasClub())
+        return false;
+    for (const int tourId : tourIds)
+        for (Size size : settings_.sizes) {
+            TourShot shot;
+            shot.size = size;
+            shot.screenId = tourId;
+            shot.warning = "the manager has no club, so no match of his";
+            result_.shots.push_back(std::move(shot));
+        }
+    return true;
+}
+
+// Time runs until the game stops with the user's screens; a match day's
+// report or figures page on the way, which waits for a click as well, is
+// left by its continue control, as the player goes on from it.
+bool Tour::RunToUserScreens() {
+    constexpr int kStops = 200;
+    for (int stop = 0; stop < kStops; ++stop) {
+        if (!game_.RunUntilStopped())
+            return false;
+        if (!View().Running())
+            return true;
+        game_.GoOnFromMatchDay();
+    }
+    return false;
 }
 
 // The user's matches are played until one of his league's is live; its
@@ -287,7 +324,8 @@ bool Tour::RunToMatchReport() {
 
 // Days run on until a match day is shown live, the user's own or one of
 // other matches; the user's match is started with the assistant's lineup
-// and played into the first half, the other day a little way.
+// and played into the first half, the other day a little way. A manager
+// without a club waits for his match no longer.
 bool Tour::RunToLiveMatch(bool userPlays) {
     constexpr int kLiveMatchUnits = 1200;
     constexpr int kOtherDayUnits = 300;
@@ -299,7 +337,7 @@ bool Tour::RunToLiveMatch(bool userPlays) {
     };
     for (int tick = 0; tick < HeadlessGameWindow::kTickLimit; ++tick) {
         const bool otherDayLive = view.Running() && view.ScreenId() == CGameView::kMatchScreen && !view.ShownMatch();
-        if (userPlays ? view.WaitsForUserMatch() : otherDayLive)
+        if (userPlays ? view.WaitsForUserMatch() || !g_manager.HasClub() : otherDayLive)
             break;
         if (view.WaitsForUserMatch())
             startUserMatch();

@@ -34,7 +34,7 @@ std::string Notes(const TourShot& shot) {
     if (!shot.warning.empty())
         notes += "<p class=\"warning\">WARNING: " + Html(shot.warning) + "</p>";
     if (shot.file.empty())
-        notes += "<p>not available: no click leads to it</p>";
+        notes += shot.warning.empty() ? "<p>not available: no click leads to it</p>" : "<p>not available</p>";
     if (shot.shownScreen)
         notes += Format("<p>the window shows screen %d</p>", *shot.shownScreen);
     if (shot.onlyFrame)
