@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/CupOwnerSources.h"
+#include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -62,7 +63,7 @@ void MakeUpPresident(CWorld& world) {
     }
     const CNation& nation = *nations[RandBelow(static_cast<int>(nations.size()))];
     const StaffPerson person = nation.CreateRandomPerson(kPresidentRatingBase, false);
-    world.president = person.firstName + " " + person.surname;
+    world.president = FitStoredString(person.firstName + " " + person.surname);
     world.presidentBirthday = person.birthday;
 }
 
