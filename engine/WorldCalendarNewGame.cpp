@@ -86,13 +86,15 @@ void CWorld::FixUpAfterLoad() {
         MakeUpPresident(*this);
 }
 
+// The date moves to the start year before anything is set up: the
+// continents' contract demands count the years from it.
 void CWorld::PrepareNewGame() {
     FixUpAfterLoad();
+    g_gameDate = FirstDayOfSeason(startYear);
     OrderContinentsByActiveNations(*this);
     for (const auto& continent : continents)
         continent->SetUpForNewGame();
     worldCup.PrepareStructure(MakeCupOwnerView(*this));
-    g_gameDate = FirstDayOfSeason(startYear);
     NominateNationalSquads(true, false);
     WorldCupSource source(*this);
     worldCup.NominateTeams(source);
