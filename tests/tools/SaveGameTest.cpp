@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,6 +209,17 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     EXPECT_EQ(WorldChecksum(*world), checksum);
     EXPECT_EQ(g_manager.club, club);
     fs::remove(SavePath("huge"));
+    // A listed name that is no plain file is not read (a pipe would never
+    // end), and it gets the same box: it once ended the load without a word.
+    ASSERT_EQ(mkfifo(SavePath("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", SavePath("device"));
+    for (const char* name : {"pipe", "device"}) {
+        game_.Boxes().ClearRecords();
+        EXPECT_FALSE(Load(name)) << name;
+        EXPECT_TRUE(LastBoxWas("save-game couldn't be loaded")) << name;
+        EXPECT_EQ(&game_.View().World(), world);
+        fs::remove(SavePath(name));
+    }
     // A name the browser does not list is no choice: nothing is said.
     game_.Boxes().ClearRecords();
     EXPECT_FALSE(Load("missing"));
