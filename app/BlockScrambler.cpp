@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
-#include <system_error>
+#include <optional>
 
 #include "platform/BinaryFile.h"
 #include "platform/Path.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -120,24 +120,15 @@ bool WriteScrambledFile(const std::string& storedPath, const std::vector<uint8_t
 }
 
 bool ReadScrambledFile(const std::string& storedPath, std::vector<uint8_t>& stream, size_t wordCount,
-                       const BlockCount& count) {
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(storedPath);
-    if (!file)
-        return false;
+                       uint64_t maxBytes, const BlockCount& count) {
+    std::optional<std::vector<uint8_t>> file = ReadWholeFile(ResolvePath(storedPath), maxBytes);
     const size_t blockBytes = wordCount * 4;
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(ResolvePath(storedPath), ec);
-    if (ec || size % blockBytes != 0)
+    if (!file || file->size() % blockBytes != 0)
         return false;
-    const size_t blocks = static_cast<size_t>(size / blockBytes);
-    std::vector<uint8_t> plain;
-    plain.reserve(static_cast<size_t>(size));
-    std::vector<uint8_t> block(blockBytes);
+    std::vector<uint8_t>& plain = *file;
+    const size_t blocks = plain.size() / blockBytes;
     for (size_t i = 0; i < blocks; ++i) {
-        if (!file->ReadBytes(block.data(), block.size()))
-            return false;
-        ScrambleBlock(block.data(), wordCount, static_cast<uint32_t>(i));
-        plain.insert(plain.end(), block.begin(), block.end());
+        ScrambleBlock(plain.data() + i * blockBytes, wordCount, static_cast<uint32_t>(i));
         if (count)
             count(i, blocks);
     }

@@ -32,7 +32,7 @@ using BlockCount = std::function<void(size_t done, size_t blocks)>;
 // place only when all of it is on disk: a failed write leaves the old file.
 bool WriteScrambledFile(const std::string& storedPath, const std::vector<uint8_t>& stream, size_t wordCount,
                         const BlockCount& count = {});
-// The file unscrambled; false when it is missing or not whole blocks, and
-// `stream` changes only on success.
+// The file unscrambled; false when it is missing, longer than `maxBytes`
+// or not whole blocks, and `stream` changes only on success.
 bool ReadScrambledFile(const std::string& storedPath, std::vector<uint8_t>& stream, size_t wordCount,
-                       const BlockCount& count = {});
+                       uint64_t maxBytes, const BlockCount& count = {});

@@ -9,7 +9,7 @@
 #include "platform/WholeFile.h"
 
 bool ReadConfigFile(const std::string& storedPath, StateBlock& block) {
-    std::optional<std::vector<uint8_t>> stored = ReadWholeFile(ResolvePath(storedPath));
+    std::optional<std::vector<uint8_t>> stored = ReadWholeFile(ResolvePath(storedPath), kLongestConfigFile);
     if (!stored)
         return false;
     const bool wholeBlocks = stored->size() % (kConfigBlockWords * 4) == 0;

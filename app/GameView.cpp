@@ -6,6 +6,7 @@
 #include "app/ConfigFile.h"
 #include "app/Highscore.h"
 #include "app/MainWindowState.h"
+#include "app/SaveGameFile.h"
 #include "app/SavingFailed.h"
 #include "app/WorldFileBoxes.h"
 #include "platform/BinaryFile.h"
@@ -61,6 +62,8 @@ CGameView::~CGameView() {
 // picture, the options file and the highscore are passed over; the rest of
 // the start-up still runs, so the start screen comes up either way. The
 // dialogs' skin comes first: the boxes about the world are painted ones.
+// An automatic save that a kill cut short is finished before the player
+// can look for it.
 void CGameView::StartUp() {
     g_noClubTeam.defenceSystem = kNoClubDefenceSystem;
     PublishMembers();
@@ -76,6 +79,7 @@ void CGameView::StartUp() {
             ToggleWorldFile();
         }
     }
+    FinishAutosave();
     LoadSkin();
     LoadEffectSounds();
     SeedRandom(static_cast<uint32_t>(Clock::NowSeconds()));
@@ -100,12 +104,12 @@ void CGameView::PublishMembers() {
 // the player cancels, or his file does not open, the game goes on with an
 // empty world, on which no game starts.
 bool CGameView::ReadWorldFile() {
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_);
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile);
     std::string chosen;
     if (!file) {
         const std::optional<std::string> picked = AskForWorldFile();
         if (picked)
-            file = DiskFile::OpenRead(*picked);
+            file = DiskFile::OpenRead(*picked, CWorld::kLongestFile);
         if (!file)
             return true;
         chosen = *picked;

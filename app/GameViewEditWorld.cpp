@@ -11,7 +11,7 @@
 void CGameView::EditWorld() {
     dayWork_.Clear();
     world_->Clear();
-    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_); file && !world_->Read(*file, 0)) {
+    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile); file && !world_->Read(*file, 0)) {
         TellWorldNotLoadedForEditing(worldFileName_);
         world_->Clear();
         Invalidate();

@@ -66,7 +66,7 @@ void CGameView::BeginNewGame() {
 void CGameView::StartNewGame() {
     dayWork_.Clear();
     world_->Clear();
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_);
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile);
     if (!file || !world_->Read(*file, 0) || !HasAnyClub(*world_)) {
         TellWorldUnreadable(worldFileName_);
         world_->Clear();

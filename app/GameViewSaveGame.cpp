@@ -87,10 +87,14 @@ bool CGameView::LoadGame() {
     GameFile file;
     if (!ChooseGameFile(false, file))
         return false;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ResolvePath(file.storedPath), ec))
-        return false;
     const std::string& shown = file.shownName;
+    // A listed name that is no plain file (a folder, a pipe that would never
+    // end) is not read; it is damaged as far as the player can tell.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ResolvePath(file.storedPath), ec)) {
+        TellLoadFailed(shown);
+        return false;
+    }
     LoadedGame game;
     const KeptWeekPlans weekPlans;
     {

@@ -23,7 +23,7 @@ void ReadTable(BinaryFile& f, std::array<T, kHighscoreEntries>& table) {
 }  // namespace
 
 bool ReadHighscoreFile(const std::string& storedPath, HighscoreTables& tables) {
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(storedPath);
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(storedPath, kLongestHighscoreFile);
     if (!file)
         return false;
     HighscoreTables read;

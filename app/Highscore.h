@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "platform/BinaryFile.h"
 #include "world/HighscoreList.h"
 
 // Where the program keeps the highscore list, read at start.
 constexpr const char* kHighscorePath = "Save\\Highscore.dat";
 
 // The file holds the twenty strings (name, club of each entry), then the
-// four number tables, unscrambled. A file that is missing or ends early
-// gives false and leaves `tables` as it was.
+// four number tables, unscrambled. A file that is missing, ends early or is
+// longer than the longest list gives false and leaves `tables` as it was.
+constexpr uint64_t kLongestHighscoreFile =
+    kHighscoreEntries * (2 * (1 + kLongestStoredString) + sizeof(uint8_t) + 2 * sizeof(uint16_t) + sizeof(uint8_t));
 bool ReadHighscoreFile(const std::string& storedPath, HighscoreTables& tables);
 // Writes beside the old file (making the folder when needed) and replaces
 // it only when all went well.

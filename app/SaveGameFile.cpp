@@ -20,6 +20,10 @@ constexpr uint8_t kSaveGameForm = 1;
 // counts the years a game has lasted in a byte.
 constexpr int kLongestGameYears = std::numeric_limits<uint8_t>::max();
 
+// A save game holds its world and the running season around it: the
+// shipped world's saves are under three times its world file.
+constexpr uint64_t kLongestSaveFile = 4 * CWorld::kLongestFile;
+
 void Report(const SaveProgress& progress, int percent) {
     if (progress)
         progress(percent);
@@ -115,19 +119,38 @@ bool WriteSaveFile(const std::string& storedPath, const std::vector<uint8_t>& st
 }
 
 bool ReadSaveFile(const std::string& storedPath, std::vector<uint8_t>& stream, const SaveProgress& progress) {
-    return ReadScrambledFile(storedPath, stream, kSaveGameBlockWords, BlockShare(progress, 0));
+    return ReadScrambledFile(storedPath, stream, kSaveGameBlockWords, kLongestSaveFile, BlockShare(progress, 0));
 }
+
+namespace {
+
+// The written new save takes the newest's place, the newest the older's.
+// Without a newest (a rotation cut after its first move) the older stays.
+bool RotateAutosaves() {
+    std::error_code ec;
+    if (std::filesystem::exists(ResolvePath(kAutosavePath), ec)) {
+        std::filesystem::remove(ResolvePath(kOlderAutosavePath), ec);
+        MoveFileDurably(kAutosavePath, kOlderAutosavePath);
+    }
+    return MoveFileDurably(kFreshAutosavePath, kAutosavePath);
+}
+
+}  // namespace
 
 // The new save is whole on disk before the old ones move: a save that
 // fails leaves both automatic saves as they were.
 bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progress) {
-    if (!WriteSaveFile(kFreshAutosavePath, stream, progress))
-        return false;
+    FinishAutosave();
+    return WriteSaveFile(kFreshAutosavePath, stream, progress) && RotateAutosaves();
+}
+
+// The new file gets its name only once it is whole on disk, so a file
+// under that name is the newest save; the file it was written as is not.
+void FinishAutosave() {
     std::error_code ec;
-    std::filesystem::remove(ResolvePath(kOlderAutosavePath), ec);
-    if (std::filesystem::exists(ResolvePath(kAutosavePath), ec))
-        MoveFileDurably(kAutosavePath, kOlderAutosavePath);
-    return MoveFileDurably(kFreshAutosavePath, kAutosavePath);
+    std::filesystem::remove(ResolvePath(std::string(kFreshAutosavePath) + kPartialFileSuffix), ec);
+    if (std::filesystem::is_regular_file(ResolvePath(kFreshAutosavePath), ec))
+        RotateAutosaves();
 }
 
 bool AutosaveDue(uint32_t options, uint32_t seasonWeek) {

@@ -17,8 +17,9 @@ class CWorld;
 // foreign file is known only by its readers failing.
 constexpr const char* kSaveFolder = "Save\\";
 constexpr const char* kSaveExtension = "ksv";
-// Automatic saves rotate: the newest, and the one before it.
-constexpr const char* kAutosaveName = "auto";
+// Automatic saves rotate: the newest, and the one before it. The name is
+// the newest file's, as messages show it.
+constexpr const char* kAutosaveName = "Auto";
 constexpr const char* kAutosavePath = "Save\\Auto.ksv";
 constexpr const char* kOlderAutosavePath = "Save\\Auto2.ksv";
 // Where an automatic save is written before the two move; not a save
@@ -62,12 +63,18 @@ bool ReadCareerLists(BinaryFile& f, CManager& manager);
 bool WriteSaveFile(const std::string& storedPath, const std::vector<uint8_t>& stream,
                    const SaveProgress& progress);
 // The file unscrambled, whole blocks only; progress runs from 0 to 50.
-// False when the file is missing or not a whole number of blocks.
+// False when the file is missing, longer than any save game or not a whole
+// number of blocks.
 bool ReadSaveFile(const std::string& storedPath, std::vector<uint8_t>& stream, const SaveProgress& progress);
 
 // An automatic save: the new file becomes the newest, the newest the older
 // one, and the older one goes. The new file is whole before anything moves.
 bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progress);
+// What an automatic save cut off between its steps left behind: a new file
+// that is whole takes its place as the newest save, and one that was cut
+// while it was written goes. Done at start-up and before every automatic
+// save.
+void FinishAutosave();
 
 // Whether the Monday that began this season week saves the game itself, by
 // the option word's interval: every other week, every fourth, or never.

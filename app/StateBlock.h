@@ -9,12 +9,11 @@
 #include "engine/MatchOptions.h"
 #include "engine/SeasonCalendar.h"
 #include "finance/InterestRates.h"
+#include "platform/BinaryFile.h"
 #include "platform/Date.h"
 #include "squad/Training.h"
 #include "ui/SkinFiles.h"
 #include "world/GameDate.h"
-
-class BinaryFile;
 
 // The music the main window plays: which folder, in which order, from which
 // of its two title lists.
@@ -82,6 +81,12 @@ private:
         return row;
     }
 };
+
+// The longest block a file can hold: the fixed fields, then the four
+// strings and the two title lists at their longest.
+constexpr uint64_t kStateBlockFixedBytes = 873;
+constexpr uint64_t kLongestStateBlock = kStateBlockFixedBytes + 4 * (1 + kLongestStoredString) +
+                                        2 * (2 + uint64_t{UINT16_MAX} * (1 + kLongestStoredString));
 
 // The block's file form, field after field without padding. Reading takes
 // each field whole or not at all: a file that ends within a field leaves

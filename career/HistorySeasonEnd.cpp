@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "finance/InterestRates.h"
+#include "platform/BinaryFile.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/Finance.h"
@@ -186,7 +187,7 @@ void AddNation(CHistory& h, SeasonRow& row, const CNation& nation) {
         h.leagueNames.push_back(league->name);
         h.leagueNations.push_back(nation.nationNumber);
         const CPlayer* scorer = league->FindTopScorer();
-        row.scorers.push_back(scorer ? scorer->GetDisplayName(false) : std::string());
+        row.scorers.push_back(scorer ? FitStoredString(scorer->GetDisplayName(false)) : std::string());
         row.goals.push_back(scorer ? scorer->leagueGoals : 0);
     }
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/BinaryFile.h"
 #include "world/GameDate.h"
 #include "world/HighscoreList.h"
 #include "world/Manager.h"
@@ -31,7 +32,7 @@ bool CManager::UpdateHighscore(HighscoreTables& list) const {
     makeRoom(list.season);
     makeRoom(list.years);
     const int year = g_gameDate.Year();
-    list.names[i] = firstName + " " + lastName;
+    list.names[i] = FitStoredString(firstName + " " + lastName);
     list.clubs[i] = club ? club->name : std::string();
     list.level[i] = coachingLevel;
     list.score[i] = score;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "world/World.h"
+
 class CContinent;
 class CCup;
 class CLeague;
 class CNation;
 class CTeam;
-class CWorld;
 
 // One part of a world in a file of its own, to carry it into another
 // world: a continent, a nation, a league, a club or a further continental
@@ -29,6 +30,9 @@ const WorldPartForm& FormOf(WorldPartKind kind);
 
 // The folder of the part files, below the program folder.
 constexpr const char* kWorldPartFolder = "Export\\";
+// A part is a piece of a world: a file longer than a world file can be is
+// refused like a damaged one.
+constexpr uint64_t kLongestPartFile = CWorld::kLongestFile;
 
 // The part's bytes as its file holds them; empty when the part cannot be
 // stored (a list too long for its count).

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/CupOwnerSources.h"
+#include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -62,7 +63,7 @@ void MakeUpPresident(CWorld& world) {
     }
     const CNation& nation = *nations[RandBelow(static_cast<int>(nations.size()))];
     const StaffPerson person = nation.CreateRandomPerson(kPresidentRatingBase, false);
-    world.president = person.firstName + " " + person.surname;
+    world.president = FitStoredString(person.firstName + " " + person.surname);
     world.presidentBirthday = person.birthday;
 }
 
@@ -85,13 +86,15 @@ void CWorld::FixUpAfterLoad() {
         MakeUpPresident(*this);
 }
 
+// The date moves to the start year before anything is set up: the
+// continents' contract demands count the years from it.
 void CWorld::PrepareNewGame() {
     FixUpAfterLoad();
+    g_gameDate = FirstDayOfSeason(startYear);
     OrderContinentsByActiveNations(*this);
     for (const auto& continent : continents)
         continent->SetUpForNewGame();
     worldCup.PrepareStructure(MakeCupOwnerView(*this));
-    g_gameDate = FirstDayOfSeason(startYear);
     NominateNationalSquads(true, false);
     WorldCupSource source(*this);
     worldCup.NominateTeams(source);

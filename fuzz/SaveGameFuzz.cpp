@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "app/SaveGameFile.h"
+#include "fuzz/FuzzFiles.h"
 #include "fuzz/FuzzProgramFolder.h"
 #include "platform/BinaryFile.h"
 #include "squad/Training.h"
@@ -17,15 +19,17 @@ const std::filesystem::path kSaveFile = std::filesystem::path("Save") / "Fuzz.ks
 constexpr const char* kSavePath = "Save\\Fuzz.ksv";
 
 // The low bit of the first byte says what the rest is: 1 the file as it is
-// stored, read through the save-file reader; 0 the stream after
-// unscrambling, which reaches the game readers without the block padding.
-bool StreamOf(const FuzzProgramFolder& folder, const uint8_t* data, size_t size, std::vector<uint8_t>& stream) {
-    if (!(data[0] & 1)) {
-        stream.assign(data + 1, data + size);
-        return true;
-    }
+// stored, read through the save-file reader into `stream`; 0 the stream
+// after unscrambling, which reaches the game readers without the block
+// padding and is read in place.
+std::unique_ptr<BinaryFile> StreamOf(const FuzzProgramFolder& folder, const uint8_t* data, size_t size) {
+    if (!(data[0] & 1))
+        return std::make_unique<InputFile>(data + 1, size - 1);
     folder.WriteFile(kSaveFile, data + 1, size - 1);
-    return ReadSaveFile(kSavePath, stream, {});
+    std::vector<uint8_t> stream;
+    if (!ReadSaveFile(kSavePath, stream, {}))
+        return nullptr;
+    return std::make_unique<MemoryFile>(std::move(stream));
 }
 
 }  // namespace
@@ -37,13 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const FuzzProgramFolder folder;
     if (size == 0)
         return 0;
-    std::vector<uint8_t> stream;
-    if (!StreamOf(folder, data, size, stream))
+    const std::unique_ptr<BinaryFile> file = StreamOf(folder, data, size);
+    if (!file)
         return 0;
-    MemoryFile file(std::move(stream));
     LoadedGame game;
-    if (ReadGameStream(file, game, {})) {
-        MemoryFile out;
+    if (ReadGameStream(*file, game, {})) {
+        WrittenBack out;
         if (!WriteGameStream(out, *game.world, *game.manager, game.state, {}))
             std::abort();
     }

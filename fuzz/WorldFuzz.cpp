@@ -1,8 +1,7 @@
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "platform/BinaryFile.h"
+#include "fuzz/FuzzFiles.h"
 #include "world/Manager.h"
 #include "world/World.h"
 
@@ -13,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t saveGame = data[0] & 1;
     CWorld world;
     g_manager.world = &world;
-    MemoryFile file(std::vector<uint8_t>(data + 1, data + size));
+    InputFile file(data + 1, size - 1);
     if (world.Read(file, saveGame)) {
-        MemoryFile out;
+        WrittenBack out;
         world.Write(out, saveGame);
     }
     world.Clear();

@@ -1,15 +1,15 @@
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "fuzz/SeedFolder.h"
 #include "platform/BinaryFile.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/World.h"
 
-// Writes the fuzz target's first corpus: small sample worlds as world file
-// and as save game, each behind its flag byte.
+// Writes the fuzz target's first corpus: small sample worlds and the
+// shipped world, each as world file and as save game behind its flag byte.
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = SeedFolder(argc, argv);
+    const std::filesystem::path folder = SeedFolder(argc, argv, true);
     if (folder.empty())
         return 2;
     SampleWorldSize small;
@@ -19,16 +19,17 @@ int main(int argc, char** argv) {
     SampleWorldSize tiny = small;
     tiny.leagues = 1;
     tiny.nations = 1;
-    int n = 0;
+    std::vector<std::unique_ptr<CWorld>> worlds;
     for (const SampleWorldSize& size : {small, tiny})
+        worlds.push_back(MakeSampleWorld(size));
+    worlds.push_back(ReadShippedWorld(argv));
+    if (!worlds.back())
+        return 1;
+    int n = 0;
+    for (const auto& world : worlds)
         for (uint8_t saveGame : {0, 1}) {
-            const auto world = MakeSampleWorld(size);
             MemoryFile file;
-            file.Write(saveGame);
-            if (!world->Write(file, saveGame))
-                return 1;
-            const std::string_view bytes(reinterpret_cast<const char*>(file.Bytes().data()), file.Bytes().size());
-            if (!WriteSeed(folder / ("seed" + std::to_string(++n)), bytes))
+            if (!world->Write(file, saveGame) || !WriteSeed(folder / ("seed" + std::to_string(++n)), saveGame, file.Bytes()))
                 return 1;
         }
     return 0;

@@ -152,8 +152,17 @@ bool BinaryFile::Write(double v) {
 bool BinaryFile::WriteBool(bool v) { return Write(static_cast<uint8_t>(v ? 1 : 0)); }
 
 bool BinaryFile::WriteString(const std::string& s) {
-    const uint8_t len = static_cast<uint8_t>(s.size());
-    return Write(len) && WriteBytes(s.data(), len);
+    if (s.size() > kLongestStoredString) {
+        Fail();
+        return false;
+    }
+    return Write(static_cast<uint8_t>(s.size())) && WriteBytes(s.data(), s.size());
+}
+
+std::string FitStoredString(std::string text) {
+    if (text.size() > kLongestStoredString)
+        text.resize(kLongestStoredString);
+    return text;
 }
 
 size_t MemoryFile::DoRead(void* dst, size_t count) { return TakeBytes(bytes_, pos_, dst, count); }
@@ -181,8 +190,14 @@ DiskFile::~DiskFile() {
         std::remove(temp_.c_str());
 }
 
-std::unique_ptr<DiskFile> DiskFile::OpenRead(const std::string& storedPath) {
-    std::optional<std::vector<uint8_t>> contents = ReadWholeFile(ResolvePath(storedPath));
+std::unique_ptr<DiskFile> DiskFile::OpenRead(const std::string& storedPath, uint64_t maxBytes) {
+    WholeFileFault fault = WholeFileFault::None;
+    std::optional<std::vector<uint8_t>> contents = ReadWholeFile(ResolvePath(storedPath), maxBytes, &fault);
+    if (fault == WholeFileFault::TooLong) {
+        std::unique_ptr<DiskFile> refused(new DiskFile(std::vector<uint8_t>{}));
+        refused->Fail();
+        return refused;
+    }
     if (!contents)
         return nullptr;
     return std::unique_ptr<DiskFile>(new DiskFile(std::move(*contents)));
@@ -190,7 +205,7 @@ std::unique_ptr<DiskFile> DiskFile::OpenRead(const std::string& storedPath) {
 
 std::unique_ptr<DiskFile> DiskFile::OpenWrite(const std::string& storedPath) {
     const std::string path = ResolvePath(storedPath).string();
-    const std::string temp = path + ".part";
+    const std::string temp = path + kPartialFileSuffix;
     // Whatever an earlier write left under the temporary name goes first, a
     // link among it, so that the write cannot be led to another file; the
     // new one is made afresh and never through a link.

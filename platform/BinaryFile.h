@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// The longest string the file form holds: its length is one byte. Lines
+// whose text goes into a file stop there, and texts the program makes of
+// stored parts are cut to it (FitStoredString); the writer refuses a longer
+// string rather than store its length modulo 256.
+constexpr size_t kLongestStoredString = 255;
+
+// The text cut to the longest string a file holds.
+std::string FitStoredString(std::string text);
+
 // A stream of bytes in the game's file form: little-endian numbers at their
 // own width, strings as a length byte and code page 1252 characters.
 // A failed or short read marks the file failed; every later read fails too,
@@ -37,7 +46,7 @@ public:
     bool Write(float v);
     bool Write(double v);
     bool WriteBool(bool v);
-    // Keeps only the low 8 bits of the length, as the file form has one byte.
+    // A string longer than kLongestStoredString fails the file.
     bool WriteString(const std::string& s);
 
     bool Ok() const { return !failed_; }
@@ -74,12 +83,15 @@ private:
 
 // A file on disk, opened by its stored path (backslashes, any case).
 // A file to read is read whole when it is opened and its fields are taken
-// from memory, where thousands of small reads cost nothing.
+// from memory, where thousands of small reads cost nothing. A file longer
+// than the longest of its kind is opened failed, without a byte held: every
+// read of it fails, so its reader refuses it as it refuses a damaged file.
 // Writing goes to a file beside the target that replaces it only on Commit,
 // so a failed save never leaves a half-written file in place of a good one.
 class DiskFile : public BinaryFile {
 public:
-    static std::unique_ptr<DiskFile> OpenRead(const std::string& storedPath);
+    // Null when there is no readable file.
+    static std::unique_ptr<DiskFile> OpenRead(const std::string& storedPath, uint64_t maxBytes);
     static std::unique_ptr<DiskFile> OpenWrite(const std::string& storedPath);
     ~DiskFile() override;
 
@@ -102,6 +114,9 @@ private:
     std::vector<uint8_t> contents_;  // the file read
     size_t readPos_ = 0;
 };
+
+// What a written file is called beside its target until it is whole.
+constexpr const char* kPartialFileSuffix = ".part";
 
 // Moves a file onto another name (stored paths), replacing what was there,
 // and makes the move last on disk. False when the file could not be moved.

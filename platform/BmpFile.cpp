@@ -13,6 +13,10 @@ constexpr uint32_t kCoreHeaderSize = 12;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kCompressionNone = 0;
 constexpr uint32_t kCompressionBitFields = 3;
+// The longest BMP file the reader takes: the largest picture at 32 bits a
+// pixel behind the longest header there is (124 bytes) and a full palette.
+constexpr uint64_t kLongestBmpFile = kFileHeaderSize + 124 + 256 * 4 +
+                                     uint64_t{Bitmap::kMaxSide} * Bitmap::kMaxSide * 4;
 
 uint16_t U16(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint16_t>(b[at] | b[at + 1] << 8);
@@ -163,7 +167,7 @@ bool Bitmap::LoadBmp(std::span<const uint8_t> bytes) {
 
 bool Bitmap::LoadBmp(const std::filesystem::path& file) {
     Clear();
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file);
+    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(file, kLongestBmpFile);
     return bytes && LoadBmp(*bytes);
 }
 

@@ -25,6 +25,9 @@ void ResetEffectSounds() { g_effectSounds = NoWaves(); }
 
 namespace {
 
+// An effect lasts seconds; a minute of CD sound is about 10 MB.
+constexpr uint64_t kLongestEffectFile = 32u << 20;
+
 constexpr std::array<const char*, kEffectFileCount> kEffectFiles = {
     "Effekte\\Puls.wav",   "Effekte\\Pfiff.wav",  "Effekte\\Jubel.wav",     "Effekte\\Abgang.wav",
     "Effekte\\Abpfiff.wav", "Effekte\\Jubel2.wav", "Effekte\\LevelPlus.wav", "Effekte\\LevelMinus.wav",
@@ -36,7 +39,7 @@ void LoadEffectSounds() {
     SoundPlayer& sound = CurrentWindowSystem().Sound();
     ResetEffectSounds();
     for (int slot = 0; slot < kEffectFileCount; ++slot) {
-        const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(ResolvePath(kEffectFiles[slot]));
+        const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(ResolvePath(kEffectFiles[slot]), kLongestEffectFile);
         if (bytes && !bytes->empty())
             g_effectSounds[slot] = sound.LoadWave(*bytes);
     }

@@ -73,7 +73,7 @@ fs::path ResolvePath(const std::string& storedPath) {
 bool IsPlainFileName(const std::string& name) {
     constexpr std::string_view kForbidden = "\\/:*?\"<>|";
     constexpr unsigned char kFirstPrintable = 0x20;
-    if (name.find_first_not_of('.') == std::string::npos)
+    if (name.find_first_not_of(". ") == std::string::npos)
         return false;
     return std::none_of(name.begin(), name.end(), [&](char c) {
         return static_cast<unsigned char>(c) < kFirstPrintable || kForbidden.find(c) != std::string_view::npos;

@@ -11,7 +11,8 @@ std::filesystem::path ResolvePath(const std::string& storedPath);
 
 // Whether a name the user typed names a file of its own inside the folder
 // it is meant for: not empty, no path separator, no drive's colon, no
-// character that no file name may hold, and not dots alone (".", "..").
+// character that no file name may hold, and not dots or blanks alone
+// (".", "..", " "), which name a folder or a file no one can tell.
 bool IsPlainFileName(const std::string& name);
 
 // The folder of the running program; tests and tools may set another one.

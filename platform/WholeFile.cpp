@@ -45,26 +45,46 @@ std::optional<size_t> ReadUpTo(int fd, uint8_t* dst, size_t count) {
     return filled;
 }
 
+// What the read found, told to the caller who asked.
+void Tell(WholeFileFault* fault, WholeFileFault found) {
+    if (fault)
+        *fault = found;
+}
+
 }  // namespace
 
 // The bytes go into a buffer of the file's size in one read, not one that
 // grows and is copied on the way: the skin's pictures alone are megabytes.
 // Only plain files are read; opening without waiting keeps a pipe that
-// slipped in from holding the start-up until a writer comes.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
+// slipped in from holding the start-up until a writer comes. The length is
+// checked before anything is held, and again while a file that told less
+// than it holds is read on.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
+                                                  WholeFileFault* fault) {
+    Tell(fault, WholeFileFault::NoFile);
     const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        Tell(fault, WholeFileFault::TooLong);
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
     std::optional<size_t> n = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
     if (!n)
         return std::nullopt;
     bytes.resize(*n);
     std::array<uint8_t, kTailChunkBytes> tail;
-    while ((n = ReadUpTo(fd.Get(), tail.data(), tail.size())) && *n > 0)
+    while ((n = ReadUpTo(fd.Get(), tail.data(), tail.size())) && *n > 0) {
+        if (bytes.size() + *n > maxBytes) {
+            Tell(fault, WholeFileFault::TooLong);
+            return std::nullopt;
+        }
         bytes.insert(bytes.end(), tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(*n));
+    }
     if (!n)
         return std::nullopt;
+    Tell(fault, WholeFileFault::None);
     return bytes;
 }

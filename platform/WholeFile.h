@@ -5,9 +5,20 @@
 #include <optional>
 #include <vector>
 
+// Why a whole file gave no bytes.
+enum class WholeFileFault : uint8_t {
+    None,
+    NoFile,   // missing, not a plain file, not readable, or a failed read
+    TooLong,  // longer than the reader's kind of file can be
+};
+
 // A file read into memory at once, for the readers of whole files (pictures,
-// a skin's colour file, sounds). Nothing but a plain file is read: a folder
-// or a pipe in the file's place, a file that cannot be opened or a failed
-// read gives no bytes at all (no exception, no wait for a writer), so the
-// caller treats it as a missing file.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file);
+// a skin's colour file, sounds, the game's files). Nothing but a plain file
+// is read: a folder or a pipe in the file's place, a file that cannot be
+// opened or a failed read gives no bytes at all (no exception, no wait for a
+// writer), so the caller treats it as a missing file. A file longer than
+// `maxBytes`, the longest file of the reader's kind, gives no bytes either
+// and is never held in memory: a huge or sparse file in a game file's place
+// cannot exhaust the memory. `fault`, when given, tells the two apart.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
+                                                  WholeFileFault* fault = nullptr);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxSourcePlaces = 255;
 constexpr int kMaxTotalPlaces = UINT16_MAX;  // the running totals are 16-bit
-constexpr unsigned kByte = 0xFF;
+constexpr int kMaxPoints = UINT8_MAX;
 
 // The selected row, kept where the refilled list still has it.
 void Reselect(ListBox& list, int row) { list.Select(row < list.Count() ? row : ListBox::kNone); }
@@ -213,7 +213,8 @@ void CEditCupDlg::ChangePoints() {
     const std::optional<int> typed = EnterNumber(*entry);
     if (!typed)
         return;
-    *entry = static_cast<uint8_t>(static_cast<unsigned>(*typed) & kByte);
+    // A number beyond the entry's byte stops at its end.
+    *entry = static_cast<uint8_t>(std::clamp(*typed, 0, kMaxPoints));
     FillPoints();
 }
 

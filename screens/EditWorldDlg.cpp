@@ -4,6 +4,8 @@
 
 #include "editor/EditContext.h"
 #include "editor/SquadFill.h"
+#include "platform/PlayerMessages.h"
+#include "platform/Text.h"
 #include "screens/WorldCheckDlg.h"
 #include "screens/WorldPartTransfer.h"
 #include "screens/WorldTreeItem.h"
@@ -29,6 +31,9 @@ constexpr int kCaptionBandUnits = 14;
 constexpr int kContinentTabStop = 30;  // dialog units
 constexpr int kFirstSeasonMonth = 7;
 constexpr int kFirstSeasonDay = 15;
+// A refused value is told as the dialogs' refusals are.
+constexpr uint32_t kRefusalFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
+constexpr int kRefusalIcon = 1;
 
 // "RB - Jan Smith": the two letters of his position, then his name.
 std::string PlayerLabel(const CPlayer& p) {
@@ -174,6 +179,15 @@ bool CEditWorldDlg::TakeValues() {
     const std::optional<int> year = ReadInteger(startYear_);
     if (!year)
         return false;
+    if (*year < CWorld::kFirstStartYear || *year > CWorld::kLastStartYear) {
+        TellPlayer({kCaption,
+                    Format("The starting year must lie between %d and %d.", CWorld::kFirstStartYear,
+                           CWorld::kLastStartYear),
+                    kRefusalFlags, kRefusalIcon});
+        startYear_.Focus();
+        startYear_.SelectAll();
+        return false;
+    }
     shorthand = shorthand_.GetText();
     president = president_.GetText();
     presidentBirthday = birthday_.GetDate();

@@ -31,7 +31,8 @@ struct WorldTreeItem;
 // children opens it and leaves them. A league's, a national cup's and a
 // club's editor get their place in the edit context first. "fill up teams
 // to 12 players" gives thin squads random players, "search for - doubled
-// players" runs the world check.
+// players" runs the world check. OK refuses a start year outside the years
+// a world may start in with a warning, and the dialog stays open.
 //
 // CWorld::Edit copies the federation's values in, runs Open and takes them
 // back on OK. While the dialog runs it owns the player cache

@@ -29,7 +29,7 @@ constexpr int kRefusedNameIcon = 1;
 void TellRefusedName(const std::string& name) {
     TellPlayer({"invalid file name",
                 "The name '" + name +
-                    "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots alone.",
+                    "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots or blanks alone.",
                 kRefusedNameFlags, kRefusedNameIcon});
 }
 

@@ -97,7 +97,8 @@ void CPlayer::TakeDialog(const CEditPlayerDlg& dlg) {
     strengthTalent = static_cast<uint8_t>(((dlg.strengthIndex + 1) & 0x0F) << 4 | (dlg.talent & 0x0F));
     height = static_cast<uint8_t>(dlg.height);
     positions = static_cast<uint8_t>((dlg.altPositionPlusOne & 0x0F) << 4 | (dlg.position & 0x0F));
-    number = static_cast<uint8_t>(dlg.number);
+    // A shirt number beyond its byte stops at its end.
+    number = static_cast<uint8_t>(std::clamp(dlg.number, 0, UINT8_MAX));
     handAndSlot = static_cast<uint8_t>((handAndSlot & ~kLeftHand) | (dlg.leftHand ? kLeftHand : 0));
 
     const std::array<int, 2>& chosen = IsGoalkeeper() ? dlg.keeperSkills : dlg.fieldSkills;

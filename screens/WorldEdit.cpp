@@ -17,7 +17,6 @@ bool CWorld::Edit(CEditWorldDlg& dlg) {
     shorthand = dlg.shorthand;
     president = dlg.president;
     presidentBirthday = PackDate(dlg.presidentBirthday);
-    if (dlg.startYear >= kFirstStartYear && dlg.startYear <= kLastStartYear)
-        startYear = static_cast<uint16_t>(dlg.startYear);
+    startYear = static_cast<uint16_t>(dlg.startYear);
     return true;
 }

@@ -23,7 +23,8 @@
 
 namespace {
 
-// A refused file is told like a refused name: "message" lit, the warning face.
+// A refused file is told like a refused name, and a failed export like a
+// failed save: "message" lit, the warning face.
 constexpr uint32_t kRefusedPartFlags = MSG_YELLOW | MSG_OK | MSG_MESSAGE;
 constexpr int kRefusedPartIcon = 1;
 
@@ -43,27 +44,33 @@ std::optional<std::string> ChoosePartFile(WorldPartKind kind, FileBrowserMode mo
     return browser.GetFullPath();
 }
 
+// A file that could not be written is told as a failed save is; an older
+// file of the name stays whole.
 template <typename Part>
 bool ExportPart(const Part& part, WorldPartKind kind, const std::string& proposed) {
     const std::optional<std::string> path = ChoosePartFile(kind, FileBrowserMode::Save, proposed);
-    return path && WriteWorldPartFile(part, *path);
+    if (!path)
+        return false;
+    if (WriteWorldPartFile(part, *path))
+        return true;
+    TellPlayer({FormOf(kind).exportCaption, "Error while saving, the file '" + *path + "'couldn't be saved.",
+                kRefusedPartFlags, kRefusedPartIcon});
+    return false;
 }
 
 void TellPartRefused(WorldPartKind kind, const std::string& text) {
     TellPlayer({FormOf(kind).importCaption, text, kRefusedPartFlags, kRefusedPartIcon});
 }
 
-// The part of the chosen file; null after cancel, an unopened file or a
-// refused one (told).
+// The part of the chosen file; null after cancel or a refused file (told):
+// one that cannot be read, one too long for any part, a damaged one.
 template <typename Part>
 std::unique_ptr<Part> ChooseImportedPart(WorldPartKind kind) {
     const std::optional<std::string> path = ChoosePartFile(kind, FileBrowserMode::Load, "");
     if (!path)
         return nullptr;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(ResolvePath(*path));
-    if (!bytes)
-        return nullptr;
-    std::unique_ptr<Part> part = ReadWorldPart<Part>(std::move(*bytes));
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(ResolvePath(*path), kLongestPartFile);
+    std::unique_ptr<Part> part = bytes ? ReadWorldPart<Part>(std::move(*bytes)) : nullptr;
     if (!part)
         TellPartRefused(kind, "The file '" + *path + "' holds no " + FormOf(kind).name +
                               " or is damaged. Nothing was imported.");

@@ -11,11 +11,11 @@ class CWorld;
 // the file browser in the folder "Export\" (made when missing) under the
 // kind's caption, then the file. An export proposes the part's name (a
 // nation's from the nation-name table) and is true once the file is
-// written; a file that cannot be made ends it without a word. An import
-// is true once the part stands in its place; cancel, or a file that cannot
-// be opened, changes nothing. A file that is cut, holds more or holds
-// another kind is refused with a message and leaves the world as it was;
-// so does a list that is full.
+// written; a file that cannot be written is told, and an older file of its
+// name stays whole. An import is true once the part stands in its place;
+// cancel changes nothing. A file that cannot be read, is cut, holds more or
+// holds another kind is refused with a message and leaves the world as it
+// was; so does a list that is full.
 bool ExportContinent(const CContinent& continent);
 bool ImportContinent(CWorld& world);
 bool ExportNation(const CNation& nation);

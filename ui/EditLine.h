@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BinaryFile.h"
 #include "ui/Control.h"
 #include "ui/ControlLook.h"
 
@@ -13,7 +14,9 @@
 // Arrows, Home and End move the caret, with Shift they select; the mouse
 // places the caret, a drag selects and a double click takes a word. Ctrl+C,
 // Ctrl+X and Ctrl+V go through the clipboard, Ctrl+A selects everything.
-// Typing and pasting stop at the length limit; a read-only line selects and
+// Typing and pasting stop at the length limit, which is at first the
+// longest string a file stores: most lines' texts go into one, and a line
+// holds no more than its file can keep. A read-only line selects and
 // copies but changes nothing. The selection and the caret show only while
 // the line has the focus.
 class EditLine : public Control {
@@ -68,6 +71,6 @@ private:
     size_t caret_ = 0;
     size_t anchor_ = 0;      // the other end of the selection
     size_t firstShown_ = 0;  // the first character in sight
-    size_t limit_ = kNoLimit;
+    size_t limit_ = kLongestStoredString;
     bool readOnly_ = false;
 };

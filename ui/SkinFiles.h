@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "platform/Colour.h"
@@ -23,6 +24,9 @@ constexpr int kSkinBitmapCount = 28;
 // The default skin, always present, relative to the program folder.
 constexpr const char* kDefaultSkinFolder = "Bitmaps\\Original\\";
 constexpr const char* kSkinColourFile = "Grafik.txt";
+// A hundred colour entries with their labels take a few kilobytes; a longer
+// colour file is no skin's and is taken as missing.
+constexpr uint64_t kLongestSkinColourFile = 1u << 20;
 // The two pictures the dialogs of the start-up need before the skin is known.
 constexpr const char* kDialogBackgroundFile = "BGDIALOG.BMP";
 constexpr const char* kDialogButtonsFile = "DBUTTONS.BMP";

@@ -141,7 +141,7 @@ int ReadSkinColours(std::string_view text, std::array<Colour, kSkinColourCount>&
 void LoadSkinColours(const std::string& skinFolder) {
     g_skinColours = kDefaultSkinColours;
     g_listMarkColours = kDefaultListMarkColours;
-    const std::optional<std::vector<uint8_t>> file = ReadWholeFile(ResolvePath(skinFolder + kSkinColourFile));
+    const std::optional<std::vector<uint8_t>> file = ReadWholeFile(ResolvePath(skinFolder + kSkinColourFile), kLongestSkinColourFile);
     if (!file)
         return;
     const std::string_view text(reinterpret_cast<const char*>(file->data()), file->size());

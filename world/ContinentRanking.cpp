@@ -75,10 +75,12 @@ void AssignPlayoffs(CLeague& league) {
 
 }  // namespace
 
+// The key holds the tenths of the largest coefficient a file can store,
+// three seasons of 65535 points for one club.
 void CContinent::RankNationsByCoefficient() const {
-    std::vector<uint16_t> keys;
+    std::vector<uint32_t> keys;
     for (const auto& nation : nations)
-        keys.push_back(static_cast<uint16_t>(nation->GetCoefficient() * kCoefficientKeyScale));
+        keys.push_back(static_cast<uint32_t>(nation->GetCoefficient() * kCoefficientKeyScale));
     std::vector<uint8_t> remaining(nations.size());
     for (size_t i = 0; i < remaining.size(); ++i)
         remaining[i] = static_cast<uint8_t>(i);

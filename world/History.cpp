@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/BinaryFile.h"
 #include "world/Continent.h"
 #include "world/GameDate.h"
 #include "world/Nation.h"
@@ -62,8 +63,8 @@ void CHistory::InsertAt(int index, int listEnd, const Candidate& entry) {
         recordWords[i] = recordWords[i - 1];
         recordValues[i] = recordValues[i - 1];
     }
-    recordNames[index] = entry.name;
-    recordTexts[index] = entry.text;
+    recordNames[index] = FitStoredString(std::string(entry.name));
+    recordTexts[index] = FitStoredString(std::string(entry.text));
     recordWords[index] = entry.word;
     recordValues[index] = entry.value;
 }
@@ -123,26 +124,26 @@ void CHistory::AddTransferRecord(const CPlayer& player, const CTeam& buyer, uint
 
 void CHistory::RecordPlayerOfTheYear(const CNation& nation, const std::string& name) {
     if (years.empty()) {
-        nationPlayersOfYear.push_back(name);
+        nationPlayersOfYear.push_back(FitStoredString(name));
         return;
     }
     const size_t row = years.size() * nationNumbers.size();
     nationPlayersOfYear.resize(row + nationNumbers.size());
     const auto column = std::find(nationNumbers.begin(), nationNumbers.end(), nation.nationNumber);
     if (column != nationNumbers.end())
-        nationPlayersOfYear[row + (column - nationNumbers.begin())] = name;
+        nationPlayersOfYear[row + (column - nationNumbers.begin())] = FitStoredString(name);
 }
 
 void CHistory::RecordPlayerOfTheYear(const CContinent& continent, const std::string& name) {
     if (years.empty()) {
-        continentPlayersOfYear.push_back(name);
+        continentPlayersOfYear.push_back(FitStoredString(name));
         return;
     }
     const size_t row = years.size() * continentNames.size();
     continentPlayersOfYear.resize(row + continentNames.size());
     const auto column = std::find(continentNames.begin(), continentNames.end(), continent.name);
     if (column != continentNames.end())
-        continentPlayersOfYear[row + (column - continentNames.begin())] = name;
+        continentPlayersOfYear[row + (column - continentNames.begin())] = FitStoredString(name);
 }
 
 CHistory::RecordEntry CHistory::EntryAt(int list, int place) const {

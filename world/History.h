@@ -61,6 +61,8 @@ public:
     // into the row of the season now ending ("" for none). In the first
     // season the names are appended in the honours' call order (continents,
     // then nations, in world order), which the first update's columns follow.
+    // Names, like every text a record list takes, are cut to what the file
+    // form stores.
     void RecordPlayerOfTheYear(const CNation& nation, const std::string& name);
     void RecordPlayerOfTheYear(const CContinent& continent, const std::string& name);
 

@@ -325,6 +325,7 @@ public:
     int GetDevelopmentTrend() const;
     // The same for his age, which the wage demand also reads.
     int GetDevelopmentTrend(int age) const;
+    // The offset is scaled with the class, within its range.
     void ChangeStrength(int delta, bool capByTalent);
     // Strength from condition, form and class alone.
     float BaseStrength() const;

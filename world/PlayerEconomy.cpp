@@ -271,7 +271,7 @@ void CPlayer::ChangeStrength(int delta, bool capByTalent) {
         }
     }
     strengthTalent = static_cast<uint8_t>(next << 4 | GetTalent());
-    strengthOffset = static_cast<int8_t>(o);
+    strengthOffset = static_cast<int8_t>(std::clamp(o, kMinStrengthOffset, kMaxStrengthOffset));
 }
 
 float CPlayer::BaseStrength() const {

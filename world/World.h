@@ -37,6 +37,10 @@ public:
     static constexpr uint32_t kDefaultPresidentBirthday = 0x079E0101;  // 1 January 1950
     // The continent and nation counts are stored in one byte each.
     static constexpr size_t kMaxListSize = 255;
+    // The file form's counts would let a world grow beyond any memory; the
+    // shipped world takes 0.4 MB, and a file a hundred times as long is
+    // taken for damaged rather than read.
+    static constexpr uint64_t kLongestFile = 64u << 20;
 
     CWorld();
     ~CWorld();
@@ -159,8 +163,8 @@ public:
     void FixUpAfterLoad();
 
     // The world editor (screens/WorldEdit.cpp): the federation's values and
-    // the start year go into the dialog and come back on OK, the year only
-    // within kFirstStartYear..kLastStartYear. True on OK.
+    // the start year go into the dialog and come back on OK; the dialog
+    // takes a year only within kFirstStartYear..kLastStartYear. True on OK.
     static constexpr int kFirstStartYear = 1901;
     static constexpr int kLastStartYear = 9999;
     bool Edit();

@@ -90,7 +90,7 @@ TEST_F(EditWorld, OkWritesAWorldThatReadsAgainToTheSameBytes) {
     const std::vector<char> written = Bytes();
     EXPECT_EQ(written, original) << "nothing was changed, so nothing differs";
     CWorld again;
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead("Welt.kwl");
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead("Welt.kwl", CWorld::kLongestFile);
     ASSERT_TRUE(file && again.Read(*file, 0) && file->AtEnd());
     MemoryFile rewritten;
     ASSERT_TRUE(again.Write(rewritten, 0));

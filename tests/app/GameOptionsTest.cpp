@@ -182,7 +182,7 @@ TEST_F(GameOptions, TheGameMenuDoesNotWriteTheOptionsFile) {
     view->OnPaint(dc);
     view->OnLButtonDown(0, view->SurfaceLayout().navRects[kScreenGameMenu - 1].Center());
     ASSERT_EQ(view->ScreenId(), kScreenGameMenu);
-    const std::optional<std::vector<uint8_t>> before = ReadWholeFile(ResolvePath(kConfigFileName));
+    const std::optional<std::vector<uint8_t>> before = ReadWholeFile(ResolvePath(kConfigFileName), kLongestConfigFile);
     DragSpeedRight();
     PressOk();
     WindowModalRunner onScreen(system, runner);
@@ -190,7 +190,7 @@ TEST_F(GameOptions, TheGameMenuDoesNotWriteTheOptionsFile) {
     view->OnLButtonDown(0, g_screenButtonRects[kChoiceGameOptions - 1].Center());
     SetModalRunner(previous);
     EXPECT_EQ(view->State().ticksPerDay, 4u);
-    EXPECT_EQ(ReadWholeFile(ResolvePath(kConfigFileName)), before);
+    EXPECT_EQ(ReadWholeFile(ResolvePath(kConfigFileName), kLongestConfigFile), before);
 }
 
 }  // namespace game_options_test

@@ -19,6 +19,7 @@
 #include "ui/PaintSettings.h"
 #include "world/Continent.h"
 #include "world/GameDate.h"
+#include "world/HighscoreList.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -241,6 +242,47 @@ TEST_F(GameView, AnUnreadableWorldIsToldInThePaintedBoxAndSkipsPictureOptionsAnd
     EXPECT_FALSE(view.StartPicture().IsVisible());
     EXPECT_FALSE(fs::exists(folder / kConfigFileName));
     EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+}
+
+// A file far longer than any of its kind (a sparse terabyte) once took a
+// buffer of its length and ended the program before its start screen. Each
+// is refused unread as a damaged file of its kind: the world with its box,
+// the options and the highscore with their defaults, a skin's picture or
+// colours and an effect sound as if they were missing.
+TEST_F(GameView, AFileLongerThanAnyOfItsKindIsRefusedAtStartUpAsADamagedOne) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"Welt.kwl", {kUnreadableWorld}},
+        {"Config.dat", {}},
+        {"Save/Highscore.dat", {}},
+        {"Bitmaps/Original/BGDIALOG.BMP", {}},
+        {"Bitmaps/Original/Grafik.txt", {}},
+        {"Effekte/Puls.wav", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        WriteSampleWorld("Welt.kwl");
+        const fs::path huge = folder / c.file;
+        fs::create_directories(huge.parent_path());
+        std::ofstream(huge).close();
+        fs::resize_file(huge, uintmax_t{1} << 40);
+        runner.ClearRecords();
+        g_highscores.names[0] = "before";
+        CGameView view;
+        EXPECT_EQ(Boxes("message"), c.messages);
+        EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+        EXPECT_EQ(view.World().continents.empty(), !c.messages.empty());
+        if (c.messages.empty()) {
+            EXPECT_EQ(view.TicksPerDay(), static_cast<int>(kDefaultTicksPerDay));
+            EXPECT_EQ(fs::file_size(folder / kConfigFileName), 1024u) << "the options are written anew";
+            EXPECT_EQ(g_highscores.names[0], "before") << "a refused list changes nothing";
+        }
+    }
 }
 
 // Over a world that is gone, was never read or has no club no game starts:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ TEST_F(SaveGameFiles, AFileThatIsMissingOrNotWholeBlocksIsNotRead) {
     fs::create_directories(folder / "Save");
     std::ofstream(folder / "Save/cut.ksv", std::ios::binary) << std::string(kBlock + 10, 'x');
     EXPECT_FALSE(ReadSaveFile("Save\\cut.ksv", back, {}));
+    // A sparse terabyte, whole blocks, once took a buffer of its length.
+    std::ofstream(folder / "Save/huge.ksv").close();
+    fs::resize_file(folder / "Save/huge.ksv", uintmax_t{1} << 40);
+    EXPECT_FALSE(ReadSaveFile("Save\\huge.ksv", back, {}));
     EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));
 }
 
@@ -107,6 +112,53 @@ TEST_F(SaveGameFiles, AutomaticSavesRotateTwoFiles) {
     ASSERT_TRUE(WriteAutosave(Pattern(10, 3), {}));
     EXPECT_EQ(FileBytes(older), second);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Save"), fs::directory_iterator{}), 2);
+}
+
+// A kill between the automatic save's steps once left the newest save as
+// "Auto.new", which the load dialog does not list and nothing removed, or
+// a cut "Auto.new.part". The next start or automatic save finishes the
+// rotation with a whole new file and removes a cut one; without a newest
+// (the first move done) the older one stays.
+TEST_F(SaveGameFiles, AnAutomaticSaveCutBetweenItsStepsIsFinished) {
+    const fs::path save = folder / "Save";
+    struct Case {
+        const char* name;
+        std::vector<const char*> before;  // files holding their own names
+        std::vector<const char*> newest;  // Auto.ksv, Auto2.ksv afterwards (nullptr: none)
+    };
+    const Case cases[] = {
+        {"written, nothing moved", {"Auto.new", "Auto.ksv", "Auto2.ksv"}, {"Auto.new", "Auto.ksv"}},
+        {"older removed", {"Auto.new", "Auto.ksv"}, {"Auto.new", "Auto.ksv"}},
+        {"newest moved", {"Auto.new", "Auto2.ksv"}, {"Auto.new", "Auto2.ksv"}},
+        {"cut while written", {"Auto.new.part", "Auto.ksv", "Auto2.ksv"}, {"Auto.ksv", "Auto2.ksv"}},
+        {"first save written", {"Auto.new"}, {"Auto.new", nullptr}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(save);
+        fs::create_directories(save);
+        for (const char* file : c.before)
+            std::ofstream(save / file) << file;
+        FinishAutosave();
+        const auto contents = [&](const char* file) -> std::optional<std::string> {
+            if (!fs::exists(save / file))
+                return std::nullopt;
+            std::ifstream in(save / file);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_EQ(contents("Auto.ksv"), c.newest[0] ? std::optional<std::string>(c.newest[0]) : std::nullopt);
+        EXPECT_EQ(contents("Auto2.ksv"), c.newest[1] ? std::optional<std::string>(c.newest[1]) : std::nullopt);
+        EXPECT_FALSE(fs::exists(save / "Auto.new"));
+        EXPECT_FALSE(fs::exists(save / "Auto.new.part"));
+    }
+    // The next automatic save finishes a cut one before it rotates.
+    fs::remove_all(save);
+    fs::create_directories(save);
+    std::ofstream(save / "Auto.new") << "Auto.new";
+    std::ofstream(save / "Auto.ksv") << "Auto.ksv";
+    ASSERT_TRUE(WriteAutosave(Pattern(10, 4), {}));
+    EXPECT_EQ(FileBytes(save / "Auto2.ksv"), (std::vector<uint8_t>{'A', 'u', 't', 'o', '.', 'n', 'e', 'w'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(save), fs::directory_iterator{}), 2);
 }
 
 TEST(AutosaveInterval, FollowsBits24And25OfTheOptionWord) {

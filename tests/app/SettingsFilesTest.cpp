@@ -245,6 +245,36 @@ TEST_F(SettingsFiles, ConfigFileThatIsMissingOrASaveGameBlockGivesFalse) {
     }
 }
 
+// Every string and both title lists at their longest make the longest
+// options file, which reads whole; anything longer (a sparse terabyte once
+// ended the program before its start screen) is refused unread and changes
+// no setting, and the start-up then writes the file anew.
+TEST_F(SettingsFiles, TheLongestConfigFileReadsAndALongerOneChangesNothing) {
+    StateBlock longest;
+    longest.skinFolder = longest.fontFaceName = std::string(kLongestStoredString, 's');
+    longest.music.folder = longest.music.startTitle = std::string(kLongestStoredString, 'm');
+    longest.music.titles.assign(UINT16_MAX, std::string(kLongestStoredString, 't'));
+    longest.music.titles2 = longest.music.titles;
+    EXPECT_EQ(BlockBytes(longest).size(), kLongestStateBlock);
+    ASSERT_TRUE(WriteConfigFile(kConfigFileName, longest));
+    EXPECT_EQ(fs::file_size(folder / kConfigFileName), kLongestConfigFile);
+    StateBlock read;
+    EXPECT_TRUE(ReadConfigFile(kConfigFileName, read));
+    EXPECT_EQ(read.music.titles2.size(), size_t{UINT16_MAX});
+
+    for (const uintmax_t length : {uintmax_t{kLongestConfigFile + 1024}, uintmax_t{1} << 40}) {
+        fs::resize_file(folder / kConfigFileName, length);
+        StateBlock kept;
+        kept.ticksPerDay = 12;
+        EXPECT_FALSE(ReadConfigFile(kConfigFileName, kept)) << length;
+        EXPECT_EQ(BlockBytes(kept), [] {
+            StateBlock s;
+            s.ticksPerDay = 12;
+            return BlockBytes(s);
+        }()) << length;
+    }
+}
+
 // The day cycle divides by the ticks per day, and a match of speed 0 never
 // ends: values the options cannot set are read as the defaults.
 TEST(StateBlock, ReadsValuesTheGameCannotRunWithAsTheDefaults) {
@@ -350,6 +380,27 @@ TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileChangesNothing) {
     EXPECT_EQ(kept.names[0], "kept");
     fs::remove(file);
     EXPECT_FALSE(ReadHighscoreFile(kHighscorePath, kept));
+}
+
+// Every name and club at its longest makes the longest list, which reads;
+// a longer file, a sparse terabyte among them, is refused unread.
+TEST_F(SettingsFiles, TheLongestHighscoreReadsAndALongerOneChangesNothing) {
+    HighscoreTables longest;
+    longest.names.fill(std::string(kLongestStoredString, 'N'));
+    longest.clubs.fill(std::string(kLongestStoredString, 'C'));
+    ASSERT_TRUE(WriteHighscoreFile(kHighscorePath, longest));
+    const fs::path file = ResolvePath(kHighscorePath);
+    EXPECT_EQ(fs::file_size(file), kLongestHighscoreFile);
+    HighscoreTables read;
+    EXPECT_TRUE(ReadHighscoreFile(kHighscorePath, read));
+    EXPECT_EQ(read.clubs, longest.clubs);
+    for (const uintmax_t length : {uintmax_t{kLongestHighscoreFile + 1}, uintmax_t{1} << 40}) {
+        fs::resize_file(file, length);
+        HighscoreTables kept;
+        kept.names[0] = "kept";
+        EXPECT_FALSE(ReadHighscoreFile(kHighscorePath, kept)) << length;
+        EXPECT_EQ(kept.names[0], "kept") << length;
+    }
 }
 
 }  // namespace settings_files_test

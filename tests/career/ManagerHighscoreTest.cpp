@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/BinaryFile.h"
 #include "tests/career/ManagerFixture.h"
 #include "world/HighscoreList.h"
 #include "world/Manager.h"
@@ -58,6 +59,17 @@ TEST(ManagerHighscore, EntersBeforeTheFirstLowerScoreAndDropsTheLast) {
         for (size_t i = p + 1; i < kHighscoreEntries; ++i)
             EXPECT_EQ(list.names[i], before.names[i - 1]);
     }
+}
+
+// His name, first and last, may be longer than the highscore file keeps;
+// the list takes it cut to what its file keeps.
+TEST(ManagerHighscore, ANameLongerThanTheFileKeepsIsCut) {
+    ManagerAtClub fixture;
+    g_manager.firstName = std::string(200, 'F');
+    g_manager.lastName = std::string(200, 'L');
+    HighscoreTables list;
+    ASSERT_TRUE(g_manager.UpdateHighscore(list));
+    EXPECT_EQ(list.names[0], (std::string(200, 'F') + " " + std::string(200, 'L')).substr(0, kLongestStoredString));
 }
 
 }  // namespace manager_highscore_test

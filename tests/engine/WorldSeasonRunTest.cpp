@@ -28,7 +28,7 @@ const Date kFirstDay(2003, 7, 7);  // the first Monday of July 2003
 
 std::unique_ptr<CWorld> ReadShippedWorld() {
     const std::filesystem::path path = std::filesystem::path(CORVANTA_PROGRAM_DIR) / "Welt.kwl";
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(path.string());
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(path.string(), CWorld::kLongestFile);
     auto world = std::make_unique<CWorld>();
     if (!file || !world->Read(*file, 0))
         return nullptr;

@@ -9,6 +9,9 @@
 
 namespace binary_file_test {
 
+// The tests' files are small; a limit they never reach.
+constexpr uint64_t kAnyLength = 1u << 20;
+
 TEST(BinaryFile, NumbersAreLittleEndianAtTheirWidth) {
     MemoryFile f;
     f.Write(uint8_t{0x12});
@@ -34,16 +37,25 @@ TEST(BinaryFile, NumbersAreLittleEndianAtTheirWidth) {
     EXPECT_EQ(e, 1.0f);
 }
 
-TEST(BinaryFile, LongStringKeepsItsLengthModulo256) {
+// The length is one byte: 255 characters come back whole, and a longer
+// string fails the file instead of being stored with its length modulo 256
+// (300 characters once came back as 44, 256 as none).
+TEST(BinaryFile, AStringLongerThanItsLengthByteFailsTheFile) {
     MemoryFile f;
-    f.WriteString(std::string(300, 'x'));
-    ASSERT_EQ(f.Bytes().size(), 45u);
-    EXPECT_EQ(f.Bytes()[0], 44);
-
+    ASSERT_TRUE(f.WriteString(std::string(kLongestStoredString, 'x')));
     MemoryFile in(f.Bytes());
     std::string s;
     ASSERT_TRUE(in.ReadString(s));
-    EXPECT_EQ(s, std::string(44, 'x'));
+    EXPECT_EQ(s, std::string(kLongestStoredString, 'x'));
+
+    for (size_t length : {256u, 300u}) {
+        MemoryFile refused;
+        EXPECT_FALSE(refused.WriteString(std::string(length, 'x'))) << length;
+        EXPECT_FALSE(refused.Ok()) << length;
+        EXPECT_TRUE(refused.Bytes().empty()) << length;
+    }
+    EXPECT_EQ(FitStoredString(std::string(300, 'y')), std::string(kLongestStoredString, 'y'));
+    EXPECT_EQ(FitStoredString("short"), "short");
 }
 
 TEST(BinaryFile, EmptyListsAndArraysAreJustTheirCount) {
@@ -102,7 +114,7 @@ TEST_F(DiskFileTest, UncommittedWriteLeavesTheOldFile) {
         auto f = DiskFile::OpenWrite("Save\\game.ksv");
         f->WriteString("second");
     }
-    auto in = DiskFile::OpenRead("save\\GAME.KSV");
+    auto in = DiskFile::OpenRead("save\\GAME.KSV", kAnyLength);
     ASSERT_TRUE(in);
     std::string s;
     ASSERT_TRUE(in->ReadString(s));
@@ -116,7 +128,7 @@ TEST_F(DiskFileTest, UncommittedWriteLeavesTheOldFile) {
 // The file is read whole on opening; its end is still where reading stops.
 TEST_F(DiskFileTest, ReadingPastTheEndFailsAndStaysFailed) {
     std::ofstream(dir_ / "Save" / "short.ksv", std::ios::binary) << "\x03" "abc" "\x01\x02";
-    auto in = DiskFile::OpenRead("Save\\short.ksv");
+    auto in = DiskFile::OpenRead("Save\\short.ksv", kAnyLength);
     ASSERT_TRUE(in);
     std::string s;
     ASSERT_TRUE(in->ReadString(s));
@@ -130,8 +142,30 @@ TEST_F(DiskFileTest, ReadingPastTheEndFailsAndStaysFailed) {
 }
 
 TEST_F(DiskFileTest, MissingFileGivesNull) {
-    EXPECT_FALSE(DiskFile::OpenRead("Save\\none.ksv"));
-    EXPECT_FALSE(DiskFile::OpenRead("Save"));
+    EXPECT_FALSE(DiskFile::OpenRead("Save\\none.ksv", kAnyLength));
+    EXPECT_FALSE(DiskFile::OpenRead("Save", kAnyLength));
+}
+
+// A file longer than its kind can be, a sparse terabyte among them, once
+// took a buffer of its length and ended the program; it opens failed, so
+// its reader refuses it as a damaged file, and its bytes are never held.
+TEST_F(DiskFileTest, AFileLongerThanItsKindOpensFailed) {
+    std::ofstream(dir_ / "Save" / "huge.ksv");
+    std::filesystem::resize_file(dir_ / "Save" / "huge.ksv", uintmax_t{1} << 40);
+    std::ofstream(dir_ / "Save" / "just.ksv", std::ios::binary) << "\x03" "abc";
+    auto huge = DiskFile::OpenRead("Save\\huge.ksv", kAnyLength);
+    ASSERT_TRUE(huge);
+    EXPECT_FALSE(huge->Ok());
+    uint8_t b = 0;
+    EXPECT_FALSE(huge->Read(b));
+    auto longer = DiskFile::OpenRead("Save\\just.ksv", 3);
+    ASSERT_TRUE(longer);
+    EXPECT_FALSE(longer->Ok());
+    auto just = DiskFile::OpenRead("Save\\just.ksv", 4);
+    ASSERT_TRUE(just);
+    std::string s;
+    EXPECT_TRUE(just->ReadString(s));
+    EXPECT_EQ(s, "abc");
 }
 
 // A link left under the temporary name must not lead the write elsewhere:
@@ -149,7 +183,7 @@ TEST_F(DiskFileTest, ALinkUnderTheTemporaryNameIsNotFollowed) {
     }
     std::ifstream kept(elsewhere);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
-    auto in = DiskFile::OpenRead("Save\\game.ksv");
+    auto in = DiskFile::OpenRead("Save\\game.ksv", kAnyLength);
     ASSERT_TRUE(in);
     std::string s;
     ASSERT_TRUE(in->ReadString(s));

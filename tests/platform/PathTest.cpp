@@ -42,11 +42,13 @@ TEST_F(PathTest, AbsolutePathsStayAbsolute) {
 }
 
 // The characters no file name may hold on any system the game knows, and
-// names of dots alone, which name a folder; dots among other letters do not.
-TEST(PlainFileName, RefusesPathsDrivesForbiddenCharactersAndDotsAlone) {
-    for (const char* name : {"Season 1", "a.b", "a..b", ".hidden", "M\xfcnchen"})
+// names of dots alone, which name a folder, or of blanks alone, which no
+// one can tell in a list; dots and blanks among other letters do not.
+TEST(PlainFileName, RefusesPathsDrivesForbiddenCharactersAndDotsOrBlanksAlone) {
+    for (const char* name : {"Season 1", "a.b", "a..b", ".hidden", "M\xfcnchen", " a", ". a"})
         EXPECT_TRUE(IsPlainFileName(name)) << name;
-    for (const char* name : {"", ".", "..", "...", "03/04", "a*", "a?", "a\"b", "<a>", "a|b", "tab\there", "C:x"})
+    for (const char* name : {"", ".", "..", "...", " ", "   ", ". .", "03/04", "a*", "a?", "a\"b", "<a>", "a|b",
+                             "tab\there", "C:x"})
         EXPECT_FALSE(IsPlainFileName(name)) << name;
 }
 

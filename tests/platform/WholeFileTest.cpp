@@ -36,7 +36,33 @@ TEST(WholeFile, ReadsPlainFilesWholeAndAnythingElseAsNoFile) {
         {"pipe", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ReadWholeFile(folder / c.name), c.bytes) << c.name;
+        EXPECT_EQ(ReadWholeFile(folder / c.name, large.size()), c.bytes) << c.name;
+}
+
+// A file longer than its kind can be once took a buffer of its length, and
+// a sparse terabyte ended the program; it gives no bytes, and says why.
+TEST(WholeFile, AFileLongerThanItsKindGivesNoBytes) {
+    const TempFolder folder;
+    std::ofstream(folder / "huge");
+    fs::resize_file(folder / "huge", uintmax_t{1} << 40);
+    std::ofstream(folder / "four", std::ios::binary) << "abcd";
+    struct Case {
+        const char* name;
+        uint64_t maxBytes;
+        bool read;
+        WholeFileFault fault;
+    };
+    const Case cases[] = {
+        {"huge", 1u << 20, false, WholeFileFault::TooLong},
+        {"four", 3, false, WholeFileFault::TooLong},
+        {"four", 4, true, WholeFileFault::None},
+        {"missing", 4, false, WholeFileFault::NoFile},
+    };
+    for (const Case& c : cases) {
+        WholeFileFault fault = WholeFileFault::None;
+        EXPECT_EQ(ReadWholeFile(folder / c.name, c.maxBytes, &fault).has_value(), c.read) << c.name;
+        EXPECT_EQ(fault, c.fault) << c.name;
+    }
 }
 
 // The system's own files tell a size of 0 and still have contents; a file
@@ -46,7 +72,11 @@ TEST(WholeFile, ReadsOnPastTheSizeTheFileTold) {
     const std::vector<uint8_t> expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(fs::file_size("/proc/self/cmdline"), 0u);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(ReadWholeFile("/proc/self/cmdline"), expected);
+    EXPECT_EQ(ReadWholeFile("/proc/self/cmdline", expected.size()), expected);
+    // Its length is checked as it is read on.
+    WholeFileFault fault = WholeFileFault::None;
+    EXPECT_FALSE(ReadWholeFile("/proc/self/cmdline", expected.size() - 1, &fault));
+    EXPECT_EQ(fault, WholeFileFault::TooLong);
 }
 
 }  // namespace whole_file_test

@@ -424,8 +424,9 @@ TEST_F(EditCupDlg, LoserLinksStepThroughTheOtherCups) {
 }
 
 // The points list: a round's points, the group positions last first behind
-// the group round's row, the title's points last. "change" keeps the low
-// byte of the number typed, in the entry of the row.
+// the group round's row, the title's points last. "change" puts the number
+// typed into the entry of the row; one beyond the entry's byte stops at its
+// ends (300 was once stored as 44, -1 as 255).
 TEST_F(EditCupDlg, PointsRowsFollowTheGroupRound) {
     CCup& b = *continent.clubCups[1];
     b.groupRound = 1;
@@ -439,11 +440,13 @@ TEST_F(EditCupDlg, PointsRowsFollowTheGroupRound) {
                         "40\twin"}));
     });
     Press(Dlg::kPoints, 1, Dlg::kPointsChange, "300");
+    Press(Dlg::kPoints, 2, Dlg::kPointsChange, "-1");
     Press(Dlg::kPoints, 3, Dlg::kPointsChange, "25");
+    Press(Dlg::kPoints, 5, Dlg::kPointsChange, "255");
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(b, continent));
-    EXPECT_EQ(b.stageSettings, (Bytes{5, 44}));
-    EXPECT_EQ(b.roundPoints, (Bytes{10, 25, 30, 40}));
+    EXPECT_EQ(b.stageSettings, (Bytes{0, 255}));
+    EXPECT_EQ(b.roundPoints, (Bytes{10, 25, 30, 255}));
 }
 
 // Ticking "group phase" gives a continental cup one position's points per

@@ -202,6 +202,25 @@ TEST_F(EditPlayerDlg, ADivineTalentStaysWithItsStrength) {
     EXPECT_EQ(p.strengthTalent, 0xB4);
 }
 
+// The shirt number is a byte: one typed beyond it stops at its end (300
+// was once stored as 44), one within it is taken as typed.
+TEST(EditPlayerDlgNumber, ANumberBeyondItsByteStopsAtItsEnd) {
+    struct Case {
+        const char* typed;
+        uint8_t number;
+    };
+    for (const Case c : {Case{"300", 255}, Case{"255", 255}, Case{"-4", 0}, Case{"17", 17}}) {
+        struct Run : EditPlayerDlg {
+            void TestBody() override {}
+        } run;
+        CPlayer p = MakeFullPlayer();
+        run.Type(Dlg::kNumber, c.typed);
+        run.ClickControl(Dlg::kOk);
+        EXPECT_TRUE(run.Edit(p)) << c.typed;
+        EXPECT_EQ(p.number, c.number) << c.typed;
+    }
+}
+
 // The skill words start again from every skill normal; the chosen skills
 // get the chosen levels, "bad" being the deficit.
 TEST_F(EditPlayerDlg, OkWritesTheChosenSkillsOnNormalWords) {

@@ -226,6 +226,29 @@ TEST_F(EditTeamDlg, OkRefusesANumberFieldWithoutAnInteger) {
     }
 }
 
+// Every line of the club editor holds what the world file keeps of a
+// string: typed 256 or 300 characters, a name once came back as none or
+// as 44; each keeps the 255 that fit, and the file gives them back.
+TEST_F(EditTeamDlg, ANameTypedLongerThanAFileKeepsIsHeldAtItsLongest) {
+    At([](Dlg& dlg) {
+        for (const auto& [id, typed] : {std::pair{Dlg::kName, 256}, std::pair{Dlg::kCoachSurname, 300}}) {
+            EditLine& line = Line(dlg, id);
+            line.SetText("");
+            for (int i = 0; i < typed; ++i)
+                line.OnChar('A');
+        }
+        dlg.OnOK();
+    });
+    ASSERT_TRUE(EditOnScreen());
+    EXPECT_EQ(team->name, std::string(kLongestStoredString, 'A'));
+    EXPECT_EQ(team->coachSurname, std::string(kLongestStoredString, 'A'));
+    MemoryFile back(FileForm(*team));
+    CTeam read;
+    ASSERT_TRUE(read.Read(back, 0));
+    EXPECT_EQ(read.name, team->name);
+    EXPECT_EQ(read.coachSurname, team->coachSurname);
+}
+
 // Clicks on the pictures: the map sets the position strictly inside its
 // frame; a swatch chooses the jersey the palette colours, a click between
 // the swatches keeps the choice; the palette's colour steps by 127.

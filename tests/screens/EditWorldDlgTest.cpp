@@ -142,15 +142,15 @@ TEST_F(EditWorldDlg, AContinentExportedComesBackByImport) {
     EXPECT_EQ(windowless.Records().size(), 2u) << "one file browser each for export and import";
 }
 
-// The start year comes back only within 1901-9999; a text that is no
-// number is refused and the dialog stays open.
+// The start year comes back within 1901-9999; a year outside them (once
+// taken by OK and silently dropped) and a text that is no number are
+// refused with a warning, and the dialog stays open.
 TEST_F(EditWorldDlg, TheStartYearComesBackOnlyWithinItsRange) {
     struct Case {
         const char* typed;
         int year;
     };
-    for (const Case c : {Case{"1900", 2011}, Case{"1901", 1901}, Case{"9999", 9999}, Case{"10000", 2011},
-                         Case{"2015", 2015}}) {
+    for (const Case c : {Case{"1901", 1901}, Case{"9999", 9999}, Case{"2015", 2015}}) {
         world->startYear = 2011;
         Dlg edit;
         screen.AddStep([&] {
@@ -160,16 +160,34 @@ TEST_F(EditWorldDlg, TheStartYearComesBackOnlyWithinItsRange) {
         EXPECT_TRUE(world->Edit(edit)) << c.typed;
         EXPECT_EQ(world->startYear, c.year) << c.typed;
     }
-    windowless.ClearRecords();
-    Dlg refused;
-    screen.AddStep([&] {
-        static_cast<EditLine*>(refused.ControlById(Dlg::kStartYear))->SetText("20x1");
-        refused.OnOK();
-    });
-    screen.AddStep([&] { refused.EndModal(false); });
-    EXPECT_FALSE(world->Edit(refused));
-    ASSERT_EQ(windowless.Records().size(), 1u);
-    EXPECT_EQ(windowless.Records()[0].text, kIntegerRefusalText);
+    struct Refusal {
+        const char* typed;
+        const char* title;
+        const char* text;
+    };
+    constexpr const char* kOutside = "The starting year must lie between 1901 and 9999.";
+    for (const Refusal r : {Refusal{"20x1", kIntegerRefusalTitle, kIntegerRefusalText},
+                            Refusal{"-1", "edit world", kOutside}, Refusal{"1900", "edit world", kOutside},
+                            Refusal{"10000", "edit world", kOutside}}) {
+        world->startYear = 2011;
+        windowless.ClearRecords();
+        Dlg refused;
+        bool stayedOpen = false;
+        screen.AddStep([&] {
+            static_cast<EditLine*>(refused.ControlById(Dlg::kStartYear))->SetText(r.typed);
+            refused.OnOK();
+        });
+        screen.AddStep([&] {
+            stayedOpen = true;
+            refused.EndModal(false);
+        });
+        EXPECT_FALSE(world->Edit(refused)) << r.typed;
+        EXPECT_TRUE(stayedOpen) << r.typed;
+        EXPECT_EQ(world->startYear, 2011) << r.typed;
+        ASSERT_EQ(windowless.Records().size(), 1u) << r.typed;
+        EXPECT_EQ(windowless.Records()[0].title, r.title) << r.typed;
+        EXPECT_EQ(windowless.Records()[0].text, r.text) << r.typed;
+    }
 }
 
 // A right click on a club opens its editor with the club's place set and

@@ -274,7 +274,7 @@ TEST_F(FileBrowser, ANameWithAPathPartIsToldAndTheDialogStaysOpen) {
         for (const ModalRecord& told : Questions()) {
             EXPECT_EQ(told.title, "invalid file name");
             EXPECT_EQ(told.text, "The name '../x' cannot be used. A file name may not contain \\ / : * ? \" < > | "
-                                 "and may not be dots alone.");
+                                 "and may not be dots or blanks alone.");
         }
     });
     for (int i = 0; i < 4; ++i)

@@ -163,7 +163,7 @@ TEST_F(WorldCheckDlgTest, OnTheShippedWorldItListsWhatTheSimulationCounts) {
     const std::filesystem::path file = std::filesystem::path(CORVANTA_PROGRAM_DIR) / "Welt.kwl";
     CWorld world;
     {
-        const std::unique_ptr<DiskFile> in = DiskFile::OpenRead(file.string());
+        const std::unique_ptr<DiskFile> in = DiskFile::OpenRead(file.string(), CWorld::kLongestFile);
         ASSERT_TRUE(in && world.Read(*in, 0)) << file;
     }
     const std::function<void(CTeam&)> spoils[] = {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -129,6 +131,12 @@ TEST_F(WorldPartTransfer, ARefusedFileOrCancelChangesNothing) {
     std::filesystem::copy_file(ExportFolder() / "whole.kmn", ExportFolder() / "league.klg");
     std::filesystem::copy_file(ExportFolder() / "whole.kmn", ExportFolder() / "cut.kmn");
     std::filesystem::resize_file(ExportFolder() / "cut.kmn", std::filesystem::file_size(ExportFolder() / "cut.kmn") - 3);
+    // A file that cannot be read (here a pipe in a team file's place) once
+    // was passed over without a word, and a sparse terabyte took a buffer
+    // of its length and ended the game.
+    ASSERT_EQ(::mkfifo((ExportFolder() / "pipe.kmn").c_str(), 0600), 0);
+    std::ofstream(ExportFolder() / "huge.kmn").close();
+    std::filesystem::resize_file(ExportFolder() / "huge.kmn", uintmax_t{1} << 40);
     const std::vector<uint8_t> before = WorldBytes();
 
     struct Case {
@@ -140,6 +148,8 @@ TEST_F(WorldPartTransfer, ARefusedFileOrCancelChangesNothing) {
         {"a cut team", ModalAnswer::Input("cut"), [](CWorld& w) { return ImportTeam(League(w)); }, "import team"},
         {"a team as a league", ModalAnswer::Input("league"),
          [](CWorld& w) { return ImportLeague(Nation(w)); }, "import league"},
+        {"a pipe", ModalAnswer::Input("pipe"), [](CWorld& w) { return ImportTeam(League(w)); }, "import team"},
+        {"a terabyte", ModalAnswer::Input("huge"), [](CWorld& w) { return ImportTeam(League(w)); }, "import team"},
         {"cancel", ModalAnswer::Cancel(), [](CWorld& w) { return ImportContinent(w); }, ""},
     };
     for (const Case& c : cases) {
@@ -152,6 +162,31 @@ TEST_F(WorldPartTransfer, ARefusedFileOrCancelChangesNothing) {
         if (records.size() == 2) {
             EXPECT_EQ(records[1].kind, "message") << c.what;
             EXPECT_EQ(records[1].title, c.box) << c.what;
+        }
+    }
+}
+
+// An export whose file cannot be written once ended without a word; it is
+// told as a failed save is, whatever stands in the folder's place.
+TEST_F(WorldPartTransfer, AnExportThatCannotBeWrittenIsTold) {
+    const std::function<void(const std::filesystem::path&)> blockers[] = {
+        [](const std::filesystem::path& folder) { std::ofstream(folder) << "a plain file"; },
+        [](const std::filesystem::path& folder) { std::filesystem::create_symlink("gone", folder); },
+    };
+    for (const auto& block : blockers) {
+        std::filesystem::remove_all(ExportFolder());
+        block(ExportFolder());
+        for (const KindCase& c : EveryKind(*world)) {
+            const WorldPartForm& form = FormOf(c.kind);
+            runner.ClearRecords();
+            runner.Script(ModalAnswer::Input("part"));
+            EXPECT_FALSE(c.exportPart(*world)) << form.name;
+            const auto& records = runner.Records();
+            ASSERT_EQ(records.size(), 2u) << form.name;
+            EXPECT_EQ(records[1].kind, "message");
+            EXPECT_EQ(records[1].title, form.exportCaption);
+            EXPECT_EQ(records[1].text, std::string("Error while saving, the file 'Export\\part.") + form.extension +
+                                           "'couldn't be saved.");
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,6 +200,26 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
         EXPECT_EQ(g_manager.club, club);
         EXPECT_EQ(g_manager.history, history) << c.name;
     }
+    // A sparse terabyte once took a buffer of its length and ended the game.
+    std::ofstream(SavePath("huge")).close();
+    fs::resize_file(SavePath("huge"), uintmax_t{1} << 40);
+    EXPECT_FALSE(Load("huge"));
+    ASSERT_TRUE(LastBoxWas("save-game couldn't be loaded"));
+    EXPECT_EQ(&game_.View().World(), world);
+    EXPECT_EQ(WorldChecksum(*world), checksum);
+    EXPECT_EQ(g_manager.club, club);
+    fs::remove(SavePath("huge"));
+    // A listed name that is no plain file is not read (a pipe would never
+    // end), and it gets the same box: it once ended the load without a word.
+    ASSERT_EQ(mkfifo(SavePath("pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", SavePath("device"));
+    for (const char* name : {"pipe", "device"}) {
+        game_.Boxes().ClearRecords();
+        EXPECT_FALSE(Load(name)) << name;
+        EXPECT_TRUE(LastBoxWas("save-game couldn't be loaded")) << name;
+        EXPECT_EQ(&game_.View().World(), world);
+        fs::remove(SavePath(name));
+    }
     // A name the browser does not list is no choice: nothing is said.
     game_.Boxes().ClearRecords();
     EXPECT_FALSE(Load("missing"));
@@ -225,7 +246,7 @@ std::map<std::string, uintmax_t> FilesUnder(const fs::path& folder) {
 }
 
 // A typed name stays in the save folder: one with a path, a drive, or
-// nothing in it is refused, the player told why (an empty name says
+// nothing (or a blank) in it is refused, the player told why (an empty name says
 // nothing), and not a byte is written, inside the program folder or above.
 TEST_F(SavedGame, ASaveNameWithAPathPartIsRefusedAndNothingWritten) {
     struct Case {
@@ -234,7 +255,7 @@ TEST_F(SavedGame, ASaveNameWithAPathPartIsRefusedAndNothingWritten) {
     };
     const Case cases[] = {
         {"Season 1", true}, {"a.b", true},   {"../x", false}, {"..\\x", false}, {"a/b", false},
-        {"a\\b", false},   {"C:x", false}, {"", false},     {"../../x", false},
+        {"a\\b", false},   {"C:x", false}, {"", false},     {"../../x", false}, {" ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,7 +272,7 @@ TEST_F(SavedGame, ASaveNameWithAPathPartIsRefusedAndNothingWritten) {
         if (told) {
             EXPECT_EQ(game_.Boxes().Records().back().text,
                       "The name '" + std::string(c.name) +
-                          "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots alone.");
+                          "' cannot be used. A file name may not contain \\ / : * ? \" < > | and may not be dots or blanks alone.");
         }
     }
 }
@@ -328,6 +349,15 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     ASSERT_TRUE(LastBoxWas("saving is not possible"));
     EXPECT_EQ(game_.Boxes().Records().back().text, "Error while saving, the file 'kept.ksv'couldn't be saved.");
     EXPECT_EQ(FileBytes(SavePath("kept")), old);
+}
+
+// The box names the automatic save's file as it is called ("auto.ksv" once).
+TEST_F(SavedGame, AFailedAutomaticSaveNamesItsFile) {
+    fs::create_directories(ProgramFolder() / "Save/Auto.new.part/blocked");
+    EXPECT_FALSE(game_.View().SaveGame(true));
+    ASSERT_TRUE(LastBoxWas("saving is not possible"));
+    EXPECT_EQ(game_.Boxes().Records().back().text, "Error while saving, the file 'Auto.ksv'couldn't be saved.");
+    EXPECT_FALSE(fs::exists(ProgramFolder() / "Save/Auto.ksv"));
 }
 
 // A save killed at any moment of its writing leaves the save before it,

@@ -36,7 +36,7 @@ const fs::path kShippedFile = fs::path(CORVANTA_PROGRAM_DIR) / "Welt.kwl";
 const fs::path kShippedDescription = fs::path(CORVANTA_WORLD_DATA_DIR) / "shipped.txt";
 
 std::vector<uint8_t> FileBytes(const fs::path& path) {
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(path.string());
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(path.string(), CWorld::kLongestFile);
     std::vector<uint8_t> bytes;
     uint8_t b = 0;
     while (file && file->Read(b))

@@ -154,6 +154,20 @@ TEST_F(EditLineControl, TypingAndPastingStopAtTheLimit) {
     EXPECT_EQ(line.GetText(), "A text the program sets is kept whole");
 }
 
+// Most lines' texts go into a file whose strings keep 255 characters; a
+// line without a limit of its own once took more, and the file kept the
+// length modulo 256 (256 characters came back empty).
+TEST_F(EditLineControl, ALineHoldsWhatAFileStoresUnlessToldOtherwise) {
+    EditLine fresh;
+    for (int i = 0; i < 300; ++i)
+        fresh.OnChar('A');
+    EXPECT_EQ(fresh.GetText(), std::string(kLongestStoredString, 'A'));
+    fresh.SetText("");
+    system.SetClipboardText(std::string(400, 'B'));
+    fresh.OnKeyDown('V', MK_CONTROL);
+    EXPECT_EQ(fresh.GetText().size(), kLongestStoredString);
+}
+
 TEST_F(EditLineControl, CopyAndCutGoThroughTheClipboard) {
     line.SetText("THW Kiel");
     line.SetSelection(0, 3);

@@ -55,6 +55,22 @@ TEST(ContinentRanking, HighestKeyFirstAndNationOrderOnTies) {
     EXPECT_EQ(c.GetNationOrderPosition(7), -1);
 }
 
+// The key once was 16 bits wide: 65536 points of one club (6553.6) came
+// out as key 0, behind a nation of a point, and larger figures were past
+// what the conversion may take. Three seasons at the file's largest
+// figure for one club rank first.
+TEST(ContinentRanking, TheLargestFiguresAFileHoldsRankFirst) {
+    CContinent c;
+    AddNation(c, 1, 1);
+    CNation& wrapped = AddNation(c, UINT16_MAX, 1);
+    wrapped.seasonPoints[2] = 1;
+    CNation& largest = AddNation(c, UINT16_MAX, 1);
+    largest.seasonPoints[2] = largest.seasonPoints[3] = UINT16_MAX;
+    largest.clubCounts[2] = largest.clubCounts[3] = 0;
+    c.RankNationsByCoefficient();
+    EXPECT_EQ(g_nationRankOrder, (std::vector<uint8_t>{2, 1, 0}));
+}
+
 TEST(ContinentSeasonPoints, MoveOneSeasonBack) {
     CContinent c;
     CNation& n = AddNation(c, 0, 0);

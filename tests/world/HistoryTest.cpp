@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/BinaryFile.h"
 #include "world/Continent.h"
 #include "world/History.h"
 #include "world/Nation.h"
@@ -187,6 +188,28 @@ TEST(History, PlayersOfTheYearAppendInTheFirstSeasonThenFillTheirColumn) {
     h.RecordPlayerOfTheYear(continent, "C2");
     EXPECT_EQ(h.nationPlayersOfYear, (std::vector<std::string>{"N1", "N2", "", "N2b"}));
     EXPECT_EQ(h.continentPlayersOfYear, (std::vector<std::string>{"C1", "C2"}));
+}
+
+// A name made of a first and a last name of 255 characters each is longer
+// than the save game can keep; every list takes it cut to what it keeps,
+// so the save never fails on it.
+TEST(History, NamesLongerThanAFileKeepsAreCutToItsLongest) {
+    GameDateScope date(Date(2031, 8, 1));
+    const auto player = NamedPlayer(std::string(255, 'F'), std::string(255, 'L'));
+    CTeam buyer;
+    buyer.name = "Buyer";
+    CNation nation;
+    CContinent continent;
+    CHistory h;
+    h.AddTransferRecord(*player, buyer, 100);
+    h.RecordPlayerOfTheYear(nation, player->GetDisplayName(false));
+    h.RecordPlayerOfTheYear(continent, player->GetDisplayName(false));
+    const std::string kept = player->GetDisplayName(false).substr(0, kLongestStoredString);
+    EXPECT_EQ(h.EntryAt(CHistory::kTransferFees, 0).name, kept);
+    EXPECT_EQ(h.nationPlayersOfYear, std::vector<std::string>{kept});
+    EXPECT_EQ(h.continentPlayersOfYear, std::vector<std::string>{kept});
+    MemoryFile f;
+    EXPECT_TRUE(h.Write(f));
 }
 
 }  // namespace history_test

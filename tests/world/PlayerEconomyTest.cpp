@@ -228,6 +228,27 @@ TEST_F(PlayerEconomy, ChangeStrengthScalesTheOffset) {
     EXPECT_EQ(p.GetStrengthClass(), 1);
 }
 
+// The offset keeps its range, -50 to 25, through any change of class: its
+// rescaling once left it at -122 by the thirtieth season, and a class
+// gain then wrapped it to +73.
+TEST_F(PlayerEconomy, ChangeStrengthKeepsTheOffsetInItsRange) {
+    struct Case {
+        uint8_t strengthTalent;
+        int8_t offset;
+        int delta;
+        int8_t expected;
+    };
+    for (const Case c : {Case{0x13, -50, 1, -50}, Case{0x23, -50, 1, -50}, Case{0x13, -40, 1, -50},
+                         Case{0x23, 25, -1, 25}, Case{0x43, -122, 1, -50}, Case{0x33, 67, 1, 25},
+                         Case{0x53, -20, 1, -24}}) {
+        CPlayer p = MakeProfessional(28);
+        p.strengthTalent = c.strengthTalent;
+        p.strengthOffset = c.offset;
+        p.ChangeStrength(c.delta, false);
+        EXPECT_EQ(p.strengthOffset, c.expected) << int{c.offset} << " at " << (c.strengthTalent >> 4);
+    }
+}
+
 TEST_F(PlayerEconomy, BaseStrength) {
     CPlayer p = MakeProfessional(28);
     p.ComputeBaseStrength();
