@@ -128,7 +128,7 @@ void CGameView::LoadConfig() {
     const bool whole = ReadConfigFile(kConfigFileName, state_);
     ApplyStateBlock();
     if (whole)
-        dayTick_ = TicksPerDay();
+        dayTick_ = 0;
     else
         SaveConfig();
     music_.RefreshMusicLists();

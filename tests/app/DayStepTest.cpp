@@ -186,10 +186,6 @@ TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
         SeedRandom(5);
         g_gameDate = Date(2012, 1, 2);  // a Monday
         view.LetTimeRun();
-        // A window after the first has read the options file: its day
-        // cycle begins with a day's pause.
-        if (view.TicksIntoDay() != 0)
-            Ticks(2 * view.TicksPerDay() - view.TicksIntoDay());
         Ticks(ticks);
         Outcome outcome{g_gameDate, view.TicksIntoDay(), view.TicksPerDay(), {}};
         for (const auto& club : clubs.clubs)

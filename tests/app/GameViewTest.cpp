@@ -134,9 +134,8 @@ TEST_F(GameView, ANewGameShowsTheTeamOrWithoutAClubTheGameMenu) {
     }
 }
 
-// The options file sets how long a day lasts: twice its ticks per day. A
-// file read whole leaves the day cycle in its pause, so the first day of
-// the game waits those ticks.
+// The options file sets how long a day lasts: twice its ticks per day. The
+// first tick of time begins the game's first day.
 TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
     WriteSampleWorld("Welt.kwl");
     StateBlock stored;
@@ -144,7 +143,7 @@ TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
     ASSERT_TRUE(WriteConfigFile(kConfigFileName, stored));
     CGameView view;
     EXPECT_EQ(view.TicksPerDay(), 4);
-    EXPECT_EQ(view.TicksIntoDay(), 4);
+    EXPECT_EQ(view.TicksIntoDay(), 0);
     CNation& nation = *view.World().continents[0]->nations[0];
     g_manager.club = nation.leagues[0]->clubs[0].get();
     g_manager.league = nation.leagues[0].get();
@@ -156,7 +155,7 @@ TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
         int ticks;  // from the start of time
         int days;
     };
-    const Case cases[] = {{4, 0}, {5, 1}, {12, 1}, {13, 2}, {21, 3}};
+    const Case cases[] = {{0, 0}, {1, 1}, {8, 1}, {9, 2}, {17, 3}};
     int passed = 0;
     for (const Case& c : cases) {
         system.AdvanceTime(static_cast<uint64_t>(c.ticks - passed) * CGameView::kDayTickMs);
@@ -180,7 +179,7 @@ TEST_F(GameView, AnOptionsFileCutShortKeepsWhatItHoldsAndIsWrittenWhole) {
     EXPECT_TRUE(Boxes("message").empty());
     EXPECT_EQ(view.TicksPerDay(), 8);
     EXPECT_EQ(g_fontFaceName, "Verdana");
-    EXPECT_EQ(view.TicksIntoDay(), 0) << "only a whole block starts the day's pause";
+    EXPECT_EQ(view.TicksIntoDay(), 0);
     EXPECT_EQ(fs::file_size(folder / kConfigFileName), 1024u);
     StateBlock rewritten;
     ASSERT_TRUE(ReadConfigFile(kConfigFileName, rewritten));
