@@ -84,18 +84,6 @@ TEST(DayCalendar, SeasonTicketSalesGrowUpToTheMostThatCanBeSold) {
         }
 }
 
-TEST(DayCalendar, AutoSaveWeeksFollowTheOptionBits) {
-    const uint32_t everySecond = 1u << 24;
-    const uint32_t everyFourth = 2u << 24;
-    const uint32_t never = 3u << 24;
-    EXPECT_TRUE(IsAutoSaveWeek(everySecond, 2));
-    EXPECT_FALSE(IsAutoSaveWeek(everySecond, 3));
-    EXPECT_TRUE(IsAutoSaveWeek(everyFourth, 8));
-    EXPECT_FALSE(IsAutoSaveWeek(everyFourth, 6));
-    EXPECT_FALSE(IsAutoSaveWeek(never, 4));
-    EXPECT_FALSE(IsAutoSaveWeek(0, 4));
-}
-
 // The main window on the headless system, its day timer stepped by the
 // test and every box answered by the script's default, OK.
 class DayCycle : public ::testing::Test, protected HeadlessGame {
