@@ -6,7 +6,6 @@
 #include "app/ConfigFile.h"
 #include "app/Highscore.h"
 #include "app/MainWindowState.h"
-#include "app/SavingFailed.h"
 #include "app/WorldFileBoxes.h"
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
@@ -134,12 +133,12 @@ void CGameView::LoadConfig() {
     music_.RefreshMusicLists();
 }
 
-// The player is told when his settings could not be kept; the old file,
-// if any, stays as it was.
+// Written quietly after every change of the options: a box each time
+// would only repeat itself on a folder that cannot be written. The old
+// file, if any, stays as it was.
 void CGameView::SaveConfig() {
     CollectStateBlock();
-    if (!WriteConfigFile(kConfigFileName, state_))
-        TellSavingFailed(kConfigFileName);
+    WriteConfigFile(kConfigFileName, state_);
 }
 
 void CGameView::CollectStateBlock() {

@@ -332,9 +332,10 @@ TEST_F(GameView, ANewGameReadsTheChosenWorldFile) {
     EXPECT_EQ(view.World().startYear, 1999);
 }
 
-// Settings that cannot be kept are not lost in silence: the rewrite at the
-// first start and the switch of the world file each tell the player.
-TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsTold) {
+// The options file is written quietly: a file that cannot be written, at
+// the first start or at the switch of the world file, opens no box, and the
+// switch still takes effect.
+TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsNotTold) {
     WriteSampleWorld("Welt.kwl");
     WriteSampleWorld("FWelt.kwl");
     fs::create_directory(folder / kConfigFileName);  // in the way of the file
@@ -344,16 +345,10 @@ TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsTold) {
     WaitForTheStartScreen(view);
     Click(view, kWorldSwitchControl);
 
-    int told = 0;
-    for (const ModalRecord& r : runner.Records()) {
-        if (r.title != "saving is not possible")
-            continue;
-        ++told;
-        EXPECT_EQ(r.text, "Error while saving, the file 'Config.dat'couldn't be saved.");
-        EXPECT_EQ(r.flags, 0x128u);
-        EXPECT_EQ(r.extra, 1);
-    }
-    EXPECT_EQ(told, 2);
+    for (const ModalRecord& r : runner.Records())
+        EXPECT_NE(r.title, "saving is not possible") << r.text;
+    EXPECT_TRUE(fs::is_directory(folder / kConfigFileName));
+    EXPECT_EQ(view.WorldFileName(), "FWelt.kwl");
 }
 
 TEST_F(GameView, LoadGameOpensTheFileBrowserTheEntriesAfterItTheirDialogsAndQuitEnds) {
