@@ -154,7 +154,7 @@ bool CGameView::AskToPlanTraining() {
     CMessageDlg box;
     box.title = "no trainig-plan selected";
     box.text = "Do you like to select the training for this week now ?";
-    return box.Open(MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon);
+    return box.Open(MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon);
 }
 
 // A new week begins with an empty status panel that names its training plan.

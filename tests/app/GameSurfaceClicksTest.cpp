@@ -326,6 +326,8 @@ TEST_F(GameSurfaceClicks, StartingTheTrainingWeekAsksAboutAnEmptyWeekAndRunsTheD
         if (c.asked) {
             EXPECT_EQ(runner.Records()[0].title, "no trainig-plan selected");
             EXPECT_EQ(runner.Records()[0].text, "Do you like to select the training for this week now ?");
+            EXPECT_EQ(runner.Records()[0].flags, 0x161u);
+            EXPECT_EQ(runner.Records()[0].extra, 4);
         }
         EXPECT_EQ(view->ScreenId(), c.screen);
         EXPECT_EQ(view->Running(), c.running);
