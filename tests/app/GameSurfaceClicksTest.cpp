@@ -160,8 +160,8 @@ TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
 }
 
 // The national team's sub-buttons press its screen's buttons: the world
-// picks his squad, and "resign" asks; on yes he leaves and the surface
-// no longer offers the national team.
+// picks his squad, and "resign" asks; on yes he leaves and the surface,
+// repainted as the box closes, no longer offers the national team.
 TEST_F(GameSurfaceClicks, TheNationalTeamsSubButtonsPressItsScreensButtons) {
     Start(true);
     CTeam* national = &g_manager.nation->nationalTeam;
@@ -183,6 +183,7 @@ TEST_F(GameSurfaceClicks, TheNationalTeamsSubButtonsPressItsScreensButtons) {
         EXPECT_EQ(runner.Records()[0].title, "resign");
         EXPECT_EQ(g_manager.nationalTeam == national, !yes);
         EXPECT_EQ(view->ScreenId(), kScreenNationalTeam);
+        Paint();
         EXPECT_EQ(view->ScreenAvailable()[kScreenNationalTeam - 1], !yes);
     }
 }
