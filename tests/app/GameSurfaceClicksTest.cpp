@@ -106,6 +106,17 @@ TEST_F(GameSurfaceClicks, NavigationButtonsSelectTheirScreenOrItsFirstAvailableS
     }
 }
 
+// The second press of a double click is no click on the surface.
+TEST_F(GameSurfaceClicks, ADoubleClicksSecondPressDoesNothing) {
+    Start(true);
+    ClickNav(3);
+    ASSERT_EQ(view->ScreenId(), 4);
+    ClickNav(0);
+    ASSERT_EQ(view->ScreenId(), 1);
+    view->OnLButtonDblClk(0, view->SurfaceLayout().navRects[3].Center());
+    EXPECT_EQ(view->ScreenId(), 1);
+}
+
 TEST_F(GameSurfaceClicks, SubButtonsSelectScreensOrPressAScreensButtonOffTheScreen) {
     Start(true);
     ClickSub(5);  // "defence tactics"
