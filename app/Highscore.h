@@ -8,8 +8,9 @@
 constexpr const char* kHighscorePath = "Save\\Highscore.dat";
 
 // The file holds the twenty strings (name, club of each entry), then the
-// four number tables, unscrambled. A file that is missing or ends early
-// gives false and leaves `tables` as it was.
+// four number tables, unscrambled. A file that is missing gives false and
+// leaves `tables` as it was; one that ends early gives false, and what was
+// read up to its end stays in `tables`, each value whole or not at all.
 bool ReadHighscoreFile(const std::string& storedPath, HighscoreTables& tables);
 // Writes beside the old file (making the folder when needed) and replaces
 // it only when all went well.
