@@ -346,6 +346,33 @@ TEST(NationSeason, EveryLeagueClubsAccountRunsFromSeasonStartToSeasonEnd) {
     ResetRandom();
 }
 
+// The champion is credited after the tax and the change of leagues: his
+// sponsor's title bonus stands in the figures of the season ahead, which
+// the tax has just begun afresh.
+TEST(NationSeason, TheChampionsTitleBonusComesAfterTheTax) {
+    GameDateScope date(FirstDayOfSeason(kStartYear));
+    SeedRandom(2025);
+    SeasonWorld w;
+    w.continent.SetUpForNewGame();
+    w.continent.StartSeason();
+    LayOutCalendar(w, kStartYear);
+    PlaySeason(w, kStartYear);
+    CTeam* champion = w.nation->GetChampion();
+    ASSERT_NE(champion, nullptr);
+    ContractRecord sponsor = champion->account.GetContract(kContractMainSponsor);
+    sponsor.term = 5;
+    sponsor.firstFlag = true;  // ten per cent of the sum for the title
+    sponsor.secondFlag = false;
+    champion->account.SetContract(kContractMainSponsor, sponsor);
+
+    w.continent.AwardTitles();
+    w.continent.EndSeason();
+    const uint32_t bonus = champion->account.GetContract(kContractMainSponsor).amount / 10;
+    ASSERT_GT(bonus, 0u);
+    EXPECT_EQ(champion->account.GetFigure(kIncomeSponsors), bonus);
+    ResetRandom();
+}
+
 TEST(NationSeason, NewGameCompletesANationWithoutLeagues) {
     SeedRandom(5);
     g_gameDate = FirstDayOfSeason(kStartYear);
