@@ -20,9 +20,6 @@ constexpr int kFirstBuyersBase = 5;
 constexpr int kFirstBuyersSpread = 6;
 constexpr int kBuyingDaysSpread = 3;
 
-constexpr int kAutoSaveShift = 24;
-constexpr uint32_t kAutoSaveMask = 3;
-
 bool Is(const Date& d, int month, int day) { return d.Month() == month && d.Day() == day; }
 
 }  // namespace
@@ -68,15 +65,4 @@ int32_t SeasonTicketsAfterDay(int32_t sold, int32_t most) {
     n += share * RandBelow(kBuyingDaysSpread);
     n = std::min<int64_t>(n, most);
     return static_cast<int32_t>(std::max<int64_t>(n, sold));
-}
-
-bool IsAutoSaveWeek(uint32_t options, int seasonWeek) {
-    switch ((options >> kAutoSaveShift) & kAutoSaveMask) {
-    case 1:
-        return seasonWeek % 2 == 0;
-    case 2:
-        return seasonWeek % 4 == 0;
-    default:
-        return false;
-    }
 }

@@ -32,6 +32,3 @@ int32_t AdvanceSales(int32_t sold, int32_t expected, int daysLeft);
 // sale never takes back tickets already sold.
 int32_t SeasonTicketsAfterDay(int32_t sold, int32_t most);
 
-// The automatic save of the weekly report: bits 24-25 of the option word
-// choose every second week (1), every fourth (2) or none (0, 3).
-bool IsAutoSaveWeek(uint32_t options, int seasonWeek);

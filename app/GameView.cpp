@@ -132,18 +132,18 @@ void CGameView::LoadConfig() {
     const bool whole = ReadConfigFile(kConfigFileName, state_);
     ApplyStateBlock();
     if (whole)
-        dayTick_ = TicksPerDay();
+        dayTick_ = 0;
     else
         SaveConfig();
     music_.RefreshMusicLists();
 }
 
-// The player is told when his settings could not be kept; the old file,
-// if any, stays as it was.
+// Written quietly after every change of the options: a box each time
+// would only repeat itself on a folder that cannot be written. The old
+// file, if any, stays as it was.
 void CGameView::SaveConfig() {
     CollectStateBlock();
-    if (!WriteConfigFile(kConfigFileName, state_))
-        TellSavingFailed(kConfigFileName);
+    WriteConfigFile(kConfigFileName, state_);
 }
 
 void CGameView::CollectStateBlock() {

@@ -83,8 +83,9 @@ public:
     void OnShowWindow(bool show) override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
-    // The surface knows no double clicks: a quick second click is a click.
-    void OnLButtonDblClk(unsigned flags, Point p) override { OnLButtonDown(flags, p); }
+    // A double click's second press does nothing on the surface: a button
+    // pressed twice quickly acts once.
+    void OnLButtonDblClk(unsigned /*flags*/, Point /*p*/) override {}
     void OnLButtonUp(unsigned flags, Point p) override;
     void OnRButtonDown(unsigned flags, Point p) override;
     void OnMouseMove(unsigned flags, Point p) override;

@@ -6,8 +6,6 @@
 #include "app/Navigation.h"
 #include "app/StatusPanelLayout.h"
 #include "platform/GameOptions.h"
-#include "platform/NotAvailable.h"
-#include "screens/ScreenButtons.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "squad/Training.h"
@@ -86,8 +84,6 @@ void CGameView::OnStartScreenClick(Point p) {
             SaveConfig();
             music_.Play(GameMusic::kFolderList, true, false);
         }
-    } else if (control >= 0) {
-        TellNotAvailable(g_gameMenuItems[control]);
     }
 }
 
@@ -154,7 +150,7 @@ bool CGameView::AskToPlanTraining() {
     CMessageDlg box;
     box.title = "no trainig-plan selected";
     box.text = "Do you like to select the training for this week now ?";
-    return box.Open(MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon);
+    return box.Open(MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon);
 }
 
 // A new week begins with an empty status panel that names its training plan.
@@ -190,10 +186,6 @@ bool CGameView::OnSubButtonClick(Point p) {
         screenId_ = button.screen;
         Relayout();
         return false;
-    }
-    if (!HasScreenButton(button.screen, button.button)) {
-        TellNotAvailable(SubButtonCaption(button));
-        return true;
     }
     // The pool's pages are shown on its own screen, which is painted even
     // when the page's button changes nothing yet.

@@ -278,9 +278,10 @@ void CGameView::StopForWeeklyReport() {
     KillTimer(kDayTimer);
     g_manager.AwardWorkSkills();
     g_manager.LoadClubLogo();
+    // The save's box stands over the days that ran up to the report.
+    if (AutosaveDue(state_.options, static_cast<uint32_t>(GetCurrentSeasonWeek())))
+        SaveGame(true);
     screenId_ = HasClub(userTeam_) ? kTeamScreen : kNoClubScreen;
     running_ = false;
     Invalidate();
-    if (AutosaveDue(state_.options, static_cast<uint32_t>(GetCurrentSeasonWeek())))
-        SaveGame(true);
 }

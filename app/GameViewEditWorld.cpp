@@ -11,6 +11,7 @@
 void CGameView::EditWorld() {
     dayWork_.Clear();
     world_->Clear();
+    // No editor: its OK would write an empty world over the file it could not read.
     if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile); file && !world_->Read(*file, 0)) {
         TellWorldNotLoadedForEditing(worldFileName_);
         world_->Clear();

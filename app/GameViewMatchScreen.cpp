@@ -27,7 +27,6 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
     const int lastTop = std::max(0, static_cast<int>(todaysMatches_.size()) - VisibleResultLines(l));
     resultsTop_ = std::clamp(resultsTop_, 0, lastTop);
     DrawResultsList(dc, l, todaysMatches_, resultsTop_);
-    // A cup shows its name over an empty box: its group tables are not drawn here yet.
     tableLines_ = DrawMatchDayTable(dc, l, shownCompetition_, tableTop_);
     if (shown) {
         DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);

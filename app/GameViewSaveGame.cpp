@@ -143,7 +143,7 @@ void CGameView::TakeOverGame(LoadedGame& game) {
     g_manager.LoadClubLogo();
     userTeam_ = world_->RestoreNextUserMatch();
     // The next tick of the day timer begins a new day.
-    dayTick_ = TicksPerDay();
+    dayTick_ = 0;
 }
 
 void CGameView::OpenSavedGame() {

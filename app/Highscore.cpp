@@ -26,19 +26,15 @@ bool ReadHighscoreFile(const std::string& storedPath, HighscoreTables& tables) {
     std::unique_ptr<DiskFile> file = DiskFile::OpenRead(storedPath, kLongestHighscoreFile);
     if (!file)
         return false;
-    HighscoreTables read;
     for (int i = 0; i < kHighscoreEntries; ++i) {
-        file->ReadString(read.names[i]);
-        file->ReadString(read.clubs[i]);
+        file->ReadString(tables.names[i]);
+        file->ReadString(tables.clubs[i]);
     }
-    ReadTable(*file, read.level);
-    ReadTable(*file, read.score);
-    ReadTable(*file, read.season);
-    ReadTable(*file, read.years);
-    if (!file->Ok())
-        return false;
-    tables = std::move(read);
-    return true;
+    ReadTable(*file, tables.level);
+    ReadTable(*file, tables.score);
+    ReadTable(*file, tables.season);
+    ReadTable(*file, tables.years);
+    return file->Ok();
 }
 
 bool WriteHighscoreFile(const std::string& storedPath, const HighscoreTables& tables) {

@@ -100,16 +100,6 @@ SubButton DecodeSubButton(uint32_t entry) {
     };
 }
 
-std::string SubButtonCaption(const SubButton& button) {
-    std::string caption = g_navLabels[static_cast<size_t>(button.label)];
-    const size_t slash = caption.find('/');
-    if (!button.twoLines || slash == std::string::npos)
-        return caption;
-    if (slash > 0 && caption[slash - 1] == '-')
-        return caption.replace(slash - 1, 2, " ");
-    return caption.erase(slash, 1);
-}
-
 NavAvailability NavigationAvailability(const CTeam* userTeam, const CTeam* nationalTeam) {
     NavAvailability available;
     available.fill(true);

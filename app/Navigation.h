@@ -39,9 +39,6 @@ struct SubButton {
     int label = 0;
 };
 SubButton DecodeSubButton(uint32_t entry);
-// The label on one line, as a box names the button: "extension-/of
-// contract" reads "extension of contract".
-std::string SubButtonCaption(const SubButton& button);
 
 // Whether each target (index target - 1) can be reached: without a national
 // team there is no national-team screen; with the national team as the

@@ -203,7 +203,9 @@ void CContinent::EndSeason() {
         }
         nation->RetireSurplusFreePlayers();
         auto& names = nation->dissolvedTeamNames;
-        if (names.size() > CNation::kMaxListSize)  // the oldest names are forgotten
+        // The oldest names are forgotten: the nation's file counts them in
+        // one byte, and a longer list could not be saved.
+        if (names.size() > CNation::kMaxListSize)
             names.erase(names.begin(), names.end() - CNation::kMaxListSize);
     }
 }

@@ -43,9 +43,9 @@ CompetitionMask WithNumber(CompetitionMask code, int number) {
                                         (number & DayCode::kMatchDayNumber));
 }
 
-// A day carries one number, that of its first competition; every
-// competition on the day still counts it, so the days after it keep their
-// numbers.
+// Every competition counted on a day ORs its own number into the day's
+// number bits and counts the day. The laid-out calendars never put two
+// counted kinds on one day, so a day carries exactly one kind's number.
 void NumberDays(SeasonCalendar& codes, bool userLeagueIsTop) {
     std::array<int, kNumberedKindCount> next;
     next.fill(1);
@@ -55,8 +55,7 @@ void NumberDays(SeasonCalendar& codes, bool userLeagueIsTop) {
         for (int kind = 0; kind < kNumberedKindCount; ++kind) {
             if (!kinds[kind])
                 continue;
-            if (number == 0)
-                number = next[kind];
+            number |= next[kind] & DayCode::kMatchDayNumber;
             ++next[kind];
         }
         code = WithNumber(code, number);
@@ -71,19 +70,20 @@ int FindFreeDayAfter(const SeasonCalendar& codes, int day) {
 }
 
 // Each club-cup day moves to the next day free of every competition and is
-// numbered there in order. A day that finds no free day after it stays.
+// numbered there in order; the scan goes on after that day, so a club-cup
+// day passed over on the way keeps its cup. A day that finds no free day
+// after it stays.
 void MoveClubCupDaysToFreeDays(SeasonCalendar& codes) {
-    std::array<bool, kSeasonCalendarDays> moved{};
     int next = 1;
     for (int day = 0; day < kSeasonCalendarDays; ++day) {
-        if (moved[day] || !(codes[day] & DayCode::kContinentalClubCups))
+        if (!(codes[day] & DayCode::kContinentalClubCups))
             continue;
         const int target = FindFreeDayAfter(codes, day);
         if (target < 0)
             continue;
         codes[day] &= static_cast<CompetitionMask>(~DayCode::kContinentalClubCups);
         codes[target] = WithNumber(DayCode::kContinentalClubCups, next++);
-        moved[target] = true;
+        day = target;
     }
 }
 

@@ -247,12 +247,12 @@ void CreditChampion(const CNation& nation) {
     CTeam* champion = nation.GetChampion();
     if (!champion)
         return;
-    champion->account.BookTitleBonuses(*champion);
-    champion->account.BookSponsorTitleBonus();
     if (IsUserTeam(champion)) {
         ++g_manager.championships;
         g_manager.AddHonourSkill("", kChampionshipLevelBonus, true, false);
     }
+    champion->account.BookSponsorTitleBonus();
+    champion->account.BookTitleBonuses(*champion);
 }
 
 }  // namespace
@@ -264,8 +264,6 @@ void CNation::EndSeason() {
     cups[kNationalSuperCup]->OnSeasonEnd();
     for (const auto& club : extraTeams)
         club->ProcessSeasonChange();
-    // The champion's bonuses belong to the season that is closed here.
-    CreditChampion(*this);
     for (const auto& league : leagues)
         for (const auto& club : league->clubs)
             club->account.PayTax(*club, *league, *this);
@@ -277,6 +275,9 @@ void CNation::EndSeason() {
     const size_t firstPlayoff = kFixedCupCount + (HasParallelTopLeagues() ? 1 : 0);
     if (cups.size() > firstPlayoff)
         cups.resize(firstPlayoff);
+    // The champion is credited once the clubs have changed leagues: his
+    // bonuses come after the tax, into the figures of the season ahead.
+    CreditChampion(*this);
     // The championship play-off keeps only its ranking, so that next
     // season's starts afresh.
     if (HasParallelTopLeagues() && cups.size() > kChampionshipPlayoff)

@@ -34,13 +34,10 @@ void HonourLeague(const CLeague& league, SeasonHonours& shown) {
     CPlayer* scorer = league.FindTopScorer();
     if (scorer)
         CountNibble(scorer->honours[kHonourLeague], true);
-    AllStarTeam allStars = league.PickAllStarTeam();
-    for (CPlayer*& player : allStars) {
-        if (player)
+    const AllStarTeam allStars = league.PickAllStarTeam();
+    for (CPlayer* player : allStars)
+        if (player != &g_dummyPlayer)
             CountNibble(player->honours[kHonourLeague], false);
-        else
-            player = &g_dummyPlayer;
-    }
     if (&league == g_manager.league) {
         shown.goalGetter = scorer ? scorer : &g_dummyPlayer;
         shown.allStars = allStars;

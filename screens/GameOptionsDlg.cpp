@@ -43,6 +43,8 @@ CGameOptionsDlg::CGameOptionsDlg() {
     showMatch_.SetText("simulation of the match");
     showReport_.SetText("display of the match information after the end");
     showFigures_.SetText("display of the final screen");
+    // The two card options are kept in the options file and the save game
+    // only: no card painter reads them.
     smallBorder_.SetText("players shirts with small border");
     showSkills_.SetText("show individual skills at players shirt");
     toolTips_.SetText("show tooltips");

@@ -89,18 +89,26 @@ void DrawRates(DeviceContext& dc, const Rect& box) {
 struct ListShape {
     Rect list;
     int rowHeight = 0;
+    int count = 0;
     int visible = 0;
     int excess = 0;  // entries beyond the rows shown
 };
 
 ListShape ShapeOf(const Rect& list, int rowHeight, int count) {
-    ListShape s{list, rowHeight};
+    ListShape s{list, rowHeight, count};
     s.visible = rowHeight > 0 ? list.Height() / rowHeight : 0;
     s.excess = count - s.visible + 2;
     return s;
 }
 
-int ClampTop(int top, const ListShape& s) { return std::clamp(top, 0, std::max(s.excess, 0)); }
+// A first row past the last that may stand first goes one row above it.
+int ClampTop(int top, const ListShape& s) { return std::max(top > s.excess ? s.excess - 1 : top, 0); }
+
+// A list that fills its rows answers the bar and the wheel.
+bool Scrolls(const ListShape& s) { return s.excess >= 0; }
+
+// The bar's length stands for the list less this many entries.
+constexpr int kBarUnscrolledEntries = 10;
 
 struct Columns {
     std::array<Rect, 4> cells;
@@ -215,17 +223,21 @@ bool OnLoansScreenClick(CTeam& team, Point p, bool* redrawBackground) {
     }
     const Rect& bar = Button(kFinanceScrollBar);
     const ListShape s = ShownShape(team);
-    if (!bar.Contains(p) || s.excess <= 0 || bar.Height() <= 0)
+    if (!bar.Contains(p) || !Scrolls(s) || bar.Height() <= 0)
         return false;
-    g_financeListTop = ClampTop((p.y - bar.top) * (s.excess + 1) / bar.Height(), s);
+    const int top = (p.y - bar.top) * (s.count - kBarUnscrolledEntries) / bar.Height();
+    if (top < 0)
+        return false;
+    g_financeListTop = top;
     *redrawBackground = false;
     return true;
 }
 
+// The painter keeps the first row within the list.
 bool OnLoansScreenWheel(const CTeam& team, Point p, int rows) {
     const ListShape s = ShownShape(team);
-    if (!g_screenListRect.Contains(p) || s.excess <= 0)
+    if (!g_screenListRect.Contains(p) || !Scrolls(s))
         return false;
-    g_financeListTop = ClampTop(g_financeListTop + rows, s);
+    g_financeListTop += rows;
     return true;
 }

@@ -24,17 +24,17 @@ void SendBackSelectedPlayer(CTeam& team) {
         team.RemovePlayer(team.squad[static_cast<size_t>(g_nationalSquadRow)].get());
 }
 
-// He leaves with his career row closed; the surface is laid out anew, as
-// its navigation has no national team any more.
-bool AskToResign() {
+// He leaves, then his career row is closed. The click asks for no redraw:
+// the box's closing repaints the whole window, and the layout emptied here
+// is made anew then, its navigation without the national team.
+void AskToResign() {
     if (!TellPlayer({"resign", "Do you want to resign as national coach ?", MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_TEAM,
                      kResignIcon}))
-        return false;
-    g_manager.RecordCareerStation(false, true, false);
+        return;
     g_manager.LeaveNationalTeam();
+    g_manager.RecordCareerStation(false, true, false);
     if (g_pLayoutRect)
         *g_pLayoutRect = Rect{};
-    return true;
 }
 
 }  // namespace
@@ -53,8 +53,8 @@ bool OnNationalTeamClick(Point p, bool* redrawBackground) {
     } else if (Hits(kSendBackButton, p)) {
         SendBackSelectedPlayer(*team);
     } else if (Hits(kResignButton, p)) {
-        *redrawBackground = AskToResign();
-        return *redrawBackground;
+        AskToResign();
+        return false;
     } else if (Hits(kBestPlayersButton, p)) {
         g_manager.world->NominateNationalSquads(true, true);
     } else {

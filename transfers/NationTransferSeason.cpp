@@ -56,7 +56,7 @@ void CNation::CarryOutAgreedTransfers(const CWorld& world) {
         if (from == &g_noClubTeam || agreed.club == &g_noClubTeam)
             continue;
         PlayerContract terms;
-        const bool hasTerms = GetAgreedTransferTermsAt(i, terms);
+        const bool hasTerms = GetAgreedTransferTerms(agreed.player, terms);
         if (auto moving = from->RemovePlayer(agreed.player))
             agreed.club->AddPlayer(std::move(moving));
         if (hasTerms) {

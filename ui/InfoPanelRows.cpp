@@ -169,6 +169,9 @@ IconGroup IconGroupOf(int value) {
     return {(n - 1) / kIconsPerKind, (n - 1) % kIconsPerKind + 1};
 }
 
+// Ten times the strength, as the match overview and the national team's
+// screen take it: the strength itself (about 10 to 150) would never reach
+// the first mark at 275.
 int StrengthIconValue(float strength) {
     constexpr int kBase = 220;
     constexpr int kStep = 55;

@@ -50,11 +50,10 @@ constexpr int kLastListMarkSkinColour = kFirstListMarkSkinColour + kListMarkColo
 constexpr char kEntryMark = '*';
 constexpr char kComponentSeparator = ',';
 
-// A skin may bring only some of the pictures: the default skin's stand in
-// for the others.
+// A picture the skin does not bring is a small blank one, so that every
+// painter finds a picture.
 void LoadSkinBitmap(const std::string& skinFolder, const char* file, Bitmap& bitmap) {
-    if (!LoadBitmapFromFile(skinFolder + file, bitmap) &&
-        !LoadBitmapFromFile(kDefaultSkinFolder + std::string(file), bitmap))
+    if (!LoadBitmapFromFile(skinFolder + file, bitmap))
         bitmap.Create(kMissingSkinBitmapSide, kMissingSkinBitmapSide, kBlack);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "world/DummyPlayer.h"
 #include "world/League.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -40,8 +41,10 @@ CPlayer* CLeague::FindTopScorer() const {
     return best;
 }
 
+// A position nobody scored for holds the placeholder player.
 AllStarTeam CLeague::PickAllStarTeam() const {
-    AllStarTeam team{};
+    AllStarTeam team;
+    team.fill(&g_dummyPlayer);
     std::array<uint32_t, kPositionCount> best{};
     for (const auto& club : clubs)
         for (const auto& player : club->squad) {

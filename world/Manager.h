@@ -319,8 +319,6 @@ public:
 
     // The price rise since the world's start year (0 without a world).
     int GetInflationPermille() const;
-    // Raises amount in place and returns it.
-    uint32_t ApplyInflation(uint32_t& amount) const;
     uint32_t GetMonthlyLivingCosts() const;
 
     std::vector<uint32_t> clubCareerRows;

@@ -2,7 +2,6 @@
 #include "world/Inflation.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
-#include "world/PriceRise.h"
 #include "world/World.h"
 #include "world/WorldWalk.h"
 
@@ -89,8 +88,6 @@ bool CManager::PlaceWithoutClub() {
 int CManager::GetInflationPermille() const {
     return world ? InflationPermilleAfter(SeasonsSinceStart(g_gameDate, world->startYear)) : 0;
 }
-
-uint32_t CManager::ApplyInflation(uint32_t& amount) const { return amount = RaiseByPriceRise(amount, GetInflationPermille()); }
 
 uint32_t CManager::GetMonthlyLivingCosts() const {
     return MonthlyLivingCosts(coachingLevel, salary, GetInflationPermille());

@@ -259,7 +259,6 @@ private:
     void AppointManager(CTeam& club);
     bool FindListedPlayer(const CPlayer* player, size_t& index) const;
     bool FindAgreedTransfer(const CPlayer* player, size_t& index) const;
-    bool GetAgreedTransferTermsAt(size_t index, PlayerContract& terms) const;
     void RemoveAgreedTransfer(size_t index);
     // The season end's departures, second teams, contracts and the staff
     // pools' turnover.

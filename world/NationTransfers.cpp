@@ -158,10 +158,8 @@ bool CNation::SetAgreedTransferTerms(const CPlayer* player, const PlayerContract
 
 bool CNation::GetAgreedTransferTerms(const CPlayer* player, PlayerContract& terms) const {
     size_t index = 0;
-    return FindAgreedTransfer(player, index) && GetAgreedTransferTermsAt(index, terms);
-}
-
-bool CNation::GetAgreedTransferTermsAt(size_t index, PlayerContract& terms) const {
+    if (!FindAgreedTransfer(player, index))
+        return false;
     const size_t word = index * AgreedTerms::kWords;
     if (agreedTransferTerms.size() < word + AgreedTerms::kWords)
         return false;

@@ -329,10 +329,14 @@ public:
     void ChangeStrength(int delta, bool capByTalent);
     // Strength from condition, form and class alone.
     float BaseStrength() const;
+    // Keeps the base strength in playingStrength; UpdatePlayingStrength
+    // starts from it.
     void ComputeBaseStrength();
     // inSlot: rate him for the lineup slot he holds; otherwise for his own
     // position. Computed afresh; the Update form keeps it in playingStrength.
     float StrengthFor(bool inSlot) const;
+    // The same from his base strength `base`.
+    float StrengthFrom(float base, bool inSlot) const;
     // His strength in the lineup position `slot` (kNoSlot: none), as though
     // he held it: his base strength times the slot's factor, which is at
     // most 1 (his own position and none).

@@ -284,10 +284,11 @@ float CPlayer::BaseStrength() const {
 
 void CPlayer::ComputeBaseStrength() { playingStrength = BaseStrength(); }
 
-float CPlayer::StrengthFor(bool inSlot) const {
+float CPlayer::StrengthFor(bool inSlot) const { return StrengthFrom(BaseStrength(), inSlot); }
+
+float CPlayer::StrengthFrom(float base, bool inSlot) const {
     if (inSlot)
-        return StrengthInSlot(GetSlot());
-    const float base = BaseStrength();
+        return base * SlotFactor(GetSlot());
     const int regular = GetPosition();
     if (regular != kGoalkeeper && GetSlot() == kGoalkeeper)
         return base * 0.2f;
@@ -322,4 +323,7 @@ float CPlayer::SlotFactor(int slot) const {
     return factor;
 }
 
-void CPlayer::UpdatePlayingStrength(bool inSlot) { playingStrength = StrengthFor(inSlot); }
+void CPlayer::UpdatePlayingStrength(bool inSlot) {
+    ComputeBaseStrength();
+    playingStrength = StrengthFrom(playingStrength, inSlot);
+}

@@ -125,16 +125,17 @@ bool CWorld::ReadWhole(BinaryFile& f, uint8_t saveGame) {
 }
 
 // A player the search cannot find in a club is written as kRefNotFound and
-// index 0, which names nobody; FindClublessNationalPlayers lists them.
+// index 0, which names nobody; FindClublessNationalPlayers lists them. The
+// count is one byte and exactly that many players follow, so a squad
+// beyond a byte's range (no nomination makes one) stays readable.
 bool CWorld::WriteNationalSquads(BinaryFile& f) const {
     return ForEachNation(continents, [&](const CNation& nation) {
         const auto& squad = nation.nationalTeam.squad;
-        if (squad.size() > kMaxTeamListSize)
-            return false;
-        f.Write(static_cast<uint8_t>(squad.size()));
-        for (const auto& player : squad) {
+        const uint8_t count = static_cast<uint8_t>(squad.size());
+        f.Write(count);
+        for (size_t i = 0; i < count; ++i) {
             uint8_t index = 0;
-            f.Write(GetPlayerRef(player.get(), index, &nation));
+            f.Write(GetPlayerRef(squad[i].get(), index, &nation));
             f.Write(index);
         }
         return f.Ok();

@@ -84,18 +84,6 @@ TEST(DayCalendar, SeasonTicketSalesGrowUpToTheMostThatCanBeSold) {
         }
 }
 
-TEST(DayCalendar, AutoSaveWeeksFollowTheOptionBits) {
-    const uint32_t everySecond = 1u << 24;
-    const uint32_t everyFourth = 2u << 24;
-    const uint32_t never = 3u << 24;
-    EXPECT_TRUE(IsAutoSaveWeek(everySecond, 2));
-    EXPECT_FALSE(IsAutoSaveWeek(everySecond, 3));
-    EXPECT_TRUE(IsAutoSaveWeek(everyFourth, 8));
-    EXPECT_FALSE(IsAutoSaveWeek(everyFourth, 6));
-    EXPECT_FALSE(IsAutoSaveWeek(never, 4));
-    EXPECT_FALSE(IsAutoSaveWeek(0, 4));
-}
-
 // The main window on the headless system, its day timer stepped by the
 // test and every box answered by the script's default, OK.
 class DayCycle : public ::testing::Test, protected HeadlessGame {
@@ -153,6 +141,35 @@ TEST_F(DayCycle, AWeeklyReportStopsTheGameOnMonday) {
     EXPECT_EQ(g_gameDate, Date(2012, 1, 2));
 }
 
+// The automatic save of a report's week is made while the days still run
+// on the status screen; the report's screen follows it.
+TEST_F(DayCycle, TheAutomaticSaveComesBeforeTheReportsScreen) {
+    struct Watch : HeadlessModalRunner {
+        const CGameView* view = nullptr;
+        std::vector<std::pair<int, bool>> atSave;  // screen, running
+        void ShowModeless(ModalDialog& dialog) override {
+            if (dialog.Describe().title == "save")
+                atSave.emplace_back(view->ScreenId(), view->Running());
+            HeadlessModalRunner::ShowModeless(dialog);
+        }
+    } watch;
+    CGameView view;
+    watch.view = &view;
+    ModalRunner* previous = SetModalRunner(&watch);
+    TakeWholeDays(view);
+    view.State().options = (view.State().options & ~(3u << 24)) | (1u << 24);  // every second week
+    Date sunday(2012, 1, 1);
+    g_gameDate = sunday.AddDays(1);
+    if (GetCurrentSeasonWeek() % 2 != 0)
+        sunday = sunday.AddDays(7);
+    g_gameDate = sunday;
+    view.LetTimeRun();
+    Ticks(view.TicksPerDay());
+    SetModalRunner(previous);
+    EXPECT_FALSE(view.Running());
+    EXPECT_EQ(watch.atSave, (std::vector<std::pair<int, bool>>{{CGameView::kStatusScreen, true}}));
+}
+
 // A Monday whose ticks have no time to spare takes one step a tick, eight
 // clubs' training and week and the rest; the reveal waits for the last,
 // and the clubs end the day as a Monday done in one tick leaves them.
@@ -186,10 +203,6 @@ TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
         SeedRandom(5);
         g_gameDate = Date(2012, 1, 2);  // a Monday
         view.LetTimeRun();
-        // A window after the first has read the options file: its day
-        // cycle begins with a day's pause.
-        if (view.TicksIntoDay() != 0)
-            Ticks(2 * view.TicksPerDay() - view.TicksIntoDay());
         Ticks(ticks);
         Outcome outcome{g_gameDate, view.TicksIntoDay(), view.TicksPerDay(), {}};
         for (const auto& club : clubs.clubs)

@@ -74,6 +74,29 @@ TEST_F(EditWorld, AnUnreadableWorldIsToldAndOpensNoEditor) {
     EXPECT_TRUE(frame.View().World().continents.empty());
 }
 
+// The editor's dialogs live in the main window: it stays shown, as large
+// as it was, while they run.
+TEST_F(EditWorld, TheMainWindowStaysShownUnderTheEditor) {
+    struct Watch : HeadlessModalRunner {
+        const Window* main = nullptr;
+        std::vector<std::pair<bool, Rect>> underEditor;  // shown, where
+        bool Run(ModalDialog& dialog) override {
+            if (dialog.Describe().kind == "edit world")
+                underEditor.emplace_back(main->IsVisible(), main->WindowRect());
+            return HeadlessModalRunner::Run(dialog);
+        }
+    } watch;
+    watch.main = &frame.View();
+    const Rect before = frame.View().WindowRect();
+    ModalRunner* previous = SetModalRunner(&watch);
+    ClickEditGameData();
+    SetModalRunner(previous);
+    ASSERT_EQ(watch.underEditor.size(), 1u);
+    EXPECT_TRUE(watch.underEditor[0].first);
+    EXPECT_EQ(watch.underEditor[0].second, before);
+    EXPECT_TRUE(frame.View().IsVisible());
+}
+
 // OK writes the world back whole: it reads again and writes the same bytes.
 TEST_F(EditWorld, OkWritesAWorldThatReadsAgainToTheSameBytes) {
     fs::remove(folder / "Welt.kwl");

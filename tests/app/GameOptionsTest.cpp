@@ -17,6 +17,7 @@
 #include "tests/app/SampleGame.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinFiles.h"
 
 namespace game_options_test {
 
@@ -135,19 +136,19 @@ TEST_F(GameOptions, TheCancelPictureAndEnterChangeNothingButTheFileIsWritten) {
 }
 
 // The skin is loaded again only when the folder changed; a folder without
-// pictures takes the default skin's.
+// pictures gives the small blank ones, not the default skin's.
 TEST_F(GameOptions, OnlyANewSkinFolderLoadsTheSkin) {
     fs::create_directories(folder / "Bitmaps-of-the-user");
     GameOptionValues v = view->CurrentGameOptions();
     const uint64_t loads = SkinLoads();
     view->ApplyGameOptions(v);
     EXPECT_EQ(SkinLoads(), loads);
-    const int dialogWidth = g_bmpBackDialog.Width();
+    ASSERT_NE(g_bmpBackDialog.Width(), kMissingSkinBitmapSide);
     v.skinFolder = "Bitmaps-of-the-user\\";
     view->ApplyGameOptions(v);
     EXPECT_GT(SkinLoads(), loads);
     EXPECT_EQ(view->State().skinFolder, "Bitmaps-of-the-user\\");
-    EXPECT_EQ(g_bmpBackDialog.Width(), dialogWidth) << "the default skin's picture";
+    EXPECT_EQ(g_bmpBackDialog.Width(), kMissingSkinBitmapSide);
 }
 
 // What the OK picture gives back reaches the window's settings and the

@@ -106,6 +106,17 @@ TEST_F(GameSurfaceClicks, NavigationButtonsSelectTheirScreenOrItsFirstAvailableS
     }
 }
 
+// The second press of a double click is no click on the surface.
+TEST_F(GameSurfaceClicks, ADoubleClicksSecondPressDoesNothing) {
+    Start(true);
+    ClickNav(3);
+    ASSERT_EQ(view->ScreenId(), 4);
+    ClickNav(0);
+    ASSERT_EQ(view->ScreenId(), 1);
+    view->OnLButtonDblClk(0, view->SurfaceLayout().navRects[3].Center());
+    EXPECT_EQ(view->ScreenId(), 1);
+}
+
 TEST_F(GameSurfaceClicks, SubButtonsSelectScreensOrPressAScreensButtonOffTheScreen) {
     Start(true);
     ClickSub(5);  // "defence tactics"
@@ -160,8 +171,8 @@ TEST_F(GameSurfaceClicks, TheSubButtonsReachThePoolsPagesAndDialogs) {
 }
 
 // The national team's sub-buttons press its screen's buttons: the world
-// picks his squad, and "resign" asks; on yes he leaves and the surface
-// no longer offers the national team.
+// picks his squad, and "resign" asks; on yes he leaves and the surface,
+// repainted as the box closes, no longer offers the national team.
 TEST_F(GameSurfaceClicks, TheNationalTeamsSubButtonsPressItsScreensButtons) {
     Start(true);
     CTeam* national = &g_manager.nation->nationalTeam;
@@ -183,6 +194,7 @@ TEST_F(GameSurfaceClicks, TheNationalTeamsSubButtonsPressItsScreensButtons) {
         EXPECT_EQ(runner.Records()[0].title, "resign");
         EXPECT_EQ(g_manager.nationalTeam == national, !yes);
         EXPECT_EQ(view->ScreenId(), kScreenNationalTeam);
+        Paint();
         EXPECT_EQ(view->ScreenAvailable()[kScreenNationalTeam - 1], !yes);
     }
 }
@@ -326,6 +338,8 @@ TEST_F(GameSurfaceClicks, StartingTheTrainingWeekAsksAboutAnEmptyWeekAndRunsTheD
         if (c.asked) {
             EXPECT_EQ(runner.Records()[0].title, "no trainig-plan selected");
             EXPECT_EQ(runner.Records()[0].text, "Do you like to select the training for this week now ?");
+            EXPECT_EQ(runner.Records()[0].flags, 0x161u);
+            EXPECT_EQ(runner.Records()[0].extra, 4);
         }
         EXPECT_EQ(view->ScreenId(), c.screen);
         EXPECT_EQ(view->Running(), c.running);

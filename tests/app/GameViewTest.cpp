@@ -135,9 +135,8 @@ TEST_F(GameView, ANewGameShowsTheTeamOrWithoutAClubTheGameMenu) {
     }
 }
 
-// The options file sets how long a day lasts: twice its ticks per day. A
-// file read whole leaves the day cycle in its pause, so the first day of
-// the game waits those ticks.
+// The options file sets how long a day lasts: twice its ticks per day. The
+// first tick of time begins the game's first day.
 TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
     WriteSampleWorld("Welt.kwl");
     StateBlock stored;
@@ -145,7 +144,7 @@ TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
     ASSERT_TRUE(WriteConfigFile(kConfigFileName, stored));
     CGameView view;
     EXPECT_EQ(view.TicksPerDay(), 4);
-    EXPECT_EQ(view.TicksIntoDay(), 4);
+    EXPECT_EQ(view.TicksIntoDay(), 0);
     CNation& nation = *view.World().continents[0]->nations[0];
     g_manager.club = nation.leagues[0]->clubs[0].get();
     g_manager.league = nation.leagues[0].get();
@@ -157,7 +156,7 @@ TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
         int ticks;  // from the start of time
         int days;
     };
-    const Case cases[] = {{4, 0}, {5, 1}, {12, 1}, {13, 2}, {21, 3}};
+    const Case cases[] = {{0, 0}, {1, 1}, {8, 1}, {9, 2}, {17, 3}};
     int passed = 0;
     for (const Case& c : cases) {
         system.AdvanceTime(static_cast<uint64_t>(c.ticks - passed) * CGameView::kDayTickMs);
@@ -181,7 +180,7 @@ TEST_F(GameView, AnOptionsFileCutShortKeepsWhatItHoldsAndIsWrittenWhole) {
     EXPECT_TRUE(Boxes("message").empty());
     EXPECT_EQ(view.TicksPerDay(), 8);
     EXPECT_EQ(g_fontFaceName, "Verdana");
-    EXPECT_EQ(view.TicksIntoDay(), 0) << "only a whole block starts the day's pause";
+    EXPECT_EQ(view.TicksIntoDay(), 0);
     EXPECT_EQ(fs::file_size(folder / kConfigFileName), 1024u);
     StateBlock rewritten;
     ASSERT_TRUE(ReadConfigFile(kConfigFileName, rewritten));
@@ -375,9 +374,10 @@ TEST_F(GameView, ANewGameReadsTheChosenWorldFile) {
     EXPECT_EQ(view.World().startYear, 1999);
 }
 
-// Settings that cannot be kept are not lost in silence: the rewrite at the
-// first start and the switch of the world file each tell the player.
-TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsTold) {
+// The options file is written quietly: a file that cannot be written, at
+// the first start or at the switch of the world file, opens no box, and the
+// switch still takes effect.
+TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsNotTold) {
     WriteSampleWorld("Welt.kwl");
     WriteSampleWorld("FWelt.kwl");
     fs::create_directory(folder / kConfigFileName);  // in the way of the file
@@ -387,16 +387,10 @@ TEST_F(GameView, AnOptionsFileThatCannotBeWrittenIsTold) {
     WaitForTheStartScreen(view);
     Click(view, kWorldSwitchControl);
 
-    int told = 0;
-    for (const ModalRecord& r : runner.Records()) {
-        if (r.title != "saving is not possible")
-            continue;
-        ++told;
-        EXPECT_EQ(r.text, "Error while saving, the file 'Config.dat'couldn't be saved.");
-        EXPECT_EQ(r.flags, 0x128u);
-        EXPECT_EQ(r.extra, 1);
-    }
-    EXPECT_EQ(told, 2);
+    for (const ModalRecord& r : runner.Records())
+        EXPECT_NE(r.title, "saving is not possible") << r.text;
+    EXPECT_TRUE(fs::is_directory(folder / kConfigFileName));
+    EXPECT_EQ(view.WorldFileName(), "FWelt.kwl");
 }
 
 TEST_F(GameView, LoadGameOpensTheFileBrowserTheEntriesAfterItTheirDialogsAndQuitEnds) {

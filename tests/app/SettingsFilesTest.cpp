@@ -352,7 +352,7 @@ TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
     }
 }
 
-TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileChangesNothing) {
+TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileKeepsWhatWasRead) {
     HighscoreTables tables;
     tables.names[0] = std::string(255, 'N');
     tables.clubs[0] = "HC Lindholm";
@@ -372,14 +372,23 @@ TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileChangesNothing) {
     EXPECT_EQ(read.season, tables.season);
     EXPECT_EQ(read.years, tables.years);
 
+    // Cut inside the score table, after three scores and half the fourth:
+    // the strings, the levels and three scores are taken, the rest stays.
     const fs::path file = ResolvePath(kHighscorePath);
-    CutFile(file, fs::file_size(file) - 1);
+    const uintmax_t scores = fs::file_size(file) - 2 * 10 - 10 - 2 * 10;
+    CutFile(file, scores + 2 * 3 + 1);
     HighscoreTables kept;
-    kept.names[0] = "kept";
+    kept.score.fill(77);
+    kept.season[4] = 1999;
     EXPECT_FALSE(ReadHighscoreFile(kHighscorePath, kept));
-    EXPECT_EQ(kept.names[0], "kept");
+    EXPECT_EQ(kept.names, tables.names);
+    EXPECT_EQ(kept.clubs, tables.clubs);
+    EXPECT_EQ(kept.level, tables.level);
+    EXPECT_EQ(kept.score, (std::array<uint16_t, kHighscoreEntries>{32768, 5, 5, 77, 77, 77, 77, 77, 77, 77}));
+    EXPECT_EQ(kept.season[4], 1999);
     fs::remove(file);
     EXPECT_FALSE(ReadHighscoreFile(kHighscorePath, kept));
+    EXPECT_EQ(kept.names, tables.names) << "no file changes nothing";
 }
 
 // Every name and club at its longest makes the longest list, which reads;

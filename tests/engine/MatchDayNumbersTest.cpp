@@ -82,34 +82,54 @@ TEST(MatchDayNumbers, RenumberingReplacesEveryNumberBit) {
     EXPECT_EQ(MatchDayNumber(codes[1]), 1);
 }
 
+TEST(MatchDayNumbers, ADayOfTwoCountedKindsCarriesBothNumbers) {
+    SeasonCalendar codes = CalendarOf({
+        {5, kTop},
+        {7, DayCode::kFirstNationalCup},
+        {9, kTop},
+        {12, kTop | DayCode::kFirstNationalCup},
+        {14, kTop},
+        {16, DayCode::kFirstNationalCup},
+    });
+    NumberMatchDays(codes, true, false);
+    EXPECT_EQ(MatchDayNumber(codes[12]), 3 | 2);  // league day 3, cup day 2
+    EXPECT_EQ(MatchDayNumber(codes[14]), 4);       // both kinds counted it
+    EXPECT_EQ(MatchDayNumber(codes[16]), 3);
+}
+
 TEST(MatchDayNumbers, LowerDivisionClubPlaysItsContinentalCupOnFreeDays) {
     const SeasonCalendar laidOut = CalendarOf({
-        {33, kClubCups},
+        {33, kClubCups},  // Saturday
         {34, kTop},
         {40, kClubCups | kLower},
-        {41, kClubCups},
+        {41, kTop},
         {42, kTop},
-        {45, kTop},
+        {43, kTop},
+        {44, kClubCups},  // Wednesday, passed over on the way from day 40
+        {47, kClubCups},
+        {49, kTop},
     });
 
     SeasonCalendar codes = laidOut;
     NumberMatchDays(codes, false, true);
-    // Day 33 moves to the Monday after the busy Sunday; days 40 and 41 both
-    // move, in order, even though 40's free day lies past 41.
+    // Day 33 moves to the Monday after the busy Sunday; day 40 moves to 45,
+    // the first free day, and the scan goes on after it, so day 44 keeps its
+    // cup; day 47 moves to 48.
     EXPECT_EQ(codes[35], kClubCups | 1);
-    EXPECT_EQ(codes[43], kClubCups | 2);
-    EXPECT_EQ(codes[44], kClubCups | 3);
+    EXPECT_EQ(codes[45], kClubCups | 2);
+    EXPECT_EQ(codes[48], kClubCups | 3);
     EXPECT_EQ(codes[33], 0);
     EXPECT_EQ(codes[40], kLower | 1);  // the league keeps its day
-    EXPECT_EQ(codes[41], 0);
-    EXPECT_EQ(NumbersOf(codes, kClubCups), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(codes[44], kClubCups);
+    EXPECT_EQ(codes[47], 0);
+    EXPECT_EQ(NumbersOf(codes, kClubCups), (std::vector<int>{1, 0, 2, 3}));
 
     // A club of the top division, or one without a continental cup, plays
     // the cup days as laid out.
     for (bool top : {true, false}) {
         SeasonCalendar unmoved = laidOut;
         NumberMatchDays(unmoved, top, top);
-        for (int day : {33, 40, 41})
+        for (int day : {33, 40, 44, 47})
             EXPECT_TRUE(unmoved[day] & kClubCups) << day;
     }
 }

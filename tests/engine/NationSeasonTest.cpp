@@ -16,6 +16,7 @@
 #include "world/Cup.h"
 #include "world/GameDate.h"
 #include "world/League.h"
+#include "world/Manager.h"
 #include "world/Match.h"
 #include "world/Nation.h"
 #include "world/Referee.h"
@@ -345,6 +346,33 @@ TEST(NationSeason, EveryLeagueClubsAccountRunsFromSeasonStartToSeasonEnd) {
     ResetRandom();
 }
 
+// The champion is credited after the tax and the change of leagues: his
+// sponsor's title bonus stands in the figures of the season ahead, which
+// the tax has just begun afresh.
+TEST(NationSeason, TheChampionsTitleBonusComesAfterTheTax) {
+    GameDateScope date(FirstDayOfSeason(kStartYear));
+    SeedRandom(2025);
+    SeasonWorld w;
+    w.continent.SetUpForNewGame();
+    w.continent.StartSeason();
+    LayOutCalendar(w, kStartYear);
+    PlaySeason(w, kStartYear);
+    CTeam* champion = w.nation->GetChampion();
+    ASSERT_NE(champion, nullptr);
+    ContractRecord sponsor = champion->account.GetContract(kContractMainSponsor);
+    sponsor.term = 5;
+    sponsor.firstFlag = true;  // ten per cent of the sum for the title
+    sponsor.secondFlag = false;
+    champion->account.SetContract(kContractMainSponsor, sponsor);
+
+    w.continent.AwardTitles();
+    w.continent.EndSeason();
+    const uint32_t bonus = champion->account.GetContract(kContractMainSponsor).amount / 10;
+    ASSERT_GT(bonus, 0u);
+    EXPECT_EQ(champion->account.GetFigure(kIncomeSponsors), bonus);
+    ResetRandom();
+}
+
 TEST(NationSeason, NewGameCompletesANationWithoutLeagues) {
     SeedRandom(5);
     g_gameDate = FirstDayOfSeason(kStartYear);
@@ -589,6 +617,67 @@ TEST(ContinentSeason, NoClubKeepsADissolvedClubAsItsNextOpponent) {
         existing.insert(extra.get());
     for (const CTeam* team : existing)
         EXPECT_TRUE(existing.count(team->nextOpponent)) << team->name;
+}
+
+// A club outside the leagues that nothing remembers is dissolved at the
+// season's end: its players join the free players, so a national squad
+// that borrowed one of them still names a player of the world; its name
+// joins the names kept for later clubs, of which a save holds the newest
+// 255. The user's own club is never dissolved under him. The clubs stand
+// outside the leagues of a nation without leagues, where no league takes
+// them in at the season's end.
+TEST(ContinentSeason, ADissolvedClubFreesItsPlayersKeepsItsNameAndSparesTheUsersClub) {
+    GameDateScope date(FirstDayOfSeason(kStartYear));
+    SeedRandom(2025);
+    SeasonWorld w;
+    w.continent.SetUpForNewGame();
+    w.continent.StartSeason();
+    LayOutCalendar(w, kStartYear);
+    PlaySeason(w, kStartYear);
+    auto quiet = std::make_unique<CNation>();
+    CNation& nation = *quiet;
+    nation.nationNumber = 41;
+    w.continent.nations.push_back(std::move(quiet));
+
+    auto dissolving = MakeClub(2, 6);
+    dissolving->name = "Vanishing HC";
+    std::vector<const CPlayer*> players;
+    for (const auto& player : dissolving->squad)
+        players.push_back(player.get());
+    ASSERT_FALSE(players.empty());
+    nation.nationalTeam.squad.push_back(LendPlayer(dissolving->squad.front().get()));
+    auto users = MakeClub(2, 6);
+    users->name = "The User's HC";
+    const CTeam* userClub = users.get();
+    nation.extraTeams.push_back(std::move(dissolving));
+    nation.extraTeams.push_back(std::move(users));
+    auto& names = nation.dissolvedTeamNames;
+    names.clear();
+    for (int i = 0; i < 300; ++i)
+        names.push_back("old " + std::to_string(i));
+    CTeam* const managersClub = g_manager.club;
+    g_manager.club = const_cast<CTeam*>(userClub);
+
+    w.continent.AwardTitles();
+    w.continent.EndSeason();
+    g_manager.club = managersClub;
+
+    const auto& extras = nation.extraTeams;
+    EXPECT_TRUE(std::any_of(extras.begin(), extras.end(), [&](const auto& t) { return t.get() == userClub; }));
+    const auto& free = nation.freePlayers;
+    for (const CPlayer* player : players)
+        EXPECT_TRUE(std::any_of(free.begin(), free.end(), [&](const auto& p) { return p.get() == player; }));
+    const auto& squad = nation.nationalTeam.squad;
+    EXPECT_TRUE(std::any_of(squad.begin(), squad.end(), [&](const auto& p) { return p.get() == players.front(); }));
+    ASSERT_EQ(names.size(), CNation::kMaxListSize);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Vanishing HC"), names.end());
+    const auto oldKept = static_cast<size_t>(
+        std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with("old "); }));
+    ASSERT_GT(oldKept, 0u);
+    EXPECT_EQ(names.front(), "old " + std::to_string(300 - oldKept)) << "the oldest are forgotten";
+    EXPECT_EQ(names[oldKept - 1], "old 299");
+    MemoryFile file;
+    EXPECT_TRUE(nation.Write(file, 1));
 }
 
 }  // namespace nation_season_test

@@ -8,7 +8,6 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
 #include "screens/ClubScreen.h"
-#include "screens/ScreenButtons.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "tests/finance/FinanceSamples.h"
@@ -365,13 +364,6 @@ TEST_F(ClubScreen, NoticeAtAClubOfHisOwn) {
     EXPECT_EQ(g_manager.contractYears, 1);
     EXPECT_EQ(club.flags, kTeamActiveLeague);
     EXPECT_TRUE(Shows(Paint(), "contract extension"));
-}
-
-// The navigation's "extension-/of contract" presses the contract button;
-// the screen's other buttons have no sub-button.
-TEST_F(ClubScreen, TheNavigationPressesTheContractButtonOnly) {
-    EXPECT_TRUE(HasScreenButton(kScreenClub, kClubContractButton));
-    EXPECT_FALSE(HasScreenButton(kScreenClub, kClubGraphsTrack));
 }
 
 }  // namespace club_screen_test

@@ -95,22 +95,26 @@ TEST_F(LoansScreen, TheListShowsEachTransaction) {
         EXPECT_TRUE(Shows(texts, text)) << text;
 }
 
-// The bar scrolls only a list longer than its rows; the wheel moves the
-// first row within the list.
-TEST_F(LoansScreen, OnlyALongerListScrolls) {
+// The bar and the wheel answer a list that fills its rows. The wheel moves
+// the first row freely and the painter then keeps it within the list: past
+// the last first row it stands one row above it. The bar's length stands
+// for the list less ten entries.
+TEST_F(LoansScreen, OnlyAListThatFillsItsRowsScrolls) {
     const struct {
         const char* what;
         int loans;
         int wheel;
-        int topAfterWheel;
-        bool barScrolls;
+        bool scrolls;
+        int topAfterWheel;  // as the next paint leaves it
     } cases[] = {
-        {"fewer than the rows", 3, 2, 0, false},
-        {"as many as the rows", kRowsShown, 2, 0, false},
-        {"one more", kRowsShown + 1, 2, 1, true},
-        {"many more, wheel down", kRowsShown + 10, 4, 4, true},
-        {"many more, wheel past the end", kRowsShown + 10, 40, 10, true},
-        {"wheel up from the first", kRowsShown + 10, -3, 0, true},
+        {"fewer than the rows", 3, 2, false, 0},
+        {"two fewer than the rows", kRowsShown - 1, 2, false, 0},
+        {"as many as the rows", kRowsShown, 2, true, 0},
+        {"one more, wheel past the end", kRowsShown + 1, 2, true, 0},
+        {"many more, wheel down", kRowsShown + 10, 4, true, 4},
+        {"many more, wheel to the end", kRowsShown + 10, 10, true, 10},
+        {"many more, wheel past the end", kRowsShown + 10, 40, true, 9},
+        {"wheel up from the first", kRowsShown + 10, -3, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,11 +122,12 @@ TEST_F(LoansScreen, OnlyALongerListScrolls) {
         AddLoans(c.loans);
         g_financeListTop = 0;
         Paint();
-        EXPECT_EQ(Club().OnScreenMouseWheel(g_screenListRect.Center(), c.wheel, kScreenSituation), c.barScrolls);
+        EXPECT_EQ(Club().OnScreenMouseWheel(g_screenListRect.Center(), c.wheel, kScreenSituation), c.scrolls);
+        Paint();
         EXPECT_EQ(g_financeListTop, c.topAfterWheel);
         const Rect bar = g_screenButtonRects[kFinanceScrollBar];
-        EXPECT_EQ(ClickAt({bar.Center().x, bar.bottom - 1}, true), c.barScrolls);
-        if (c.barScrolls) {
+        EXPECT_EQ(ClickAt({bar.Center().x, bar.bottom - 1}, true), c.scrolls);
+        if (c.scrolls) {
             EXPECT_FALSE(redraw) << "scrolling repaints over the screen";
             EXPECT_EQ(g_financeListTop, c.loans - kRowsShown);
         }

@@ -351,7 +351,8 @@ TEST_F(NationalTeamScreen, TheButtonsNominateSendBackAndChooseTheSquad) {
 }
 
 // "resign" asks; no changes nothing, yes leaves the national team with his
-// career row closed, and the surface is laid out anew without it.
+// career row closed, and the surface is laid out anew without it when the
+// box's closing repaints the window: the click itself redraws nothing.
 TEST_F(NationalTeamScreen, ResignAsksAndOnYesLeavesTheNationalTeam) {
     Rect layout{0, 0, 1280, 800};
     g_pLayoutRect = &layout;
@@ -361,7 +362,7 @@ TEST_F(NationalTeamScreen, ResignAsksAndOnYesLeavesTheNationalTeam) {
         runner.ClearRecords();
         runner.Script(yes ? ModalAnswer::Ok() : ModalAnswer::Cancel());
         Paint();
-        EXPECT_EQ(Click(kResignButton), yes);
+        EXPECT_FALSE(Click(kResignButton));
         ASSERT_EQ(runner.Records().size(), 1u);
         const ModalRecord& box = runner.Records()[0];
         EXPECT_EQ(box.title, "resign");
@@ -370,7 +371,7 @@ TEST_F(NationalTeamScreen, ResignAsksAndOnYesLeavesTheNationalTeam) {
         EXPECT_EQ(box.extra, 2);
         EXPECT_EQ(g_manager.nationalTeam == national, !yes);
         EXPECT_EQ(layout.IsEmpty(), yes);
-        EXPECT_EQ(redraw, yes);
+        EXPECT_FALSE(redraw);
     }
     EXPECT_EQ(g_manager.nationalCareerNames.size(), 1u);
     EXPECT_EQ(g_manager.nationalCareerRows[0] >> 16, 2004u) << "the row is closed";

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/HeadlessModalRunner.h"
+#include "platform/RecordingDeviceContext.h"
 #include "screens/FinanceDetailDlg.h"
+#include "screens/ScreenFramework.h"
 #include "screens/ScreenIds.h"
 #include "screens/ScreenState.h"
 #include "screens/StadiumScreen.h"
@@ -42,6 +44,34 @@ protected:
         Club().flags = static_cast<uint8_t>(away ? Club().flags | kTeamAwayMatch : Club().flags & ~kTeamAwayMatch);
     }
 };
+
+// On the wide screen areas of both window sizes the plan gives way to the
+// box of the spectators' income: the box keeps two units at least and its
+// rows stay inside it, below the plan.
+TEST_F(StadiumScreen, TheIncomeBoxKeepsItsRowsOnWideScreens) {
+    // The screen areas beside the team panel at 1280 x 800 and 1920 x 1080.
+    const Rect areas[] = {{243, 0, 1280, 730}, {346, 0, 1920, 973}};
+    surface = Bitmap(1920, 1080);
+    for (const Rect& area : areas) {
+        SCOPED_TRACE(area.Width());
+        RecordingDeviceContext dc(&surface);
+        Club().DrawScreen(area, kScreenStadium, dc, true);
+        const int unit = area.Height() / kScreenUnitsPerHeight;
+        const Rect box = g_screenButtonRects[kSpectatorIncomeBox];
+        EXPECT_GE(box.Height(), 2 * unit);
+        EXPECT_EQ(box.Intersect(area), box);
+        EXPECT_LE(g_screenListRect.bottom, box.top) << "the plan stands above the box";
+        int rows = 0;
+        for (const TextRecord& text : dc.Texts()) {
+            if (text.utf8 != "actual income from spectators" && text.utf8 != "share on total income")
+                continue;
+            ++rows;
+            EXPECT_GT(text.rect.Height(), 0) << text.utf8;
+            EXPECT_EQ(text.rect.Intersect(box), text.rect) << text.utf8;
+        }
+        EXPECT_EQ(rows, 2);
+    }
+}
 
 TEST_F(StadiumScreen, ThePanelShowsTheArenaAndItsPrices) {
     g_manager.averageHomeSpectators = 280;

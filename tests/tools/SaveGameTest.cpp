@@ -311,7 +311,7 @@ TEST_F(SavedGame, EveryValueOfTheStateBlockComesBackWithTheGame) {
     EXPECT_EQ(g_statisticsTableTop, 11);
     EXPECT_EQ(g_statisticsPage, 8);
     EXPECT_EQ(game_.View().TicksPerDay(), 9);
-    EXPECT_EQ(game_.View().TicksIntoDay(), 9) << "the next day begins after the pause";
+    EXPECT_EQ(game_.View().TicksIntoDay(), 0) << "the next tick begins a new day";
     EXPECT_EQ(game_.View().State().cardOption1, 0);
     EXPECT_EQ(game_.View().State().cardOption2, 0);
 

@@ -118,9 +118,9 @@ TEST_F(SkinLoader, DialogSkinLoadsOnlyTheDialogPicturesAndMeasuresTheBackground)
     EXPECT_TRUE(g_bmpHall.IsEmpty());
 }
 
-// A skin of the user's choice that brings only some pictures: the default
-// skin stands in for the others, and only what neither has is blank.
-TEST_F(SkinLoader, PicturesMissingFromAChosenSkinComeFromTheDefaultSkin) {
+// A skin of the user's choice that brings only some pictures: the others
+// are blank, even where the default skin has them.
+TEST_F(SkinLoader, PicturesMissingFromAChosenSkinAreBlank) {
     const fs::path chosen = skin.parent_path() / "Night";
     fs::create_directories(chosen);
     ASSERT_TRUE(Bitmap(30, 20, Rgb(1, 2, 3)).SaveBmp24(chosen / "HALL.BMP"));
@@ -129,8 +129,8 @@ TEST_F(SkinLoader, PicturesMissingFromAChosenSkinComeFromTheDefaultSkin) {
     WindowSkinBitmaps window;
     LoadSkinBitmaps("Bitmaps\\Night\\", window);
     EXPECT_EQ(g_bmpHall.GetPixel(0, 0), Rgb(1, 2, 3)) << "the chosen skin's own picture";
-    EXPECT_EQ(g_bmpKeyVisual.Width(), 40) << "the default skin's";
-    EXPECT_EQ(g_bmpKeyVisual.GetPixel(0, 0), Rgb(7, 8, 9));
+    EXPECT_EQ(g_bmpKeyVisual.Width(), kMissingSkinBitmapSide) << "only the default skin's";
+    EXPECT_EQ(g_bmpKeyVisual.Height(), kMissingSkinBitmapSide);
     EXPECT_EQ(g_bmpDButtons.Width(), kMissingSkinBitmapSide) << "in neither";
 }
 

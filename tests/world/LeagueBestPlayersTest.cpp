@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "world/DummyPlayer.h"
 #include "world/League.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -71,7 +72,8 @@ TEST(LeagueBestPlayers, AllStarTeamTakesTheBestScoredPlayerOfEachPosition) {
 
         for (int position = 0; position < kPositionCount; ++position) {
             const int pick = c.picks[static_cast<size_t>(position)];
-            EXPECT_EQ(team[position], pick < 0 ? nullptr : made[static_cast<size_t>(pick)]) << "position " << position;
+            const CPlayer* expected = pick < 0 ? &g_dummyPlayer : made[static_cast<size_t>(pick)];
+            EXPECT_EQ(team[position], expected) << "position " << position;
         }
     }
 }

@@ -137,6 +137,32 @@ TEST(WorldFileFormTest, ClublessNationalPlayerIsReportedOnSaveAndOnLoad) {
     g_manager.world = nullptr;
 }
 
+// The squad's count is one byte: the save game writes as many players as
+// that byte says, and stays readable.
+TEST(WorldFileFormTest, ANationalSquadBeyondAByteKeepsItsCountModulo256) {
+    auto world = MakeSampleWorld();
+    std::vector<CPlayer*> clubPlayers;
+    for (const auto& nation : world->continents[0]->nations)
+        for (const auto& league : nation->leagues)
+            for (const auto& club : league->clubs)
+                for (const auto& player : club->squad)
+                    clubPlayers.push_back(player.get());
+    ASSERT_GT(clubPlayers.size(), 4u);
+    auto& squad = world->continents[0]->nations[0]->nationalTeam.squad;
+    squad.clear();
+    for (size_t i = 0; i < 260; ++i)
+        squad.push_back(LendPlayer(clubPlayers[i % clubPlayers.size()]));
+
+    const auto bytes = WriteWorld(*world, 1);
+    CWorld copy;
+    ASSERT_TRUE(ReadWorld(copy, bytes, 1));
+    const auto& read = copy.continents[0]->nations[0]->nationalTeam.squad;
+    ASSERT_EQ(read.size(), 4u);
+    for (size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i]->GetDisplayName(true), clubPlayers[i]->GetDisplayName(true)) << i;
+    g_manager.world = nullptr;
+}
+
 TEST(WorldFileFormTest, DealThatDoesNotFitTheWorldFailsTheRead) {
     auto world = MakeSampleWorld();
     g_manager.world = world.get();
