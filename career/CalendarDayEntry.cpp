@@ -18,6 +18,7 @@ constexpr int kNationalCupColour = 27;  // the nation's first and second cup
 constexpr int kFurtherNationalCupColour = 28;
 constexpr int kContinentalCupColour = 29;
 constexpr int kNationalTeamColour = 30;
+constexpr const char* kEntrySeparator = " / ";
 
 class DayEntry {
 public:
@@ -26,16 +27,28 @@ public:
     void Add(const std::string& text, Colour c) {
         if (text.empty())
             return;
+        Separate();
         label_ += text;
         colour_ = c;
         found_ = true;
     }
     void AddAppointment(int dayIndex, std::span<const Colour> skinColours) {
-        found_ |= g_manager.GetDiaryEntryLabel(label_, dayIndex, colour_, skinColours);
+        const size_t before = label_.size();
+        Separate();
+        if (g_manager.GetDiaryEntryLabel(label_, dayIndex, colour_, skinColours))
+            found_ = true;
+        else
+            label_.resize(before);
     }
     bool Found() const { return found_; }
 
 private:
+    // Two entries of one day read apart: "Cup match / training camp".
+    void Separate() {
+        if (found_)
+            label_ += kEntrySeparator;
+    }
+
     std::string& label_;
     Colour& colour_;
     bool found_ = false;

@@ -113,6 +113,7 @@ ModalRecord CChangeValueDlg::Describe() const {
     r.title = caption;
     r.inputText = std::to_string(value);
     r.extra = static_cast<int>(std::min<uint32_t>(maximum, INT_MAX));
+    r.flags = static_cast<unsigned>(Kind());
     return r;
 }
 

@@ -92,8 +92,9 @@ void CFinanceDetailDlg::DrawYouthPage(const Rect& content, DeviceContext& dc) {
     dc.DrawText(FormatEuros(total), Rect{column.left, column.top + 2 * u, column.right, column.top + 4 * u},
                 TextCentred);
     dc.SetTextColour(before);
+    // The notes stack up the column's free height, one clear of the next.
     DrawMoneyNotes(static_cast<int>(std::min<int64_t>(std::llabs(total), INT32_MAX)),
-                   Rect{column.left + u / 2, column.top + 4 * u, column.right - u / 2, column.top + 7 * u}, dc);
+                   Rect{column.left + u / 2, column.top + 4 * u, column.right - u / 2, column.bottom - u}, dc);
 
     const Rect right{column.right + u, content.top + u, content.right, content.bottom - u};
     DrawFinanceHeader(Rect{right.left, right.top, right.right - kListRightRoom, right.top + 2 * u},

@@ -53,12 +53,20 @@ void DrawFinanceHeaderPair(const Rect& r, const std::string& left, const std::st
     dc.SetTextColour(before);
 }
 
+Rect FinanceNotesPart(const Rect& bar, int textWidth) {
+    const int middle = std::min(bar.left + textWidth + 3 * kBarPadding, bar.left + bar.Width() * 2 / 5);
+    return Inset(Rect{middle, bar.top, bar.right, bar.bottom});
+}
+
+// The amount takes the width it needs, the notes all the rest, so that
+// they lie side by side where the bar is narrow.
 void DrawFinanceValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc) {
     FillGradientRect(r, Skin(colour), false, kShadeLimit, dc);
-    const int middle = r.left + r.Width() * 2 / 5;
-    dc.DrawText(FormatEuros(euros), Inset(Rect{r.left, r.top, middle, r.bottom}), TextLeft | TextVCenter | TextSingleLine);
+    const std::string text = FormatEuros(euros);
+    const Rect notesPart = FinanceNotesPart(r, dc.MeasureText(text).x);
+    dc.DrawText(text, Inset(Rect{r.left, r.top, notesPart.left, r.bottom}), TextLeft | TextVCenter | TextSingleLine);
     const int64_t notes = std::min<int64_t>(std::llabs(euros), INT32_MAX);
-    DrawMoneyNotes(static_cast<int>(notes), Inset(Rect{middle, r.top, r.right, r.bottom}), dc);
+    DrawMoneyNotes(static_cast<int>(notes), notesPart, dc);
 }
 
 void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::string& value, DeviceContext& dc) {
@@ -90,7 +98,7 @@ bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t mos
     dlg.caption = caption;
     dlg.value = std::min(value, most);
     dlg.maximum = most;
-    if (!dlg.Open(layout.scale, layout.digits, layout.lowestPlace, layout.money, false))
+    if (!dlg.Open(layout.scale, layout.digits, layout.lowestPlace, layout.money, layout.tens))
         return false;
     value = std::min(dlg.value, most);
     return true;

@@ -56,6 +56,9 @@ std::string FormatCents(int64_t cents);
 void DrawFinanceHeader(const Rect& r, const std::string& text, DeviceContext& dc);
 // Two titles side by side on one header bar.
 void DrawFinanceHeaderPair(const Rect& r, const std::string& left, const std::string& right, DeviceContext& dc);
+// Where a value bar pictures its amount: right of the amount's text of
+// `textWidth` pixels, up to the bar's right end.
+Rect FinanceNotesPart(const Rect& bar, int textWidth);
 // A bar in a skin colour with the amount in euros on the left and as bank
 // notes on the right; a negative amount shows its sign and its magnitude
 // as notes.
@@ -76,13 +79,15 @@ struct FinanceEntryLayout {
     int scale;        // 0 whole units, -2 cents
     int digits;       // whole places shown
     int lowestPlace;  // the lowest place that may change
-    bool money;       // the money picture, else the count's
+    bool money;       // the money picture
+    bool tens;        // else icons of tens, or else of units
 };
-constexpr FinanceEntryLayout kFeeEntry{-2, 3, -1, true};            // 0.10 € to 100 €
-constexpr FinanceEntryLayout kArticlePriceEntry{-2, 3, -2, true};   // 0.01 € to 100 €
-constexpr FinanceEntryLayout kArticleCountEntry{0, 4, 0, false};    // ones to thousands
-constexpr FinanceEntryLayout kSpectatorCountEntry{0, 5, 0, false};  // ones to ten-thousands
-constexpr FinanceEntryLayout kForecastFigureEntry{0, 8, 0, true};   // ones to ten-millions
+constexpr FinanceEntryLayout kFeeEntry{-2, 3, -1, true, false};           // 0.10 € to 100 €
+constexpr FinanceEntryLayout kArticlePriceEntry{-2, 3, -2, true, false};  // 0.01 € to 100 €
+constexpr FinanceEntryLayout kArticleCountEntry{0, 4, 0, false, false};   // ones to thousands
+// Ones to ten-thousands, pictured in tens as the page pictures the crowds.
+constexpr FinanceEntryLayout kSpectatorCountEntry{0, 5, 0, false, true};
+constexpr FinanceEntryLayout kForecastFigureEntry{0, 8, 0, true, false};  // ones to ten-millions
 
 // The value entry on `value`, at most `most`; on OK `value` takes what was
 // entered. False, with `value` unchanged, when the user cancels.

@@ -32,6 +32,16 @@ enum SalaryColumnIndex : int { kName, kPosition, kStrength, kTalent, kSalary, kM
 
 std::string SalaryListName(const CPlayer& p) { return p.HasNickname() ? p.nickname : p.GetDisplayName(false); }
 
+constexpr int kSalaryListUnits = 16;
+
+// The bottom of a column whose right edge is `right`: `bottom`, or a little
+// above the close picture when the column would meet it.
+int ColumnBottomClearOf(const Rect& close, int right, int bottom, int unit) {
+    if (right <= close.left || bottom <= close.top)
+        return bottom;
+    return close.top - unit / 4;
+}
+
 }  // namespace
 
 void CFinanceDetailDlg::DrawPlayerSalariesPage(const Rect& content, DeviceContext& dc) {
@@ -60,14 +70,17 @@ void CFinanceDetailDlg::DrawPlayerSalariesPage(const Rect& content, DeviceContex
     DrawFinanceHeader(rows.Next(2), "probably costs", dc);
     DrawFinanceValueBar(rows.Next(4), team_->CalcSquadWageBill(*league_), kFinanceHighlightColour, dc);
 
-    // The list ends above the close picture.
-    rows.Skip(1);
-    const Rect list{content.left + unit, rows.Top(), content.right - 4 * unit, content.bottom - kCloseInset};
+    // The list of 16 units ends a unit above the page's bottom. Its scroll
+    // column beside it ends above the close picture, which it would
+    // otherwise cover in a dialog of fewer than 30 pixels a unit.
+    const Rect list{content.left + unit, content.bottom - kSalaryListUnits * unit - unit, content.right - 4 * unit,
+                    content.bottom - unit};
     clickRects_[kSalaryListRect] = list;
-    const int scrollLeft = list.right + unit / 2;
+    const int scrollLeft = list.right;
+    const int scrollBottom = ColumnBottomClearOf(closeRect_, scrollLeft + 2 * unit, list.bottom, unit);
     clickRects_[kSalaryUpRect] = {scrollLeft, list.top, scrollLeft + 2 * unit, list.top + 2 * unit};
-    clickRects_[kSalaryDownRect] = {scrollLeft, list.bottom - 2 * unit, scrollLeft + 2 * unit, list.bottom};
-    clickRects_[kSalaryTrackRect] = {scrollLeft, list.top + 2 * unit, scrollLeft + 2 * unit, list.bottom - 2 * unit};
+    clickRects_[kSalaryDownRect] = {scrollLeft, scrollBottom - 2 * unit, scrollLeft + 2 * unit, scrollBottom};
+    clickRects_[kSalaryTrackRect] = {scrollLeft, list.top + 2 * unit, scrollLeft + 2 * unit, scrollBottom - 2 * unit};
     DrawScrollBarCell(dc, clickRects_[kSalaryUpRect], kScrollUpCell);
     DrawScrollBarCell(dc, clickRects_[kSalaryDownRect], kScrollDownCell);
     DrawSalaryList(list, dc);

@@ -152,7 +152,8 @@ void CFinanceDetailDlg::DrawExtensionColumn(const Rect& column, int unit, Device
         clickRects_[static_cast<size_t>(kNewTopRowRect + k)] = b;
     }
 
-    rows.Skip(1);
+    // The column's rows follow each other without gaps, so that its last
+    // row ends above the close picture.
     DrawFinanceHeader(rows.Next(2), "changes by click", dc);
     const auto choice = [&](const char* label, int kind, int area) {
         DrawTextRow(rows.Next(2), label, "", dc);
@@ -164,7 +165,6 @@ void CFinanceDetailDlg::DrawExtensionColumn(const Rect& column, int unit, Device
     choice("increase number of places", kMorePlaces, kMorePlacesRect);
     choice("change to seats", kToSeats, kToSeatsRect);
 
-    rows.Skip(1);
     DrawFinanceHeader(rows.Next(2), "score board", dc);
     const int level = std::min<int>(arenaCopy_->GetScoreBoard(), CArena::kMaxScoreBoard);
     DrawTextRow(rows.Next(2), g_scoreBoardNames[level], "", dc);
@@ -172,11 +172,11 @@ void CFinanceDetailDlg::DrawExtensionColumn(const Rect& column, int unit, Device
     DrawFinanceButton({improve.left, improve.top, improve.right - unit, improve.bottom}, "improve",
                       kFinanceButtonColour, dc);
     dc.SelectFont(FontForHeight(unit));
-    DrawShadedEllipse(dc, {improve.right - unit, improve.top, improve.right, improve.bottom}, kImproveMarker, true,
-                      true);
-    clickRects_[kImproveRect] = improve;
+    // Only the marker at the button's right end answers a click.
+    const Rect marker{improve.right - unit, improve.top, improve.right, improve.bottom};
+    DrawShadedEllipse(dc, marker, kImproveMarker, true, true);
+    clickRects_[kImproveRect] = marker;
 
-    rows.Skip(1);
     DrawFinanceHeader(rows.Next(2), "duration", dc);
     DrawTextRow(rows.Next(2), Format("%d week(s)", arenaCopy_->GetLongestBuildTime()), "", dc);
     DrawFinanceHeader(rows.Next(2), "places concerned", dc);

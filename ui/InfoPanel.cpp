@@ -44,13 +44,11 @@ void DrawIconRow(DeviceContext& dc, const Rect& row, const InfoPanelRow& content
 }
 
 // Every icon half a unit left of the one before, a kind further every five,
-// as many as fit in the row.
+// all of them: a squad's fitness is not cut at the row's left edge.
 void DrawFitnessRow(DeviceContext& dc, const Rect& row, int count, int unit) {
     const IconRowCells cells = CellsOf(InfoIcons::kFitness);
     for (int i = 0; i < count; ++i) {
         const int right = row.right - i * unit / 2;
-        if (right - unit < row.left)
-            return;
         const Point picture{cells.pictureBase.x - kIconCell * (i / kFitnessIconsPerKind), cells.pictureBase.y};
         DrawMaskedIcon(dc, {right - unit, row.top, right, row.top + unit}, {cells.mask, picture});
     }

@@ -104,11 +104,11 @@ void DrawDotMatrixDigit(const Rect& r, Colour lit, Colour unlit, int digit, Devi
         }
 }
 
-void DrawMoneyNotes(int amount, const Rect& r, DeviceContext& dc) {
-    const std::vector<NoteSprite> notes = SplitIntoNotes(static_cast<unsigned>(amount));
-    const int n = static_cast<int>(notes.size());
+std::vector<Rect> MoneyNoteRects(int amount, const Rect& r) {
+    const int n = static_cast<int>(SplitIntoNotes(static_cast<unsigned>(amount)).size());
+    std::vector<Rect> rects;
     if (n < 1)
-        return;
+        return rects;
     const int centreX = (r.left + r.right) / 2, centreY = (r.top + r.bottom) / 2;
     if (r.Height() > r.Width()) {
         int w = r.Width() * 2 / 3;
@@ -116,9 +116,9 @@ void DrawMoneyNotes(int amount, const Rect& r, DeviceContext& dc) {
         w = std::min(w, kNoteHeight);
         for (int i = 0; i < n; ++i) {
             const int bottom = r.bottom - i * step;
-            DrawNote(dc, Rect{centreX - w * 3 / 4, bottom - w, centreX + w * 3 / 4, bottom}, notes[i]);
+            rects.push_back({centreX - w * 3 / 4, bottom - w, centreX + w * 3 / 4, bottom});
         }
-        return;
+        return rects;
     }
     int s = r.Height() * 3 / 2;
     const int m = n + (n & 1);
@@ -131,8 +131,16 @@ void DrawMoneyNotes(int amount, const Rect& r, DeviceContext& dc) {
         const int place = firstRow ? i : i - n / 2;
         const int dy = firstRow ? g : -g;
         const int right = r.right - place * 2 * step;
-        DrawNote(dc, Rect{right - s, top + dy, right, bottom + dy}, notes[i]);
+        rects.push_back({right - s, top + dy, right, bottom + dy});
     }
+    return rects;
+}
+
+void DrawMoneyNotes(int amount, const Rect& r, DeviceContext& dc) {
+    const std::vector<NoteSprite> notes = SplitIntoNotes(static_cast<unsigned>(amount));
+    const std::vector<Rect> rects = MoneyNoteRects(amount, r);
+    for (size_t i = 0; i < rects.size(); ++i)
+        DrawNote(dc, rects[i], notes[i]);
 }
 
 void DrawTensAsIcons(int value, const Rect& r, DeviceContext& dc) {

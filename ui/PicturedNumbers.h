@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/DeviceContext.h"
 
 // Values shown as pictures: a digit as lit dots of a 4 × 7 matrix, money as
@@ -15,6 +17,8 @@ void DrawDotMatrixDigit(const Rect& r, Colour lit, Colour unlit, int digit, Devi
 // g_bmpMoney, stacked upward in a tall rectangle or in two rows from the
 // right in a wide one.
 void DrawMoneyNotes(int amount, const Rect& r, DeviceContext& dc);
+// Where DrawMoneyNotes puts each note, in the order drawn.
+std::vector<Rect> MoneyNoteRects(int amount, const Rect& r);
 // Thousands, hundreds and tens of a rate as icons from g_bmpPics.
 void DrawTensAsIcons(int value, const Rect& r, DeviceContext& dc);
 // Thousands, hundreds, tens and ones of a count as icons from g_bmpPics.

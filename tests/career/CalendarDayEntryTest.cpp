@@ -100,7 +100,7 @@ TEST_F(CalendarDayEntry, CupDaysNameTheCupsTheClubPlays) {
     const Case cases[] = {
         {DayCode::kFirstNationalCup | 1, "Cup - Club 1.1.2", 27},
         {DayCode::kSecondNationalCup | 1, "Super Cup - Club 1.1.2 (A)", 27},
-        {DayCode::kFurtherNationalCups | 1, "Third - Club 1.1.2Fourth - Club 1.1.2 (A)", 28},
+        {DayCode::kFurtherNationalCups | 1, "Third - Club 1.1.2 / Fourth - Club 1.1.2 (A)", 28},
         {DayCode::kContinentalClubCups | 1, "Listed - Club 1.2.1", 29},
         {DayCode::kContinentalSuperCup | 1, "Super - Club 1.2.1 (A)", 29},
         {DayCode::kChampionship | 1, "Championship - Nation 2 (A)", 30},
@@ -108,7 +108,7 @@ TEST_F(CalendarDayEntry, CupDaysNameTheCupsTheClubPlays) {
         {DayCode::kWorldCupQualification | 1, "Qualification B - Nation 2 (A)", 30},
         {DayCode::kWorldCup | 1, "World Cup - Nation 2", 30},
         {DayCode::kOlympia | 1, "Olympia - Nation 2 (A)", 30},
-        {DayCode::kFirstNationalCup | DayCode::kOlympia | 1, "Cup - Club 1.1.2Olympia - Nation 2 (A)", 30},
+        {DayCode::kFirstNationalCup | DayCode::kOlympia | 1, "Cup - Club 1.1.2 / Olympia - Nation 2 (A)", 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -129,12 +129,13 @@ TEST_F(CalendarDayEntry, CupDaysNameTheCupsTheClubPlays) {
     EXPECT_EQ(colour, kBlack);
 }
 
+// Entries of one day are set apart, so that they do not read as one.
 TEST_F(CalendarDayEntry, AnAppointmentFollowsTheMatchInItsOwnColour) {
     BookDiaryEntry(kDay, DiaryHeadWord(5, 0, 0), {});
     std::string label;
     Colour colour = kBlack;
     ASSERT_TRUE(EntryOf(DayCode::kTopLeagues | 3, label, colour));
-    EXPECT_EQ(label, world.League(0, 0).GetOpponentText(3, 0) + "fan advertisement");
+    EXPECT_EQ(label, world.League(0, 0).GetOpponentText(3, 0) + " / fan advertisement");
     EXPECT_EQ(colour, kIndexColours[31]);
 
     label.clear();

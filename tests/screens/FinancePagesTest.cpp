@@ -9,6 +9,7 @@
 #include "finance/MatchTakings.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
+#include "screens/ChangeValueLayout.h"
 #include "screens/FinanceDetailDlg.h"
 #include "screens/FinancePageFigures.h"
 #include "screens/FinancePageParts.h"
@@ -16,6 +17,7 @@
 #include "tests/screens/FinanceDetailFixture.h"
 #include "tests/screens/PaintedTexts.h"
 #include "ui/PaintSettings.h"
+#include "ui/PicturedNumbers.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -244,6 +246,11 @@ TEST_F(FinancePagesTest, TheForecastsEntriesOfTheSpectatorsPage) {
                                                                {"change season ticket price", 60000},
                                                                {"change spectators average", capacity}};
     EXPECT_EQ(Entries(), entries);
+    // The crowds are pictured in tens, as the page pictures them; the price as money.
+    for (const ModalRecord& r : windowless.Records()) {
+        const ValueKind kind = r.title == "change season ticket price" ? ValueKind::kMoney : ValueKind::kRate;
+        EXPECT_EQ(r.flags, static_cast<unsigned>(kind)) << r.title;
+    }
 }
 
 // A card selects its article; the procurement switch goes back and forth;
@@ -423,6 +430,51 @@ TEST_F(FinancePagesTest, TheSalaryListScrolls) {
                 EXPECT_FALSE(dlg.IsInvalid());
             }
         }});
+}
+
+// The salary list is 16 row units high and ends a unit above the page's
+// bottom, from a unit inside its left edge to four inside its right; the
+// scroll column of two units beside it ends above the close picture.
+TEST_F(FinancePagesTest, TheSalaryListStandsWhereItsUnitsPutIt) {
+    AddSquad(20);
+    Run(Dlg::kSalariesPage, {[&] {
+            const auto& r = dlg.ClickRects();
+            const Rect& list = r[Dlg::kSalaryListRect];
+            const Rect& up = r[Dlg::kSalaryUpRect];
+            const Rect& down = r[Dlg::kSalaryDownRect];
+            const Rect& track = r[Dlg::kSalaryTrackRect];
+            const int unit = up.Height() / 2;
+            EXPECT_EQ(list.Height(), 16 * unit);
+            for (const Rect& part : {up, down, track}) {
+                EXPECT_EQ(part.left, list.right);
+                EXPECT_EQ(part.Width(), 2 * unit);
+                EXPECT_TRUE(part.Intersect(dlg.CloseRect()).IsEmpty());
+            }
+            EXPECT_EQ(up.top, list.top);
+            EXPECT_EQ(track.top, up.bottom);
+            EXPECT_EQ(track.bottom, down.top);
+            EXPECT_LE(down.bottom, list.bottom);
+            EXPECT_EQ(down.Height(), 2 * unit);
+        }});
+}
+
+// A value bar leaves its amount the width it needs and the notes the rest,
+// so that the notes of one row lie side by side, each covering at most a
+// tenth of its neighbour: the costs of a squad on the salaries page's bar
+// (the dialog's 770-pixel page, a unit of 24).
+TEST(FinancePageTexts, TheNotesOfAValueBarLieSideBySide) {
+    const Rect bar{24, 36, 746, 84};
+    for (int euros : {702400, 660960, 412600, 8300}) {
+        SCOPED_TRACE(euros);
+        const std::vector<Rect> notes = MoneyNoteRects(euros, FinanceNotesPart(bar, 90));
+        const size_t firstRow = notes.size() / 2;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_EQ(notes[i].Intersect(bar), notes[i]) << i;
+            if (i > 0 && i != firstRow) {
+                EXPECT_LE(notes[i].Intersect(notes[i - 1]).Width(), notes[i].Width() / 10) << i;
+            }
+        }
+    }
 }
 
 // A small squad never scrolls, and a page without a list ignores the wheel.

@@ -6,6 +6,7 @@
 
 #include "finance/InterestRates.h"
 #include "platform/HeadlessModalRunner.h"
+#include "platform/RecordingDeviceContext.h"
 #include "platform/WindowSystem.h"
 #include "screens/FinanceDetailDlg.h"
 #include "tests/finance/LeagueOfSix.h"
@@ -291,6 +292,30 @@ TEST_F(FinanceStadiumPageTest, TheBookedPageShowsTheExpenses) {
                                 EXPECT_TRUE(Shows(texts, "0 (300)"));
                                 EXPECT_FALSE(HasArea(Dlg::kCalcCostsRect));
                                 EXPECT_TRUE(HasArea(Dlg::kStartProjectRect));
+                            }});
+}
+
+// The planner's column ends above the close picture, and of the score
+// board's row only its marker, the unit at the right end, answers a click.
+TEST_F(FinanceStadiumPageTest, TheColumnStaysClearOfTheClosePicture) {
+    Run(Dlg::kStadiumPage, {[&] {
+                                RecordingDeviceContext dc(&dlg.Surface());
+                                dlg.OnPaint(dc);
+                                const Rect& close = dlg.CloseRect();
+                                const int unit = dlg.ClickRects()[Dlg::kToSeatsRect].Height();  // a row
+                                for (const TextRecord& t : dc.Texts()) {
+                                    SCOPED_TRACE(t.utf8);
+                                    EXPECT_TRUE(t.rect.Intersect(close).IsEmpty());
+                                }
+                                for (const Rect& r : dlg.ClickRects())
+                                    EXPECT_TRUE(r.Intersect(close).IsEmpty());
+                                const Rect& improve = dlg.ClickRects()[Dlg::kImproveRect];
+                                EXPECT_EQ(improve.Width(), unit);
+                                EXPECT_EQ(improve.Height(), unit);
+                                EXPECT_EQ(improve.right, dlg.ClickRects()[Dlg::kToSeatsRect].right);
+                                const Point word{improve.left - unit, improve.top + unit / 2};
+                                dlg.OnLButtonDown(0, word);
+                                EXPECT_EQ(dlg.StadiumValue(), 0u);
                             }});
 }
 

@@ -6,6 +6,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tools/sample-world/SampleWorld.h"
+#include "ui/SkinBitmaps.h"
 #include "ui/InfoPanelRows.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
@@ -238,6 +239,26 @@ TEST_F(NationalInfoPanel, CardWritesTheNationalRows) {
     EXPECT_TRUE(shows("fitness"));
     EXPECT_TRUE(shows(continent->championship.name) || shows("final result " + continent->championship.name));
     EXPECT_FALSE(shows("recent table position"));
+}
+
+// However narrow the card, the fitness row shows all of its icons, the
+// leftmost running on beyond the row's left edge.
+TEST_F(NationalInfoPanel, FitnessShowsEveryIconBeyondTheRow) {
+    constexpr Colour kIcon = Rgb(10, 200, 30);
+    g_bmpPics.Create(520, 80, kBlack);
+    DeviceContext pics(&g_bmpPics);
+    pics.FillRect(Rect{160, 0, 280, 40}, kIcon);  // the fitness pictures; their mask stays black
+    const int icons = MakeNationalInfoPanelRows(*national)[1].value;
+    ASSERT_GE(icons, 2);
+    // u = 20: the fitness row, beside the flag, is one icon wide (120-140).
+    Bitmap picture{160, 180, kWhite};
+    DeviceContext dc{&picture};
+    national->DrawInfoPanel({0, 0, 160, 180}, 0x00808080, dc, 1, true, nation->nationNumber);
+    const int leftmost = 140 - (icons - 1) * 10 - 20;
+    EXPECT_LT(leftmost, 120);
+    EXPECT_EQ(picture.GetPixel(leftmost + 2, 50), kIcon);
+    EXPECT_NE(picture.GetPixel(leftmost - 2, 50), kIcon);
+    g_bmpPics.Clear();
 }
 
 // A label and value too long for their row are written smaller; the other
