@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 declare -F stage > /dev/null || source scripts/stage-times.sh
+declare -F side_by_side > /dev/null || source scripts/side-by-side.sh
 
 seasons_checked=20
 seasons_compared=2
@@ -46,7 +47,9 @@ trap 'rm -rf "$out"; declare -F print_stage_times > /dev/null && print_stage_tim
 stage "checked build" build build-sanitize "corvanta_simulate corvanta_tests corvanta_fuzz_targets" \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
 stage "fuzzing the readers" cmake --build build-sanitize --target corvanta_fuzz_check
-stage "tests under the checks" build-sanitize/tests/corvanta_tests --gtest_brief=1
+# A share of the tests for each core: the checks make them CPU-bound.
+mapfile -t shards < <(shards_per_core)
+stage "tests under the checks" side_by_side build-sanitize/tests/corvanta_tests "$out/checked-tests" "${shards[@]}"
 stage "$seasons_checked seasons under the checks" checked_seasons
 stage "debug build" build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0" -DCORVANTA_BUILD_TESTS=OFF
 stage "the same world in every build" same_world_in_every_build
