@@ -22,7 +22,7 @@ stage "build" bash scripts/build.sh
 stage "unit and tool tests, a suite a process" \
   ctest --test-dir build -LE real-window -j "$(nproc)" --output-on-failure
 stage "real-window tests, a program each" \
-  ctest --test-dir build -L real-window -j "$((3 * $(nproc)))" --output-on-failure
+  ctest --test-dir build -L real-window -j "$((4 * $(nproc)))" --output-on-failure
 
 # No test leans on what another left behind; fixed seeds let a failing
 # order be run again. The three orders run side by side: much of a run is
