@@ -56,11 +56,10 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
     int8_t& left = remainingCount[static_cast<size_t>(kind)];
     if (left <= 0)
         return false;
-    // A hospital visit, his own contract and the commitments are his
-    // club's business.
-    const bool ownClubOnly = kind == DiaryKind::kHospitalVisit || kind == DiaryKind::kOwnContractTalks ||
-                             kind == DiaryKind::kOwnExtensionInquiry || IsCommitment(kind);
-    if (ownClubOnly && !HasClub())
+    // Without a club he stands at g_noClubTeam: its squad is empty, so no
+    // visit is booked, and a commitment is paid from its account, which
+    // holds nothing that counts. Before a game there is no club at all.
+    if (!club && (kind == DiaryKind::kHospitalVisit || IsCommitment(kind)))
         return false;
     int value = 0;
     std::vector<uint32_t> data;

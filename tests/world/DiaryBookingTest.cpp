@@ -129,6 +129,36 @@ TEST_F(DiaryBooking, RefusesWithoutChangingAnything) {
     }
 }
 
+// Without a club he books what needs no player of his: his own contract,
+// the inquiry and the commitments, paid from the no-club account, which
+// keeps nothing. A hospital visit finds nobody in its empty squad.
+TEST_F(DiaryBooking, WithoutAClubBooksAllButAVisit) {
+    const struct {
+        const char* what;
+        int kind;
+        bool booked;
+    } cases[] = {
+        {"own contract", DiaryKind::kOwnContractTalks, true},
+        {"inquiry", DiaryKind::kOwnExtensionInquiry, true},
+        {"press conference", kPressConference, true},
+        {"hospital visit", DiaryKind::kHospitalVisit, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const CPlayer* formerPlayer = own->squad[3].get();
+        g_manager.club = &g_noClubTeam;
+        g_manager.daySlots.fill(0);
+        const int8_t before = g_manager.remainingCount[static_cast<size_t>(c.kind)];
+
+        EXPECT_EQ(g_manager.BookAppointment(c.kind, kDay, formerPlayer), c.booked) << c.what;
+
+        EXPECT_EQ(g_manager.daySlots[kDay] != 0, c.booked) << c.what;
+        EXPECT_EQ(g_manager.remainingCount[static_cast<size_t>(c.kind)], before - (c.booked ? 1 : 0)) << c.what;
+        EXPECT_EQ(g_noClubTeam.account.GetBalance(), 0) << c.what;
+        EXPECT_EQ(g_noClubTeam.account.GetFigure(kCostMiscellaneous), 0u) << c.what;
+    }
+}
+
 // A camp takes its day and the six after it; cancelling its first day takes
 // the camp itself away, but not its further days.
 TEST_F(DiaryBooking, CancellingACampsFirstDayLeavesItsSixFurtherDays) {
