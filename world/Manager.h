@@ -427,9 +427,10 @@ public:
     // none is known.
     int32_t daysToNextMatch = 0;
     // The season-ticket sale of his club: the most tickets it can sell, and
-    // the days it still runs (-1 when no sale runs).
+    // the days it still runs (-1 when no sale runs). Like every counter of
+    // a new manager it starts at 0; his club's season start sets it.
     int32_t seasonTicketsSold = 0;
-    int32_t seasonStartCounter = -1;
+    int32_t seasonStartCounter = 0;
     int32_t averageHomeSpectators = 0;
     int32_t homeMatchCount = 0;
 
