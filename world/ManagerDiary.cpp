@@ -72,6 +72,8 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
         data.push_back(GetTeamRef(otherClub));
     } else if (IsCommitment(kind)) {
         const auto commitment = static_cast<size_t>(kind - DiaryKind::kFirstCommitment);
+        // A variant beyond "exclusive" comes only from a damaged save: two
+        // to its power would overflow the cost.
         const int variant = std::clamp(commitmentVariant[commitment], 0, kCommitmentVariants - 1);
         data.push_back(static_cast<uint32_t>(variant));
         const int64_t cost = int64_t{commitmentCostBase[commitment]} << variant;

@@ -69,6 +69,8 @@ TEST_F(DiaryBooking, BooksEachKindWithItsCountAndCost) {
         {"cheap press conference", kPressConference, 0, false, false, {DiaryHeadWord(15, 0, 1), 0}, 300},
         {"appropriate tournament", 26, 1, false, false, {DiaryHeadWord(26, 0, 1), 1}, 600},
         {"exclusive team trip", 19, 2, false, false, {DiaryHeadWord(19, 0, 1), 2}, 1200},
+        {"a damaged save's variant is exclusive", 19, 31, false, false, {DiaryHeadWord(19, 0, 1), 2}, 1200},
+        {"a negative one cheap", 19, -3, false, false, {DiaryHeadWord(19, 0, 1), 0}, 300},
     };
     for (const Case& c : cases) {
         SetUp();
