@@ -153,15 +153,17 @@ void CManager::CancelAppointment(int day) {
 }
 
 // Only a word that a day points at is a head word: data words that look
-// the same are passed over.
+// the same are passed over. Talks are looked for on the season's calendar
+// days 0-365; the diary's last days hold no talks of the season.
 void CManager::CancelSameTalk(uint32_t head, uint32_t data) {
+    constexpr int kTalkDays = 366;
     const bool withData = DiaryDataWordsOf(head) > 0;
     for (size_t p = 1; p < diary.size();) {
         const bool same = diary[p] == head && (!withData || p + 1 >= diary.size() || diary[p + 1] == data);
         int day = 0;
-        while (same && day < kDiaryDays && daySlots[static_cast<size_t>(day)] != p)
+        while (same && day < kTalkDays && daySlots[static_cast<size_t>(day)] != p)
             ++day;
-        if (same && day < kDiaryDays)
+        if (same && day < kTalkDays)
             CancelAppointment(day);
         else
             ++p;
