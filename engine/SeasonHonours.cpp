@@ -34,12 +34,13 @@ void HonourLeague(const CLeague& league, SeasonHonours& shown) {
     CPlayer* scorer = league.FindTopScorer();
     if (scorer)
         CountNibble(scorer->honours[kHonourLeague], true);
+    // The placeholder takes an empty place and is counted like anyone in
+    // the team; his count stops at its top as everyone's does.
     AllStarTeam allStars = league.PickAllStarTeam();
     for (CPlayer*& player : allStars) {
-        if (player)
-            CountNibble(player->honours[kHonourLeague], false);
-        else
+        if (!player)
             player = &g_dummyPlayer;
+        CountNibble(player->honours[kHonourLeague], false);
     }
     if (&league == g_manager.league) {
         shown.goalGetter = scorer ? scorer : &g_dummyPlayer;
