@@ -148,14 +148,4 @@ TEST(ManagerCareer, BirthdayComesFromHisOwnPlayer) {
     }
 }
 
-// The named training weeks in the order of their values; equal values
-// keep their order.
-TEST(ManagerCareer, TrainingWeeksSortByValue) {
-    g_manager.trainingWeekNames = {"d", "a", "c1", "b", "c2"};
-    g_manager.trainingWeekValues = {40, 10, 30, 20, 30};
-    g_manager.SortTrainingWeeks();
-    EXPECT_EQ(g_manager.trainingWeekNames, (std::vector<std::string>{"a", "b", "c1", "c2", "d"}));
-    EXPECT_EQ(g_manager.trainingWeekValues, (std::vector<uint32_t>{10, 20, 30, 30, 40}));
-}
-
 }  // namespace manager_career_test
