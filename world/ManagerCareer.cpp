@@ -36,7 +36,8 @@ void CManager::RecordCareerStation(bool open, bool national, bool dismissed) {
         return;
     }
     // A station that was never opened, such as the first club of a game,
-    // is recorded from the world's start year.
+    // is recorded from the world's start year; so is a close when the last
+    // row is closed already: closing that row again would corrupt its years.
     if (!EndsInOpenRow(list)) {
         list.rows.resize(list.names.size() * list.length);
         list.rows.push_back(world ? world->startYear : year);
