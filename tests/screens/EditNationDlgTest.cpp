@@ -710,6 +710,20 @@ TEST(EditNationPools, EntriesGoIntoThePersonEditorAndBack) {
     }
 }
 
+// A coach saved from combos that never had a row chosen takes their first
+// rows: competence 1, no attitude, never a code beyond the tables.
+TEST(EditNationPools, ACoachFromUntouchedCombosTakesTheirFirstRows) {
+    std::unique_ptr<CNation> n = MakeNation();
+    CEditPersonDlg dlg;
+    ASSERT_EQ(dlg.competence, -1);
+    ASSERT_EQ(dlg.attitude, -1);
+    dlg.name = "Ny";
+    TakeEntry(*n, NationPool::kCoaches, 2, dlg);
+    ASSERT_EQ(n->coachPool.size(), 3u);
+    EXPECT_EQ(n->coachPool[2].GetCompetence(), 1);
+    EXPECT_EQ(n->coachPool[2].code >> 4, 0);
+}
+
 TEST(EditNationPools, EachPoolHasItsPersonEditorMode) {
     EXPECT_EQ(PersonMode(NationPool::kReferees), 1);
     EXPECT_EQ(PersonMode(NationPool::kSponsors), 2);
