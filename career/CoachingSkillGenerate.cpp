@@ -152,9 +152,9 @@ int CCoachingSkill::DrawKind(const std::vector<uint8_t>& list, bool benefit) {
         if (cumulative > r)
             return kind;
     }
-    // The shares' truncation leaves a few draws above the last: they fall
-    // to the last kind, so a list that holds one always yields one.
-    return list.empty() ? 0 : list.back();
+    // The shares' truncation leaves a few draws above the last: they give
+    // the empty kind, which the skill's slots take as no effect.
+    return 0;
 }
 
 void CCoachingSkill::Generate(int skillLevel, int skillGroup) {

@@ -15,16 +15,14 @@ constexpr int kVisitMotivationSteps = 5;
 constexpr uint32_t kEngagementFailedBox = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kEngagementFailedPicture = 1;
 
-// The season's visits are counted down at booking and again here, so a
-// visit booked with the last of them comes to nothing.
+// The season's visits were counted when the visit was booked: every
+// booked visit is held, however many are left for later bookings.
 void VisitPatient(CTeam& club, int squadIndex) {
-    int8_t& visitsLeft = g_manager.remainingCount[DiaryKind::kHospitalVisit];
-    if (static_cast<size_t>(squadIndex) >= club.squad.size() || visitsLeft <= 0)
+    if (static_cast<size_t>(squadIndex) >= club.squad.size())
         return;
     CPlayer& player = *club.squad[static_cast<size_t>(squadIndex)];
     player.ChangeForm(kVisitFormSteps);
     player.ChangeMotivation(kVisitMotivationSteps);
-    --visitsLeft;
 }
 
 // A skill beyond the number his coaching level lets him hold is lost as

@@ -11,6 +11,7 @@
 #include "world/GameDate.h"
 #include "world/Nation.h"
 #include "world/Team.h"
+#include "world/World.h"
 
 namespace {
 
@@ -73,4 +74,8 @@ void CManager::Dismiss() {
     for (int day = std::max(GetSeasonDayIndex(g_gameDate), 0); day < kDiaryDays; ++day)
         CancelAppointment(day);
     RecordCareerStation(false, false, true);
+    // The club's next match is not his any more: without a club only a
+    // national team's match is left for the status panel to count down to.
+    if (world)
+        world->FindNextUserMatch();
 }

@@ -170,8 +170,8 @@ bool FindNewTalent(CTeam& club, std::string& message) {
 bool FindNewStar(CTeam& club, std::string& message) { return GainStrengthClass(club, message, kMaxStrengthClass); }
 
 // Every loan is settled and taken again for eight tenths, at its rate and
-// for its term. The account keeps whole hundreds, so what is waived is the
-// amount less what is still owed, and that is what the club books.
+// for its term. The club books the two tenths waived; the account keeps the
+// new loan in whole hundreds, so it may owe a few euros less than that.
 bool WaiveLoans(CTeam& club, std::string& message) {
     CFinance& account = club.account;
     const CLeague* league = FindLeagueOfClub(&club);
@@ -193,7 +193,7 @@ bool WaiveLoans(CTeam& club, std::string& message) {
             club.capital = capital;
             continue;
         }
-        waived += loan.amount - reduced.amount;
+        waived += loan.amount * kWaivedTenths / 10;
     }
     account.SortTransactions();
     account.Book(kIncomeMiscellaneous, waived);

@@ -128,10 +128,6 @@ void CTeam::Normalize() {
         attitude = 0;
     coachCode = Pack(attitude, competence);
 
-    // The record keeps one more competence beside the coach's and the
-    // manager's, the goalkeeper coach's; it is held to the same range.
-    if (keeperCoachCompetence > kMaxCompetence)
-        keeperCoachCompetence = kMaxCompetence;
     NameAfterSquad(*this, chiefFirstName, chiefSurname);
 
     int board = LowNibble(boardAndMedia), media = HighNibble(boardAndMedia);

@@ -34,10 +34,11 @@ void HonourLeague(const CLeague& league, SeasonHonours& shown) {
     CPlayer* scorer = league.FindTopScorer();
     if (scorer)
         CountNibble(scorer->honours[kHonourLeague], true);
+    // The placeholder stands in an empty place and is counted like anyone in
+    // the team; his count stops at its top as everyone's does.
     const AllStarTeam allStars = league.PickAllStarTeam();
     for (CPlayer* player : allStars)
-        if (player != &g_dummyPlayer)
-            CountNibble(player->honours[kHonourLeague], false);
+        CountNibble(player->honours[kHonourLeague], false);
     if (&league == g_manager.league) {
         shown.goalGetter = scorer ? scorer : &g_dummyPlayer;
         shown.allStars = allStars;

@@ -43,9 +43,15 @@ uint32_t MonthlyInterest(uint64_t amount, uint64_t rate) {
 void CFinance::BookInterest(CTeam& team) {
     uint32_t loanInterest = 0;
     uint32_t investmentInterest = 0;
+    // Each loan's month is charged with the lowest bit of its interest
+    // turned over, the bank's reckoning a euro off the plain share.
     for (uint32_t word : transactions_) {
         const FinanceTransaction t = FinanceTransaction::Unpack(word);
-        (t.loan ? loanInterest : investmentInterest) += MonthlyInterest(t.amount, t.rate);
+        const uint32_t interest = MonthlyInterest(t.amount, t.rate);
+        if (t.loan)
+            loanInterest += interest ^ 1u;
+        else
+            investmentInterest += interest;
     }
     Book(kCostMiscellaneous, loanInterest);
     Book(kIncomeMiscellaneous, investmentInterest);

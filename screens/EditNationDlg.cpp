@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "editor/EditContext.h"
+#include "engine/ScreenWords.h"
 #include "ui/ControlLook.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditorFrame.h"
 #include "ui/IntegerExchange.h"
+#include "ui/WidenedTabStops.h"
 #include "world/Nation.h"
 #include "world/Vocabulary.h"
 
@@ -20,6 +22,7 @@ constexpr int kHeadingGap = 4;             // pixels between headings a wide one
 
 // How each list is shown: its group's title, the template id of the list
 // (its buttons follow it, but the leagues'), tab stops and column headings.
+// The stops are widened for our font.
 struct NationListForm {
     const char* title;
     int listId;
@@ -28,14 +31,35 @@ struct NationListForm {
 };
 
 const NationListForm kNationListForms[] = {
-    {"leagues", CEditNationDlg::kLeagueList, {20, 35, 60, 85}, {"rank", "TM", "status", "str.", "name"}},
-    {"referee", CEditNationDlg::kRefereeList, {20, 45}, {"auth", "toughn.", "names"}},
-    {"free coaches", CEditNationDlg::kCoachList, {15, 30, 60}, {"co", "age", "atti.", "names"}},
-    {"unemployed manager", CEditNationDlg::kManagerList, {15, 30}, {"co", "age", "names"}},
-    {"sponsors", CEditNationDlg::kSponsorList, {45}, {"financial situation", "name"}},
-    {"free goalkeeper coaches", CEditNationDlg::kKeeperCoachList, {25}, {"comp.", "name"}},
+    {"leagues", CEditNationDlg::kLeagueList, WidenedTabStops({20, 35, 60, 85}),
+     {"rank", "TM", "status", "str.", "name"}},
+    {"referee", CEditNationDlg::kRefereeList, WidenedTabStops({20, 45}), {"auth", "toughn.", "names"}},
+    {"free coaches", CEditNationDlg::kCoachList, WidenedTabStops({15, 30, 60}), {"co", "age", "atti.", "names"}},
+    {"unemployed manager", CEditNationDlg::kManagerList, WidenedTabStops({15, 30}), {"co", "age", "names"}},
+    {"sponsors", CEditNationDlg::kSponsorList, WidenedTabStops({45}), {"financial situation", "name"}},
+    {"free goalkeeper coaches", CEditNationDlg::kKeeperCoachList, WidenedTabStops({25}), {"comp.", "name"}},
     {"amateur team", CEditNationDlg::kAmateurTeamList, {}, {"name"}},
 };
+
+// The dialog units that cover a width in pixels.
+int UnitsCovering(int pixels) {
+    return (pixels * DialogUnits::kUnitsPerBaseX + DialogUnits::kBaseUnitX - 1) / DialogUnits::kBaseUnitX;
+}
+
+// A list's tab stops. The coaches' names stand past the widest attitude
+// word and a space: even widened, the names' stop left "authoritarianly"
+// no room, and the word pushed its coach's name one stop further.
+std::vector<int> TabStopsOf(const NationListForm& form) {
+    std::vector<int> stops = form.tabStops;
+    if (form.listId != CEditNationDlg::kCoachList)
+        return stops;
+    constexpr size_t kAttitudeStop = 1, kNamesStop = 2;
+    int widest = 0;
+    for (const char* word : g_staffAttitudeNames)
+        widest = std::max(widest, ControlTextWidth(word));
+    stops[kNamesStop] = std::max(stops[kNamesStop], stops[kAttitudeStop] + UnitsCovering(widest + ControlTextWidth(" ")));
+    return stops;
+}
 
 // Stored figures beyond their width stop at its ends.
 template <typename T>
@@ -75,7 +99,7 @@ CEditNationDlg::CEditNationDlg() {
         ListGroup& group = groups_[g];
         const NationListForm& form = kNationListForms[g];
         group.box.SetText(form.title);
-        group.list.SetTabStops(form.tabStops);
+        group.list.SetTabStops(TabStopsOf(form));
         controls_.Add(group.box);
         for (const char* text : form.headings) {
             group.headings.push_back(std::make_unique<StaticText>());
@@ -183,7 +207,7 @@ void CEditNationDlg::PlaceControls() {
 // next one on rather than run into it.
 void CEditNationDlg::PlaceGroup(Group g, int x, int y, int width, int height) {
     ListGroup& group = groups_[g];
-    const NationListForm& form = kNationListForms[g];
+    const std::vector<int> stops = TabStopsOf(kNationListForms[g]);
     constexpr int kInset = 6, kHeadingTop = 10, kListTop = 20, kButtons = 14;
     PlaceInDialogUnits(group.box, x, y, width, height);
     const int listX = x + kInset, listWidth = width - 2 * kInset;
@@ -192,8 +216,8 @@ void CEditNationDlg::PlaceGroup(Group g, int x, int y, int width, int height) {
     const Rect list = group.list.GetRect();
     int pushed = list.left;
     for (size_t i = 0; i < group.headings.size(); ++i) {
-        const int stop = i == 0 ? 0 : DialogUnits::ToPixelsX(form.tabStops[i - 1]);
-        const int next = i + 1 < group.headings.size() ? DialogUnits::ToPixelsX(form.tabStops[i]) : list.Width();
+        const int stop = i == 0 ? 0 : DialogUnits::ToPixelsX(stops[i - 1]);
+        const int next = i + 1 < group.headings.size() ? DialogUnits::ToPixelsX(stops[i]) : list.Width();
         StaticText& heading = *group.headings[i];
         const int left = std::max(list.left + 2 + stop, pushed);
         const int right = std::max(list.left + 2 + next, left + ControlTextWidth(heading.GetText()) + 1);

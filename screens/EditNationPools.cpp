@@ -15,7 +15,8 @@ namespace {
 constexpr uint8_t kNewPersonCompetence = 5;
 constexpr uint8_t kCodeNibble = 0x0F;
 
-// A combo left without a row gives its first.
+// A combo left without a row gives its first: its -1 would make a code
+// byte beyond the attitude and competence tables.
 int ChosenPersonRow(int row) { return std::max(row, 0); }
 uint8_t RowValue(int row) { return static_cast<uint8_t>(ChosenPersonRow(row) + 1); }
 

@@ -138,6 +138,7 @@ void CEditTeamDlg::OnFromCache() {
     EnableCacheButtons();
 }
 
+// No world editor, no cache: a player put there would belong to nobody.
 void CEditTeamDlg::EnableCacheButtons() {
     toCache_.Enable(g_playerCache != nullptr);
     fromCache_.Enable(g_playerCache && !g_playerCache->empty());

@@ -90,7 +90,8 @@ void CHospitalDlg::UpdateVisitAllowed() {
 }
 
 // A diary that takes no booking on the chosen day (the season's visits
-// are used up) is told so.
+// are used up) leaves the dialog as it was: the visit stands in no diary
+// day, and the button stays ready for another day.
 void CHospitalDlg::BookVisit() {
     const int patient = topIndex_ + selectedLine_;
     if (selectedLine_ < 0 || patient >= PatientCount())
@@ -101,8 +102,7 @@ void CHospitalDlg::BookVisit() {
     const CPlayer* player = Patient(patient);
     if (!player)
         return;
-    if (!g_manager.BookAppointment(DiaryKind::kHospitalVisit, MeetingDayIndex(dateDlg.chosenDay), player))
-        TellDateRefused();
+    g_manager.BookAppointment(DiaryKind::kHospitalVisit, MeetingDayIndex(dateDlg.chosenDay), player);
     UpdateVisitAllowed();
 }
 

@@ -39,10 +39,11 @@ bool CLoanDlg::Open(uint8_t kind, CTeam& team, CLeague& league) {
     rate_ = (isLoan_ ? r.loanBase : r.investmentBase) & 0xFF;
     firstRow_ = 0;
     selectedRow_ = -1;
-    booked_ = false;
     BuildList();
     CurrentModalRunner().Run(*this);
-    return booked_;
+    // The screen behind is repainted after every end, by a transaction or
+    // by the close picture, whether money moved or not.
+    return true;
 }
 
 void CLoanDlg::BuildList() {
@@ -104,7 +105,6 @@ bool CLoanDlg::Take() {
         TellRefusal();
         return false;
     }
-    booked_ = true;
     return true;
 }
 
@@ -123,7 +123,6 @@ void CLoanDlg::SettleSelected() {
     if (!IsValidRow(selectedRow_))
         return;
     team_->account.SettleTransaction(transactionIndex_[static_cast<size_t>(selectedRow_)], *team_, true);
-    booked_ = true;
     BuildList();
 }
 

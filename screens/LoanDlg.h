@@ -33,7 +33,7 @@ public:
     // The most one transaction may bring.
     static constexpr uint32_t kMostAmount = 6000000;
 
-    // True when the club's money moved: something was taken or ended.
+    // True at every end of the dialog: the caller repaints the screen.
     bool Open(uint8_t kind, CTeam& team, CLeague& league);
 
     ModalRecord Describe() const override;
@@ -85,7 +85,6 @@ private:
     uint32_t rate_ = 0;
     int selectedRow_ = -1;
     int firstRow_ = 0;
-    bool booked_ = false;
     // For each list entry the index of its transaction in the account.
     std::vector<uint8_t> transactionIndex_;
     LoanLayout layout_;

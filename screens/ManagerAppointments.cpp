@@ -212,7 +212,8 @@ void CManager::HoldAppointment(int dayIndex) {
     a.kind = DiaryKindOf(diary[head]);
     a.value = DiaryValueOf(diary[head]);
     a.data = DiaryDataWordsOf(diary[head]) > 0 ? diary[head + 1] : 0;
-    // Talks with players are the club's business.
+    // Talks with players are the club's business: held without a club,
+    // the player would join the no-club placeholder.
     const bool talks = a.kind <= DiaryKind::kFreePlayerTalks;
     if (talks && !HasClub())
         return;

@@ -1,7 +1,6 @@
 #include "screens/SeasonHonoursDlg.h"
 
 #include "ui/DialogUnits.h"
-#include "world/DummyPlayer.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -37,9 +36,10 @@ CPlayer* CSeasonHonoursDlg::PlayerOfColumn(int column) const {
     }
 }
 
-// The placeholder of an honour nobody won has no card to open.
+// The placeholder of an honour nobody won opens his card like anyone's:
+// it shows his own empty data.
 void CSeasonHonoursDlg::OnRButtonDown(unsigned, Point p) {
     CPlayer* player = PlayerOfColumn(HonoursCardColumnAt(ClientRect(), p));
-    if (player && player != &g_dummyPlayer)
+    if (player)
         player->ShowCard(IsUserClubPlayer(player) ? CPlayer::kOwnPlayerCard : CPlayer::kOtherPlayerCard);
 }

@@ -87,7 +87,9 @@ void DrawSkillGauges(const CTeam& team, DeviceContext& dc, const Rect& r) {
     }
 }
 
-// Freshness and fitness in the top right corner, as wide as a skill gauge.
+// Freshness and fitness in the top right corner, as wide as a skill gauge,
+// over the whole squad: the week's training works on every player, lined
+// up or not.
 void DrawConditionGauges(const CTeam& team, DeviceContext& dc, const Rect& r, bool full) {
     const Rect block = GaugeBlock(r);
     const int w = block.Width() / kGaugesPerRow, h = block.Height() / 2 * 3 / 2;
@@ -96,7 +98,7 @@ void DrawConditionGauges(const CTeam& team, DeviceContext& dc, const Rect& r, bo
         // A new value must not stand over the old one.
         if (!full)
             RestoreScreenFrame(dc, r, kScreenWeekPlanning, gauge);
-        team.DrawConditionGauge(kind, false, dc, gauge);
+        team.DrawConditionGauge(kind, true, dc, gauge);
         gauge.Offset(w + kGaugeGap, 0);
     }
 }

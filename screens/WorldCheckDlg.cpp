@@ -1,6 +1,5 @@
 #include "screens/WorldCheckDlg.h"
 
-#include <initializer_list>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
 #include "ui/EditorLook.h"
+#include "ui/WidenedTabStops.h"
 #include "world/League.h"
 #include "world/Nation.h"
 #include "world/Player.h"
@@ -21,18 +21,10 @@
 namespace {
 
 // The columns' tab stops in dialog units, a heading over each column, the
-// first at the start of the rows' text. The stops were made for a font a
-// fifth narrower than ours: widened by a quarter, an 18-letter name keeps
+// first at the start of the rows' text; widened, an 18-letter name keeps
 // to its column and each heading clear of the next.
-std::vector<int> WidenedCheckStops(std::initializer_list<int> stops) {
-    constexpr int kOurs = 5, kTheirs = 4;
-    std::vector<int> widened;
-    for (int stop : stops)
-        widened.push_back(DialogUnits::ScaleRounded(stop, kOurs, kTheirs));
-    return widened;
-}
-const std::vector<int> kCheckRemarkStops = WidenedCheckStops({70, 140, 210});
-const std::vector<int> kCheckDoubledStops = WidenedCheckStops({100, 125, 150, 175, 225, 250});
+const std::vector<int> kCheckRemarkStops = WidenedTabStops({70, 140, 210});
+const std::vector<int> kCheckDoubledStops = WidenedTabStops({100, 125, 150, 175, 225, 250});
 const char* const kCheckRemarkHeadings[] = {"nation", "league", "club", "remark"};
 const char* const kCheckDoubledHeadings[] = {"name", "pos", "st.", "tal", "birthday", "height", "club"};
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 
 #include "squad/LineupDraft.h"
@@ -49,9 +50,11 @@ void DropRepeatedPlayers(LineupDraft& draft, int used) {
 }
 
 // Derived marks: captain and lineup position, rewritten from the slots.
+// The captain is the one the match's pick gives: with nobody on the sheet
+// to lead, the first squad player.
 void MarkPlayers(const LineupDraft& draft, int used) {
     CTeam& team = draft.Team();
-    const int captain = FindCaptainOnSheet(team, draft.Slots(), g_matchSheetSize);
+    const int captain = std::max(FindCaptainOnSheet(team, draft.Slots(), g_matchSheetSize), 0);
     for (size_t i = 0; i < team.squad.size(); ++i) {
         CPlayer& p = *team.squad[i];
         p.handAndSlot &= static_cast<uint8_t>(~kCaptainMark);

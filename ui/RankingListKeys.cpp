@@ -24,6 +24,9 @@ constexpr int kHundredths = 100;
 constexpr int kLevelScale = 4;  // fifths kept for each level below the top
 constexpr int kLevelScaleOf = 5;
 
+// A measure outside the key's range would wrap and rank first (a grade
+// worse than 6.0, net assets beyond 32 bits): it stops at the range's end
+// instead.
 uint32_t NotBelowZero(int64_t x) { return static_cast<uint32_t>(std::clamp<int64_t>(x, 0, UINT32_MAX)); }
 int32_t AsInt32(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)); }
 uint32_t ScaledDown(uint32_t value) { return value * kLevelScale / kLevelScaleOf; }

@@ -64,10 +64,6 @@ void CManager::ResetCareerState() {
     worldCupTitles = continentalChampionshipTitles = matchesCoached = olympicTitles = 0;
     markedMatches = pointsWon = nationalCupTitles = 0;
 
-    trainingWeekNames.clear();
-    for (auto& list : trainingWeekLists)
-        list.clear();
-    trainingWeekValues.clear();
     statisticsBookmarks.clear();
     statisticsBookmarkNames.clear();
     clubCareerRows.clear();

@@ -307,10 +307,6 @@ public:
     bool GetAgreedTransfersToTeam(const CTeam* team, std::vector<CPlayer*>& players) const;
     void DropTeamFromTransferDeals(const CTeam* team);
 
-    // Orders the named training weeks by their values, equal values
-    // keeping their order.
-    void SortTrainingWeeks();
-
     // Places him without a club in the nation with the most clubs in
     // leagues that play (the first on a tie), at its first league; without
     // any, at the first league that plays, else at the last league. False
@@ -325,9 +321,6 @@ public:
     std::vector<uint32_t> nationalCareerRows;
     std::vector<std::string> clubCareerNames;
     std::vector<std::string> nationalCareerNames;
-    std::vector<std::string> trainingWeekNames;
-    std::array<std::vector<std::string>, 3> trainingWeekLists;
-    std::vector<uint32_t> trainingWeekValues;
     // Views of the statistics screen he keeps, sorted by key, with their names.
     std::vector<uint32_t> statisticsBookmarks;
     std::vector<std::string> statisticsBookmarkNames;
@@ -425,9 +418,10 @@ public:
     // none is known.
     int32_t daysToNextMatch = 0;
     // The season-ticket sale of his club: the most tickets it can sell, and
-    // the days it still runs (-1 when no sale runs).
+    // the days it still runs (-1 when no sale runs). Like every counter of
+    // a new manager it starts at 0; his club's season start sets it.
     int32_t seasonTicketsSold = 0;
-    int32_t seasonStartCounter = -1;
+    int32_t seasonStartCounter = 0;
     int32_t averageHomeSpectators = 0;
     int32_t homeMatchCount = 0;
 

@@ -1,6 +1,4 @@
-// The manager's career rows, his own player and the order of his named
-// training weeks.
-#include <algorithm>
+// The manager's career rows and his own player.
 #include <string>
 #include <vector>
 
@@ -38,7 +36,8 @@ void CManager::RecordCareerStation(bool open, bool national, bool dismissed) {
         return;
     }
     // A station that was never opened, such as the first club of a game,
-    // is recorded from the world's start year.
+    // is recorded from the world's start year; so is a close when the last
+    // row is closed already: closing that row again would corrupt its years.
     if (!EndsInOpenRow(list)) {
         list.rows.resize(list.names.size() * list.length);
         list.rows.push_back(world ? world->startYear : year);
@@ -97,26 +96,4 @@ void CManager::TogglePlayerManager(bool removeOnly) {
     } else if (!removeOnly && HasClub() && ownPlayer) {
         club->AddPlayer(PlayerPtr(ownPlayer.release()));
     }
-}
-
-// Each week goes before the first placed one of a greater value: equal
-// values keep their order.
-void CManager::SortTrainingWeeks() {
-    std::vector<size_t> order;
-    for (size_t week = 0; week < trainingWeekValues.size(); ++week) {
-        const auto greater = std::find_if(order.begin(), order.end(), [&](size_t placed) {
-            return trainingWeekValues[placed] > trainingWeekValues[week];
-        });
-        order.insert(greater, week);
-    }
-    std::vector<std::string> names;
-    std::vector<uint32_t> values;
-    for (size_t week : order) {
-        names.push_back(week < trainingWeekNames.size() ? trainingWeekNames[week] : std::string());
-        values.push_back(trainingWeekValues[week]);
-    }
-    for (size_t week = order.size(); week < trainingWeekNames.size(); ++week)
-        names.push_back(trainingWeekNames[week]);
-    trainingWeekNames = std::move(names);
-    trainingWeekValues = std::move(values);
 }

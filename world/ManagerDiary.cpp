@@ -56,11 +56,10 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
     int8_t& left = remainingCount[static_cast<size_t>(kind)];
     if (left <= 0)
         return false;
-    // A hospital visit, his own contract and the commitments are his
-    // club's business.
-    const bool ownClubOnly = kind == DiaryKind::kHospitalVisit || kind == DiaryKind::kOwnContractTalks ||
-                             kind == DiaryKind::kOwnExtensionInquiry || IsCommitment(kind);
-    if (ownClubOnly && !HasClub())
+    // Without a club he stands at g_noClubTeam: its squad is empty, so no
+    // visit is booked, and a commitment is paid from its account, which
+    // holds nothing that counts. Before a game there is no club at all.
+    if (!club && (kind == DiaryKind::kHospitalVisit || IsCommitment(kind)))
         return false;
     int value = 0;
     std::vector<uint32_t> data;
@@ -73,6 +72,8 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
         data.push_back(GetTeamRef(otherClub));
     } else if (IsCommitment(kind)) {
         const auto commitment = static_cast<size_t>(kind - DiaryKind::kFirstCommitment);
+        // A variant beyond "exclusive" comes only from a damaged save: two
+        // to its power would overflow the cost.
         const int variant = std::clamp(commitmentVariant[commitment], 0, kCommitmentVariants - 1);
         data.push_back(static_cast<uint32_t>(variant));
         const int64_t cost = int64_t{commitmentCostBase[commitment]} << variant;
@@ -152,15 +153,17 @@ void CManager::CancelAppointment(int day) {
 }
 
 // Only a word that a day points at is a head word: data words that look
-// the same are passed over.
+// the same are passed over. Talks are looked for on the season's calendar
+// days 0-365; the diary's last days hold no talks of the season.
 void CManager::CancelSameTalk(uint32_t head, uint32_t data) {
+    constexpr int kTalkDays = 366;
     const bool withData = DiaryDataWordsOf(head) > 0;
     for (size_t p = 1; p < diary.size();) {
         const bool same = diary[p] == head && (!withData || p + 1 >= diary.size() || diary[p + 1] == data);
         int day = 0;
-        while (same && day < kDiaryDays && daySlots[static_cast<size_t>(day)] != p)
+        while (same && day < kTalkDays && daySlots[static_cast<size_t>(day)] != p)
             ++day;
-        if (same && day < kDiaryDays)
+        if (same && day < kTalkDays)
             CancelAppointment(day);
         else
             ++p;

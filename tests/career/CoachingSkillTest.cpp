@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 
 #include "career/CoachingSkillTables.h"
@@ -8,6 +9,8 @@
 #include "world/Manager.h"
 
 namespace coaching_skill_test {
+
+constexpr int8_t kEmptySkillKind = 21;
 
 bool IsBenefit(int kind) { return kind > 0; }
 
@@ -34,8 +37,13 @@ TEST(CoachingSkillGenerate, EveryLevelAndGroupMakesASoundSkill) {
                 }
                 EXPECT_EQ(s.level, level);
                 EXPECT_EQ(s.group, group);
+                // A seminar's lesser skill has a downside, and its budget
+                // alone; a downside draw past the truncated shares leaves it
+                // the empty skill of its level, 0.
+                const bool emptySeminarSkill =
+                    level == 0 && s.kinds == std::array<int8_t, 3>{kEmptySkillKind, 0, 0} && s.amounts[0] == 0;
                 if (level == 0) {
-                    EXPECT_LT(s.kinds[2], 0) << "a seminar's lesser skill always has a downside";
+                    EXPECT_TRUE(s.kinds[2] < 0 || emptySeminarSkill) << "a seminar's lesser skill has a downside";
                 }
                 EXPECT_TRUE(s.kinds[0] == 0 || s.kinds[0] != s.kinds[1]) << "two equal benefits";
                 EXPECT_FALSE(group == 4 && s.isOnePlayer) << "public relations act on the club";
@@ -50,7 +58,7 @@ TEST(CoachingSkillGenerate, EveryLevelAndGroupMakesASoundSkill) {
                     EXPECT_EQ(IsBenefit(kind), i < 2);
                     EXPECT_GE(std::abs(kind), first);
                     EXPECT_LE(std::abs(kind), last);
-                    EXPECT_GE(s.amounts[i], 1);
+                    EXPECT_GE(s.amounts[i], emptySeminarSkill ? 0 : 1);
                     EXPECT_LE(s.amounts[i], kind > 0 ? BenefitMax(kind) : g_skillDownsideMaxAmounts[-kind]);
                 }
                 EXPECT_FALSE(s.GetName().empty());
@@ -85,6 +93,27 @@ TEST(CoachingSkillGenerate, CandidatesByLevelAndGroup) {
     CCoachingSkill::CollectKinds(list, 10, 0, 0, 14, true);
     EXPECT_TRUE(list.empty()) << "no first kind, no candidates";
     EXPECT_EQ(CCoachingSkill::DrawKind(list, true), 0);
+}
+
+// Three equal shares of 333 per mille leave the draw of 999 above the
+// last: it gives the empty kind, not the last listed one.
+TEST(CoachingSkillGenerate, ADrawAboveTheTruncatedSharesGivesNoKind) {
+    const std::vector<uint8_t> list = {2, 2, 2};
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        SeedRandom(seed);
+        if (RandBelow(1000) == 999)
+            break;
+    }
+    SeedRandom(seed);
+    EXPECT_EQ(CCoachingSkill::DrawKind(list, true), 0);
+    for (seed = 1;; ++seed) {
+        SeedRandom(seed);
+        if (RandBelow(1000) == 998)
+            break;
+    }
+    SeedRandom(seed);
+    EXPECT_EQ(CCoachingSkill::DrawKind(list, true), 2);
 }
 
 CCoachingSkill Skill(std::array<int8_t, 3> kinds, std::array<uint8_t, 3> amounts, uint8_t engagement = 0,

@@ -310,29 +310,51 @@ TEST(HeldAppointmentEffects, OtherKindsDoNothing) {
     }
 }
 
-// The season's visits are counted at booking and again at the visit: the
-// last booked one finds none left.
-TEST(HeldAppointmentEffects, AHospitalVisitNeedsAVisitLeft) {
-    const struct {
-        int8_t left;
-        int squadIndex;
-        int8_t leftAfter;
-    } cases[] = {{2, 0, 1}, {0, 0, 0}, {2, 5, 2}};
-    for (const auto& c : cases) {
-        HeldAppointments m;
-        CPlayer& player = m.AddPlayer();
-        player.motivation = 80;
-        g_manager.remainingCount[DiaryKind::kHospitalVisit] = c.left;
-        SeedRandom(1);
+// The season's visits are counted when they are booked: each booked visit
+// cheers its player up, the third one too, which took the last of them.
+TEST(HeldAppointmentEffects, EveryBookedHospitalVisitCheersItsPlayerUp) {
+    HeldAppointments m;
+    CPlayer& player = m.AddPlayer();
+    player.motivation = 80;
+    g_manager.remainingCount[DiaryKind::kHospitalVisit] = 3;
+    for (int visit = 0; visit < 3; ++visit)
+        ASSERT_TRUE(g_manager.BookAppointment(DiaryKind::kHospitalVisit, kDay + visit, &player)) << visit;
+    ASSERT_EQ(g_manager.remainingCount[DiaryKind::kHospitalVisit], 0);
 
-        m.Hold(DiaryKind::kHospitalVisit, 0, c.squadIndex);
-
-        EXPECT_EQ(g_manager.remainingCount[DiaryKind::kHospitalVisit], c.leftAfter);
-        if (c.leftAfter == c.left) {
-            EXPECT_EQ(player.motivation, 80);
+    for (int visit = 0; visit < 3; ++visit) {
+        // A seed with which the visit's draws do raise his motivation.
+        CPlayer cheered = player;
+        uint32_t seed = 0;
+        while (cheered.motivation == player.motivation) {
+            cheered = player;
+            SeedRandom(++seed);
+            cheered.ChangeForm(1);
+            cheered.ChangeMotivation(5);
         }
-        EXPECT_TRUE(m.runner.Records().empty());
+        SeedRandom(seed);
+
+        g_manager.HoldAppointment(kDay + visit);
+
+        EXPECT_EQ(player.motivation, cheered.motivation) << visit;
+        EXPECT_EQ(player.formByte, cheered.formByte) << visit;
     }
+    EXPECT_TRUE(m.runner.Records().empty());
+}
+
+// A visit whose player has left the squad since comes to nothing.
+TEST(HeldAppointmentEffects, AVisitToAPlayerWhoLeftDoesNothing) {
+    HeldAppointments m;
+    CPlayer& player = m.AddPlayer();
+    player.motivation = 80;
+    SeedRandom(1);
+
+    m.Hold(DiaryKind::kHospitalVisit, 0, 5);
+
+    EXPECT_EQ(player.motivation, 80);
+    const int next = Rand();
+    SeedRandom(1);
+    EXPECT_EQ(next, Rand());
+    EXPECT_TRUE(m.runner.Records().empty());
 }
 
 // An engagement's skill comes on its card while the coaching level lets

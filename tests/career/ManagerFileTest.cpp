@@ -209,13 +209,13 @@ TEST_F(ManagerFile, ReadKeepsWhatTheRecordDoesNotHold) {
     target->newsList = &news;
     target->birthday = 0x07C00101;
     target->clubCareerNames = {"IK Norheim"};
-    target->trainingWeekNames = {"my week"};
+    target->statisticsBookmarkNames = {"my view"};
     MemoryFile in(bytes);
     ASSERT_TRUE(target->Read(in));
     EXPECT_EQ(target->newsList, &news);
     EXPECT_EQ(target->birthday, 0x07C00101u);
     EXPECT_EQ(target->clubCareerNames, std::vector<std::string>{"IK Norheim"});
-    EXPECT_EQ(target->trainingWeekNames, std::vector<std::string>{"my week"});
+    EXPECT_EQ(target->statisticsBookmarkNames, std::vector<std::string>{"my view"});
 }
 
 TEST_F(ManagerFile, EveryCutFailsAndLeavesTheManagerAsItWas) {

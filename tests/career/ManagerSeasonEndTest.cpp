@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "engine/SeasonCalendar.h"
 #include "platform/Random.h"
 #include "squad/Training.h"
 #include "tests/career/ManagerFixture.h"
+#include "world/World.h"
 
 namespace manager_season_end_test {
 
@@ -206,6 +208,22 @@ TEST(ManagerDismissal, CancelsHisDiaryFromToday) {
     for (int day = today; day < CManager::kDiaryDays; ++day)
         EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(day)], 0) << day;
     EXPECT_EQ(g_manager.diary, (std::vector<uint32_t>{kDiaryMarker, DiaryHeadWord(DiaryKind::kFirstWorkEngagement, 0, 0)}));
+}
+
+// His old club's next match goes with the club: the status panel has no
+// match to count down to for a manager without a club.
+TEST(ManagerDismissal, LeavesHimNoNextMatch) {
+    ManagerAtClub m;
+    const SeasonCalendar savedCodes = g_dayCodes;
+    g_dayCodes.fill(0);
+    g_dayCodes[GetSeasonDayIndex(g_gameDate) + 5] = DayCode::kTopLeagues | 1;
+    ASSERT_EQ(m.fixture.world.FindNextUserMatch(), &m.Club());
+    ASSERT_EQ(g_manager.daysToNextMatch, 5);
+
+    g_manager.Dismiss();
+
+    EXPECT_EQ(g_manager.daysToNextMatch, -1);
+    g_dayCodes = savedCodes;
 }
 
 }  // namespace manager_season_end_test

@@ -356,7 +356,7 @@ std::vector<uint32_t> Words(std::initializer_list<FinanceTransaction> list) {
 }
 
 // Two tenths of every loan are waived at their rates and terms; the club
-// books as income exactly what it owes less, and the message names it.
+// books the two tenths as income, and the message names them.
 TEST(SkillBrightSpots, LoansAreEightTenthsOfWhatTheyWere) {
     ClubWithAccount f;
     f.Account().AppendTransaction({false, 30, 12, 50000});
@@ -364,11 +364,12 @@ TEST(SkillBrightSpots, LoansAreEightTenthsOfWhatTheyWere) {
     f.Account().AppendTransaction({true, 80, 24, 100000});
     const int64_t netAssets = f.NetAssets();
     const Outcome outcome = Play(55, f.Club());
-    // 12,300 keeps 9,840 in whole hundreds: 9,800, so 2,500 are waived.
+    // 12,300 keeps 9,840, in whole hundreds 9,800; the waived sum is its
+    // two tenths, 2,460.
     EXPECT_EQ(Words(f.Account()), Words({{true, 80, 24, 80000}, {true, 50, 12, 9800}, {false, 30, 12, 50000}}));
-    EXPECT_EQ(outcome.message, "Repayment of loan of 22500 \x80.");
-    EXPECT_EQ(f.Account().GetFigure(kIncomeMiscellaneous), 22500u);
-    EXPECT_EQ(f.NetAssets(), netAssets + 22500);
+    EXPECT_EQ(outcome.message, "Repayment of loan of 22460 \x80.");
+    EXPECT_EQ(f.Account().GetFigure(kIncomeMiscellaneous), 22460u);
+    EXPECT_EQ(f.NetAssets(), netAssets + 22460);
     EXPECT_TRUE(outcome.green);
 }
 

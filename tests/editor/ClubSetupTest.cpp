@@ -50,11 +50,11 @@ TEST(ClubSetup, NormalizeBringsValuesIntoRange) {
              EXPECT_EQ(t.homeColour, 0x007FFEu);  // RGB(255,100,30) -> RGB(254,127,0)
              EXPECT_EQ(t.awayColour, 0xFE7F00u);
          }},
-        {"competences", [](CTeam& t) { t.managerCompetence = 12; t.coachCode = 0x8B; t.keeperCoachCompetence = 15; },
+        {"competences", [](CTeam& t) { t.managerCompetence = 12; t.coachCode = 0x8B; t.keeperCoachCompetence = 0x2B; },
          [](const CTeam& t) {
              EXPECT_EQ(t.managerCompetence, 10);
              EXPECT_EQ(t.coachCode, 0x0A);
-             EXPECT_EQ(t.keeperCoachCompetence, 10);
+             EXPECT_EQ(t.keeperCoachCompetence, 0x2B) << "the goalkeeper coach's byte is his own";
          }},
         {"board and media", [](CTeam& t) { t.boardAndMedia = 0x86; },
          [](const CTeam& t) { EXPECT_EQ(t.boardAndMedia, 0x33); }},

@@ -204,7 +204,8 @@ TEST_F(SeasonHonoursTest, ALeagueWithoutGoalsShowsThePlaceholder) {
     EXPECT_EQ(h.nation, g_manager.nation);
     EXPECT_EQ(h.continent, g_manager.continent);
     EXPECT_EQ(g_dummyPlayer.GetDisplayName(false), "empty occupied");
-    EXPECT_EQ(g_dummyPlayer.honours, (std::array<uint8_t, kHonoursCount>{})) << "nobody counts on him";
+    EXPECT_EQ(g_dummyPlayer.honours[kHonourAwards], 0) << "no player of the year counts on him";
+    EXPECT_EQ(g_dummyPlayer.honours[kHonourLeague], 2 * kPositionCount) << "each all-star place he takes counts";
     const ModalRecord record = SeasonHonoursRecord(h);
     EXPECT_NE(record.text.find("goal-getter League 1.1: empty occupied, 0 goals"), std::string::npos) << record.text;
 }

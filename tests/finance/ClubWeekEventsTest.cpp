@@ -122,10 +122,11 @@ TEST(ClubWeekEvents, InterestIsBookedInTheFirstWeekOfAMonth) {
         uint32_t income;
         uint32_t months;
     } cases[] = {
-        // The loan's 708 comes first and is part of the money then reckoned.
-        {1, 0, 708 + 6, 0, 23},            // 7 hundreds overdrawn x 110 / 120
-        {7, -120000, 708 + 1106, 0, 23},   // 1207 hundreds x 110 / 120
-        {7, 1200000, 708, 1199, 23},       // 11992 hundreds x 12 / 120
+        // The loan's 709 (708 with its lowest bit turned over) comes first
+        // and is part of the money then reckoned.
+        {1, 0, 709 + 6, 0, 23},            // 7 hundreds overdrawn x 110 / 120
+        {7, -120000, 709 + 1106, 0, 23},   // 1207 hundreds x 110 / 120
+        {7, 1200000, 709, 1199, 23},       // 11992 hundreds x 12 / 120
         {8, -120000, 0, 0, 24},
     };
     for (const auto& c : cases) {

@@ -44,7 +44,8 @@ private:
 };
 
 // A month's interest is the yearly rate over twelve months of the amount,
-// loans as a cost, investments as income; each term is then a month shorter.
+// loans as a cost with its lowest bit turned over, investments as income;
+// each term is then a month shorter.
 TEST(Loans, BookInterestChargesAMonthOfEachRate) {
     const struct {
         bool loan;
@@ -53,8 +54,9 @@ TEST(Loans, BookInterestChargesAMonthOfEachRate) {
         uint32_t cost;
         uint32_t income;
     } cases[] = {
-        {true, 85, 100000, 708, 0},      {false, 85, 100000, 0, 708}, {true, 10, 12000, 10, 0},
-        {true, 1, 12000, 1, 0},          {false, 1, 11900, 0, 0},     {false, 255, 6553500, 0, 139261},
+        {true, 85, 100000, 709, 0},      {false, 85, 100000, 0, 708}, {true, 10, 12000, 11, 0},
+        {true, 1, 12000, 0, 0},          {true, 1, 11900, 1, 0},      {false, 1, 11900, 0, 0},
+        {false, 255, 6553500, 0, 139261},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.loan << " " << c.rate << " " << c.amount);
@@ -66,6 +68,15 @@ TEST(Loans, BookInterestChargesAMonthOfEachRate) {
         EXPECT_EQ(f.Account().GetBalance(), static_cast<int32_t>(c.income - c.cost));
         EXPECT_EQ(f.Account().GetTransaction(0).months, 23u);
     }
+}
+
+// The euro's turn is taken for each loan on its own, not on the sum.
+TEST(Loans, EachLoansInterestIsTurnedOnItsOwn) {
+    LoanClub f;
+    f.Account().AppendTransaction({true, 85, 24, 100000});
+    f.Account().AppendTransaction({true, 85, 24, 100000});
+    f.Account().BookInterest(f.Club());
+    EXPECT_EQ(f.Account().GetFigure(kCostMiscellaneous), 709u + 709u);
 }
 
 // A transaction whose last month has passed ends: the principal goes back

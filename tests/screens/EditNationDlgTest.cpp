@@ -12,6 +12,7 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
+#include "platform/RecordingDeviceContext.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/EditNationDlg.h"
@@ -201,6 +202,29 @@ TEST_F(EditNationDlg, ShowsTheNationAndSetsTheEditContext) {
     });
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(nation->Edit());
+}
+
+// Every coach's name stands at the names' stop: no attitude word runs
+// past it and pushes his name one stop further.
+TEST_F(EditNationDlg, EveryAttitudeKeepsTheCoachesNamesInLine) {
+    for (int attitude = 1; attitude < kStaffAttitudeCount; ++attitude) {
+        nation->coachPool = {{"Ole", "Brandt", 0x07B20304, static_cast<uint8_t>(attitude << 4 | 5)},
+                             {"Pit", "Holm", 0x07A80101, 0x05}};
+        At([attitude](Dlg& dlg) {
+            RecordingDeviceContext dc(&dlg.Surface());
+            dlg.OnPaint(dc);
+            const auto leftOf = [&dc](const std::string& text) {
+                for (const TextRecord& t : dc.Texts())
+                    if (t.utf8 == text)
+                        return t.rect.left;
+                return -1;
+            };
+            ASSERT_GE(leftOf("Pit Holm"), 0);
+            EXPECT_EQ(leftOf("Ole Brandt"), leftOf("Pit Holm")) << g_staffAttitudeNames[attitude];
+        });
+        ClickControl(Dlg::kCancel);
+        nation->Edit();
+    }
 }
 
 // Indeterminate when every league is passive, also with none; one active
@@ -684,6 +708,20 @@ TEST(EditNationPools, EntriesGoIntoThePersonEditorAndBack) {
         TakeEntry(*n, c.pool, c.index, dlg);
         c.check(*n);
     }
+}
+
+// A coach saved from combos that never had a row chosen takes their first
+// rows: competence 1, no attitude, never a code beyond the tables.
+TEST(EditNationPools, ACoachFromUntouchedCombosTakesTheirFirstRows) {
+    std::unique_ptr<CNation> n = MakeNation();
+    CEditPersonDlg dlg;
+    ASSERT_EQ(dlg.competence, -1);
+    ASSERT_EQ(dlg.attitude, -1);
+    dlg.name = "Ny";
+    TakeEntry(*n, NationPool::kCoaches, 2, dlg);
+    ASSERT_EQ(n->coachPool.size(), 3u);
+    EXPECT_EQ(n->coachPool[2].GetCompetence(), 1);
+    EXPECT_EQ(n->coachPool[2].code >> 4, 0);
 }
 
 TEST(EditNationPools, EachPoolHasItsPersonEditorMode) {

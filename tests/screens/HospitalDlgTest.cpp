@@ -257,9 +257,9 @@ TEST_F(Hospital, AVisitWithinFiveDaysForbidsAnother) {
     }
 }
 
-// The season's visits used up, the diary refuses the day: he is told, and
-// visits stay allowed.
-TEST_F(Hospital, ARefusedVisitIsTold) {
+// The season's visits used up, the diary refuses the day: no box, no
+// visit, and visits stay allowed.
+TEST_F(Hospital, ARefusedVisitBooksNothingWithoutABox) {
     AddPatients(2);
     g_manager.remainingCount[DiaryKind::kHospitalVisit] = 0;
     Run([&] {
@@ -267,7 +267,7 @@ TEST_F(Hospital, ARefusedVisitIsTold) {
         PressVisit(ModalAnswer::Choice(1));
     });
     EXPECT_EQ(meetingDates, 1);
-    EXPECT_EQ(boxes, std::vector<std::string>{"date not possible"});
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(VisitedOn(today + 1), -1);
     EXPECT_TRUE(dlg.VisitAllowed());
 }

@@ -90,7 +90,7 @@ TEST_F(LoanDlgTest, OpensOnTwelveMonthsAtTheBaseRateOfItsKind) {
                 EXPECT_TRUE(Shows(texts, text)) << text;
             Close();
         });
-        EXPECT_FALSE(Open(c.kind)) << "nothing was booked";
+        EXPECT_TRUE(Open(c.kind)) << "the close picture is a normal end too";
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(LoanDlgTest, ALoanBeyondTheCreditLimitIsRefusedAndTheDialogStays) {
         EXPECT_EQ(dlg.Amount(), 100000u) << "the values stay";
         Close();
     });
-    EXPECT_FALSE(Open(CLoanDlg::kLoan));
+    EXPECT_TRUE(Open(CLoanDlg::kLoan));
     EXPECT_EQ(Account().TransactionCount(), 1u);
     const ModalRecord& box = script.Records().back();
     EXPECT_EQ(box.title, "not possible");
@@ -227,7 +227,8 @@ TEST_F(LoanDlgTest, TakingNothingDoesNothing) {
         EXPECT_EQ(Account().TransactionCount(), 0u);
         Close();
     });
-    EXPECT_FALSE(Open(CLoanDlg::kLoan));
+    EXPECT_TRUE(Open(CLoanDlg::kLoan));
+    EXPECT_EQ(Account().TransactionCount(), 0u);
     EXPECT_TRUE(script.Records().empty()) << "no box";
 }
 
@@ -301,7 +302,8 @@ TEST_F(LoanDlgTest, AWindowlessAnswerTakesOrEnds) {
     EXPECT_TRUE(dlg.Open(CLoanDlg::kLoan, Club(), league));
     EXPECT_EQ(Account().TransactionCount(), 0u);
     runner.Script(ModalAnswer::Choice(3));
-    EXPECT_FALSE(dlg.Open(CLoanDlg::kLoan, Club(), league)) << "no such entry";
+    EXPECT_TRUE(dlg.Open(CLoanDlg::kLoan, Club(), league));
+    EXPECT_EQ(Account().TransactionCount(), 0u) << "no such entry";
     SetModalRunner(previous);
     EXPECT_EQ(runner.Records()[0].title, "credits");
 }

@@ -136,8 +136,8 @@ TEST_F(LoansScreen, OnlyAListThatFillsItsRowsScrolls) {
     }
 }
 
-// The buttons open the loans dialog of their kind; a booking repaints the
-// whole screen.
+// The buttons open the loans dialog of their kind; every end of it, a
+// booking or the close picture, repaints the whole screen.
 TEST_F(LoansScreen, TheButtonsOpenTheLoansDialog) {
     const struct {
         const char* what;
@@ -158,7 +158,7 @@ TEST_F(LoansScreen, TheButtonsOpenTheLoansDialog) {
         const int64_t before = int64_t{Club().account.GetBalance()} + Club().capital;
         const size_t transactions = Club().account.TransactionCount();
         runner.Script(c.answer);
-        EXPECT_EQ(Click(c.button, false), c.booked);
+        EXPECT_TRUE(Click(c.button, false));
         EXPECT_TRUE(redraw);
         EXPECT_EQ(runner.Records().back().title, c.title);
         EXPECT_EQ(int64_t{Club().account.GetBalance()} + Club().capital - before, c.moved);

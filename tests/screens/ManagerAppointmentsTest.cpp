@@ -9,6 +9,7 @@
 #include "tests/career/DiaryFixture.h"
 #include "tests/transfers/TransferNegotiationFixture.h"
 #include "world/League.h"
+#include "world/NoClubTeam.h"
 #include "world/Player.h"
 
 namespace manager_appointments_test {
@@ -170,6 +171,22 @@ TEST_F(ManagerAppointmentsTest, APlayerWithoutAClubJoinsOnSigning) {
             EXPECT_LT(player->motivation, 110);
         }
     }
+}
+
+// A talk with a free player still in the diary when he has no club comes
+// to nothing: no negotiation, nobody signs for the no-club placeholder.
+TEST_F(ManagerAppointmentsTest, TalksWithoutAClubComeToNothing) {
+    CNation& nation = game.Nation();
+    nation.freePlayers.push_back(MakeCalendarPlayer(1, 3, 7));
+    BookDiaryEntry(kDay, DiaryHeadWord(DiaryKind::kFreePlayerTalks, 0, 1), {0});
+    game.runner.Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));
+    g_manager.club = &g_noClubTeam;
+
+    g_manager.HoldAppointment(kDay);
+
+    EXPECT_TRUE(game.runner.Records().empty());
+    EXPECT_TRUE(g_noClubTeam.squad.empty());
+    EXPECT_EQ(nation.freePlayers.size(), 1u);
 }
 
 }  // namespace manager_appointments_test

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "career/ManagerStart.h"
 #include "tests/screens/NewGameWizard.h"
 #include "world/Continent.h"
 #include "world/League.h"
@@ -73,6 +74,29 @@ TEST_F(NewGameWizard, AClubAndANationalTeamOpenOneRowEachInTheStartYear) {
     EXPECT_EQ(g_manager.clubCareerNames, std::vector<std::string>{g_manager.club->name});
     EXPECT_EQ(g_manager.nationalCareerRows, std::vector<uint32_t>{startYear});
     EXPECT_EQ(g_manager.nationalCareerNames, std::vector<std::string>{g_manager.nationalTeam->name});
+}
+
+// A club choice the wizard cannot complete (a league without teams) starts
+// him without a club: his career opens no club row, and his first club
+// later opens exactly one, which closes into one whole row.
+TEST_F(NewGameWizard, AnIncompleteClubChoiceOpensNoRowAndAFirstClubOne) {
+    constexpr WorldRef kNamesNoClub = 0xFFFFFFFE;  // what the wizard passes then
+    EXPECT_FALSE(StartManagerCareer(*world, kNamesNoClub, 0)) << "no club found";
+    ASSERT_FALSE(g_manager.HasClub());
+    g_manager.world = world.get();
+    world->PrepareNewGame();
+    EXPECT_TRUE(g_manager.clubCareerRows.empty());
+    EXPECT_TRUE(g_manager.clubCareerNames.empty());
+
+    CLeague& league = *world->continents[0]->nations[0]->leagues[0];
+    g_manager.club = league.clubs[0].get();
+    g_manager.league = &league;
+    g_manager.StartClubSeason(true);
+    EXPECT_EQ(g_manager.clubCareerRows.size(), 1u);
+    ASSERT_EQ(g_manager.clubCareerNames, std::vector<std::string>{league.clubs[0]->name});
+    g_manager.RecordCareerStation(false, false, false);
+    EXPECT_EQ(g_manager.clubCareerRows.size(), 10u);
+    EXPECT_EQ(g_manager.clubCareerNames.size(), 1u);
 }
 
 TEST_F(NewGameWizard, GoesThroughEveryPageAndBackRefusingWhatItMustNot) {

@@ -98,8 +98,8 @@ TEST_F(SeasonHonoursDlgTest, ALeagueWithoutGoalsShowsThePlaceholder) {
         EXPECT_TRUE(Shows(texts, text)) << text;
 }
 
-// A right click on a card's band opens the card of its column's player;
-// the placeholder has none, nor has the band above the cards.
+// A right click on a card's band opens the card of its column's player,
+// the placeholder's too; the band above the cards opens none.
 TEST_F(SeasonHonoursDlgTest, ARightClickOnACardOpensThePlayersCard) {
     struct Case {
         const char* what;
@@ -136,7 +136,7 @@ TEST_F(SeasonHonoursDlgTest, ARightClickOnACardOpensThePlayersCard) {
         EXPECT_EQ(cards.Records()[0].title, c.opened);
         EXPECT_EQ(cards.Records()[0].extra, c.mode);
     }
-    honours = SeasonHonours{};
+    honours.continentalPlayer = &g_dummyPlayer;
     HeadlessModalRunner cards;
     RunWith([&] {
         ModalRunner* previous = SetModalRunner(&cards);
@@ -144,7 +144,9 @@ TEST_F(SeasonHonoursDlgTest, ARightClickOnACardOpensThePlayersCard) {
         dlg.OnRButtonDown(0, {client.Width() / 2, client.top + 30 + client.Height() / 3});
         SetModalRunner(previous);
     });
-    EXPECT_TRUE(cards.Records().empty()) << "the placeholder has no card";
+    ASSERT_EQ(cards.Records().size(), 1u) << "the placeholder's card opens too";
+    EXPECT_EQ(cards.Records()[0].title, "empty occupied");
+    EXPECT_EQ(cards.Records()[0].extra, CPlayer::kOtherPlayerCard);
 }
 
 // Only the OK square closes it; a runner without a window is told the

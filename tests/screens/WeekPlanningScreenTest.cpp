@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"
+#include "world/Player.h"
 #include "world/Team.h"
 
 namespace week_planning_screen_test {
@@ -121,6 +123,27 @@ TEST_F(WeekPlanningScreen, NamesItsPartsAndThePlans) {
     const std::vector<std::string> part = Paint(false);
     EXPECT_FALSE(Shows(part, "training week"));
     EXPECT_TRUE(Shows(part, "free 1"));
+}
+
+// The condition gauges show the whole squad's means: an empty lineup, as
+// after a new game, does not make them read 0.
+TEST_F(WeekPlanningScreen, ConditionGaugesShowTheWholeSquadsMeans) {
+    const struct {
+        uint8_t freshness;
+        uint8_t fitness;
+    } players[] = {{61, 37}, {83, 55}};
+    for (const auto& p : players) {
+        auto player = std::make_unique<CPlayer>();
+        player->freshness = p.freshness;
+        player->fitness = p.fitness;
+        club.AddPlayer(std::move(player));
+    }
+    ASSERT_EQ(club.lineup[kSlotFirstDefence], 0);
+
+    const std::vector<std::string> texts = Paint(true);
+
+    EXPECT_TRUE(Shows(texts, "72"));
+    EXPECT_TRUE(Shows(texts, "46"));
 }
 
 // A unit's kind is chosen in the dialog; a plan's button loads the plan.

@@ -86,14 +86,18 @@ TEST(ValidateLineup, CaptainIsTheFirstOfHisListOnTheSheet) {
         EXPECT_EQ(IsCaptain(team, i), i == 4) << i;
 }
 
-// With nobody on the sheet nobody leads; squad index 0 is not marked for want of a captain.
-TEST(ValidateLineup, EmptySheetHasNoCaptain) {
+// With nobody on the sheet the captain is the match pick's "nobody", squad
+// index 0, not the first of the captains' list; an empty squad has none.
+TEST(ValidateLineup, EmptySheetMarksTheFirstSquadPlayerCaptain) {
     CTeam team;
     AddSevenStarters(team, 5);
-    team.captains = {0, 1};
+    team.captains = {2, 1};
     EXPECT_EQ(team.ValidateLineup(), (1u << SlotsInUse(g_matchSheetSize)) - 1);
     for (int i = 0; i < 7; ++i)
-        EXPECT_FALSE(IsCaptain(team, i));
+        EXPECT_EQ(IsCaptain(team, i), i == 0) << i;
+
+    CTeam empty;
+    EXPECT_EQ(empty.ValidateLineup(), (1u << SlotsInUse(g_matchSheetSize)) - 1);
 }
 
 // The user's lineup loses an injured player before the marks are set, so

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ constexpr int kFinanceHealthPage = 3;
 constexpr int kRichestClubsPage = 5;
 constexpr int kEarningsPage = 8;
 constexpr int kCostStructurePage = 6;
+constexpr int kRevenueSharesPage = 7;
 
 void Professional(CFinance& account) {
     account.SetProfessional(1);
@@ -125,6 +127,35 @@ TEST_F(LeagueRankingTables, NegativeNetAssetsRankLastWithAMinus) {
     ASSERT_EQ(amounts.size(), 3u);
     EXPECT_EQ(amounts[2].rfind("- 5", 0), 0u) << amounts[2];
     EXPECT_EQ(amounts[0].find('-'), std::string::npos);
+}
+
+// Net assets beyond the 32 bits of a ranking key rank by their sign, the
+// richest first and the deepest debt last, rather than wrap round.
+TEST_F(LeagueRankingTables, NetAssetsBeyondThirtyTwoBitsKeepTheirSign) {
+    league.clubs[0]->capital = INT32_MAX;
+    league.clubs[0]->account.Book(kIncomeSponsors, 1000000000);
+    league.clubs[1]->capital = 0;
+    league.clubs[2]->capital = INT32_MIN;
+    league.clubs[2]->account.Book(kCostPlayer, 1000000000);
+    const auto texts = Draw(true, kRichestClubsPage);
+    EXPECT_EQ(Column(texts, 50), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// A share beyond 255 per cent (a total that wrapped round) ranks as 255 in
+// its own byte of the key and leaves the sorted share's byte alone.
+TEST_F(LeagueRankingTables, AShareBeyond255PerCentStaysInItsByte) {
+    constexpr int kSpectatorsColumn = 1;
+    CFinance& a = league.clubs[0]->account;
+    a.Book(kIncomeSponsors, 0xFFFFFF00u);
+    a.Book(kIncomeMedia, 0x200);  // the total wraps round to 256
+    CFinance& b = league.clubs[1]->account;
+    b.Book(kIncomeSponsors, 900);
+    b.Book(kIncomeSpectators, 100);
+    sortColumn = kSpectatorsColumn;
+    const auto texts = Draw(true, kRevenueSharesPage);
+    const std::vector<std::string> clubs = Column(texts, 50);
+    ASSERT_FALSE(clubs.empty());
+    EXPECT_EQ(clubs.front(), "B") << "10 per cent of spectators before A's none";
 }
 
 // Health is shown against 100 per cent: nothing at 100, up to 100 above it.

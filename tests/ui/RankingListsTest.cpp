@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +211,32 @@ TEST_F(RankingLists, PlayersAndClubsAreLeftOutOrRankedAsTheirListSays) {
     g_manager.club = &Club(1, 0);
     g_manager.salary = 90000;
     EXPECT_EQ(Ranked(kRankTeams, kRankCoachSalary), (std::vector<std::string>{"C", "A"}));
+}
+
+// A measure outside its key's range stops at the range's end, never wraps
+// round to rank first: a grade worse than 6.0 leaves the player out of
+// "best average rating", net assets beyond 32 bits keep their sign.
+TEST_F(RankingLists, MeasuresBeyondTheKeysRangeDoNotWrapToTheTop) {
+    Club(0, 0).squad[0]->averageGrade = 6.5f;
+    Club(1, 0).squad[1]->averageGrade = 2.5f;
+    EXPECT_EQ(Ranked(kRankPlayers, kRankAverageRating), std::vector<std::string>{"C 1"});
+
+    for (CTeam* club : {&Club(0, 0), &Club(0, 1)}) {
+        club->account.SetProfessional(1);
+        club->account.ApplyProfessionalSize();
+    }
+    Club(0, 0).capital = INT32_MAX;
+    Club(0, 0).account.Book(kIncomeSponsors, 1000000000);
+    Club(0, 1).capital = INT32_MIN;
+    Club(0, 1).account.Book(kCostPlayer, 1000000000);
+    Club(1, 0).capital = 1000;
+    const std::vector<std::string> richest = Ranked(kRankTeams, kRankRichestClubs);
+    ASSERT_FALSE(richest.empty());
+    EXPECT_EQ(richest.front(), "A");
+    EXPECT_NE(std::find(richest.begin(), richest.end(), "C"), richest.end());
+    const auto c = std::find(richest.begin(), richest.end(), "C");
+    const auto b = std::find(richest.begin(), richest.end(), "B");
+    EXPECT_TRUE(b == richest.end() || b > c) << "the deepest debt ranks below the rest";
 }
 
 TEST_F(RankingLists, TheSortChoiceAndTheFirstRowAreKeptInRange) {

@@ -69,6 +69,8 @@ TEST_F(DiaryBooking, BooksEachKindWithItsCountAndCost) {
         {"cheap press conference", kPressConference, 0, false, false, {DiaryHeadWord(15, 0, 1), 0}, 300},
         {"appropriate tournament", 26, 1, false, false, {DiaryHeadWord(26, 0, 1), 1}, 600},
         {"exclusive team trip", 19, 2, false, false, {DiaryHeadWord(19, 0, 1), 2}, 1200},
+        {"a damaged save's variant is exclusive", 19, 31, false, false, {DiaryHeadWord(19, 0, 1), 2}, 1200},
+        {"a negative one cheap", 19, -3, false, false, {DiaryHeadWord(19, 0, 1), 0}, 300},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -126,6 +128,36 @@ TEST_F(DiaryBooking, RefusesWithoutChangingAnything) {
         EXPECT_EQ(g_manager.diary, diary) << c.what;
         EXPECT_EQ(g_manager.daySlots, slots) << c.what;
         EXPECT_EQ(own->account.GetBalance(), money) << c.what;
+    }
+}
+
+// Without a club he books what needs no player of his: his own contract,
+// the inquiry and the commitments, paid from the no-club account, which
+// keeps nothing. A hospital visit finds nobody in its empty squad.
+TEST_F(DiaryBooking, WithoutAClubBooksAllButAVisit) {
+    const struct {
+        const char* what;
+        int kind;
+        bool booked;
+    } cases[] = {
+        {"own contract", DiaryKind::kOwnContractTalks, true},
+        {"inquiry", DiaryKind::kOwnExtensionInquiry, true},
+        {"press conference", kPressConference, true},
+        {"hospital visit", DiaryKind::kHospitalVisit, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const CPlayer* formerPlayer = own->squad[3].get();
+        g_manager.club = &g_noClubTeam;
+        g_manager.daySlots.fill(0);
+        const int8_t before = g_manager.remainingCount[static_cast<size_t>(c.kind)];
+
+        EXPECT_EQ(g_manager.BookAppointment(c.kind, kDay, formerPlayer), c.booked) << c.what;
+
+        EXPECT_EQ(g_manager.daySlots[kDay] != 0, c.booked) << c.what;
+        EXPECT_EQ(g_manager.remainingCount[static_cast<size_t>(c.kind)], before - (c.booked ? 1 : 0)) << c.what;
+        EXPECT_EQ(g_noClubTeam.account.GetBalance(), 0) << c.what;
+        EXPECT_EQ(g_noClubTeam.account.GetFigure(kCostMiscellaneous), 0u) << c.what;
     }
 }
 

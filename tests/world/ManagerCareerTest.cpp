@@ -44,6 +44,30 @@ TEST(ManagerCareer, ClosedClubRowsHoldWhatWasWonThere) {
     EXPECT_EQ(manager.clubCareerNames, (std::vector<std::string>{"IK Norheim", "SV Pramark"}));
 }
 
+// Closing a closed row again leaves it as it was and closes a "past clubs"
+// row of its own behind it.
+TEST(ManagerCareer, ASecondCloseAddsARowOfItsOwn) {
+    CManager manager;
+    CTeam first;
+    first.name = "IK Norheim";
+    g_gameDate = Date(2003, 8, 1);
+    manager.club = &first;
+    manager.RecordCareerStation(true, false, false);
+    manager.matchesCoached = 30;
+    g_gameDate = Date(2005, 6, 30);
+    manager.RecordCareerStation(false, false, false);
+    manager.matchesCoached = 34;
+    g_gameDate = Date(2006, 3, 1);
+    manager.RecordCareerStation(false, false, false);
+
+    const std::vector<uint32_t> rows = {
+        Years(2005, 2003), 0, 0, 0, 0, 0, 0, 0, 30, 0,
+        Years(2006, 2006), 0, 0, 0, 0, 0, 0, 0, 4,  0,
+    };
+    EXPECT_EQ(manager.clubCareerRows, rows);
+    EXPECT_EQ(manager.clubCareerNames, (std::vector<std::string>{"IK Norheim", "past clubs"}));
+}
+
 // A station that was never opened, such as the first club of a game, is
 // closed as a row of its own from the world's start year; national rows
 // are five words long.
@@ -146,16 +170,6 @@ TEST(ManagerCareer, BirthdayComesFromHisOwnPlayer) {
         EXPECT_EQ(g_manager.birthday, c.birthday) << c.what;
         ResetManager();
     }
-}
-
-// The named training weeks in the order of their values; equal values
-// keep their order.
-TEST(ManagerCareer, TrainingWeeksSortByValue) {
-    g_manager.trainingWeekNames = {"d", "a", "c1", "b", "c2"};
-    g_manager.trainingWeekValues = {40, 10, 30, 20, 30};
-    g_manager.SortTrainingWeeks();
-    EXPECT_EQ(g_manager.trainingWeekNames, (std::vector<std::string>{"a", "b", "c1", "c2", "d"}));
-    EXPECT_EQ(g_manager.trainingWeekValues, (std::vector<uint32_t>{10, 20, 30, 30, 40}));
 }
 
 }  // namespace manager_career_test

@@ -136,6 +136,17 @@ TEST_F(ManagerDiary, CancelSameTalkMatchesHeadsAndTheirDataOnly) {
     EXPECT_EQ(g_manager.diary.size(), 5u);
 }
 
+// The same talk is looked for on the days up to 365 only: one on the
+// diary's last days stays.
+TEST_F(ManagerDiary, CancelSameTalkLooksUpToDay365) {
+    const uint32_t head = DiaryHeadWord(DiaryKind::kFreePlayerTalks, 0, 1);
+    BookDiaryEntry(365, head, {4});
+    BookDiaryEntry(366, head, {4});
+    g_manager.CancelSameTalk(head, 4);
+    EXPECT_EQ(g_manager.daySlots[365], 0);
+    EXPECT_EQ(DiaryEntryOn(366), (Words{head, 4}));
+}
+
 // The removed entry's words leave the diary; the days behind it point at
 // their moved entries, those before it and the free days stay.
 TEST_F(ManagerDiary, CancellingADayMovesTheLaterEntriesUp) {

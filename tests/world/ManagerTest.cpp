@@ -17,6 +17,9 @@ TEST(Manager, StartsAsANewManagerWithoutClub) {
     EXPECT_EQ(manager.nationalTeam, &g_noClubTeam);
     EXPECT_EQ(manager.nextClub, &g_noClubTeam);
     EXPECT_EQ(manager.newsList, nullptr);
+    // The rest starts as zero, the counters of the club's season too.
+    EXPECT_EQ(manager.seasonStartCounter, 0);
+    EXPECT_EQ(manager.daysToNextMatch, 0);
 }
 
 TEST(Manager, ResetCareerStateKeepsMoneyAndLevel) {
