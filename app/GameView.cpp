@@ -18,7 +18,6 @@
 #include "world/Manager.h"
 #include "world/Match.h"
 #include "world/NoClubTeam.h"
-#include "world/Team.h"
 
 CompetitionMask* g_pCompetitionMask = nullptr;
 CTeam** g_pUserTeamSlot = nullptr;
@@ -34,7 +33,6 @@ void ResetMainWindowState() {
 
 namespace {
 
-constexpr uint8_t kNoClubDefenceSystem = 1;
 constexpr int kFirstGameDay = 7;
 constexpr int kMatchListTopBits = 0xFFFF;
 
@@ -62,8 +60,7 @@ CGameView::~CGameView() {
 // the start-up still runs, so the start screen comes up either way. The
 // dialogs' skin comes first: the boxes about the world are painted ones.
 void CGameView::StartUp() {
-    g_noClubTeam.defenceSystem = kNoClubDefenceSystem;
-    PublishMembers();
+    ClearGame();
     LoadDialogSkin(state_.skinFolder);
     if (ReadWorldFile()) {
         startPicture_.Show();
@@ -80,8 +77,10 @@ void CGameView::StartUp() {
     LoadEffectSounds();
     SeedRandom(static_cast<uint32_t>(Clock::NowSeconds()));
     screenId_ = kStartScreen;
-    g_gameDate = Date(world_->startYear, kSeasonStartMonth, kFirstGameDay);
+    SetDateBeforeTheGame();
 }
+
+void CGameView::SetDateBeforeTheGame() { g_gameDate = Date(world_->startYear, kSeasonStartMonth, kFirstGameDay); }
 
 void CGameView::PublishMembers() {
     g_pOptions = &state_.options;
