@@ -19,7 +19,6 @@
 #include "world/Manager.h"
 #include "world/Match.h"
 #include "world/NoClubTeam.h"
-#include "world/Team.h"
 
 CompetitionMask* g_pCompetitionMask = nullptr;
 CTeam** g_pUserTeamSlot = nullptr;
@@ -35,7 +34,6 @@ void ResetMainWindowState() {
 
 namespace {
 
-constexpr uint8_t kNoClubDefenceSystem = 1;
 constexpr int kFirstGameDay = 7;
 constexpr int kMatchListTopBits = 0xFFFF;
 
@@ -65,8 +63,7 @@ CGameView::~CGameView() {
 // An automatic save that a kill cut short is finished before the player
 // can look for it.
 void CGameView::StartUp() {
-    g_noClubTeam.defenceSystem = kNoClubDefenceSystem;
-    PublishMembers();
+    ClearGame();
     LoadDialogSkin(state_.skinFolder);
     if (ReadWorldFile()) {
         startPicture_.Show();
@@ -84,8 +81,10 @@ void CGameView::StartUp() {
     LoadEffectSounds();
     SeedRandom(static_cast<uint32_t>(Clock::NowSeconds()));
     screenId_ = kStartScreen;
-    g_gameDate = Date(world_->startYear, kSeasonStartMonth, kFirstGameDay);
+    SetDateBeforeTheGame();
 }
+
+void CGameView::SetDateBeforeTheGame() { g_gameDate = Date(world_->startYear, kSeasonStartMonth, kFirstGameDay); }
 
 void CGameView::PublishMembers() {
     g_pOptions = &state_.options;

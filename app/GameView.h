@@ -239,9 +239,14 @@ private:
     void TakeOverGame(LoadedGame& game);
     bool ReadWorldFile();
     void PublishMembers();
-    // A new game's manager, week's training, own week plans and interest
-    // rates are those the program starts with, whatever game came before.
-    void ForgetEarlierGame();
+    // No game: the game's globals as every game starts them
+    // (app/GameGlobals.h), and nothing of a game before in this window.
+    // The start-up, the game menu's new game, a new game and a load begin
+    // with it.
+    void ClearGame();
+    // Before its first day a new game stands in the first days of July of
+    // the world's start year, as the choices of its manager see it.
+    void SetDateBeforeTheGame();
     void OnStartScreenClick(Point p);
     // The clicks on the manager screens (GameViewClicks.cpp).
     void OnManagerScreenClick(Point p);

@@ -3,7 +3,6 @@
 
 #include "app/GameView.h"
 #include "screens/ScreenState.h"
-#include "world/NoClubTeam.h"
 
 // The choice is taken, so a later click that the menu does not see cannot
 // carry it out again.
@@ -37,8 +36,8 @@ void CGameView::CarryOutGameMenuChoice() {
 }
 
 // The game is given up: the options come back from their file (a skin
-// chosen meanwhile with them), the start screen shows and the world is
-// emptied until a new game reads it again.
+// chosen meanwhile with them), the start screen shows and the game goes,
+// its world emptied until a new game reads it again.
 void CGameView::ReturnToStartScreen() {
     screenId_ = kStartScreen;
     const std::string skinFolder = state_.skinFolder;
@@ -48,9 +47,8 @@ void CGameView::ReturnToStartScreen() {
     toolTips_.Activate(false);
     DeviceContext dc(&Surface());
     DrawGameScreen(dc, true);
+    ClearGame();
     world_->Clear();
-    // The window keeps no team of the emptied world.
-    userTeam_ = &g_noClubTeam;
     music_.Play(GameMusic::kFolderList, true, false);
 }
 

@@ -1,13 +1,11 @@
+#include "app/GameGlobals.h"
 #include "app/GameView.h"
 #include "app/WorldFileBoxes.h"
 #include "career/ManagerStart.h"
-#include "finance/InterestRates.h"
 #include "platform/BinaryFile.h"
 #include "screens/CalendarScreen.h"
 #include "screens/NewGameDlg.h"
 #include "screens/StatisticsSelection.h"
-#include "squad/Training.h"
-#include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -30,21 +28,28 @@ bool CGameView::PlaceManagerAtClub(const std::string& clubName) {
         if (club == kRefNotFound)
             return false;
     }
-    ForgetEarlierGame();
+    ClearGame();
+    SetDateBeforeTheGame();
     StartManagerCareer(*world_, club, 0);
     return true;
 }
 
-// The game before may have left its manager (his money, diary, counters and
-// level), the week's unit count and row, the user's own week plans and the
-// year's interest rates behind; a new game would play on from them. The
-// fresh manager is this window's again.
-void CGameView::ForgetEarlierGame() {
-    ResetManager();
-    ResetTrainingWeek();
-    ResetFreeWeekPlans();
-    ResetWeekPlanNames();
-    ResetInterestRates();
+// The game before may have left its manager, its calendar, its week plans,
+// its rates and the places of its screens behind, and pointers into a world
+// that is gone; a new game would play on from them. The fresh manager is
+// this window's again.
+void CGameView::ClearGame() {
+    ResetGameGlobals();
+    dayWork_.Clear();
+    running_ = false;
+    userTeam_ = &g_noClubTeam;
+    statusLines_.clear();
+    competitionMask_ = 0;
+    todaysMatches_.clear();
+    shownMatch_ = nullptr;
+    reportMatch_.reset();
+    userPlaysToday_ = false;
+    shownCompetition_ = {};
     PublishMembers();
 }
 
@@ -64,7 +69,7 @@ void CGameView::BeginNewGame() {
 
 // A world file that is gone, cannot be read or holds no club gives no game.
 void CGameView::StartNewGame() {
-    dayWork_.Clear();
+    ClearGame();
     world_->Clear();
     std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile);
     if (!file || !world_->Read(*file, 0) || !HasAnyClub(*world_)) {
@@ -72,7 +77,7 @@ void CGameView::StartNewGame() {
         world_->Clear();
         return;
     }
-    ForgetEarlierGame();
+    SetDateBeforeTheGame();
     CNewGameDlg wizard;
     if (wizard.Open(*world_))
         BeginNewGame();

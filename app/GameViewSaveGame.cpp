@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include "app/GameView.h"
-#include "app/MatchDayClock.h"
 #include "app/MessageDlg.h"
 #include "app/SaveGameFile.h"
 #include "app/SavingFailed.h"
@@ -45,7 +44,8 @@ private:
 
 // The manager's record carries the user's free week plans, which the
 // training keeps for the whole game: a load that fails after his record was
-// read puts them back.
+// read puts them back, and one that succeeds keeps them over the start of
+// the loaded game.
 class KeptWeekPlans {
 public:
     void Restore() const {
@@ -118,6 +118,11 @@ bool CGameView::LoadGame() {
 // sounds) stay whatever the file holds; the rest of the state block is the
 // saved game's.
 void CGameView::TakeOverGame(LoadedGame& game) {
+    // The loaded manager's week plans went into their globals with his
+    // record; the game begins with them.
+    const KeptWeekPlans loadedPlans;
+    ClearGame();
+    loadedPlans.Restore();
     StateBlock& loaded = game.state;
     loaded.fontFaceName = state_.fontFaceName;
     loaded.skinFolder = state_.skinFolder;
@@ -125,18 +130,9 @@ void CGameView::TakeOverGame(LoadedGame& game) {
     loaded.options = (loaded.options & ~kOptSoundEffects) | (state_.options & kOptSoundEffects);
     state_ = std::move(loaded);
     ApplyStateBlock();
-
-    // A saved game stands between days: no match day has begun.
-    todaysMatches_.clear();
-    shownMatch_ = nullptr;
-    reportMatch_.reset();
-    userPlaysToday_ = false;
-    g_matchDayStarted = false;
-    running_ = false;
     // The manager first: the old world goes with the move, and no one may
     // point into it by then.
     g_manager.TakeOver(*game.manager);
-    dayWork_.Clear();
     world_ = std::move(game.world);
     PublishMembers();
     g_manager.SyncOwnPlayerRecord();

@@ -19,7 +19,8 @@ extern uint8_t g_assistantSubstitutes;
 extern int g_reportPauseTicks;
 
 // The user has started his match of the day; until the day's results
-// are shown his lineup changes are substitutions.
+// are shown his lineup changes are substitutions. Every game starts with
+// it clear.
 extern bool g_matchDayStarted;
 
 // Back to the switches the program starts with.

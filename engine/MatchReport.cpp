@@ -22,7 +22,6 @@ void ResetMatchOptions() {
     g_commentChance = kStartCommentChance;
     g_assistantSubstitutes = 0;
     g_reportPauseTicks = 0;
-    g_matchDayStarted = false;
 }
 
 void AddMatchLine(std::string text, Colour colour) {

@@ -1,16 +1,14 @@
 // Every test starts from the game's globals as the program has them at
 // start, whatever the tests before it left behind: the suite passes in any
-// order in one process.
+// order in one process. What a game holds is put back as every game of the
+// program starts it; the program's settings and what it keeps for the
+// whole run are put back here.
 #include <gtest/gtest.h>
 
+#include "app/GameGlobals.h"
 #include "app/MainWindowState.h"
 #include "app/MatchDayClock.h"
-#include "editor/EditContext.h"
-#include "engine/MatchContext.h"
 #include "engine/MatchOptions.h"
-#include "engine/MatchReport.h"
-#include "engine/SeasonCalendar.h"
-#include "finance/InterestRates.h"
 #include "platform/Date.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
@@ -19,24 +17,12 @@
 #include "platform/Random.h"
 #include "platform/WindowSystem.h"
 #include "screens/LeagueMap.h"
-#include "screens/PlayerCardDlg.h"
 #include "screens/ScreenFramework.h"
-#include "screens/ScreenState.h"
-#include "screens/StatisticsSelection.h"
 #include "screens/TransferListRows.h"
 #include "screens/TransferPlanRows.h"
-#include "squad/LineupSlots.h"
-#include "squad/Training.h"
-#include "squad/WeekPlanNames.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
-#include "world/Continent.h"
-#include "world/DummyPlayer.h"
-#include "world/GameDate.h"
 #include "world/HighscoreList.h"
-#include "world/League.h"
-#include "world/Manager.h"
-#include "world/NoClubTeam.h"
 
 namespace {
 
@@ -53,34 +39,15 @@ private:
         SetWindowSystem(nullptr);
         SetModalRunner(nullptr);
 
-        ResetGameDate();
-        ResetNoClubTeam();
-        ResetEditContext();
-        ResetLeagueMap();
-        ResetDummyPlayer();
-        ResetNationRankOrder();
-        ResetStandingsOrder();
-
-        ResetDayCodes();
-        ResetMatchContext();
-        ClearMatchReport();
-        ResetMatchOptions();
-
-        ResetMatchSheet();
-        ResetTrainingWeek();
-        ResetFreeWeekPlans();
-        ResetWeekPlanNames();
-        ResetManager();
-        ResetInterestRates();
+        ResetGameGlobals();
 
         ResetOptions();
-        ResetMainWindowState();
-        ResetScreenState();
-        ResetPlayerCardMode();
-        ResetStatisticsSelections();
+        ResetMatchOptions();
+        ResetMatchDayGlobals();
+        ResetLeagueMap();
         ResetTransferListMinimum();
         ResetTransferPlanChoice();
-        ResetMatchDayGlobals();
+        ResetMainWindowState();
         ResetHighscores();
         ResetEffectSounds();
 

@@ -1,6 +1,7 @@
 #include "world/Cup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "world/CompetitionMask.h"
 #include "world/Match.h"
@@ -69,4 +70,12 @@ void CCup::Clear() {
     participants.clear();
     participantNations.clear();
     matches.clear();
+}
+
+// A fresh cup takes the settings over: whatever the running state holds,
+// a member added to it later included, is left behind.
+void CCup::KeepSettingsOnly() {
+    CCup settings;
+    settings.TakeSettings(std::move(*this));
+    *this = std::move(settings);
 }

@@ -239,11 +239,13 @@ public:
                         DeviceContext& dc) const;
 
     // Clearing the season.
-    void DeleteRounds() { drawnRounds.clear(); }
-    void DeleteRoundRecords() { roundRecords.clear(); }
     void Clear();
     // The ranking list survives into the next season.
     void OnSeasonEnd() { Clear(); }
+    // Back to its settings alone, as the world file holds it: the running
+    // season, the ranking, the best crowd and the team of the day go, and
+    // with them every team the cup named.
+    void KeepSettingsOnly();
 
     // Last season's final ranking, winner first (entry 0 the titleholder).
     std::vector<CTeam*> ranking;
@@ -341,6 +343,8 @@ private:
 
     bool WriteSettings(BinaryFile& f) const;
     bool ReadSettings(BinaryFile& f);
+    // The settings of `from` in place of this cup's.
+    void TakeSettings(CCup&& from);
     bool WriteState(BinaryFile& f) const;
     bool ReadState(BinaryFile& f);
 };

@@ -142,26 +142,29 @@ bool CCup::Read(BinaryFile& f, bool withState) {
     CCup read;
     if (!read.ReadSettings(f) || (withState && !read.ReadState(f)))
         return false;
-    if (withState) {
+    if (withState)
         *this = std::move(read);
-        return true;
-    }
-    name = std::move(read.name);
-    roundCount = read.roundCount;
-    legs = read.legs;
-    groupRound = read.groupRound;
-    groups = read.groups;
-    teamsPerGroup = read.teamsPerGroup;
-    groupLegs = read.groupLegs;
-    cumulativePlaces = std::move(read.cumulativePlaces);
-    entryRounds = std::move(read.entryRounds);
-    roundPoints = std::move(read.roundPoints);
-    stageSettings = std::move(read.stageSettings);
-    kind = read.kind;
-    flags = read.flags;
-    loserLinks = std::move(read.loserLinks);
-    sheetSize = read.sheetSize;
+    else
+        TakeSettings(std::move(read));
     return true;
+}
+
+void CCup::TakeSettings(CCup&& from) {
+    name = std::move(from.name);
+    roundCount = from.roundCount;
+    legs = from.legs;
+    groupRound = from.groupRound;
+    groups = from.groups;
+    teamsPerGroup = from.teamsPerGroup;
+    groupLegs = from.groupLegs;
+    cumulativePlaces = std::move(from.cumulativePlaces);
+    entryRounds = std::move(from.entryRounds);
+    roundPoints = std::move(from.roundPoints);
+    stageSettings = std::move(from.stageSettings);
+    kind = from.kind;
+    flags = from.flags;
+    loserLinks = std::move(from.loserLinks);
+    sheetSize = from.sheetSize;
 }
 
 void CCup::ResolveStoredTeams(const CWorld& world) {

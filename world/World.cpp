@@ -7,11 +7,10 @@ CWorld::CWorld() : worldCup(kCupWorldCup), olympia(kCupOlympia) {}
 
 CWorld::~CWorld() = default;
 
+// The tournaments go first: their matches and lists name the continents'
+// national teams.
 void CWorld::Clear() {
+    worldCup.KeepSettingsOnly();
+    olympia.KeepSettingsOnly();
     continents.clear();
-    for (CCup* cup : {&worldCup, &olympia}) {
-        cup->DeleteRoundRecords();
-        cup->DeleteRounds();
-        cup->matches.clear();
-    }
 }

@@ -52,8 +52,9 @@ public:
     // expects an empty world; after a failed read, Clear empties it again.
     bool Write(BinaryFile& f, uint8_t saveGame) const;
     bool Read(BinaryFile& f, uint8_t saveGame);
-    // Removes the continents and the tournaments' running season; names,
-    // birthday, start year and hosts stay.
+    // Empties the world: the continents go, and the two tournaments keep
+    // only their settings, so nothing names a team of the world any more.
+    // Names, birthday, start year and hosts stay.
     void Clear();
 
     // National-squad entries the last Read had to drop because their club

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/BinaryFile.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/Continent.h"
@@ -102,6 +105,52 @@ TEST_P(WorldFileTest, CutFileFailsAndClearLeavesAnEmptyWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldFileAndSaveGame, WorldFileTest, ::testing::Values(0, 1));
+
+std::vector<uint8_t> CupBytes(const CCup& cup, bool withState) {
+    MemoryFile f;
+    EXPECT_TRUE(cup.Write(f, withState));
+    return f.Bytes();
+}
+
+// Emptied, the world names none of its teams any more, whatever season its
+// tournaments stood in: they keep their settings alone, and their running
+// state is a cup's that has only been read from the world file.
+TEST(WorldClearTest, TheTournamentsKeepOnlyTheirSettings) {
+    auto world = MakeSampleWorld();
+    CTeam& team = world->continents[0]->nations[0]->nationalTeam;
+    std::vector<std::vector<uint8_t>> settings;
+    for (CCup* cup : {&world->worldCup, &world->olympia}) {
+        cup->participants.assign(2, &team);
+        cup->participantNations = {0, 0};
+        cup->ranking = {&team};
+        cup->drawnRounds = {{0, 1}};
+        cup->roundRecords = {{3, 2}};
+        cup->groupWins = {1, 0};
+        cup->groupLosses = {0, 1};
+        cup->matches.push_back(std::make_unique<CMatch>());
+        cup->currentMatchDay = 3;
+        cup->takesPlace = 1;
+        cup->bestCrowd = 9000;
+        cup->bestCrowdHost = "Arena";
+        cup->teamOfDay.fill(0x0101);
+        cup->teamOfDayGrades.fill(7);
+        settings.push_back(CupBytes(*cup, false));
+    }
+    world->Clear();
+    auto expected = settings.begin();
+    for (const CCup* cup : {&world->worldCup, &world->olympia}) {
+        SCOPED_TRACE(cup->name);
+        EXPECT_EQ(CupBytes(*cup, false), *expected);
+        CCup read;
+        MemoryFile f(*expected++);
+        ASSERT_TRUE(read.Read(f, false));
+        EXPECT_EQ(CupBytes(*cup, true), CupBytes(read, true));
+        EXPECT_EQ(cup->bestCrowd, 0);
+        EXPECT_EQ(cup->bestCrowdHost, "");
+        EXPECT_EQ(cup->teamOfDay, read.teamOfDay);
+        EXPECT_EQ(cup->teamOfDayGrades, read.teamOfDayGrades);
+    }
+}
 
 TEST(WorldFileFormTest, EmptyWorldIsCountTournamentsNamesBirthdayAndYear) {
     CWorld world;
