@@ -5,6 +5,7 @@
 #include "ui/Buttons.h"
 #include "ui/CalendarDay.h"
 #include "ui/ConditionBars.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -79,27 +80,23 @@ Colour LevelColour(int level) {
     }
 }
 
-// A badge in the level's colour with the level picture on the left, the
-// manager's name and level beside it.
+// A badge in the level's colour: the level picture above the manager's
+// name and level, both lines in one size that fits the badge.
 void PaintCoachingLevel(DeviceContext& dc, const Rect& box) {
-    const int rings = box.Height() / 24;
-    DrawShadedRoundRect(box, g_skinColours[kCardColour], rings, kNoLimit, dc);
-    Rect inner = box;
-    inner.Inflate(-2 * rings - 2, -2 * rings - 2);
-    if (inner.IsEmpty())
+    const CoachingBadgeLayout b = LayOutCoachingBadge(box);
+    DrawShadedRoundRect(box, g_skinColours[kCardColour], b.rings, kNoLimit, dc);
+    if (b.badge.IsEmpty())
         return;
-    dc.FillRect(inner, LevelColour(g_manager.coachingLevel));
-    const Rect picture{inner.left, inner.top, inner.left + 2 * inner.Height(), inner.bottom};
-    dc.StretchBlt(picture, g_bmpSIcon, {0, kSIconMaskY, kSIconWidth, kSIconMaskY + kSIconHeight}, RasterOp::And);
-    dc.StretchBlt(picture, g_bmpSIcon, {0, kSIconPictureY, kSIconWidth, kSIconPictureY + kSIconHeight},
+    dc.FillRect(b.badge, LevelColour(g_manager.coachingLevel));
+    dc.StretchBlt(b.picture, g_bmpSIcon, {0, kSIconMaskY, kSIconWidth, kSIconMaskY + kSIconHeight}, RasterOp::And);
+    dc.StretchBlt(b.picture, g_bmpSIcon, {0, kSIconPictureY, kSIconWidth, kSIconPictureY + kSIconHeight},
                   RasterOp::Or);
-    const int half = inner.Height() / 2;
-    dc.SelectFont(Font::Point(g_fontFaceName, half * 4));
+    const std::string name = g_manager.firstName + " " + g_manager.lastName;
+    const std::string level = Format("level %d", g_manager.coachingLevel);
+    FittingTenths(dc, {name, level}, b.nameLine.Width(), b.textTenths);
     dc.SetTextColour(kBlack);
-    const Rect text{picture.right, inner.top, inner.right, inner.top + half};
-    dc.DrawText(g_manager.firstName + " " + g_manager.lastName, text, TextCentred);
-    dc.DrawText(Format("level %d", g_manager.coachingLevel), {text.left, text.bottom, text.right, inner.bottom},
-                TextCentred);
+    dc.DrawText(name, b.nameLine, TextCentred);
+    dc.DrawText(level, b.levelLine, TextCentred);
 }
 
 }  // namespace

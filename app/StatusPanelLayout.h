@@ -24,6 +24,20 @@ struct StatusPanelLayout {
     Rect coachingBox;
 };
 
+// The manager's coaching level inside the level box: the shaded box's
+// rings, the badge in the level's colour within them, and inside the badge
+// the level picture (twice as wide as high) above the manager's name and
+// then "level N", each line as wide as the badge's inside.
+struct CoachingBadgeLayout {
+    int rings = 0;
+    Rect badge;
+    Rect picture;
+    Rect nameLine;
+    Rect levelLine;
+    int textTenths = 0;
+};
+CoachingBadgeLayout LayOutCoachingBadge(const Rect& levelBox);
+
 // Fewer than four status lines take the room of four.
 constexpr int kMinStatusLines = 4;
 StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount);

@@ -5,6 +5,7 @@
 
 #include "app/StatusPanel.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/InfoPanelRows.h"
 #include "world/Continent.h"
@@ -48,6 +49,28 @@ TEST(StatusPanelLayout, TheTrainingPictureStaysInsideItsBox) {
             for (int j = 0; j < i; ++j)
                 EXPECT_TRUE(cell.Intersect(TrainingAttributeCell(box, j)).IsEmpty()) << i << " and " << j;
         }
+    }
+}
+
+// The badge, its picture and both lines stand inside the level box at every
+// window shape, apart from each other, none of them empty; the picture
+// keeps the shape of its cell of the skin, twice as wide as high.
+TEST(StatusPanelLayout, TheCoachingBadgeHoldsItsPictureAndBothLinesAtEveryWindowShape) {
+    for (const Rect& panel : {Rect{0, 0, 800, 600}, Rect{0, 0, 1024, 768}, Rect{0, 0, 1280, 800},
+                              Rect{0, 0, 1280, 1024}, Rect{0, 0, 1920, 1080}, Rect{0, 0, 2560, 1080},
+                              Rect{0, 0, 768, 1024}, Rect{10, 20, 1033, 787}}) {
+        SCOPED_TRACE(Format("%d x %d", panel.Width(), panel.Height()));
+        const Rect box = LayOutStatusPanel(panel, 0).coachingBox;
+        const CoachingBadgeLayout b = LayOutCoachingBadge(box);
+        EXPECT_EQ(b.badge.Intersect(box), b.badge);
+        for (const Rect& part : {b.picture, b.nameLine, b.levelLine}) {
+            EXPECT_FALSE(part.IsEmpty());
+            EXPECT_EQ(part.Intersect(b.badge), part);
+        }
+        EXPECT_TRUE(b.picture.Intersect(b.nameLine).IsEmpty());
+        EXPECT_TRUE(b.nameLine.Intersect(b.levelLine).IsEmpty());
+        EXPECT_EQ(b.picture.Width(), 2 * b.picture.Height());
+        EXPECT_GT(b.textTenths, 0);
     }
 }
 
@@ -212,14 +235,28 @@ TEST_F(StatusPanel, StatusLinesAreWrittenInTheirColoursWithoutTheColourCharacter
     EXPECT_EQ(a->font.tenthsOfPoint, 84);
 }
 
-TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevel) {
+// The manager's name and level are written inside the badge at the
+// window shapes of 4:3, 16:10 and 16:9.
+TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevelInsideTheBadge) {
     g_manager.firstName = "Ada";
     g_manager.lastName = "Berg";
     g_manager.coachingLevel = 7;
-    Paint();
-    EXPECT_TRUE(Wrote("own team"));
-    EXPECT_TRUE(Wrote("Ada Berg"));
-    EXPECT_TRUE(Wrote("level 7"));
+    for (const Rect& panel : {Rect{0, 0, 800, 600}, Rect{0, 0, 1280, 800}, Rect{0, 0, 1920, 1080}}) {
+        SCOPED_TRACE(panel.Width());
+        Bitmap screen(panel.Width(), panel.Height(), kWhite);
+        RecordingDeviceContext screenDc(&screen);
+        PaintStatusPanel(screenDc, panel, false, *club, {});
+        const Rect badge = LayOutCoachingBadge(LayOutStatusPanel(panel, 0).coachingBox).badge;
+        const auto& texts = screenDc.Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TextRecord& t) { return t.utf8 == "own team"; }));
+        for (const std::string wanted : {"Ada Berg", "level 7"}) {
+            const auto text =
+                std::find_if(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.utf8 == wanted; });
+            ASSERT_NE(text, texts.end()) << wanted;
+            EXPECT_FALSE(text->rect.IsEmpty()) << wanted;
+            EXPECT_EQ(text->rect.Intersect(badge), text->rect) << wanted;
+        }
+    }
 }
 
 }  // namespace status_panel_test
