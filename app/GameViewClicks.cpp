@@ -169,7 +169,7 @@ void CGameView::StartTrainingWeek() {
     }
     screenId_ = kStatusScreen;
     DeviceContext dc(&Surface());
-    DrawStatusPanel(ClientRect(), dc, true);
+    DrawStatusPanel(ClientRect(), dc);
     LetTimeRun();
 }
 

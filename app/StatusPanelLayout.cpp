@@ -77,6 +77,13 @@ Rect RevealStrip(const Rect& calendar, int ticksPerDay, int tick) {
     return Rect{calendar.left + inset, calendar.top, calendar.right - inset, calendar.bottom};
 }
 
+std::array<Rect, 2> RevealGain(const Rect& revealed, const Rect& strip) {
+    if (revealed.IsEmpty())
+        return {strip, Rect{}};
+    return {Rect{strip.left, strip.top, revealed.left, strip.bottom},
+            Rect{revealed.right, strip.top, strip.right, strip.bottom}};
+}
+
 // The five rows share the box's height but a twelfth above and below, so
 // that the last row's names stand inside the box.
 Rect TrainingAttributeCell(const Rect& box, int i) {

@@ -88,6 +88,19 @@ TEST(StatusPanelLayout, MoreThanFourStatusLinesGetSmaller) {
     }
 }
 
+// Each tick copies what the strip gained on either side since the last;
+// the first copies the whole strip.
+TEST(StatusPanelLayout, TheRevealCopiesOnlyWhatTheStripGained) {
+    EXPECT_EQ(RevealGain({}, {40, 0, 60, 9}), (std::array<Rect, 2>{Rect{40, 0, 60, 9}, Rect{}}));
+    EXPECT_EQ(RevealGain({40, 0, 60, 9}, {30, 0, 70, 9}),
+              (std::array<Rect, 2>{Rect{30, 0, 40, 9}, Rect{60, 0, 70, 9}}));
+    // A tick without its turn is made up by the next.
+    EXPECT_EQ(RevealGain({40, 0, 60, 9}, {10, 0, 90, 9}),
+              (std::array<Rect, 2>{Rect{10, 0, 40, 9}, Rect{60, 0, 90, 9}}));
+    const std::array<Rect, 2> nothing = RevealGain({10, 0, 90, 9}, {10, 0, 90, 9});
+    EXPECT_TRUE(nothing[0].IsEmpty() && nothing[1].IsEmpty());
+}
+
 // The new day opens from the calendar's middle: each tick t of n leaves
 // out w/2 - (w/(2n))(t + 1) on either side, integer divisions, so a width
 // that 2n does not divide never quite reaches the edges by the strip.
@@ -159,8 +172,17 @@ protected:
 
     const std::vector<TextRecord>& Paint(const std::vector<std::string>& lines = {}) {
         dc.ClearTexts();
-        PaintStatusPanel(dc, {0, 0, 800, 600}, false, *club, lines);
+        PaintWholePanel(dc, {0, 0, 800, 600}, lines);
         return dc.Texts();
+    }
+    // Every part's frame, then every part's contents.
+    void PaintWholePanel(DeviceContext& target, const Rect& panel, const std::vector<std::string>& lines) {
+        const StatusPanelContents contents = ReadStatusPanelContents(*club, lines);
+        const StatusPanelLayout layout = LayOutStatusPanel(panel, static_cast<int>(lines.size()));
+        for (int part = 0; part < kStatusPanelParts; ++part)
+            PaintStatusPanelFrame(target, layout, static_cast<StatusPanelPart>(part), contents);
+        for (int part = 0; part < kStatusPanelParts; ++part)
+            PaintStatusPanelContents(target, layout, static_cast<StatusPanelPart>(part), contents);
     }
     bool Wrote(const std::string& text) {
         const auto& texts = dc.Texts();
@@ -245,7 +267,7 @@ TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevelInsideTheBadge) {
         SCOPED_TRACE(panel.Width());
         Bitmap screen(panel.Width(), panel.Height(), kWhite);
         RecordingDeviceContext screenDc(&screen);
-        PaintStatusPanel(screenDc, panel, false, *club, {});
+        PaintWholePanel(screenDc, panel, {});
         const Rect badge = LayOutCoachingBadge(LayOutStatusPanel(panel, 0).coachingBox).badge;
         const auto& texts = screenDc.Texts();
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TextRecord& t) { return t.utf8 == "own team"; }));
