@@ -24,6 +24,9 @@ public:
     explicit DayWork(Pause pause) : pause_(std::move(pause)) {}
 
     void Add(Step step) { steps_.push_back({std::move(step), false}); }
+    // Before every step still waiting: the rest of a step that goes on in
+    // pieces.
+    void PutFirst(Step step) { steps_.push_front({std::move(step), false}); }
     // Before every step still waiting, each through the pause: a step that
     // cuts itself into parts when it comes to run, as the world may have
     // changed since it was queued.

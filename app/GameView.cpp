@@ -11,9 +11,11 @@
 #include "app/WorldFileBoxes.h"
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
+#include "platform/FontEngine.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
+#include "ui/PaintSettings.h"
 #include "ui/SkinLoader.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr int kFirstGameDay = 7;
 constexpr int kMatchListTopBits = 0xFFFF;
+constexpr int kStartUpFontTenths = 100;
 
 }  // namespace
 
@@ -78,6 +81,9 @@ void CGameView::StartUp() {
     }
     FinishAutosave();
     LoadSkin();
+    // The font configuration looks at every installed font the first time
+    // it is asked for one: asked now, no paint of the game waits for it.
+    FindFontFace(Font::Point(g_fontFaceName, kStartUpFontTenths));
     LoadEffectSounds();
     SeedRandom(static_cast<uint32_t>(Clock::NowSeconds()));
     screenId_ = kStartScreen;

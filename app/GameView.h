@@ -20,6 +20,7 @@
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
 #include "app/StateBlock.h"
+#include "app/StatusPanelPicture.h"
 #include "app/SurfaceTrace.h"
 #include "app/ToolTips.h"
 #include "platform/Window.h"
@@ -219,10 +220,10 @@ public:
     const CMatch* ReportMatch() const { return reportMatch_.get(); }
     const MatchDayClock& MatchClock() const { return matchClock_; }
 
-    // The status panel shown while game time runs (GameViewStatusPanel.cpp);
-    // "full" draws the background first. The calendar's rectangle of the
-    // last panel is kept.
-    void DrawStatusPanel(const Rect& r, DeviceContext& dc, bool full);
+    // The status panel shown while game time runs (GameViewStatusPanel.cpp),
+    // brought up to the game's state in the kept picture and copied to r.
+    // The calendar's rectangle of the last panel is kept.
+    void DrawStatusPanel(const Rect& r, DeviceContext& dc);
     const Rect& CalendarRect() const { return calendarRect_; }
 
 private:
@@ -293,6 +294,7 @@ private:
     // The day cycle (GameViewDayStep.cpp).
     void DayTick();
     void PaintNextStatusPanel();
+    void PaintStatusPanelPieces(const StatusPanelPicture::Contents& contents);
     void RevealStatusPanel(int tick);
     void QueueDatedSteps();
     void QueuePaused(DayWork::Step step);
@@ -382,7 +384,9 @@ private:
     int tableLines_ = 0;
 
     Rect calendarRect_;  // of the last status panel
-    // The new day's status panel, revealed over the first half of the day.
-    Bitmap nextPanel_;
+    // The status panel as the game stands: a new day's is painted in it
+    // and revealed from it over the first half of the day.
+    StatusPanelPicture statusPanel_;
     bool nextPanelPainted_ = false;
+    Rect revealed_;  // the strip of the new day's calendar the window shows
 };

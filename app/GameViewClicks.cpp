@@ -165,7 +165,7 @@ void CGameView::StartTrainingWeek() {
     }
     screenId_ = kStatusScreen;
     DeviceContext dc(&Surface());
-    DrawStatusPanel(ClientRect(), dc, true);
+    DrawStatusPanel(ClientRect(), dc);
     LetTimeRun();
 }
 

@@ -6,6 +6,7 @@
 #include "app/Highscore.h"
 #include "app/MessageDlg.h"
 #include "app/SaveGameFile.h"
+#include "app/StatusPanelContents.h"
 #include "app/StatusPanelLayout.h"
 #include "app/UnhappyPlayers.h"
 #include "engine/SeasonCalendar.h"
@@ -88,26 +89,44 @@ void CGameView::DayTick() {
 }
 
 // The status panel of the day that has just begun, painted aside while the
-// window still shows the day before.
+// window still shows the day before: a piece at a time, so that a new size
+// or skin, whose frames take a while, holds no tick up.
 void CGameView::PaintNextStatusPanel() {
+    if (running_ && screenId_ == kStatusScreen && !ClientRect().IsEmpty())
+        PaintStatusPanelPieces(
+            std::make_shared<const StatusPanelContents>(ReadStatusPanelContents(*userTeam_, statusLines_)));
+}
+
+void CGameView::PaintStatusPanelPieces(const StatusPanelPicture::Contents& contents) {
     const Rect client = ClientRect();
     if (!running_ || screenId_ != kStatusScreen || client.IsEmpty())
         return;
-    if (nextPanel_.Width() != client.Width() || nextPanel_.Height() != client.Height())
-        nextPanel_.Create(client.Width(), client.Height());
-    DeviceContext dc(&nextPanel_);
-    DrawStatusPanel(client, dc, true);
+    if (statusPanel_.PaintPiece({client.Width(), client.Height()}, contents)) {
+        dayWork_.PutFirst([this, contents] { PaintStatusPanelPieces(contents); });
+        return;
+    }
+    calendarRect_ = statusPanel_.Layout().calendar;
     nextPanelPainted_ = true;
+    revealed_ = Rect{};
 }
 
 // Tick by tick the new day's calendar opens on the window from its middle.
+// Each tick copies only the columns the strip gained (a tick that had no
+// turn is made up by the next), and of them only the rows of the day's
+// words: the sheet under them is the same every day, and the window shows
+// it since the panel was last copied to it whole, as time began to run.
 void CGameView::RevealStatusPanel(int tick) {
     if (!nextPanelPainted_ || !running_ || screenId_ != kStatusScreen)
         return;
-    const Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
+    const Rect words = StatusPanelContentsRect(statusPanel_.Layout(), StatusPanelPart::kCalendar);
+    Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
+    strip = {strip.left, words.top, strip.right, words.bottom};
     DeviceContext dc(&Surface());
-    dc.BitBlt(strip.left, strip.top, strip.Width(), strip.Height(), nextPanel_, strip.left, strip.top,
-              RasterOp::Copy);
+    for (const Rect& gained : RevealGain(revealed_, strip))
+        if (!gained.IsEmpty())
+            dc.BitBlt(gained.left, gained.top, gained.Width(), gained.Height(), statusPanel_.Picture(), gained.left,
+                      gained.top, RasterOp::Copy);
+    revealed_ = strip;
 }
 
 // A step that may open a box runs with the timer stopped.

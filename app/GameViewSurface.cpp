@@ -32,7 +32,7 @@ void CGameView::OnPaint(DeviceContext& dc) {
     else if (screenId_ == kMatchFiguresScreen)
         DrawMatchDayFigures(dc);
     else
-        DrawStatusPanel(ClientRect(), dc, true);
+        DrawStatusPanel(ClientRect(), dc);
     Trace();
 }
 

@@ -4,25 +4,22 @@
 #include "ui/AttributeColour.h"
 #include "ui/Buttons.h"
 #include "ui/CalendarDay.h"
-#include "ui/ConditionBars.h"
+#include "ui/DialogFrame.h"
+#include "ui/InfoPanel.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "world/GameDate.h"
-#include "world/Manager.h"
-#include "world/Player.h"
 #include "world/PlayerNames.h"
-#include "world/Team.h"
 
 namespace {
 
 constexpr int kStatusBoxColour = 73;
+constexpr int kNextMatchBoxColour = 1;
+constexpr int kNextMatchBoxRings = 20;
+constexpr int kNextMatchRows = 6;
 constexpr int kCardColour = 3;
 constexpr Colour kTrainingBoxEdge = 0x00FFB8B8;
-constexpr int kAttributeCount = 10;
-constexpr int kJune = 6;
-constexpr int kLastTrainingDayOfJune = 24;
 constexpr int kSIconWidth = 200;
 constexpr int kSIconHeight = 100;
 constexpr int kSIconPictureY = 50;
@@ -30,7 +27,6 @@ constexpr int kSIconMaskY = 150;
 constexpr int kNoLimit = 255;
 
 void PaintStatusLines(DeviceContext& dc, const StatusPanelLayout& l, const std::vector<std::string>& lines) {
-    FillSoftEdgedRect(dc, l.statusBox, g_skinColours[kStatusBoxColour], l.statusRings);
     dc.SelectFont(Font::Point(g_fontFaceName, l.statusLineTenths));
     Rect line = l.firstStatusLine;
     for (const std::string& text : lines) {
@@ -40,33 +36,22 @@ void PaintStatusLines(DeviceContext& dc, const StatusPanelLayout& l, const std::
     }
 }
 
-int AverageAttribute(const CTeam& team, int i) {
-    if (team.squad.empty())
-        return 0;
-    int sum = 0;
-    for (const auto& player : team.squad)
-        sum += player->GetAttribute(i);
-    return sum / static_cast<int>(team.squad.size());
-}
-
-void PaintAttributes(DeviceContext& dc, const Rect& box, const CTeam& team) {
+void PaintAttributes(DeviceContext& dc, const Rect& box, const TrainingContents& training) {
     dc.SelectFont(Font::Point(g_fontFaceName, 4 * TrainingAttributeCell(box, 0).Height() / 5));
     for (int i = 0; i < kAttributeCount; ++i) {
         const Rect cell = TrainingAttributeCell(box, i);
-        const int average = AverageAttribute(team, i);
+        const int average = training.averages[static_cast<size_t>(i)];
         dc.DrawText(g_skillNamesLong[i], cell, TextCenter | TextBottom | TextSingleLine | TextNoClip);
         DrawShadedEllipse(dc, TrainingAttributeBall(cell, average), AttributeColour(average), true, true);
     }
 }
 
-void PaintTrainingBox(DeviceContext& dc, const Rect& box, const CTeam& team) {
-    DrawTexturedBox(box, kTrainingBoxEdge, dc);
+void PaintTraining(DeviceContext& dc, const Rect& box, const TrainingContents& training) {
     dc.SelectFont(Font::Point(g_fontFaceName, box.Height() / 3));
     dc.SetTextColour(g_skinColours[kTextColour]);
-    const bool seasonOver = g_gameDate.Month() == kJune && g_gameDate.Day() > kLastTrainingDayOfJune;
-    dc.DrawText(seasonOver ? "end of season" : "training", box, TextCenter | TextTop | TextSingleLine);
-    if (!seasonOver)
-        PaintAttributes(dc, box, team);
+    dc.DrawText(training.seasonOver ? "end of season" : "training", box, TextCenter | TextTop | TextSingleLine);
+    if (!training.seasonOver)
+        PaintAttributes(dc, box, training);
 }
 
 Colour LevelColour(int level) {
@@ -79,49 +64,132 @@ Colour LevelColour(int level) {
     }
 }
 
-// A badge in the level's colour with the level picture on the left, the
-// manager's name and level beside it.
-void PaintCoachingLevel(DeviceContext& dc, const Rect& box) {
-    const int rings = box.Height() / 24;
-    DrawShadedRoundRect(box, g_skinColours[kCardColour], rings, kNoLimit, dc);
-    Rect inner = box;
-    inner.Inflate(-2 * rings - 2, -2 * rings - 2);
-    if (inner.IsEmpty())
+// A badge in the level's colour: the level picture above the manager's
+// name and level, both lines in one size that fits the badge.
+void PaintCoachingBadge(DeviceContext& dc, const Rect& box, const CoachingContents& coaching) {
+    const CoachingBadgeLayout b = LayOutCoachingBadge(box);
+    if (b.badge.IsEmpty())
         return;
-    dc.FillRect(inner, LevelColour(g_manager.coachingLevel));
-    const Rect picture{inner.left, inner.top, inner.left + 2 * inner.Height(), inner.bottom};
-    dc.StretchBlt(picture, g_bmpSIcon, {0, kSIconMaskY, kSIconWidth, kSIconMaskY + kSIconHeight}, RasterOp::And);
-    dc.StretchBlt(picture, g_bmpSIcon, {0, kSIconPictureY, kSIconWidth, kSIconPictureY + kSIconHeight},
+    dc.FillRect(b.badge, LevelColour(coaching.level));
+    dc.StretchBlt(b.picture, g_bmpSIcon, {0, kSIconMaskY, kSIconWidth, kSIconMaskY + kSIconHeight}, RasterOp::And);
+    dc.StretchBlt(b.picture, g_bmpSIcon, {0, kSIconPictureY, kSIconWidth, kSIconPictureY + kSIconHeight},
                   RasterOp::Or);
-    const int half = inner.Height() / 2;
-    dc.SelectFont(Font::Point(g_fontFaceName, half * 4));
+    const std::string level = Format("level %d", coaching.level);
+    FittingTenths(dc, {coaching.name, level}, b.nameLine.Width(), b.textTenths);
     dc.SetTextColour(kBlack);
-    const Rect text{picture.right, inner.top, inner.right, inner.top + half};
-    dc.DrawText(g_manager.firstName + " " + g_manager.lastName, text, TextCentred);
-    dc.DrawText(Format("level %d", g_manager.coachingLevel), {text.left, text.bottom, text.right, inner.bottom},
-                TextCentred);
+    dc.DrawText(coaching.name, b.nameLine, TextCentred);
+    dc.DrawText(level, b.levelLine, TextCentred);
 }
 
 }  // namespace
 
-StatusPanelLayout PaintStatusPanel(DeviceContext& dc, const Rect& panel, bool full, const CTeam& userTeam,
-                                   const std::vector<std::string>& statusLines) {
-    KeepTools keep(dc);
-    const StatusPanelLayout l = LayOutStatusPanel(panel, static_cast<int>(statusLines.size()));
-    dc.SetStretchMode(StretchMode::Nearest);
-    if (full) {
-        const Size back = g_layoutPoints[kLayoutBackGame];
-        dc.StretchBlt({0, 0, panel.Width(), panel.Height()}, g_bmpBackGame, {0, 0, back.width, back.height},
-                      RasterOp::Copy);
+Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
+    switch (part) {
+    case StatusPanelPart::kCalendar:
+        return CalendarDayWordsRect(l.calendar, nullptr);
+    case StatusPanelPart::kCondition:
+        return ConditionValuesRect(l.conditionBars);
+    case StatusPanelPart::kStatusLines: {
+        Rect lines = l.statusBox;
+        lines.Inflate(-l.statusRings, -l.statusRings);
+        return lines;
     }
-    dc.SetBackMode(BackMode::Transparent);
-    DrawCalendarDay(dc, l.calendar, g_gameDate, nullptr);
-    DrawConditionBars(dc, l.conditionBars, ConditionOf(userTeam));
-    PaintStatusLines(dc, l, statusLines);
-    PaintTrainingBox(dc, l.trainingBox, userTeam);
-    const CTeam& club = g_manager.club ? *g_manager.club : g_noClubTeam;
-    club.DrawInfoPanel(l.infoPanel, g_skinColours[kCardColour], dc, 0);
-    PaintNextMatch(dc, l, userTeam);
-    PaintCoachingLevel(dc, l.coachingBox);
-    return l;
+    case StatusPanelPart::kTraining:
+        return l.trainingBox;
+    case StatusPanelPart::kInfoPanel:
+        return InfoPanelRowsRect(l.infoPanel);
+    case StatusPanelPart::kNextMatch: {
+        const Rect& first = l.firstMatchRow;
+        return {first.left, first.bottom, first.right, first.top + kNextMatchRows * first.Height()};
+    }
+    case StatusPanelPart::kDaysToNextMatch:
+        return l.firstMatchRow;
+    case StatusPanelPart::kCoachingLevel:
+        return LayOutCoachingBadge(l.coachingBox).badge;
+    }
+    return {};
+}
+
+void PaintStatusPanelBackground(DeviceContext& dc, Size panel) {
+    const Size back = g_layoutPoints[kLayoutBackGame];
+    dc.StretchBlt({0, 0, panel.width, panel.height}, g_bmpBackGame, {0, 0, back.width, back.height},
+                  RasterOp::Copy);
+}
+
+void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, StatusPanelPart part,
+                           const StatusPanelContents& c) {
+    KeepTools keep(dc);
+    switch (part) {
+    case StatusPanelPart::kCalendar:
+        DrawCalendarDaySheet(dc, l.calendar, nullptr);
+        break;
+    case StatusPanelPart::kCondition:
+        DrawConditionBox(dc, l.conditionBars);
+        break;
+    case StatusPanelPart::kStatusLines:
+        FillSoftEdgedRect(dc, l.statusBox, g_skinColours[kStatusBoxColour], l.statusRings);
+        break;
+    case StatusPanelPart::kTraining:
+        DrawTexturedBox(l.trainingBox, kTrainingBoxEdge, dc);
+        break;
+    case StatusPanelPart::kInfoPanel:
+        dc.SetTextColour(g_skinColours[kTextColour]);
+        DrawInfoPanelCard(dc, l.infoPanel, g_skinColours[kCardColour], *c.crest.club, InfoPanelForm::kOwnTeam);
+        break;
+    case StatusPanelPart::kNextMatch:
+        FillSoftEdgedRect(dc, l.nextMatchBox, g_skinColours[kNextMatchBoxColour], kNextMatchBoxRings);
+        break;
+    case StatusPanelPart::kDaysToNextMatch:  // on the next match's frame
+        break;
+    case StatusPanelPart::kCoachingLevel:
+        DrawShadedRoundRect(l.coachingBox, g_skinColours[kCardColour], LayOutCoachingBadge(l.coachingBox).rings,
+                            kNoLimit, dc);
+        break;
+    }
+}
+
+void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, StatusPanelPart part,
+                              const StatusPanelContents& c) {
+    KeepTools keep(dc);
+    switch (part) {
+    case StatusPanelPart::kCalendar:
+        DrawCalendarDayWords(dc, l.calendar, c.date, nullptr);
+        break;
+    case StatusPanelPart::kCondition:
+        DrawConditionValues(dc, l.conditionBars, c.condition);
+        break;
+    case StatusPanelPart::kStatusLines:
+        PaintStatusLines(dc, l, c.statusLines);
+        break;
+    case StatusPanelPart::kTraining:
+        PaintTraining(dc, l.trainingBox, c.training);
+        break;
+    case StatusPanelPart::kInfoPanel:
+        dc.SetTextColour(g_skinColours[kTextColour]);
+        DrawInfoPanelWords(dc, l.infoPanel, c.infoRows);
+        break;
+    case StatusPanelPart::kNextMatch:
+        PaintNextMatch(dc, l, c.nextMatch);
+        break;
+    case StatusPanelPart::kDaysToNextMatch:
+        PaintDaysToNextMatch(dc, l, c.nextMatch);
+        break;
+    case StatusPanelPart::kCoachingLevel:
+        PaintCoachingBadge(dc, l.coachingBox, c.coaching);
+        break;
+    }
+}
+
+bool SameStatusPanelContents(StatusPanelPart part, const StatusPanelContents& a, const StatusPanelContents& b) {
+    switch (part) {
+    case StatusPanelPart::kCalendar: return a.date == b.date;
+    case StatusPanelPart::kCondition: return a.condition == b.condition;
+    case StatusPanelPart::kStatusLines: return a.statusLines == b.statusLines;
+    case StatusPanelPart::kTraining: return a.training == b.training;
+    case StatusPanelPart::kInfoPanel: return a.infoRows == b.infoRows;
+    case StatusPanelPart::kNextMatch: return a.nextMatch.SameMatch(b.nextMatch);
+    case StatusPanelPart::kDaysToNextMatch: return a.nextMatch.daysLine == b.nextMatch.daysLine;
+    case StatusPanelPart::kCoachingLevel: return a.coaching == b.coaching;
+    }
+    return false;
 }

@@ -1,20 +1,47 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "app/StatusPanelContents.h"
 #include "app/StatusPanelLayout.h"
 #include "platform/DeviceContext.h"
-
-class CTeam;
 
 // The panel the main window shows while game time runs: the calendar day,
 // the squad's condition, the day's status lines, the squad's attributes (or
 // the season's end), the club's card, the next match and the manager's
-// coaching level. "full" draws the background first. Gives the layout, so
-// the window keeps the calendar's rectangle.
-StatusPanelLayout PaintStatusPanel(DeviceContext& dc, const Rect& panel, bool full, const CTeam& userTeam,
-                                   const std::vector<std::string>& statusLines);
+// coaching level, each a part in its own rectangle of the layout, on the
+// game's background stretched over the panel.
+//
+// Each part paints in two layers: its frame, which stays from day to day
+// (boxes, shading, fixed names, the crest), and its contents over it,
+// which stay within the part's contents rectangle. StatusPanelPicture
+// keeps the frames and paints again only the parts whose contents changed.
+// The next-match box is two parts: the days to the match, which change
+// every day, and the match itself below them, which has the box's frame.
+enum class StatusPanelPart {
+    kCalendar,
+    kCondition,
+    kStatusLines,
+    kTraining,
+    kInfoPanel,
+    kNextMatch,
+    kDaysToNextMatch,
+    kCoachingLevel,
+};
+constexpr int kStatusPanelParts = 8;
 
-// The next-match box of the panel (StatusPanelNextMatch.cpp).
-void PaintNextMatch(DeviceContext& dc, const StatusPanelLayout& layout, const CTeam& userTeam);
+// Where a part's contents stand on its frame: they are painted within it.
+Rect StatusPanelContentsRect(const StatusPanelLayout& layout, StatusPanelPart part);
+// The game's background stretched over a panel of that size, at its origin.
+void PaintStatusPanelBackground(DeviceContext& dc, Size panel);
+// The frame of a part, and its contents over the frame. A device context
+// for the panel paints transparent text and stretches by the nearest pixel.
+void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& layout, StatusPanelPart part,
+                           const StatusPanelContents& contents);
+void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& layout, StatusPanelPart part,
+                              const StatusPanelContents& contents);
+// Whether the part shows the same in both.
+bool SameStatusPanelContents(StatusPanelPart part, const StatusPanelContents& a, const StatusPanelContents& b);
+
+// The next-match box (StatusPanelNextMatch.cpp): its first row, which
+// tells the days to the match or that there is none, and the rows below.
+void PaintDaysToNextMatch(DeviceContext& dc, const StatusPanelLayout& layout, const NextMatchContents& next);
+void PaintNextMatch(DeviceContext& dc, const StatusPanelLayout& layout, const NextMatchContents& next);

@@ -10,6 +10,9 @@ constexpr int kColourChars = 3;
 constexpr int kMaxAttribute = 15;
 constexpr int kTrainingRows = 5;
 constexpr int kTrainingMarginsPerHeight = 12;
+constexpr int kLevelBoxRingsPerHeight = 24;
+constexpr int kBadgeMarginsPerHeight = 12;
+constexpr int kTenthsPerPixelOfLine = 4;
 
 }  // namespace
 
@@ -44,11 +47,41 @@ StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount) {
     return l;
 }
 
+// The picture takes the upper half of the badge's inside, narrowed to the
+// inside's width where the badge is tall for its width; the two lines
+// share the rest.
+CoachingBadgeLayout LayOutCoachingBadge(const Rect& levelBox) {
+    CoachingBadgeLayout b;
+    b.rings = levelBox.Height() / kLevelBoxRingsPerHeight;
+    b.badge = levelBox;
+    b.badge.Inflate(-2 * b.rings - 2, -2 * b.rings - 2);
+    if (b.badge.IsEmpty())
+        return b;
+    Rect inside = b.badge;
+    const int margin = b.badge.Height() / kBadgeMarginsPerHeight;
+    inside.Inflate(-margin, -margin);
+    const int pictureHeight = std::min(inside.Height() / 2, inside.Width() / 2);
+    const int pictureLeft = inside.left + (inside.Width() - 2 * pictureHeight) / 2;
+    b.picture = {pictureLeft, inside.top, pictureLeft + 2 * pictureHeight, inside.top + pictureHeight};
+    const int lineHeight = (inside.bottom - b.picture.bottom) / 2;
+    b.nameLine = {inside.left, b.picture.bottom, inside.right, b.picture.bottom + lineHeight};
+    b.levelLine = {inside.left, b.nameLine.bottom, inside.right, b.nameLine.bottom + lineHeight};
+    b.textTenths = kTenthsPerPixelOfLine * lineHeight;
+    return b;
+}
+
 // Each tick uncovers another 1/(2n) of the width on either side.
 Rect RevealStrip(const Rect& calendar, int ticksPerDay, int tick) {
     const int w = calendar.Width();
     const int inset = w / 2 - w / (2 * ticksPerDay) * (tick + 1);
     return Rect{calendar.left + inset, calendar.top, calendar.right - inset, calendar.bottom};
+}
+
+std::array<Rect, 2> RevealGain(const Rect& revealed, const Rect& strip) {
+    if (revealed.IsEmpty())
+        return {strip, Rect{}};
+    return {Rect{strip.left, strip.top, revealed.left, strip.bottom},
+            Rect{revealed.right, strip.top, strip.right, strip.bottom}};
 }
 
 // The five rows share the box's height but a twelfth above and below, so

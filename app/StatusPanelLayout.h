@@ -24,6 +24,20 @@ struct StatusPanelLayout {
     Rect coachingBox;
 };
 
+// The manager's coaching level inside the level box: the shaded box's
+// rings, the badge in the level's colour within them, and inside the badge
+// the level picture (twice as wide as high) above the manager's name and
+// then "level N", each line as wide as the badge's inside.
+struct CoachingBadgeLayout {
+    int rings = 0;
+    Rect badge;
+    Rect picture;
+    Rect nameLine;
+    Rect levelLine;
+    int textTenths = 0;
+};
+CoachingBadgeLayout LayOutCoachingBadge(const Rect& levelBox);
+
 // Fewer than four status lines take the room of four.
 constexpr int kMinStatusLines = 4;
 StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount);
@@ -32,6 +46,10 @@ StatusPanelLayout LayOutStatusPanel(const Rect& panel, int statusLineCount);
 // ticks (0 to ticksPerDay - 1) into a new day, with the calendar's full
 // height: the new day opens from the middle outwards.
 Rect RevealStrip(const Rect& calendar, int ticksPerDay, int tick);
+// What a strip adds to the one revealed before it, which it contains: the
+// columns it gained on the left and on the right. With nothing revealed
+// yet, the whole strip (and an empty rectangle).
+std::array<Rect, 2> RevealGain(const Rect& revealed, const Rect& strip);
 
 // Cell i (0 to 9) of the squad's attribute picture in the training box, and
 // the ball inside it for an average attribute a (0 to 15).

@@ -1,26 +1,18 @@
 #include "app/StatusPanel.h"
 
-#include "platform/Text.h"
 #include "ui/InfoPanelRows.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
-#include "ui/Shading.h"
-#include "world/Manager.h"
-#include "world/Team.h"
 
 namespace {
 
-constexpr int kBoxColour = 1;
-constexpr int kBoxRings = 20;
-constexpr uint16_t kLeagueDays = 0x180;
 constexpr IconCells kStrengthCells{{120, 0}, {80, 0}};  // each higher kind one cell to the left
 constexpr IconCells kSalesCells{{440, 40}, {320, 40}};  // each higher kind one cell to the right
 
 constexpr unsigned kRowText = TextCentred;
 
-void PaintStrengthMarks(DeviceContext& dc, const Rect& row, float strength, bool fromRight) {
+void PaintStrengthMarks(DeviceContext& dc, const Rect& row, IconGroup group, bool fromRight) {
     const int h = row.Height();
-    const IconGroup group = IconGroupOf(StrengthIconValue(strength));
     const IconCells cells{kStrengthCells.mask, {kStrengthCells.picture.x - kIconCell * group.kind, 0}};
     for (int i = 0; i < group.count; ++i) {
         const int left = fromRight ? row.right - (i + 1) * h : row.left + i * h;
@@ -39,46 +31,33 @@ void PaintSalesMarks(DeviceContext& dc, const Rect& row, int sales) {
     }
 }
 
-std::string PairingLine(const CTeam& team, bool away) {
-    const CTeam& opponent = team.nextOpponent ? *team.nextOpponent : g_noClubTeam;
-    return team.name + (away ? " (A) - " : " (H)- ") + opponent.name + (away ? " (H)" : " (A)");
-}
-
-std::string SalesLine(int sales) {
-    std::string line = Format("%d", sales);
-    if ((g_manager.nextMatchDayCode & kLeagueDays) && g_manager.club)
-        line += Format(" (%d)", g_manager.club->account.GetSeasonTicketsSold());
-    return line;
-}
-
 }  // namespace
 
-void PaintNextMatch(DeviceContext& dc, const StatusPanelLayout& l, const CTeam& userTeam) {
-    FillSoftEdgedRect(dc, l.nextMatchBox, g_skinColours[kBoxColour], kBoxRings);
+void PaintDaysToNextMatch(DeviceContext& dc, const StatusPanelLayout& l, const NextMatchContents& next) {
+    dc.SelectFont(Font::Point(g_fontFaceName, l.matchRowTenths));
+    dc.SetTextColour(g_skinColours[kTextColour]);
+    dc.DrawText(next.daysLine, l.firstMatchRow, kRowText);
+}
+
+void PaintNextMatch(DeviceContext& dc, const StatusPanelLayout& l, const NextMatchContents& next) {
+    if (!next.hasMatch)
+        return;
     dc.SelectFont(Font::Point(g_fontFaceName, l.matchRowTenths));
     dc.SetTextColour(g_skinColours[kTextColour]);
     Rect row = l.firstMatchRow;
-    const auto next = [&] { row.Offset(0, row.Height()); };
-    if (g_manager.daysToNextMatch < 0) {
-        dc.DrawText("no match", row, kRowText);
+    const auto nextRow = [&] { row.Offset(0, row.Height()); };
+    nextRow();
+    dc.DrawText(next.pairing, row, kRowText);
+    nextRow();
+    PaintStrengthMarks(dc, row, next.ownStrength, false);
+    PaintStrengthMarks(dc, row, next.opponentStrength, true);
+    if (next.away)
         return;
-    }
-    const bool away = (userTeam.flags & kTeamAwayMatch) != 0;
-    dc.DrawText(Format("Next match in %d day(s)", g_manager.daysToNextMatch), row, kRowText);
-    next();
-    dc.DrawText(PairingLine(userTeam, away), row, kRowText);
-    next();
-    PaintStrengthMarks(dc, row, userTeam.GetStrength(), false);
-    if (userTeam.nextOpponent)
-        PaintStrengthMarks(dc, row, userTeam.nextOpponent->GetStrength(), true);
-    if (away)
-        return;
-    next();
+    nextRow();
     dc.DrawText("advance sales", row, kRowText);
-    next();
-    const int sales = g_manager.spectatorsNextMatch;
-    if (sales > 0)
-        PaintSalesMarks(dc, row, sales);
-    next();
-    dc.DrawText(SalesLine(sales), row, kRowText);
+    nextRow();
+    if (next.sales > 0)
+        PaintSalesMarks(dc, row, next.sales);
+    nextRow();
+    dc.DrawText(next.salesLine, row, kRowText);
 }

@@ -29,15 +29,24 @@
 // counters are Sundays, whose day ends with the weekly report and the
 // clubs' week of transfers, reviews and squad planning; "other_" counters
 // are the rest.
+//
+// A season played at a club is timed as well: the user's assistant lines
+// up and plays its matches live, and every day paints the status panel
+// the window shows while time runs. Its "tick_p99_ms" and "tick_max_ms"
+// are taken over every day of the season up to its change, which
+// "SeasonDays/change_of_season" times on its own.
 
 namespace {
 
 using DayKind = SeasonSimulation::DayKind;
 
-SeasonSimulation::Settings ShippedWorld(bool live) {
+constexpr const char* kPlayedClub = "SV Zellmouth";
+
+SeasonSimulation::Settings ShippedWorld(bool live, const std::string& club = {}) {
     SeasonSimulation::Settings settings;
     settings.worldFile = std::string(CORVANTA_PROGRAM_DIR) + "/Welt.kwl";
     settings.liveMatches = live;
+    settings.club = club;
     return settings;
 }
 
@@ -150,6 +159,30 @@ void TimeSeasons(benchmark::State& state) {
     state.counters["matches"] = benchmark::Counter(static_cast<double>(matches), benchmark::Counter::kAvgIterations);
 }
 
+// The first season of a game at a club, each day's slowest tick kept.
+void TimePlayedSeason(benchmark::State& state) {
+    SeasonSimulation game(ShippedWorld(false, kPlayedClub));
+    if (!game.Error().empty()) {
+        state.SkipWithError(game.Error().c_str());
+        return;
+    }
+    std::vector<double> slowestTicks;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        while (game.NextDayKind() != DayKind::kSeasonChange) {
+            if (!game.RunDay()) {
+                state.SkipWithError("a day did not end");
+                return;
+            }
+            slowestTicks.push_back(std::chrono::duration<double>(game.SlowestTickOfDay()).count());
+        }
+        state.SetIterationTime(CpuSeconds() - start);
+    }
+    state.counters["days"] = static_cast<double>(slowestTicks.size());
+    state.counters["tick_p99_ms"] = Percentile99(slowestTicks) * 1000;
+    state.counters["tick_max_ms"] = *std::max_element(slowestTicks.begin(), slowestTicks.end()) * 1000;
+}
+
 // Each kind of day with the number of days of that kind to time.
 const bool kRegistered = [] {
     struct Days {
@@ -170,6 +203,10 @@ const bool kRegistered = [] {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    benchmark::RegisterBenchmark("Season/played_at_a_club", TimePlayedSeason)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     return true;
 }();
 

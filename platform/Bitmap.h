@@ -21,6 +21,9 @@ public:
 
     // A size of 0 or below, or above kMaxSide, leaves the bitmap empty.
     void Create(int width, int height, Colour fill = kBlack);
+    // Create without a fill, for a picture every pixel of which is written
+    // before it is read: its memory is first touched as it is painted.
+    void Allocate(int width, int height);
     void Clear();
 
     bool IsEmpty() const { return pixels_.empty(); }
@@ -46,9 +49,6 @@ public:
     bool SavePng(const std::filesystem::path& file) const;
 
 private:
-    // Create without a fill: every pixel is to be written at once.
-    void Allocate(int width, int height);
-
     int width_ = 0;
     int height_ = 0;
     std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;

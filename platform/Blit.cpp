@@ -1,5 +1,6 @@
 // Copying bitmaps into a device context, plain and stretched.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/DeviceContext.h"
@@ -61,9 +62,18 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& sr
         return;
     Rect area = Rect{x, y, x + width, y + height}.Intersect(ClipBounds());
     area = area.Intersect(Rect{x - srcX, y - srcY, x - srcX + src.Width(), y - srcY + src.Height()});
-    for (int row = area.top; row < area.bottom; ++row)
-        CombineRow(target_->Row(row) + area.left, src.Row(row - y + srcY) + (area.left - x + srcX),
-                   area.Width(), op);
+    if (area.IsEmpty())
+        return;
+    // Row by row along both pictures: a narrow copy costs little beyond its rows.
+    uint32_t* to = target_->Row(area.top) + area.left;
+    const uint32_t* from = src.Row(area.top - y + srcY) + (area.left - x + srcX);
+    const size_t count = static_cast<size_t>(area.Width());
+    for (int row = area.top; row < area.bottom; ++row, to += target_->Stride(), from += src.Stride()) {
+        if (op == RasterOp::Copy)
+            std::memmove(to, from, count * sizeof(uint32_t));
+        else
+            CombineRow(to, from, area.Width(), op);
+    }
 }
 
 // Each target pixel takes the source at the same place of the source

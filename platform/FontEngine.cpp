@@ -128,6 +128,15 @@ FontFace::FontFace(void* ftFace, int pixelSize) : face_(ftFace) {
 FontFace::~FontFace() { FT_Done_Face(static_cast<FT_Face>(face_)); }
 
 const Glyph& FontFace::GetGlyph(char32_t c) {
+    if (c >= firstGlyphs_.size())
+        return DrawGlyph(c);
+    const Glyph*& first = firstGlyphs_[c];
+    if (!first)
+        first = &DrawGlyph(c);
+    return *first;
+}
+
+const Glyph& FontFace::DrawGlyph(char32_t c) {
     const auto found = glyphs_.find(c);
     if (found != glyphs_.end())
         return found->second;
@@ -151,6 +160,29 @@ const Glyph& FontFace::GetGlyph(char32_t c) {
     return g;
 }
 
+namespace {
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+// A face's file is the same at every size: the font configuration, whose
+// matching costs more than drawing a line of text, is asked once per face.
+const FontFile& FileOfFace(const std::string& face, bool bold, bool italic) {
+    using Key = std::tuple<std::string, bool, bool>;
+    static std::map<Key, FontFile> files;
+    const Key key{face, bold, italic};
+    const auto found = files.find(key);
+    if (found != files.end())
+        return found->second;
+    FontFile& file = files[key];
+    file.path = ResolveFontFile(face, bold, italic, &file.index);
+    return file;
+}
+
+}  // namespace
+
 FontFace* FindFontFace(const Font& font) {
     // Fonts above this size are drawn at it; no screen needs larger letters.
     constexpr int kMaxPixelSize = 512;
@@ -162,10 +194,9 @@ FontFace* FindFontFace(const Font& font) {
     if (found != faces.end())
         return found->second.get();
     std::unique_ptr<FontFace>& slot = faces[key];
-    int index = 0;
-    const std::string file = ResolveFontFile(font.face, font.bold, font.italic, &index);
+    const FontFile& file = FileOfFace(font.face, font.bold, font.italic);
     FT_Face face = nullptr;
-    if (!file.empty() && Library() && FT_New_Face(Library(), file.c_str(), index, &face) == 0)
+    if (!file.path.empty() && Library() && FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0)
         slot = std::make_unique<FontFace>(face, pixels);
     return slot.get();
 }

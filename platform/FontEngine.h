@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -33,10 +34,16 @@ public:
     int Advance(char32_t c) { return GetGlyph(c).advance; }
 
 private:
+    const Glyph& DrawGlyph(char32_t c);
+
     void* face_;  // FT_Face, kept out of this header
     int ascent_ = 0;
     int height_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // The glyphs of the first 256 characters, which nearly all text is
+    // made of, found without a look-up in the map (whose elements stay
+    // where they are); null until drawn.
+    std::array<const Glyph*, 256> firstGlyphs_{};
 };
 
 // The face that draws font, or nullptr when no font file could be found.

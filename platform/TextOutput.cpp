@@ -8,6 +8,15 @@
 
 namespace {
 
+constexpr int kFullCoverage = 255;
+
+// A channel of a pixel a glyph covers by a in 255ths, rounded as the
+// mix has always been rounded.
+int Mix(int a, int from, int to) { return from + ((to - from) * a + 127) / 255; }
+// The same for full coverage, the inside of every large letter, without
+// the division: the text's channel, a step short where it darkens.
+int FullyCovered(int from, int to) { return to + (to < from ? 1 : 0); }
+
 std::u32string DecodeUtf8(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
@@ -151,8 +160,10 @@ void DeviceContext::BlendGlyph(const uint8_t* coverage, int pitch, int width, in
             if (a == 0)
                 continue;
             const Colour d = dst[col];
-            auto mix = [a](int from, int to) { return from + ((to - from) * a + 127) / 255; };
-            dst[col] = Rgb(mix(RedOf(d), cr), mix(GreenOf(d), cg), mix(BlueOf(d), cb));
+            if (a == kFullCoverage)
+                dst[col] = Rgb(FullyCovered(RedOf(d), cr), FullyCovered(GreenOf(d), cg), FullyCovered(BlueOf(d), cb));
+            else
+                dst[col] = Rgb(Mix(a, RedOf(d), cr), Mix(a, GreenOf(d), cg), Mix(a, BlueOf(d), cb));
         }
     }
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr int kHeaderGrey = 192;
 constexpr int kNoEntryColour = 73;
 constexpr int kSundayTextColour = 74;
+constexpr int kUnitsPerInside = 10;
+constexpr int kDateUnits = 6;  // the month's, the day's and the weekday's lines
 
 void DrawHeaderBand(DeviceContext& dc, Rect band) {
     const int step = (1280 / band.Height()) * 2;
@@ -20,16 +22,20 @@ void DrawHeaderBand(DeviceContext& dc, Rect band) {
     }
 }
 
-// Rings on the left, right and bottom only, darkest outside; returns what is left.
-Rect DrawBody(DeviceContext& dc, Rect body, Colour c) {
-    const int w = body.Width() / 10;
+Rect BandOf(const Rect& r) { return {r.left, r.top, r.right, r.top + r.Height() / 5}; }
+Rect BodyOf(const Rect& r) { return {r.left, BandOf(r).bottom, r.right, r.bottom}; }
+int BodyRings(const Rect& body) { return body.Width() / 10; }
+bool HasRoom(const Rect& r) { return BandOf(r).Height() > 0 && BodyRings(BodyOf(r)) > 0; }
+
+// Rings on the left, right and bottom only, darkest outside, around a fill.
+void DrawBody(DeviceContext& dc, Rect body, Colour c) {
+    const int w = BodyRings(body);
     const int step = 640 / w;
     for (int i = w; i >= 0; --i) {
         dc.FrameRect(body, Brush::Solid(Darken(c, (step * i) / 10)));
         body.left += 1, body.right -= 1, body.bottom -= 1;
     }
     dc.FillRect(body, c);
-    return body;
 }
 
 void DrawLine(DeviceContext& dc, const std::string& text, const Rect& r, int tenths, unsigned format) {
@@ -39,18 +45,40 @@ void DrawLine(DeviceContext& dc, const std::string& text, const Rect& r, int ten
 
 }  // namespace
 
-void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
-    const Rect band{r.left, r.top, r.right, r.top + r.Height() / 5};
-    const Rect body{r.left, band.bottom, r.right, r.bottom};
-    if (band.Height() <= 0 || body.Width() / 10 <= 0)
+// The body loses a ring's pixel on the left, right and bottom for each of
+// its rings and one more.
+Rect CalendarDayInside(const Rect& r) {
+    if (!HasRoom(r))
+        return {};
+    const Rect body = BodyOf(r);
+    const int lost = BodyRings(body) + 1;
+    return {body.left + lost, body.top, body.right - lost, body.bottom - lost};
+}
+
+// The month takes a tenth of the inside's height, the day three and the
+// weekday two; the label, a tenth lower, the rest.
+Rect CalendarDayWordsRect(const Rect& r, const CalendarDayEntry* entry) {
+    const Rect inside = CalendarDayInside(r);
+    if (entry || inside.IsEmpty())
+        return inside;
+    return {inside.left, inside.top, inside.right, inside.top + kDateUnits * (inside.Height() / kUnitsPerInside)};
+}
+
+void DrawCalendarDaySheet(DeviceContext& dc, const Rect& r, const CalendarDayEntry* entry) {
+    if (!HasRoom(r))
         return;
     KeepTools keep(dc);
-    DrawHeaderBand(dc, band);
-    const Colour dayColour = entry ? entry->colour : g_skinColours[kNoEntryColour];
-    const Rect inside = DrawBody(dc, body, dayColour);
+    DrawHeaderBand(dc, BandOf(r));
+    DrawBody(dc, BodyOf(r), entry ? entry->colour : g_skinColours[kNoEntryColour]);
+}
 
+void DrawCalendarDayWords(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
+    if (!HasRoom(r))
+        return;
+    const Rect inside = CalendarDayInside(r);
+    KeepTools keep(dc);
     dc.SetTextColour(g_skinColours[date.DayOfWeek() == Weekday::kSunday ? kSundayTextColour : kDarkTextColour]);
-    const int unit = inside.Height() / 10;
+    const int unit = inside.Height() / kUnitsPerInside;
     constexpr unsigned kLine = TextCentred | TextNoClip;
     Rect line{inside.left, inside.top, inside.right, inside.top + unit};
     DrawLine(dc, g_monthNames[date.Month() - 1] + Format(" '%02d", date.Year() % 100), line, unit * 6, kLine);
@@ -62,4 +90,9 @@ void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const C
         line = {line.left, line.bottom + unit, line.right, inside.bottom};
         DrawLine(dc, entry->label, line, unit * 5, TextCenter | TextWordBreak);
     }
+}
+
+void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
+    DrawCalendarDaySheet(dc, r, entry);
+    DrawCalendarDayWords(dc, r, date, entry);
 }

@@ -1,6 +1,7 @@
 #include "ui/ConditionBars.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Text.h"
 #include "ui/Buttons.h"
@@ -26,36 +27,74 @@ void DrawBar(DeviceContext& dc, const Rect& bar, int value, int range) {
     dc.DrawText(Format("%d", value), bar, TextCentred);
 }
 
+// Where the four bars stand: two above the box's middle and two below,
+// an eighth of the box's width in from each half's sides.
+struct BarPlaces {
+    Rect freshness, fitness, fightingSpirit, teamSpirit;
+};
+
+std::optional<BarPlaces> BarPlacesOf(const Rect& r) {
+    const int w = r.Width(), h = r.Height();
+    const int middleX = r.left + w / 2, middleY = r.top + h / 2;
+    const int upperTop = r.top + h / 16, upperBottom = middleY - h / 16;
+    const int lowerTop = middleY + h / 16, lowerBottom = r.bottom - h / 16;
+    if (upperBottom <= upperTop || lowerBottom <= lowerTop)
+        return std::nullopt;
+    auto barOf = [&](int left, int right, int top, int bottom) {
+        return Rect{left + w / 8, top, right - w / 8, bottom};
+    };
+    return BarPlaces{barOf(r.left, middleX, upperTop, upperBottom), barOf(middleX, r.right, upperTop, upperBottom),
+                     barOf(r.left, middleX, lowerTop, lowerBottom), barOf(middleX, r.right, lowerTop, lowerBottom)};
+}
+
+// Names and values share the box's font and colour.
+void SelectLabelTools(DeviceContext& dc, const Rect& r) {
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(g_skinColours[kLabelColour]);
+    dc.SelectFont(Font::Point(g_fontFaceName, r.Height() / 5));
+}
+
 }  // namespace
 
 ConditionValues ConditionOf(const CTeam& team) {
     return {team.GetAverageFreshness(), team.GetAverageFitness(), team.fightingSpirit, team.teamSpirit};
 }
 
-void DrawConditionBars(DeviceContext& dc, const Rect& r, const ConditionValues& values) {
-    const int w = r.Width(), h = r.Height();
-    const int middleX = r.left + w / 2, middleY = r.top + h / 2;
-    const Rect left{r.left, r.top, middleX, r.bottom}, right{middleX, r.top, r.right, r.bottom};
-    auto barOf = [&](const Rect& half, int top, int bottom) {
-        return Rect{half.left + w / 8, top, half.right - w / 8, bottom};
-    };
-    const int upperTop = r.top + h / 16, upperBottom = middleY - h / 16;
-    const int lowerTop = middleY + h / 16, lowerBottom = r.bottom - h / 16;
-    if (upperBottom <= upperTop || lowerBottom <= lowerTop)
+void DrawConditionBox(DeviceContext& dc, const Rect& r) {
+    if (!BarPlacesOf(r))
         return;
     KeepTools keep(dc);
     DrawTexturedBox(r, kBoxEdge, dc);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(g_skinColours[kLabelColour]);
-    dc.SelectFont(Font::Point(g_fontFaceName, h / 5));
+    SelectLabelTools(dc, r);
+    const int middleX = r.left + r.Width() / 2, middleY = r.top + r.Height() / 2;
     constexpr unsigned kLabel = TextCenter | TextTop | TextSingleLine;
-    dc.DrawText("freshness", Rect{left.left, r.top, left.right, middleY}, kLabel);
-    dc.DrawText("fitness", Rect{right.left, r.top, right.right, middleY}, kLabel);
-    dc.DrawText("fighting spirit", Rect{left.left, middleY, left.right, r.bottom}, kLabel);
-    dc.DrawText("team spirit", Rect{right.left, middleY, right.right, r.bottom}, kLabel);
+    dc.DrawText("freshness", Rect{r.left, r.top, middleX, middleY}, kLabel);
+    dc.DrawText("fitness", Rect{middleX, r.top, r.right, middleY}, kLabel);
+    dc.DrawText("fighting spirit", Rect{r.left, middleY, middleX, r.bottom}, kLabel);
+    dc.DrawText("team spirit", Rect{middleX, middleY, r.right, r.bottom}, kLabel);
+}
+
+void DrawConditionValues(DeviceContext& dc, const Rect& r, const ConditionValues& values) {
+    const std::optional<BarPlaces> bars = BarPlacesOf(r);
+    if (!bars)
+        return;
+    KeepTools keep(dc);
+    SelectLabelTools(dc, r);
     constexpr int kSquadRange = 100, kSpiritRange = 200;
-    DrawBar(dc, barOf(left, upperTop, upperBottom), values.freshness, kSquadRange);
-    DrawBar(dc, barOf(right, upperTop, upperBottom), values.fitness, kSquadRange);
-    DrawBar(dc, barOf(left, lowerTop, lowerBottom), values.fightingSpirit, kSpiritRange);
-    DrawBar(dc, barOf(right, lowerTop, lowerBottom), values.teamSpirit, kSpiritRange);
+    DrawBar(dc, bars->freshness, values.freshness, kSquadRange);
+    DrawBar(dc, bars->fitness, values.fitness, kSquadRange);
+    DrawBar(dc, bars->fightingSpirit, values.fightingSpirit, kSpiritRange);
+    DrawBar(dc, bars->teamSpirit, values.teamSpirit, kSpiritRange);
+}
+
+Rect ConditionValuesRect(const Rect& r) {
+    const std::optional<BarPlaces> bars = BarPlacesOf(r);
+    if (!bars)
+        return {};
+    return {bars->freshness.left, bars->freshness.top, bars->teamSpirit.right, bars->teamSpirit.bottom};
+}
+
+void DrawConditionBars(DeviceContext& dc, const Rect& r, const ConditionValues& values) {
+    DrawConditionBox(dc, r);
+    DrawConditionValues(dc, r, values);
 }

@@ -11,6 +11,7 @@ struct ConditionValues {
     int fitness = 0;
     int fightingSpirit = 0;
     int teamSpirit = 0;
+    bool operator==(const ConditionValues&) const = default;
 };
 
 // The team's condition as its squad and its spirits stand.
@@ -21,3 +22,10 @@ ConditionValues ConditionOf(const CTeam& team);
 // it. Text is transparent in skin colour 7. A box too small for its bars
 // draws nothing.
 void DrawConditionBars(DeviceContext& dc, const Rect& r, const ConditionValues& values);
+
+// The two layers of the bars for a painter that keeps the box: the
+// textured box with the bars' names, then the bars with their values.
+void DrawConditionBox(DeviceContext& dc, const Rect& r);
+void DrawConditionValues(DeviceContext& dc, const Rect& r, const ConditionValues& values);
+// What the bars with their values cover; empty where the box is too small.
+Rect ConditionValuesRect(const Rect& r);

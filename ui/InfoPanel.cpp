@@ -1,3 +1,5 @@
+#include "ui/InfoPanel.h"
+
 #include "platform/DrawingTools.h"
 #include "ui/InfoPanelRows.h"
 #include "ui/DialogFrame.h"
@@ -86,6 +88,46 @@ void DrawFlag(DeviceContext& dc, const Rect& square, uint16_t nationIndex) {
     DrawNationFlag(dc, {square.left, top, square.right, top + height}, nationIndex);
 }
 
+// Font and mode of the card's words, from the card's unit.
+void SelectCardTools(DeviceContext& dc, int unit) {
+    dc.SelectFont(Font::Point(g_fontFaceName, unit * kTenthsPerPixelOfHeight));
+    dc.SetBackMode(BackMode::Transparent);
+}
+
+void DrawBorderAndCaption(DeviceContext& dc, const Rect& r, Colour colour, int u, InfoPanelForm form) {
+    DrawShadedBorder(r, colour, u, dc);
+    SelectCardTools(dc, u);
+    dc.DrawText(form == InfoPanelForm::kOwnTeam ? "own team" : "team information",
+                {r.left, r.top, r.right, r.top + u}, TextCentred);
+}
+
+Rect PictureOf(const Rect& r, int u) {
+    return {r.left + u, r.top + u, r.left + (1 + kPictureUnits) * u, r.top + (1 + kPictureUnits) * u};
+}
+
+void DrawPicture(DeviceContext& dc, const Rect& picture, const CTeam& team, bool national, uint16_t nationIndex) {
+    if (national)
+        DrawFlag(dc, picture, nationIndex);
+    else
+        DrawCrest(dc, picture, team);
+}
+
+// Row i lies a unit lower than the one before; beside the picture it
+// starts at the picture's right.
+Rect RowOf(const Rect& r, int u, int i) {
+    const int top = r.top + u + i * u;
+    const int left = top >= PictureOf(r, u).bottom ? r.left + u : PictureOf(r, u).right;
+    return {left, top, r.right - u, top + u};
+}
+
+void DrawRowWords(DeviceContext& dc, const Rect& row, const InfoPanelRow& content, int u) {
+    DrawRowText(dc, row, content.text);
+    if (content.icons == InfoIcons::kFitness)
+        DrawFitnessRow(dc, row, content.value, u);
+    else if (content.icons != InfoIcons::kNone)
+        DrawIconRow(dc, row, content, u);
+}
+
 }  // namespace
 
 void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag, bool national,
@@ -94,30 +136,44 @@ void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int
     if (u <= 0)
         return;
     KeepTools keep(dc);
-    DrawShadedBorder(r, colour, u, dc);
-    dc.SelectFont(Font::Point(g_fontFaceName, u * kTenthsPerPixelOfHeight));
-    dc.SetBackMode(BackMode::Transparent);
     const auto form = infoFlag == 0 ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation;
-    dc.DrawText(form == InfoPanelForm::kOwnTeam ? "own team" : "team information",
-                {r.left, r.top, r.right, r.top + u}, TextCentred);
-
-    const Rect picture{r.left + u, r.top + u, r.left + (1 + kPictureUnits) * u, r.top + (1 + kPictureUnits) * u};
-    if (national)
-        DrawFlag(dc, picture, nationIndex);
-    else
-        DrawCrest(dc, picture, *this);
-
+    DrawBorderAndCaption(dc, r, colour, u, form);
+    DrawPicture(dc, PictureOf(r, u), *this, national, nationIndex);
     const InfoPanelRows rows = national ? MakeNationalInfoPanelRows(*this) : MakeInfoPanelRows(*this, form);
     for (int i = 0; i < kInfoPanelRows; ++i) {
-        const int top = r.top + u + i * u;
-        const int left = top >= picture.bottom ? r.left + u : picture.right;
-        const Rect row{left, top, r.right - u, top + u};
+        const Rect row = RowOf(r, u, i);
         FillGradientRect(row, colour, false, kRowGradientLimit, dc);
-        DrawRowText(dc, row, rows[i].text);
-        if (rows[i].icons == InfoIcons::kFitness)
-            DrawFitnessRow(dc, row, rows[i].value, u);
-        else if (rows[i].icons != InfoIcons::kNone)
-            DrawIconRow(dc, row, rows[i], u);
+        DrawRowWords(dc, row, rows[i], u);
     }
     dc.FrameRect(r, Brush::Solid(colour));
+}
+
+void DrawInfoPanelCard(DeviceContext& dc, const Rect& r, Colour colour, const CTeam& team, InfoPanelForm form,
+                       bool national, uint16_t nationIndex) {
+    const int u = r.Height() / kUnitsHigh;
+    if (u <= 0)
+        return;
+    KeepTools keep(dc);
+    DrawBorderAndCaption(dc, r, colour, u, form);
+    DrawPicture(dc, PictureOf(r, u), team, national, nationIndex);
+    for (int i = 0; i < kInfoPanelRows; ++i)
+        FillGradientRect(RowOf(r, u, i), colour, false, kRowGradientLimit, dc);
+    dc.FrameRect(r, Brush::Solid(colour));
+}
+
+Rect InfoPanelRowsRect(const Rect& r) {
+    const int u = r.Height() / kUnitsHigh;
+    if (u <= 0)
+        return {};
+    return {r.left + u, r.top + u, r.right - u, r.top + (1 + kInfoPanelRows) * u};
+}
+
+void DrawInfoPanelWords(DeviceContext& dc, const Rect& r, const InfoPanelRows& rows) {
+    const int u = r.Height() / kUnitsHigh;
+    if (u <= 0)
+        return;
+    KeepTools keep(dc);
+    SelectCardTools(dc, u);
+    for (int i = 0; i < kInfoPanelRows; ++i)
+        DrawRowWords(dc, RowOf(r, u, i), rows[i], u);
 }

@@ -13,6 +13,7 @@ struct InfoPanelRow {
     std::string text;
     InfoIcons icons = InfoIcons::kNone;
     int value = 0;  // 0 to 15 for icon rows; the fitness row's icons are not limited
+    bool operator==(const InfoPanelRow&) const = default;
 };
 
 constexpr int kInfoPanelRows = 7;
@@ -32,6 +33,7 @@ InfoPanelRows MakeNationalInfoPanelRows(const CTeam& team);
 struct IconGroup {
     int kind = 0;
     int count = 0;
+    bool operator==(const IconGroup&) const = default;
 };
 IconGroup IconGroupOf(int value);
 

@@ -5,7 +5,11 @@
 
 #include "app/DayCalendar.h"
 #include "app/GameView.h"
+#include "app/MainWindowState.h"
 #include "app/MessageDlg.h"
+#include "app/StatusPanelContents.h"
+#include "app/StatusPanelLayout.h"
+#include "app/StatusPanelPicture.h"
 #include "world/Diary.h"
 #include "engine/SeasonCalendar.h"
 #include "engine/SeasonHonours.h"
@@ -459,6 +463,44 @@ TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
     }
     g_manager.club = &g_noClubTeam;
     g_manager.league = nullptr;
+}
+
+// Time starts with the panel painted whole on the window; over the first
+// half of the day the new day's calendar opens from the middle, also where
+// the day's work left a tick no time for it, and the rest of the window
+// keeps the day before until the middle of the day.
+TEST_F(DayCycle, TheNewDaysCalendarOpensFromTheMiddle) {
+    CGameView view;
+    view.MoveWindow(Rect{0, 0, 800, 600});
+    view.SetDayTickBudget(std::chrono::nanoseconds(0));  // a step a tick
+    g_gameDate = Date(2012, 1, 3);  // a Tuesday
+    view.LetTimeRun();
+    DeviceContext dc(&view.Surface());
+    view.DrawStatusPanel(view.ClientRect(), dc);
+    const Bitmap dayBefore = view.Surface();
+    const int n = view.TicksPerDay();
+    Ticks(n - 1);
+    ASSERT_EQ(g_gameDate, Date(2012, 1, 4));
+
+    StatusPanelPicture newDay;
+    newDay.Paint({800, 600}, std::make_shared<const StatusPanelContents>(
+                                  ReadStatusPanelContents(g_noClubTeam, *g_pStatusLines)));
+    const Rect calendar = newDay.Layout().calendar;
+    const Rect words = StatusPanelContentsRect(newDay.Layout(), StatusPanelPart::kCalendar);
+    const Rect strip = RevealStrip(calendar, n, n - 1);
+    bool newDayShown = true, restAsBefore = true, changed = false;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const Colour shown = view.Surface().GetPixel(x, y);
+            if (strip.Contains({x, y}))
+                newDayShown &= shown == newDay.Picture().GetPixel(x, y);
+            else
+                restAsBefore &= shown == dayBefore.GetPixel(x, y);
+            changed |= words.Contains({x, y}) && shown != dayBefore.GetPixel(x, y);
+        }
+    EXPECT_TRUE(newDayShown);
+    EXPECT_TRUE(restAsBefore);
+    EXPECT_TRUE(changed);
 }
 
 }  // namespace day_step_test

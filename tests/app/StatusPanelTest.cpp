@@ -5,6 +5,7 @@
 
 #include "app/StatusPanel.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/InfoPanelRows.h"
 #include "world/Continent.h"
@@ -51,6 +52,28 @@ TEST(StatusPanelLayout, TheTrainingPictureStaysInsideItsBox) {
     }
 }
 
+// The badge, its picture and both lines stand inside the level box at every
+// window shape, apart from each other, none of them empty; the picture
+// keeps the shape of its cell of the skin, twice as wide as high.
+TEST(StatusPanelLayout, TheCoachingBadgeHoldsItsPictureAndBothLinesAtEveryWindowShape) {
+    for (const Rect& panel : {Rect{0, 0, 800, 600}, Rect{0, 0, 1024, 768}, Rect{0, 0, 1280, 800},
+                              Rect{0, 0, 1280, 1024}, Rect{0, 0, 1920, 1080}, Rect{0, 0, 2560, 1080},
+                              Rect{0, 0, 768, 1024}, Rect{10, 20, 1033, 787}}) {
+        SCOPED_TRACE(Format("%d x %d", panel.Width(), panel.Height()));
+        const Rect box = LayOutStatusPanel(panel, 0).coachingBox;
+        const CoachingBadgeLayout b = LayOutCoachingBadge(box);
+        EXPECT_EQ(b.badge.Intersect(box), b.badge);
+        for (const Rect& part : {b.picture, b.nameLine, b.levelLine}) {
+            EXPECT_FALSE(part.IsEmpty());
+            EXPECT_EQ(part.Intersect(b.badge), part);
+        }
+        EXPECT_TRUE(b.picture.Intersect(b.nameLine).IsEmpty());
+        EXPECT_TRUE(b.nameLine.Intersect(b.levelLine).IsEmpty());
+        EXPECT_EQ(b.picture.Width(), 2 * b.picture.Height());
+        EXPECT_GT(b.textTenths, 0);
+    }
+}
+
 TEST(StatusPanelLayout, MoreThanFourStatusLinesGetSmaller) {
     struct Case {
         int lines;
@@ -63,6 +86,19 @@ TEST(StatusPanelLayout, MoreThanFourStatusLinesGetSmaller) {
         EXPECT_EQ(l.firstStatusLine, (Rect{214, 501, 586, 501 + c.height}));
         EXPECT_EQ(l.statusLineTenths, 4 * c.height);
     }
+}
+
+// Each tick copies what the strip gained on either side since the last;
+// the first copies the whole strip.
+TEST(StatusPanelLayout, TheRevealCopiesOnlyWhatTheStripGained) {
+    EXPECT_EQ(RevealGain({}, {40, 0, 60, 9}), (std::array<Rect, 2>{Rect{40, 0, 60, 9}, Rect{}}));
+    EXPECT_EQ(RevealGain({40, 0, 60, 9}, {30, 0, 70, 9}),
+              (std::array<Rect, 2>{Rect{30, 0, 40, 9}, Rect{60, 0, 70, 9}}));
+    // A tick without its turn is made up by the next.
+    EXPECT_EQ(RevealGain({40, 0, 60, 9}, {10, 0, 90, 9}),
+              (std::array<Rect, 2>{Rect{10, 0, 40, 9}, Rect{60, 0, 90, 9}}));
+    const std::array<Rect, 2> nothing = RevealGain({10, 0, 90, 9}, {10, 0, 90, 9});
+    EXPECT_TRUE(nothing[0].IsEmpty() && nothing[1].IsEmpty());
 }
 
 // The new day opens from the calendar's middle: each tick t of n leaves
@@ -136,8 +172,17 @@ protected:
 
     const std::vector<TextRecord>& Paint(const std::vector<std::string>& lines = {}) {
         dc.ClearTexts();
-        PaintStatusPanel(dc, {0, 0, 800, 600}, false, *club, lines);
+        PaintWholePanel(dc, {0, 0, 800, 600}, lines);
         return dc.Texts();
+    }
+    // Every part's frame, then every part's contents.
+    void PaintWholePanel(DeviceContext& target, const Rect& panel, const std::vector<std::string>& lines) {
+        const StatusPanelContents contents = ReadStatusPanelContents(*club, lines);
+        const StatusPanelLayout layout = LayOutStatusPanel(panel, static_cast<int>(lines.size()));
+        for (int part = 0; part < kStatusPanelParts; ++part)
+            PaintStatusPanelFrame(target, layout, static_cast<StatusPanelPart>(part), contents);
+        for (int part = 0; part < kStatusPanelParts; ++part)
+            PaintStatusPanelContents(target, layout, static_cast<StatusPanelPart>(part), contents);
     }
     bool Wrote(const std::string& text) {
         const auto& texts = dc.Texts();
@@ -212,14 +257,28 @@ TEST_F(StatusPanel, StatusLinesAreWrittenInTheirColoursWithoutTheColourCharacter
     EXPECT_EQ(a->font.tenthsOfPoint, 84);
 }
 
-TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevel) {
+// The manager's name and level are written inside the badge at the
+// window shapes of 4:3, 16:10 and 16:9.
+TEST_F(StatusPanel, ShowsTheClubsCardAndTheCoachingLevelInsideTheBadge) {
     g_manager.firstName = "Ada";
     g_manager.lastName = "Berg";
     g_manager.coachingLevel = 7;
-    Paint();
-    EXPECT_TRUE(Wrote("own team"));
-    EXPECT_TRUE(Wrote("Ada Berg"));
-    EXPECT_TRUE(Wrote("level 7"));
+    for (const Rect& panel : {Rect{0, 0, 800, 600}, Rect{0, 0, 1280, 800}, Rect{0, 0, 1920, 1080}}) {
+        SCOPED_TRACE(panel.Width());
+        Bitmap screen(panel.Width(), panel.Height(), kWhite);
+        RecordingDeviceContext screenDc(&screen);
+        PaintWholePanel(screenDc, panel, {});
+        const Rect badge = LayOutCoachingBadge(LayOutStatusPanel(panel, 0).coachingBox).badge;
+        const auto& texts = screenDc.Texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const TextRecord& t) { return t.utf8 == "own team"; }));
+        for (const std::string wanted : {"Ada Berg", "level 7"}) {
+            const auto text =
+                std::find_if(texts.begin(), texts.end(), [&](const TextRecord& t) { return t.utf8 == wanted; });
+            ASSERT_NE(text, texts.end()) << wanted;
+            EXPECT_FALSE(text->rect.IsEmpty()) << wanted;
+            EXPECT_EQ(text->rect.Intersect(badge), text->rect) << wanted;
+        }
+    }
 }
 
 }  // namespace status_panel_test

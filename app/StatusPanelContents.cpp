@@ -1,0 +1,84 @@
+#include "app/StatusPanelContents.h"
+
+#include "platform/Text.h"
+#include "world/GameDate.h"
+#include "world/Manager.h"
+#include "world/NoClubTeam.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr int kJune = 6;
+constexpr int kLastTrainingDayOfJune = 24;
+constexpr uint16_t kLeagueDays = 0x180;
+
+int AverageAttribute(const CTeam& team, int i) {
+    if (team.squad.empty())
+        return 0;
+    int sum = 0;
+    for (const auto& player : team.squad)
+        sum += player->GetAttribute(i);
+    return sum / static_cast<int>(team.squad.size());
+}
+
+TrainingContents ReadTraining(const CTeam& team) {
+    TrainingContents training;
+    training.seasonOver = g_gameDate.Month() == kJune && g_gameDate.Day() > kLastTrainingDayOfJune;
+    if (!training.seasonOver)
+        for (int i = 0; i < kAttributeCount; ++i)
+            training.averages[static_cast<size_t>(i)] = AverageAttribute(team, i);
+    return training;
+}
+
+std::string PairingLine(const CTeam& team, bool away) {
+    const CTeam& opponent = team.nextOpponent ? *team.nextOpponent : g_noClubTeam;
+    return team.name + (away ? " (A) - " : " (H)- ") + opponent.name + (away ? " (H)" : " (A)");
+}
+
+std::string SalesLine(int sales) {
+    std::string line = Format("%d", sales);
+    if ((g_manager.nextMatchDayCode & kLeagueDays) && g_manager.club)
+        line += Format(" (%d)", g_manager.club->account.GetSeasonTicketsSold());
+    return line;
+}
+
+NextMatchContents ReadNextMatch(const CTeam& team) {
+    NextMatchContents next;
+    if (g_manager.daysToNextMatch < 0) {
+        next.daysLine = "no match";
+        return next;
+    }
+    next.hasMatch = true;
+    next.away = (team.flags & kTeamAwayMatch) != 0;
+    next.daysLine = Format("Next match in %d day(s)", g_manager.daysToNextMatch);
+    next.pairing = PairingLine(team, next.away);
+    next.ownStrength = IconGroupOf(StrengthIconValue(team.GetStrength()));
+    if (team.nextOpponent)
+        next.opponentStrength = IconGroupOf(StrengthIconValue(team.nextOpponent->GetStrength()));
+    if (!next.away) {
+        next.sales = g_manager.spectatorsNextMatch;
+        next.salesLine = SalesLine(next.sales);
+    }
+    return next;
+}
+
+}  // namespace
+
+bool NextMatchContents::SameMatch(const NextMatchContents& o) const {
+    return hasMatch == o.hasMatch && away == o.away && pairing == o.pairing && ownStrength == o.ownStrength &&
+           opponentStrength == o.opponentStrength && sales == o.sales && salesLine == o.salesLine;
+}
+
+StatusPanelContents ReadStatusPanelContents(const CTeam& userTeam, const std::vector<std::string>& statusLines) {
+    StatusPanelContents c;
+    c.date = g_gameDate;
+    c.condition = ConditionOf(userTeam);
+    c.statusLines = statusLines;
+    c.training = ReadTraining(userTeam);
+    const CTeam& club = g_manager.club ? *g_manager.club : g_noClubTeam;
+    c.crest = {&club, club.logoFile, club.homeColour};
+    c.infoRows = MakeInfoPanelRows(club, InfoPanelForm::kOwnTeam);
+    c.nextMatch = ReadNextMatch(userTeam);
+    c.coaching = {g_manager.firstName + " " + g_manager.lastName, g_manager.coachingLevel};
+    return c;
+}

@@ -1,0 +1,153 @@
+#include "app/StatusPanelPicture.h"
+
+#include <algorithm>
+
+#include "platform/GameOptions.h"
+#include "ui/PaintSettings.h"
+#include "ui/SkinBitmaps.h"
+
+namespace {
+
+// The background is stretched in bands of this many rows, each a piece.
+constexpr int kBackgroundBandRows = 128;
+
+// The panel's painters write transparent text and stretch by the nearest pixel.
+void PreparePanelTools(DeviceContext& dc) {
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetStretchMode(StretchMode::Nearest);
+}
+
+// Fresh memory for a picture costs more than painting it: a picture that
+// keeps its size keeps its memory, and new memory is first touched piece
+// by piece as it is painted (every pixel of the picture and of each kept
+// ground is written before it is read).
+void SizeBitmap(Bitmap& bitmap, int width, int height) {
+    if (bitmap.Width() != width || bitmap.Height() != height)
+        bitmap.Allocate(width, height);
+}
+
+StatusPanelPart PartAt(int part) { return static_cast<StatusPanelPart>(part); }
+
+int BackgroundBands(const Bitmap& picture) {
+    return (picture.Height() + kBackgroundBandRows - 1) / kBackgroundBandRows;
+}
+
+// The colour of every pixel of r, where they have one.
+std::optional<Colour> OneColourOf(const Bitmap& picture, const Rect& r) {
+    if (r.IsEmpty())
+        return std::nullopt;
+    const uint32_t first = picture.Row(r.top)[r.left];
+    for (int y = r.top; y < r.bottom; ++y) {
+        const uint32_t* row = picture.Row(y);
+        if (std::any_of(row + r.left, row + r.right, [first](uint32_t pixel) { return pixel != first; }))
+            return std::nullopt;
+    }
+    return first;
+}
+
+}  // namespace
+
+StatusPanelPicture::Look StatusPanelPicture::LookOf(Size size, const StatusPanelContents& contents) {
+    const bool strips = g_pOptions && (*g_pOptions & kOptionGradientStrips) != 0;
+    return {size, SkinLoads(), g_fontFaceName, strips, contents.crest};
+}
+
+// The background's bands, each part's frame, the grounds found, then each
+// part's ground kept.
+int StatusPanelPicture::FramePieces() const { return BackgroundBands(picture_) + 2 * kStatusPanelParts + 1; }
+
+bool StatusPanelPicture::PaintPiece(Size size, const Contents& contents) {
+    if (size.width <= 0 || size.height <= 0 || !contents)
+        return false;
+    layout_ = LayOutStatusPanel({0, 0, size.width, size.height}, static_cast<int>(contents->statusLines.size()));
+    const Look look = LookOf(size, *contents);
+    if (look_ != look) {
+        look_ = look;
+        framePiecesDone_ = 0;
+        shown_.fill(nullptr);
+        SizeBitmap(picture_, size.width, size.height);
+    }
+    if (framePiecesDone_ < FramePieces()) {
+        PaintFramePiece(framePiecesDone_++, *contents);
+        return true;
+    }
+    for (int part = 0; part < kStatusPanelParts; ++part) {
+        const Contents& shown = shown_[static_cast<size_t>(part)];
+        if (!shown || (shown != contents && !SameStatusPanelContents(PartAt(part), *shown, *contents))) {
+            PaintPart(part, contents);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StatusPanelPicture::Paint(Size size, const Contents& contents) {
+    while (PaintPiece(size, contents)) {
+    }
+}
+
+void StatusPanelPicture::PaintFramePiece(int piece, const StatusPanelContents& contents) {
+    const int bands = BackgroundBands(picture_);
+    if (piece >= bands + kStatusPanelParts + 1) {
+        KeepGround(piece - bands - kStatusPanelParts - 1);
+        return;
+    }
+    if (piece == bands + kStatusPanelParts) {
+        FindGrounds();
+        return;
+    }
+    DeviceContext dc(&picture_);
+    PreparePanelTools(dc);
+    if (piece < bands) {
+        const int top = piece * kBackgroundBandRows;
+        const Rect band{0, top, picture_.Width(), std::min(top + kBackgroundBandRows, picture_.Height())};
+        // Black where a skin without the background leaves the band.
+        dc.FillRect(band, kBlack);
+        dc.SetClipRect(band);
+        PaintStatusPanelBackground(dc, {picture_.Width(), picture_.Height()});
+    } else {
+        PaintStatusPanelFrame(dc, layout_, PartAt(piece - bands), contents);
+    }
+}
+
+// Each part's ground, and room for those of more than one colour.
+void StatusPanelPicture::FindGrounds() {
+    int width = 0, height = 0;
+    for (int part = 0; part < kStatusPanelParts; ++part) {
+        Ground& ground = grounds_[static_cast<size_t>(part)];
+        ground.place =
+            StatusPanelContentsRect(layout_, PartAt(part)).Intersect({0, 0, picture_.Width(), picture_.Height()});
+        ground.colour = OneColourOf(picture_, ground.place);
+        if (ground.colour || ground.place.IsEmpty())
+            continue;
+        ground.row = height;
+        width = std::max(width, ground.place.Width());
+        height += ground.place.Height();
+    }
+    SizeBitmap(groundPixels_, width, height);
+}
+
+void StatusPanelPicture::KeepGround(int part) {
+    const Ground& ground = grounds_[static_cast<size_t>(part)];
+    if (ground.colour || ground.place.IsEmpty())
+        return;
+    const Rect& r = ground.place;
+    DeviceContext(&groundPixels_).BitBlt(0, ground.row, r.Width(), r.Height(), picture_, r.left, r.top, RasterOp::Copy);
+}
+
+// The part's ground, then its contents, which stay on it.
+void StatusPanelPicture::PaintPart(int part, const Contents& contents) {
+    shown_[static_cast<size_t>(part)] = contents;
+    const Ground& ground = grounds_[static_cast<size_t>(part)];
+    const Rect& r = ground.place;
+    if (r.IsEmpty())
+        return;
+    DeviceContext dc(&picture_);
+    if (ground.colour)
+        dc.FillRect(r, *ground.colour);
+    else
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, 0, ground.row, RasterOp::Copy);
+    dc.SetClipRect(r);
+    PreparePanelTools(dc);
+    PaintStatusPanelContents(dc, layout_, PartAt(part), *contents);
+}
