@@ -153,6 +153,14 @@ void PlaySeason(SeasonWorld& w, int year) {
     g_gameDate = seasonEnd;
 }
 
+// A new game's first season, set up and played to 30 June.
+void PlayFirstSeason(SeasonWorld& w) {
+    w.continent.SetUpForNewGame();
+    w.continent.StartSeason();
+    LayOutCalendar(w, kStartYear);
+    PlaySeason(w, kStartYear);
+}
+
 void ExpectEveryClubInOneLeague(const SeasonWorld& w, const std::map<std::string, size_t>& sizes) {
     std::set<const CTeam*> seen;
     for (const auto& league : w.nation->leagues) {
@@ -353,10 +361,7 @@ TEST(NationSeason, TheChampionsTitleBonusComesAfterTheTax) {
     GameDateScope date(FirstDayOfSeason(kStartYear));
     SeedRandom(2025);
     SeasonWorld w;
-    w.continent.SetUpForNewGame();
-    w.continent.StartSeason();
-    LayOutCalendar(w, kStartYear);
-    PlaySeason(w, kStartYear);
+    PlayFirstSeason(w);
     CTeam* champion = w.nation->GetChampion();
     ASSERT_NE(champion, nullptr);
     ContractRecord sponsor = champion->account.GetContract(kContractMainSponsor);
@@ -591,10 +596,7 @@ TEST(ContinentSeason, NoClubKeepsADissolvedClubAsItsNextOpponent) {
     GameDateScope date(FirstDayOfSeason(kStartYear));
     SeedRandom(2025);
     SeasonWorld w;
-    w.continent.SetUpForNewGame();
-    w.continent.StartSeason();
-    LayOutCalendar(w, kStartYear);
-    PlaySeason(w, kStartYear);
+    PlayFirstSeason(w);
 
     std::vector<CTeam*> holders = {&w.nation->nationalTeam};
     for (const auto& league : w.nation->leagues)
@@ -630,10 +632,7 @@ TEST(ContinentSeason, ADissolvedClubFreesItsPlayersKeepsItsNameAndSparesTheUsers
     GameDateScope date(FirstDayOfSeason(kStartYear));
     SeedRandom(2025);
     SeasonWorld w;
-    w.continent.SetUpForNewGame();
-    w.continent.StartSeason();
-    LayOutCalendar(w, kStartYear);
-    PlaySeason(w, kStartYear);
+    PlayFirstSeason(w);
     auto quiet = std::make_unique<CNation>();
     CNation& nation = *quiet;
     nation.nationNumber = 41;
