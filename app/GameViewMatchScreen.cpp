@@ -178,13 +178,15 @@ bool CGameView::OnMatchDayWheel(Point p, int rows) {
 
 // "match H A clock C phase F lines N speed S events E text T pause P
 // details D penalties X report H A scorers N live-table F N live-results F
-// figure-list P F N figure-list P F N match-options S0 S1 E X": the shown
+// figure-list P F N figure-list P F N match-options S0 S1 E X start-picture
+// P": the shown
 // match's score (0 0 without one), the time of the day's phase and the
 // phase (MatchDayClock::Phase), the report lines on the court, the options'
 // values and switches, the report page, the lists of the live match and of
 // the figures page, and the match options kept between match days: the
 // speeds of days without and with the user's match, the events' chance and
-// whether penalties are shown.
+// whether penalties are shown; and whether the start picture still stands
+// over the window (1) or not (0), as a click there only takes it away.
 std::string CGameView::MatchTraceWords() const {
     std::ostringstream out;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
@@ -210,5 +212,6 @@ std::string CGameView::MatchTraceWords() const {
         out << " figure-list " << list.page << ' ' << list.first << ' ' << list.rows;
     out << " match-options " << static_cast<int>(g_matchSliceSize[0]) << ' ' << static_cast<int>(g_matchSliceSize[1])
         << ' ' << static_cast<int>(g_commentChance) << ' ' << g_matchReportOn;
+    out << " start-picture " << (startPicture_.IsVisible() ? 1 : 0);
     return out.str();
 }

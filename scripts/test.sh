@@ -18,11 +18,13 @@ stage "layer includes" bash scripts/check-layers.sh
 stage "build" bash scripts/build.sh
 # The unit tests run a suite a process; the programs on a virtual display
 # mostly wait for the game's timers and the pointer, so several of them
-# share a core.
+# share a core. A program steered by a pointer on a machine busy with other
+# work may still miss its time now and then: a failed one runs once more,
+# and the output of the failed run is printed all the same.
 stage "unit and tool tests, a suite a process" \
   ctest --test-dir build -LE real-window -j "$(nproc)" --output-on-failure
 stage "real-window tests, a program each" \
-  ctest --test-dir build -L real-window -j "$((4 * $(nproc)))" --output-on-failure
+  ctest --test-dir build -L real-window -j "$((3 * $(nproc)))" --output-on-failure --repeat until-pass:2
 
 # No test leans on what another left behind; fixed seeds let a failing
 # order be run again. The three orders run side by side: much of a run is

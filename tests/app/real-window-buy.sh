@@ -33,7 +33,9 @@ source "$(dirname "$0")/real-window-lib.sh"
 # question about an unplanned training week among them) are closed.
 run_week_until() {
     [ "$(field running 0)" = 0 ] && click $start_week
-    for _ in $(seq 150); do
+    local end
+    end=$(deadline 90)
+    while before "$end"; do
         local shown
         shown=$(dialog)
         if [ "$1" = - ]; then

@@ -113,7 +113,8 @@ save_and_load --before-season-end
 click $start_week
 # Boxes of the last days (a week without training is played unplanned,
 # news of the season) are closed with Escape until the tax comes.
-for _ in $(seq 60); do
+end=$(deadline 60)
+while before "$end"; do
     [ "$(box)" = tax-payment ] && break
     [ "$(dialog)" != - ] && xdotool key Escape
     sleep 0.5
@@ -128,7 +129,8 @@ sleep 0.5
 xdotool mousemove --sync $calculation_ok click 1
 wait_until '[ "$(box)" != "$figures" ]' || fail "the OK picture did not close the figures"
 # The season changes on: its boxes are closed until July has come.
-for _ in $(seq 60); do
+end=$(deadline 60)
+while before "$end"; do
     [[ "$(field date 0)" == ??.07.* ]] && break
     [ "$(dialog)" != - ] && xdotool key Escape
     sleep 0.5

@@ -128,7 +128,8 @@ wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the search by clu
 # own players on the way are closed.
 [ "$(field running 0)" = 0 ] && click $start_week
 held=""
-for _ in $(seq 300); do
+end=$(deadline 120)
+while before "$end"; do
     shown=$(dialog)
     if [ "$shown" = transfer-negotiation ]; then
         today=$(field date 0)

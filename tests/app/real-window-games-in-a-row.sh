@@ -68,7 +68,9 @@ play_user_match() {
     click $auto btn
     sleep 0.3
     click $start_match_control ctl
-    for _ in $(seq 100); do
+    local end
+    end=$(deadline 40)
+    while before "$end"; do
         [ "$(field screen 0)" = 4 ] && break
         waits_for_user || [ "$(dialog)" != - ] || return 0
         [ "$(dialog)" != - ] && xdotool key Return
@@ -87,7 +89,9 @@ play_first_match_day() {
     run_to_user_match
     echo "a match day: $(shown)"
     play_user_match
-    for _ in $(seq 900); do
+    local end
+    end=$(deadline 300)
+    while before "$end"; do
         if waits_for_user; then
             play_user_match
             continue

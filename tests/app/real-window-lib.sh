@@ -28,13 +28,20 @@ program=$game/${program##*/}
 # With SHOT naming a file, a failure leaves a picture of the screen there.
 fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
 
+# The waits and loops of these tests run for a time, not for a number of
+# rounds: a round takes longer on a loaded machine. "deadline N" is the
+# time N seconds from now, and "before T" holds until it has come.
+deadline() { echo $((SECONDS + $1)); }
+before() { [ "$SECONDS" -lt "$1" ]; }
+
 # Waits until the game stands on the screen the given words name ("screen
 # 19 running 1": time runs on the status panel), with no box over it: a
 # question over the screen holds the game and takes the clicks. A game set
-# up on a loaded machine may take half a minute to come.
+# up on a loaded machine may take a minute to come.
 wait_for() {
-    local line
-    for _ in $(seq 300); do
+    local line end
+    end=$(deadline 90)
+    while before "$end"; do
         [ -f "$trace" ] && line=$(cat "$trace") && [[ "$line" == "$1"* && "$line" == *" dialog - "* ]] && return 0
         sleep 0.1
     done
@@ -45,20 +52,25 @@ wait_for() {
 # stands over the screen or not: the season's calculation comes over a new
 # game's first screen.
 wait_for_under_box() {
-    for _ in $(seq 300); do
+    local end
+    end=$(deadline 90)
+    while before "$end"; do
         [ -f "$trace" ] && [[ "$(cat "$trace")" == "$1"* ]] && return 0
         sleep 0.1
     done
     return 1
 }
 
-# Waits until the shell condition $1 holds.
+# Waits until the shell condition $1 holds, for $2 seconds (20 unless
+# given): a click's answer may be slow to come on a loaded machine.
 wait_until() {
-    for _ in $(seq 50); do
+    local end
+    end=$(deadline "${2:-20}")
+    while before "$end"; do
         eval "$1" && return 0
         sleep 0.1
     done
-    return 1
+    eval "$1"
 }
 
 # A word of the trace by its label: field 0 is the first after it.
@@ -73,11 +85,13 @@ fields() {
 
 # Waits until time runs on the status panel: the game date moves on. A box
 # the days bring (news of the club, a report) holds them; it is closed with
-# Escape on the way. Fails when the date stands for half a minute.
+# Escape on the way. Fails when the date stands for a minute and a half.
 wait_for_time_to_run() {
     local today now
     today=$(field date 0)
-    for _ in $(seq 300); do
+    local end
+    end=$(deadline 90)
+    while before "$end"; do
         now=($(fields screen running dialog date))
         [ "${now[0]}" = 19 ] && [ "${now[1]}" = 1 ] && [ "${now[3]}" != "$today" ] && return 0
         if [ "${now[2]}" != - ]; then
@@ -123,7 +137,9 @@ statistics_list_row() {
 # on a loaded machine may follow the trace line a test waited for.
 click() {
     local at
-    for _ in $(seq 50); do
+    local end
+    end=$(deadline 20)
+    while before "$end"; do
         at=$(centre "$@")
         [ -n "$at" ] && [ "$at" != "-1 -1" ] && break
         sleep 0.1
@@ -160,9 +176,12 @@ start_program() {
 }
 
 # Waits $1 seconds (7 unless given: the start picture in the middle goes
-# by itself) and gives the window the keyboard; sets $window.
+# by itself after six), then until the start picture has gone (its timer
+# may be late on a loaded machine, and a click on it only takes it away),
+# and gives the window the keyboard; sets $window.
 focus_window() {
     sleep "${1:-7}"
+    wait_until '[ "$(field start-picture 0)" = 0 ]' 60 || fail "the start picture did not go"
     window=$(xdotool search --sync --name Corvanta | head -1)
     xdotool windowfocus --sync "$window" 2>/dev/null
 }
@@ -240,7 +259,9 @@ save_from_game_menu() {
     xdotool key ctrl+a
     xdotool type --delay 50 "$1"
     xdotool key Return
-    for _ in $(seq 50); do [ -f "$2" ] && break; sleep 0.1; done
+    local end
+    end=$(deadline 30)
+    while before "$end"; do [ -f "$2" ] && break; sleep 0.1; done
     [ -f "$2" ] || fail "no save game was written"
 }
 
@@ -249,7 +270,9 @@ save_from_game_menu() {
 # and after the weekly report time is let run again. A command given runs
 # at every look at the trace. Fails when the match day does not come.
 run_to_user_match() {
-    for _ in $(seq 400); do
+    local end
+    end=$(deadline 150)
+    while before "$end"; do
         waits_for_user && return 0
         if [ "$(dialog)" != - ]; then
             xdotool key Escape
@@ -274,7 +297,9 @@ readonly start_match_control=3 speed_control=2 text_speed_control=4
 kick_off() {
     click $start_match_control ctl
     local overview=0
-    for _ in $(seq 100); do
+    local end
+    end=$(deadline 40)
+    while before "$end"; do
         [ "$(field screen 0)" = 4 ] && break
         if [ "$(dialog)" != - ]; then
             [ "$(dialog)" = match-overview ] && overview=1
@@ -296,7 +321,9 @@ clock_stands() {
 # still $1". A line held on the court stops the clock for the text-speed's
 # ticks, and several may be waiting.
 clock_moves() {
-    for _ in $(seq 200); do
+    local end
+    end=$(deadline 40)
+    while before "$end"; do
         [ "$(field clock 0)" != "$held" ] && return
         sleep 0.1
     done
@@ -334,7 +361,9 @@ hurry_the_match() {
 # phases of MatchDayClock: 64 the second half, whose clock starts at 0).
 play_to_the_report() {
     breaks=""
-    for _ in $(seq 600); do
+    local end
+    end=$(deadline 240)
+    while before "$end"; do
         [ "$(field screen 0)" = 5 ] && return 0
         if waits_for_user; then
             local at_break
@@ -385,10 +414,12 @@ ask_for_a_meeting_date() {
 # dialog $1 runs with a title matching the pattern $2 (blanks as hyphens);
 # the boxes on the way (the question about an unplanned training week among
 # them) are closed with Escape, and time is let run again after each week.
-# Fails when it does not come within a minute.
+# Fails when it does not come within two and a half minutes.
 run_until_dialog() {
     local shown
-    for _ in $(seq 300); do
+    local end
+    end=$(deadline 150)
+    while before "$end"; do
         shown=$(dialog)
         # shellcheck disable=SC2053
         [ "$shown" = "$1" ] && [[ "$(field box 0)" == $2 ]] && return 0

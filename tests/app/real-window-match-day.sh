@@ -86,7 +86,8 @@ moved=$((lines > 19 ? 1 : 0))
 wait_until '[ "$(field live-table 0)" = $moved ]' || fail "the wheel moved the table of $lines lines to $(field live-table 0)"
 
 # Lines come onto the court and goals onto the scoreboard.
-for _ in $(seq 200); do
+end=$(deadline 60)
+while before "$end"; do
     [ "$(value lines)" -gt 0 ] && [ $(($(field match 0) + $(field match 1))) -gt 0 ] && break
     sleep 0.1
 done

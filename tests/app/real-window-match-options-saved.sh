@@ -50,7 +50,8 @@ read -r _ speed events_chance shown <<< "$set_on_match"
 # The match to its end; the report and the day's figures let time run on,
 # up to the weekly report, which stops it.
 play_to_the_report
-for _ in $(seq 300); do
+end=$(deadline 120)
+while before "$end"; do
     case "$(field screen 0):$(field running 0)" in
         $report_screen:1 | $figures_screen:1) click $continue ctl; sleep 0.5 ;;
         *:0) [ "$(dialog)" = - ] && break ;;

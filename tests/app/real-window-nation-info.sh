@@ -72,7 +72,8 @@ fi
 # shellcheck disable=SC2046
 at $(field nation-ok 0 | tr , ' ')
 wait_until '[ "$(dialog)" != nation-information ]' || fail "OK did not close the nation information"
-for _ in $(seq 200); do
+end=$(deadline 60)
+while before "$end"; do
     [ "$(field date 0)" != "$shown_on" ] && break
     shown=$(dialog)
     [ "$shown" = nation-information ] && fail "the nation information came again"

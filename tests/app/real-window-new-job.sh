@@ -63,7 +63,8 @@ sleep 0.5
 # OK signs the terms as they stand.
 xdotool key Return
 wait_until '[ "$(dialog)" != contract-offer ]' || fail "the club did not sign his contract"
-for _ in $(seq 50); do
+end=$(deadline 30)
+while before "$end"; do
     [ "$(field contract 0)" -ge 1 ] && [ "$(field screen 0)" != $game_menu ] && break
     [ "$(dialog)" != - ] && xdotool key Escape
     sleep 0.2

@@ -34,7 +34,9 @@ days_after() { date -d "20${1:6:2}-${1:3:2}-${1:0:2} + $2 day" +%d.%m.%y; }
 # Lets time run until the date $1 shows, with time standing there when
 # $2 is "stop"; each box is noted and closed with Escape.
 run_to() {
-    for _ in $(seq 600); do
+    local end
+    end=$(deadline 240)
+    while before "$end"; do
         local shown
         shown=$(dialog)
         if [ "$shown" != - ]; then

@@ -55,7 +55,8 @@ extended=$(years)
 [ "$extended" -ge 2 ] || fail "his contract has $extended season(s) left after the talks"
 
 # Time may run on after the talks: it is stopped at the next box or week's end.
-for _ in $(seq 100); do
+end=$(deadline 60)
+while before "$end"; do
     [ "$(dialog)" != - ] && xdotool key Escape
     [ "$(dialog)" = - ] && [ "$(field running 0)" = 0 ] && break
     sleep 0.2

@@ -36,7 +36,8 @@ loaded=$(field date 0)
 year=$((2000 + 10#${loaded:6:2}))
 
 # Lets time run until the honours come; every other box is closed.
-for _ in $(seq 400); do
+end=$(deadline 120)
+while before "$end"; do
     shown=$(dialog)
     [ "$shown" = season-honours ] && break
     if [ "$shown" != - ]; then
@@ -77,7 +78,8 @@ wait_until '[ "$(dialog)" = season-honours ]' || fail "Escape did not go back fr
 # shellcheck disable=SC2046
 at $(field ok 0 | tr , ' ')
 wait_until '[ "$(dialog)" != season-honours ]' || fail "OK did not close the honours"
-for _ in $(seq 100); do
+end=$(deadline 40)
+while before "$end"; do
     [ "$(field date 0)" != "14.06.${loaded:6:2}" ] && break
     [ "$(dialog)" != - ] && xdotool key Escape
     sleep 0.1
@@ -87,7 +89,8 @@ done
 in_july() { [ "$(field date 0 | cut -c4-)" = "07.${loaded:6:2}" ]; }
 # Into the new season, every box on the way closed and the figures of
 # the other clubs' match days left.
-for _ in $(seq 900); do
+end=$(deadline 240)
+while before "$end"; do
     in_july && [ "$(dialog)" = - ] && break
     if [ "$(dialog)" != - ]; then
         xdotool key Escape

@@ -79,7 +79,8 @@ taken=$(field transfers 1)
 # The week's report stops time on its way; other boxes are closed, and so
 # is the question whether the club joins the bidding for its player, which
 # leaves the fee to be negotiated.
-for _ in $(seq 250); do
+end=$(deadline 120)
+while before "$end"; do
     shown=$(dialog)
     [ "$shown" = transfer-negotiation ] && break
     if [ "$shown" != - ]; then

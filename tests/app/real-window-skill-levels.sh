@@ -78,7 +78,8 @@ distribute() {
 
 start_from_save
 read -r level skills <<< "$(fields coaching skills)"
-for _ in $(seq 600); do
+end=$(deadline 150)
+while before "$end"; do
     case "$(dialog)" in
         coaching-skill) check_card ;;
         skill-levels) distribute ;;

@@ -69,7 +69,8 @@ wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the stadium page"
 
 # Time runs week by week; the boxes on the way (the question about an
 # unplanned training week among them) are closed.
-for _ in $(seq 600); do
+end=$(deadline 240)
+while before "$end"; do
     [ "$(works)" = 0 ] && [ "$(dialog)" = - ] && break
     if [ "$(dialog)" != - ]; then
         xdotool key Escape
