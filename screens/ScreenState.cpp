@@ -27,6 +27,8 @@ int g_gameMenuPage = kOptionsPage;
 int g_gameMenuChoice = kNoMenuChoice;
 int g_nationalSquadRow = 0;
 
+void ResetClubGraphScroll() { g_clubGraphScroll = 0; }
+
 void ResetScreenState() {
     g_lineupCardRects = {};
     g_screenButtonRects = {};
@@ -47,7 +49,6 @@ void ResetScreenState() {
     g_squadPoolPage = 0;
     g_planningFirstRows = {};
     g_financeListTop = 0;
-    g_clubGraphScroll = 0;
     g_squadPoolAction = kExtendContract;
     g_gameMenuPage = kOptionsPage;
     g_gameMenuChoice = kNoMenuChoice;

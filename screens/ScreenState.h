@@ -74,8 +74,9 @@ enum SquadPoolAction : int { kExtendContract = 0, kPutOnTransferList = 1, kLendP
 extern int g_squadPoolAction;
 
 // The first of the three weekly charts the club screen shows (0-5); it
-// keeps its place for the whole run.
+// keeps its place for the whole run, whatever game is played.
 extern int g_clubGraphScroll;
+void ResetClubGraphScroll();
 
 // The first transaction the finance screen's list shows.
 extern int g_financeListTop;
@@ -107,5 +108,6 @@ extern int g_nationalSquadRow;
 // set and cleared by the window, null without one.
 extern Rect* g_pLayoutRect;
 
-// Back to the empty rectangles, lists and first pages the program starts with.
+// Back to the empty rectangles, lists and first pages the program starts
+// with; the club screen's charts stay where they are.
 void ResetScreenState();

@@ -18,6 +18,7 @@
 #include "platform/WindowSystem.h"
 #include "screens/LeagueMap.h"
 #include "screens/ScreenFramework.h"
+#include "screens/ScreenState.h"
 #include "screens/TransferListRows.h"
 #include "screens/TransferPlanRows.h"
 #include "ui/PaintSettings.h"
@@ -45,6 +46,7 @@ private:
         ResetMatchOptions();
         ResetMatchDayGlobals();
         ResetLeagueMap();
+        ResetClubGraphScroll();
         ResetTransferListMinimum();
         ResetTransferPlanChoice();
         ResetMainWindowState();

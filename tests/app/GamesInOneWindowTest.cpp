@@ -30,6 +30,8 @@ constexpr int kMenuNewGame = 0;
 constexpr int kMenuSaveGame = 3;
 constexpr int kMenuLoadGame = 4;
 constexpr int kTickLimit = 200000;
+// The club screen's charts scrolled in the first game.
+constexpr int kChartsScrolled = 3;
 // The club page's national-team list shows six rows, "none" first.
 constexpr int kNationalTeamRows = 6;
 // More boxes than a game's start opens: its season's calculation, offers
@@ -189,11 +191,13 @@ TEST_F(GamesInOneWindow, TwoNewGamesAndALoadEachPlayToTheirFirstMatchDay) {
     ASSERT_NO_FATAL_FAILURE(PlayPastFirstMatchDay());
 
     LeaveGlobalsInTheWorld();
+    g_clubGraphScroll = kChartsScrolled;
     ASSERT_NO_FATAL_FAILURE(ChooseInGameMenu(kMenuNewGame));
     ASSERT_EQ(View().ScreenId(), CGameView::kStartScreen);
     ASSERT_NO_FATAL_FAILURE(StartNewGameAtFirstClub());
     EXPECT_EQ(&View().World(), world);
     ExpectNoGlobalInTheWorldBefore();
+    EXPECT_EQ(g_clubGraphScroll, kChartsScrolled) << "the club screen's charts keep their place for the run";
     ExpectTournamentsOfThisWorld();
     ASSERT_NO_FATAL_FAILURE(PlayPastFirstMatchDay());
 
