@@ -224,6 +224,7 @@ public:
     // The calendar's rectangle of the last panel is kept.
     void DrawStatusPanel(const Rect& r, DeviceContext& dc);
     const Rect& CalendarRect() const { return calendarRect_; }
+    const StatusPanelPicture& StatusPanel() const { return statusPanel_; }
 
 private:
     void StartUp();

@@ -31,6 +31,10 @@ public:
     void Paint(Size size, const Contents& contents);
 
     const Bitmap& Picture() const { return picture_; }
+    // The contents the part shows; null until it is painted.
+    const StatusPanelContents* Shown(StatusPanelPart part) const {
+        return shown_[static_cast<size_t>(part)].get();
+    }
     // The layout of the panel the pieces were painted for last.
     const StatusPanelLayout& Layout() const { return layout_; }
 

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/GameView.h"
+#include "app/StatusPanel.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
 #include "platform/GameOptions.h"
@@ -235,9 +236,16 @@ TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
     };
     view->MoveWindow(Rect{0, 0, 1280, 800});
     Bitmap picture(1280, 800);
+    // The window is painted from the kept panel: what its next-match row
+    // shows is written as that row's painter writes it.
     const auto shownCount = [&] {
+        DeviceContext window(&picture);
+        view->OnPaint(window);
+        const StatusPanelContents* shown = view->StatusPanel().Shown(StatusPanelPart::kDaysToNextMatch);
+        if (!shown)
+            return -1;
         RecordingDeviceContext dc(&picture);
-        view->OnPaint(dc);
+        PaintDaysToNextMatch(dc, view->StatusPanel().Layout(), shown->nextMatch);
         for (const TextRecord& t : dc.Texts())
             if (t.utf8.rfind("Next match in ", 0) == 0)
                 return std::stoi(t.utf8.substr(std::strlen("Next match in ")));
