@@ -3,7 +3,9 @@
 // "--club NAME" starts a new game at once with the manager at that club,
 // past the start screen; the tests on a virtual display start it so.
 // "--startup-probe" prints the time to the first picture and the peak
-// memory to stderr and goes on; "--startup-probe-quit" ends after printing.
+// memory to stderr and goes on; "--startup-probe-quit" ends after printing,
+// also when the picture comes with a box. SIGTERM and SIGINT end it as
+// "quit" does, whatever box stands (the backend's TerminationRequests).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,6 +39,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "corvanta: %s\n", error.c_str());
         return EXIT_FAILURE;
     }
+    // The first picture may come with a box of the start-up (a world looked
+    // for, a new game's season calculation), in the box's loop: the probe
+    // waits for it from before the window is built.
+    std::optional<StartupProbe> startupProbe;
+    if (probe)
+        startupProbe.emplace(*probe);
     CGameApp app;
     app.InitInstance();
     CGameView& view = app.Frame().View();
@@ -48,8 +56,5 @@ int main(int argc, char** argv) {
         view.BeginNewGame();
     }
     std::unique_ptr<SelfTestRun> selfTest = SelfTestRun::FromEnvironment(backend->System(), view);
-    std::optional<StartupProbe> startupProbe;
-    if (probe)
-        startupProbe.emplace(*probe);
     return app.Run();
 }

@@ -6,6 +6,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/Sound.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Window.h"
 
 namespace {
@@ -76,8 +77,8 @@ bool WindowSystem::RunModal(Window& dialog) {
     return dialog.modalResult_.value_or(false);
 }
 
+// A quit asked for before the loop (in a box of the start-up) ends it at once.
 int WindowSystem::Run() {
-    quit_ = false;
     while (!quit_ && RunRound()) {
     }
     return exitCode_;
@@ -163,6 +164,12 @@ bool WindowSystem::RunRound() {
     }
     if (!PumpEvents(timeout))
         return false;
+    // A termination signal ends the program as its own quit does, from
+    // whichever loop runs.
+    if (TerminationRequested()) {
+        Quit(0);
+        return true;
+    }
     FireDueTimers();
     return true;
 }

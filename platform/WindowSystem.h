@@ -45,7 +45,9 @@ public:
     // The dialog of the innermost nested loop; null when none runs.
     Window* InnermostModal() const { return modal_.empty() ? nullptr : modal_.back(); }
     // The main loop, until Quit (or, headless, until nothing is left to
-    // happen); returns the exit code.
+    // happen); returns the exit code. A quit asked for before it, or a
+    // termination signal (TerminationSignals.h), ends it at once; the
+    // signal ends every dialog's loop as well, with 0.
     int Run();
     void Quit(int exitCode);
     bool QuitRequested() const { return quit_; }

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/PictureFit.h"
 #include "platform/Text.h"
@@ -13,8 +12,10 @@
 
 namespace {
 
-// How long the loop sleeps at most when no timer is set.
-constexpr uint64_t kIdleWaitMs = 500;
+// How long the loop sleeps at most, with or without a timer set: a
+// termination signal only notes its request, which the loop reads when it
+// wakes.
+constexpr uint64_t kLongestWaitMs = 100;
 constexpr const char* kTitle = "Corvanta";
 constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
 // A bitmap's pixels as they lie in memory: R, G, B and an unused byte.
@@ -91,6 +92,10 @@ std::unique_ptr<SdlWindowSystem> SdlWindowSystem::Create(const Options& options,
     // of OpenGL, which (a software stack on a virtual display) would cost
     // more start-up time and memory than the whole game.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The backend takes the termination signals itself (TerminationRequests),
+    // so that every loop of the program sees them, not only the one that
+    // reads SDL's quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("no display");
     std::unique_ptr<SdlWindowSystem> system(new SdlWindowSystem);
@@ -131,7 +136,7 @@ void SdlWindowSystem::OnCursorChange(MouseCursor cursor) {
 }
 
 bool SdlWindowSystem::PumpEvents(std::optional<uint64_t> timeoutMs) {
-    uint64_t wait = std::min<uint64_t>(timeoutMs.value_or(kIdleWaitMs), INT_MAX);
+    const uint64_t wait = std::min(timeoutMs.value_or(kLongestWaitMs), kLongestWaitMs);
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, static_cast<int>(wait)))
         return true;

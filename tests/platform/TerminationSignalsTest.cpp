@@ -31,4 +31,22 @@ TEST(TerminationSignals, EndTheProgramWhileABoxBlocksAndComeBackAfter) {
     std::signal(SIGINT, before[1]);
 }
 
+// While requests are noted a signal only notes one; the note and the
+// handler go with the object that took them.
+TEST(TerminationSignals, ASignalOnlyNotesARequestWhileRequestsAreTaken) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const Handler before = std::signal(signal, Ignore);
+        {
+            TerminationRequests requests;
+            EXPECT_FALSE(TerminationRequested());
+            std::raise(signal);
+            EXPECT_TRUE(TerminationRequested());
+        }
+        EXPECT_FALSE(TerminationRequested());
+        EXPECT_EQ(HandlerOf(signal), &Ignore);
+        std::signal(signal, before);
+    }
+}
+
 }  // namespace termination_signals_test

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "platform/DeviceContext.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/HeadlessWindowSystem.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Window.h"
 #include "platform/WindowModalRunner.h"
 
@@ -220,6 +222,52 @@ TEST_F(WindowSystemTest, RunEndsOnQuitOrWhenNothingIsLeftToHappen) {
     quitter.SetTimer(1, 30);
     EXPECT_EQ(system.Run(), 3);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// A quit asked for in a box of the start-up, before the main loop runs,
+// ends the main loop at once.
+TEST_F(WindowSystemTest, AQuitBeforeTheMainLoopEndsItAtOnce) {
+    main.SetTimer(1, 30);
+    system.Quit(4);
+    EXPECT_EQ(system.Run(), 4);
+    EXPECT_TRUE(log.empty());
+}
+
+// A termination signal that comes while a dialog runs ends its loop, the
+// main loop and any dialog opened afterwards, as the program's quit does;
+// timers that fall due with it fire no more.
+TEST_F(WindowSystemTest, ATerminationSignalEndsEveryLoopWithZero) {
+    TerminationRequests requests;
+    struct Signaller : LogWindow {
+        using LogWindow::LogWindow;
+        void OnTimer(unsigned id) override {
+            LogWindow::OnTimer(id);
+            if (CurrentWindowSystem().Now() == 60)
+                std::raise(SIGTERM);
+        }
+    } signaller("signaller", &log);
+    signaller.SetTimer(1, 30);
+    WindowDialog dialog(&log);
+    class Opener : public LogWindow {
+    public:
+        Opener(std::vector<std::string>* log, WindowDialog& dialog) : LogWindow("opener", log), dialog_(dialog) {}
+        void OnTimer(unsigned id) override {
+            KillTimer(id);
+            ranModal = CurrentWindowSystem().RunModal(dialog_);
+            WindowDialog later(nullptr);
+            laterRan = CurrentWindowSystem().RunModal(later);
+        }
+        bool ranModal = true, laterRan = true;
+
+    private:
+        WindowDialog& dialog_;
+    } opener(&log, dialog);
+    opener.SetTimer(2, 10);
+    EXPECT_EQ(system.Run(), 0);
+    EXPECT_TRUE(TerminationRequested());
+    EXPECT_FALSE(opener.ranModal);
+    EXPECT_FALSE(opener.laterRan);
+    EXPECT_EQ(log, (std::vector<std::string>{"signaller@30 timer 1", "signaller@60 timer 1"}));
 }
 
 TEST_F(WindowSystemTest, MusicEndIsToldOnceAndOnlyForTheTitlePlaying) {

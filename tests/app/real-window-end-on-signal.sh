@@ -1,0 +1,35 @@
+#!/bin/bash
+# The program ends on SIGTERM and SIGINT as the game menu's "quit" ends it,
+# with 0, within a second, whatever box stands: SIGTERM behind the
+# season's calculation that a new game at a club opens at once, SIGINT on
+# the lineup screen once the boxes of the start are closed. Run under a
+# virtual display: real-window-end-on-signal.sh <corvanta> <club>
+set -u
+program=$1
+club=$2
+
+# shellcheck source=real-window-lib.sh
+source "$(dirname "$0")/real-window-lib.sh"
+
+# Sends the signal $1 and fails unless the program has ended with 0 three
+# seconds later, a second for the ending and the rest for a loaded machine.
+ends_on() {
+    kill "-$1" "$pid"
+    for _ in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program $2"
+    wait "$pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "the program ended by $1 $2 with $status"
+}
+
+start_program --club "$club"
+wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+wait_until '[ "$(dialog)" = season-calculation ]' || fail "the season's calculation did not come up"
+ends_on TERM "behind the season's calculation"
+
+rm -f "$trace"
+start_at_club
+ends_on INT "on the lineup screen"

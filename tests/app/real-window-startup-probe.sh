@@ -1,0 +1,34 @@
+#!/bin/bash
+# "--startup-probe-quit" prints the start-up's figures and ends the program
+# with 0 after its first picture: on the start screen, at a club, where the
+# season's calculation opens at once, and without a world, which a box
+# looks for before the window stands. Run under a virtual display:
+# real-window-startup-probe.sh <corvanta> <club>
+set -u
+program=$1
+club=$2
+
+# shellcheck source=real-window-lib.sh
+source "$(dirname "$0")/real-window-lib.sh"
+
+# Starts the program with the probe and the arguments given; fails unless
+# it ends with 0 within half a minute, its figures printed.
+probe() {
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --startup-probe-quit "$@" 2> "$work/stderr" &
+    pid=$!
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end after its first picture ($*)"
+    wait "$pid"
+    local status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with $status ($*)"
+    grep -Eq "^corvanta: startup probe: first frame [0-9]+ ms after process start, peak RSS [0-9]+ MiB$" \
+        "$work/stderr" || fail "no start-up figures ($*): $(cat "$work/stderr")"
+}
+
+probe
+probe --club "$club"
+rm "$world"
+probe
