@@ -13,6 +13,8 @@
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
+#include "ui/CrestBitmap.h"
+#include "ui/SkinFiles.h"
 #include "ui/SkinLoader.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -77,6 +79,7 @@ void CGameView::StartUp() {
         }
     }
     LoadSkin();
+    LoadBitmapFromFile(kMatchPicturesPath, matchPictures_);
     LoadEffectSounds();
     SeedRandom(static_cast<uint32_t>(Clock::NowSeconds()));
     screenId_ = kStartScreen;
