@@ -215,7 +215,7 @@ public:
     const FigureLists& FigurePositions() const { return figureLists_; }
     int ResultsTop() const { return resultsTop_; }
     int TableTop() const { return tableTop_; }
-    int TableLines() const { return tableLines_; }
+    int TableLines() const { return tableLines_; }  // the live table's scroll range
     const CMatch* ShownMatch() const { return shownMatch_; }
     // The user's match of the day as its report page shows it.
     const CMatch* ReportMatch() const { return reportMatch_.get(); }

@@ -216,7 +216,7 @@ std::string CGameView::MatchTraceWords() const {
     out << " report " << (report ? report->home.goals : 0) << ' ' << (report ? report->away.goals : 0)
         << " scorers " << scorers;
     // Where the live table and the figures page's lists stand: first rows
-    // and rows held, and the figures' pages.
+    // and scroll ranges, and the figures' pages.
     out << " live-table " << tableTop_ << ' ' << tableLines_ << " live-results " << resultsTop_;
     for (const FigureList& list : figureLists_)
         out << " figure-list " << list.page << ' ' << list.first << ' ' << list.rows;

@@ -142,8 +142,9 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     Click(Control(kMatchBreak));  // the screen stands still meanwhile
     const MatchScreenLayout& l = view->MatchLayout();
     // The league's table of the day goes no further down than its last
-    // club under the title and the heads of its 20 lines.
-    const int last = std::max(0, view->TableLines() - 19);
+    // club under the title and the heads of its 20 lines: its scroll range
+    // less one.
+    const int last = std::max(0, view->TableLines() - 1);
     struct Case {
         const char* what;
         const Rect* rect;
