@@ -46,8 +46,14 @@ void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, 
     FillSoftEdgedRect(dc, r, kPanelColour, kPanelRings);
     // The court fills the panel and the report runs over it, so that a
     // line keeps the panel's whole width.
-    if (details && !pictures.IsEmpty())
+    if (details && !pictures.IsEmpty()) {
+        // The small picture is stretched several times over: smoothed, its
+        // lines stay lines.
+        const int saved = dc.Save();
+        dc.SetStretchMode(StretchMode::Filtered);
         dc.StretchBlt(r, pictures, kCourtPicture, RasterOp::Copy);
+        dc.Restore(saved);
+    }
     if (details && shown)
         DrawFigures(dc, r, court.CurrentFigures(), *shown);
     Rect text = r;
