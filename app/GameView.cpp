@@ -15,7 +15,9 @@
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
+#include "ui/CrestBitmap.h"
 #include "ui/PaintSettings.h"
+#include "ui/SkinFiles.h"
 #include "ui/SkinLoader.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -84,6 +86,7 @@ void CGameView::StartUp() {
     // The font configuration looks at every installed font the first time
     // it is asked for one: asked now, no paint of the game waits for it.
     FindFontFace(Font::Point(g_fontFaceName, kStartUpFontTenths));
+    LoadBitmapFromFile(kMatchPicturesPath, matchPictures_);
     LoadEffectSounds();
     SeedRandom(static_cast<uint32_t>(Clock::NowSeconds()));
     screenId_ = kStartScreen;

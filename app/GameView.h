@@ -201,6 +201,9 @@ public:
     // The live match screen (GameViewMatchScreen.cpp): laid out anew and
     // all its panels painted; with the background the game's picture first.
     void DrawMatchScreen(DeviceContext& dc, bool background);
+    // The court panel alone, while the report's lines hold the match: the
+    // other panels wait for the time the lines tell of.
+    void RedrawMatchCourt();
     // The report of the user's match above the strip of the continue control.
     void DrawMatchReportPage(DeviceContext& dc);
     // The shown competition's tables and the day's figures beside them,
@@ -214,7 +217,7 @@ public:
     const FigureLists& FigurePositions() const { return figureLists_; }
     int ResultsTop() const { return resultsTop_; }
     int TableTop() const { return tableTop_; }
-    int TableLines() const { return tableLines_; }
+    int TableLines() const { return tableLines_; }  // the live table's scroll range
     const CMatch* ShownMatch() const { return shownMatch_; }
     // The user's match of the day as its report page shows it.
     const CMatch* ReportMatch() const { return reportMatch_.get(); }
@@ -313,7 +316,9 @@ private:
     void ShowUserMatch(CMatch& match);
     bool IsAnyMatchRunning() const;
     void MatchTick();
-    void ChangeMatchPhase();
+    // Ends a phase when it is due; the panels are redrawn after it unless
+    // the tick held them back or the change says no.
+    void ChangeMatchPhase(bool redrawPanels);
     bool TakeBreak();
     bool ConfirmIncompleteLineup();
     // The overview before the user's match, unless option bit 29 skips it.
@@ -377,6 +382,7 @@ private:
     bool userPlaysToday_ = false;
     CourtReport court_;
     MatchScreenLayout matchLayout_;
+    Bitmap matchPictures_;  // the court and the assistant's switch
     bool matchPaused_ = false;
     ShownCompetition shownCompetition_;
     FigureLists figureLists_;

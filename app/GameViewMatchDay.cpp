@@ -106,14 +106,16 @@ bool CGameView::IsAnyMatchRunning() const {
 
 // One tick of the live day: every match plays the same slice; each report
 // line of the shown match goes to the court and holds the day for
-// g_textSpeed ticks.
+// g_textSpeed ticks. While lines hold it only the court is redrawn, so the
+// scoreboard and the results do not run ahead of what the report tells.
 void CGameView::MatchTick() {
     if (g_reportPauseTicks != 0) {
         if (--g_reportPauseTicks == 0 && !g_matchLines.empty()) {
             court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
+            RedrawMatchCourt();
         }
-        ChangeMatchPhase();
+        ChangeMatchPhase(false);
         return;
     }
     if (matchClock_.CurrentPhase() == MatchDayClock::kShootoutPlayed) {
@@ -124,24 +126,28 @@ void CGameView::MatchTick() {
     }
     const int slice = g_matchSliceSize[userPlaysToday_ ? 1 : 0];
     matchClock_.Pass(slice);
+    bool redrawPanels = true;
     if (userPlaysToday_) {
         if (shownMatch_->PlayTimeSlice(slice)) {
             court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
+            RedrawMatchCourt();
+            redrawPanels = g_matchLines.empty();
         } else if (!g_matchLineWords.empty()) {
             // The court picture moves on without a pause.
             court_.ShowNext();
+            RedrawMatchCourt();
         }
     }
     for (CMatch* m : todaysMatches_)
         if (m != shownMatch_ || !userPlaysToday_)
             m->PlayTimeSlice(slice);
-    ChangeMatchPhase();
+    ChangeMatchPhase(redrawPanels);
 }
 
-void CGameView::ChangeMatchPhase() {
+void CGameView::ChangeMatchPhase(bool redrawPanels) {
     const MatchDayClock::Change change = matchClock_.EndPhaseIfDue(IsAnyMatchRunning());
-    bool redraw = MatchDayClock::Redraws(change);
+    bool redraw = redrawPanels && MatchDayClock::Redraws(change);
     switch (change) {
     case MatchDayClock::Change::kHalfTime:
         if (userPlaysToday_)

@@ -139,8 +139,9 @@ void CGameView::DrawMatchDayFigures(DeviceContext& dc) {
     controlRects_[kFiguresMatchDaysBar] = {listRight, days.top, left.right, days.bottom};
     const FigureList& t = figureLists_[kFigureTables];
     const FigureList& d = figureLists_[kFigureMatchDays];
-    DrawListScrollBar(dc, controlRects_[kFiguresTablesBar], t.first, t.rows, t.page == 0 ? kTableRows : kRoundPageRows);
-    DrawListScrollBar(dc, controlRects_[kFiguresMatchDaysBar], d.first, d.rows, kTableRows);
+    // The pages hand back their scroll ranges: one first row shows at a time.
+    DrawListScrollBar(dc, controlRects_[kFiguresTablesBar], t.first, t.rows, 1);
+    DrawListScrollBar(dc, controlRects_[kFiguresMatchDaysBar], d.first, d.rows, 1);
     const Rect box{left.right + kMargin, client.top, client.right - kMargin, ContinueStripTop(client)};
     DrawFiguresBox(shownCompetition_, box, dc);
     controlRects_[kContinueControl] = ContinueControlRect(client);

@@ -23,16 +23,27 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
     const MatchScreenLayout& l = matchLayout_;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
     DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown);
-    DrawMatchOptions(dc, l, CurrentMatchOptions());
+    DrawMatchOptions(dc, l, CurrentMatchOptions(), matchPictures_);
     const int lastTop = std::max(0, static_cast<int>(todaysMatches_.size()) - VisibleResultLines(l));
     resultsTop_ = std::clamp(resultsTop_, 0, lastTop);
     DrawResultsList(dc, l, todaysMatches_, resultsTop_);
     tableLines_ = DrawMatchDayTable(dc, l, shownCompetition_, tableTop_);
     if (shown) {
         DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
-        DrawCourtPanel(dc, l.court, court_, ShowsMatchDetails(), shown);
+        DrawCourtPanel(dc, l.court, court_, ShowsMatchDetails(), shown, matchPictures_);
     }
     dc.Restore(saved);
+}
+
+void CGameView::RedrawMatchCourt() {
+    if (screenId_ != kMatchScreen || !userPlaysToday_ || !shownMatch_)
+        return;
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    DrawCourtPanel(dc, matchLayout_.court, court_, ShowsMatchDetails(), shownMatch_, matchPictures_);
+    dc.Restore(saved);
+    Trace();
 }
 
 MatchOptionValues CGameView::CurrentMatchOptions() const {
@@ -80,21 +91,22 @@ bool CGameView::OnMatchOptionClick(Point p) {
         g_matchSliceSize[userPlaysToday_ ? 1 : 0] = SpeedAt(c[kMatchSpeed], p.x);
         changed = true;
     }
-    if (userPlaysToday_) {
-        changed |= hit(kMatchAssistant) || hit(kMatchEvents) || hit(kMatchTextSpeed) || hit(kMatchShowPenalties) ||
-                   hit(kMatchShowDetails);
-        if (hit(kMatchAssistant) && userTeam_->HasAssistantCoach())
+    changed |= hit(kMatchEvents) || hit(kMatchTextSpeed) || hit(kMatchShowPenalties) || hit(kMatchShowDetails);
+    if (hit(kMatchEvents))
+        g_commentChance = CommentChanceAt(c[kMatchEvents], p.x);
+    if (hit(kMatchTextSpeed))
+        g_textSpeed = TextSpeedAt(c[kMatchTextSpeed], p.x);
+    if (hit(kMatchShowPenalties))
+        g_matchReportOn = !g_matchReportOn;
+    if (hit(kMatchShowDetails))
+        state_.options ^= kOptMatchDetails;
+    // The assistant's icon is laid out only with the user's match.
+    if (hit(kMatchAssistant)) {
+        if (userTeam_->HasAssistantCoach())
             g_assistantSubstitutes = !g_assistantSubstitutes;
-        if (hit(kMatchEvents))
-            g_commentChance = CommentChanceAt(c[kMatchEvents], p.x);
-        if (hit(kMatchTextSpeed))
-            g_textSpeed = TextSpeedAt(c[kMatchTextSpeed], p.x);
-        if (hit(kMatchShowPenalties))
-            g_matchReportOn = !g_matchReportOn;
-        if (hit(kMatchShowDetails))
-            state_.options ^= kOptMatchDetails;
+        changed = true;
     }
-    if (hit(userPlaysToday_ ? kMatchBreak : kMatchOtherDaysBreak)) {
+    if (hit(kMatchBreak)) {
         ToggleMatchPause();
         changed = true;
     }
@@ -206,7 +218,7 @@ std::string CGameView::MatchTraceWords() const {
     out << " report " << (report ? report->home.goals : 0) << ' ' << (report ? report->away.goals : 0)
         << " scorers " << scorers;
     // Where the live table and the figures page's lists stand: first rows
-    // and rows held, and the figures' pages.
+    // and scroll ranges, and the figures' pages.
     out << " live-table " << tableTop_ << ' ' << tableLines_ << " live-results " << resultsTop_;
     for (const FigureList& list : figureLists_)
         out << " figure-list " << list.page << ' ' << list.first << ' ' << list.rows;

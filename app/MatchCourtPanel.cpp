@@ -1,5 +1,6 @@
 #include "app/MatchScreenPanels.h"
 #include "ui/PaintSettings.h"
+#include "ui/SkinFiles.h"
 #include "ui/Shading.h"
 #include "world/Match.h"
 #include "world/Team.h"
@@ -7,9 +8,6 @@
 namespace {
 
 constexpr Colour kPanelColour = 0x00303030;
-constexpr Colour kFloorColour = 0x002F6FB0;
-constexpr Colour kLineColour = kWhite;
-constexpr Colour kGoalAreaColour = 0x00C08040;
 constexpr int kPanelRings = 6;
 constexpr int kTextMargin = 10;
 constexpr int kFiguresPerSide = 7;
@@ -20,16 +18,6 @@ constexpr int kMoveBits = 3;
 // the half it attacks: the wings out, the backs behind, the line player in
 // front of the goal area, the goalkeeper (k = 6) in the other goal.
 constexpr Point kFigureSpots[kFiguresPerSide] = {{88, 10}, {70, 25}, {66, 50}, {70, 75}, {88, 90}, {82, 50}, {4, 50}};
-
-void DrawCourt(DeviceContext& dc, const Rect& r) {
-    dc.FillRect(r, kFloorColour);
-    const int w = r.Width(), h = r.Height();
-    for (const Rect& goalArea : {Rect{r.left - w / 10, r.top + h / 4, r.left + w / 10, r.bottom - h / 4},
-                                 Rect{r.right - w / 10, r.top + h / 4, r.right + w / 10, r.bottom - h / 4}})
-        dc.FillRect(goalArea.Intersect(r), kGoalAreaColour);
-    dc.FrameRect(r, Brush::Solid(kLineColour));
-    dc.FillRect(Rect{r.left + w / 2, r.top, r.left + w / 2 + 1, r.bottom}, kLineColour);
-}
 
 // Bit k of the figures: figure k of the home side for k < 7, of the away
 // side, mirrored, from 7 on. A moving figure stands a little forward.
@@ -53,14 +41,21 @@ void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figure
 
 }  // namespace
 
-void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details, const CMatch* shown) {
+void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details, const CMatch* shown,
+                    const Bitmap& pictures) {
     FillSoftEdgedRect(dc, r, kPanelColour, kPanelRings);
     // The court fills the panel and the report runs over it, so that a
     // line keeps the panel's whole width.
-    if (details && shown) {
-        DrawCourt(dc, r);
-        DrawFigures(dc, r, court.CurrentFigures(), *shown);
+    if (details && !pictures.IsEmpty()) {
+        // The small picture is stretched several times over: smoothed, its
+        // lines stay lines.
+        const int saved = dc.Save();
+        dc.SetStretchMode(StretchMode::Filtered);
+        dc.StretchBlt(r, pictures, kCourtPicture, RasterOp::Copy);
+        dc.Restore(saved);
     }
+    if (details && shown)
+        DrawFigures(dc, r, court.CurrentFigures(), *shown);
     Rect text = r;
     text.Inflate(-kTextMargin, -kTextMargin);
     const int lineH = text.Height() / static_cast<int>(CourtReport::kShownLines);

@@ -12,8 +12,8 @@ class CTeam;
 // its two lists stand, and the day's best players.
 
 // A list of the page: its page (a cup's round, a league's play-off round,
-// 0 for the league's own), its first row and the rows it holds (written by
-// the painter).
+// 0 for the league's own), its first row and its scroll range, the first
+// rows it can start from (written by the painter).
 struct FigureList {
     int page = 0;
     int first = 0;

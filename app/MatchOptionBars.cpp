@@ -12,7 +12,7 @@ int Along(const Rect& bar, int fromLeft, int most) {
 }  // namespace
 
 uint8_t SpeedAt(const Rect& bar, int x) {
-    return static_cast<uint8_t>(std::max(1, Along(bar, x - bar.left, kMostSliceUnits)));
+    return static_cast<uint8_t>(Along(bar, x - bar.left, kMostSliceUnits));
 }
 
 uint8_t CommentChanceAt(const Rect& bar, int x) {

@@ -12,7 +12,8 @@ constexpr int kMostSliceUnits = 60;
 constexpr int kMostCommentChance = 255;
 constexpr int kMostTextSpeed = 30;
 
-// At least one unit, so that the match never stands still at the bar's end.
+// A speed of none holds the match, as the break does, until the bar is
+// clicked further right.
 uint8_t SpeedAt(const Rect& bar, int x);
 uint8_t CommentChanceAt(const Rect& bar, int x);
 int TextSpeedAt(const Rect& bar, int x);

@@ -2,6 +2,7 @@
 #include "app/MatchScreenPanels.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
+#include "ui/SkinFiles.h"
 #include "ui/Shading.h"
 
 namespace {
@@ -10,8 +11,6 @@ constexpr Colour kPanelColour = 0x00584838;
 constexpr Colour kBarColour = 0x00A08060;
 constexpr Colour kSwitchColour = 0x00907050;
 constexpr Colour kLabelColour = kWhite;
-constexpr Colour kAssistantOn = 0x0040C040;
-constexpr Colour kAssistantOff = 0x00404040;
 constexpr int kPanelRings = 6;
 
 void DrawLabel(DeviceContext& dc, const Rect& r, const char* text) {
@@ -35,20 +34,20 @@ void DrawSwitch(DeviceContext& dc, const Rect& r, const char* text, bool on) {
 
 }  // namespace
 
-void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const MatchOptionValues& v) {
+void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const MatchOptionValues& v,
+                      const Bitmap& pictures) {
     FillSoftEdgedRect(dc, l.options, kPanelColour, kPanelRings);
     dc.SetBackMode(BackMode::Transparent);
     const auto& c = l.controls;
+    if (v.userPlays) {
+        dc.SetTextColour(kBlack);
+        DrawBevelButton(c[kMatchToLineup], "lineup", kSwitchColour, dc, 0);
+        if (v.hasAssistant && !pictures.IsEmpty())
+            dc.StretchBlt(c[kMatchAssistant], pictures, v.assistantSubstitutes ? kAssistantOnIcon : kAssistantOffIcon,
+                          RasterOp::Copy);
+    }
     DrawLabel(dc, l.labels[kMatchSpeed], "speed");
     DrawBar(dc, c[kMatchSpeed], SpeedShown(c[kMatchSpeed], v.sliceUnits));
-    if (!v.userPlays) {
-        DrawSwitch(dc, c[kMatchOtherDaysBreak], "break", v.paused);
-        return;
-    }
-    dc.SetTextColour(kBlack);
-    DrawBevelButton(c[kMatchToLineup], "lineup", kSwitchColour, dc, 0);
-    if (v.hasAssistant)
-        DrawShadedOctagon(v.assistantSubstitutes ? kAssistantOn : kAssistantOff, c[kMatchAssistant], dc);
     DrawLabel(dc, l.labels[kMatchEvents], "events");
     DrawBar(dc, c[kMatchEvents], CommentChanceShown(c[kMatchEvents], v.commentChance));
     DrawLabel(dc, l.labels[kMatchTextSpeed], "text-speed");

@@ -8,7 +8,7 @@ constexpr int kTableButtonParts = 16;
 constexpr int kOptionsMargin = 6;
 // The options panel in rows: the lineup button with the assistant's icon,
 // three bars under their labels, three switches. Without the user's match
-// the speed bar and the break switch keep the same rows.
+// the top row stays empty and the rest keep their rows.
 constexpr int kOptionRows = 10;
 
 Rect Row(const Rect& inner, int rows, int i) {
@@ -19,16 +19,12 @@ Rect Row(const Rect& inner, int rows, int i) {
 void LayOutOptions(MatchScreenLayout& l, bool userPlays) {
     Rect inner = l.options;
     inner.Inflate(-kOptionsMargin, -kOptionsMargin);
-    if (!userPlays) {
-        l.labels[kMatchSpeed] = Row(inner, kOptionRows, 1);
-        l.controls[kMatchSpeed] = Row(inner, kOptionRows, 2);
-        l.controls[kMatchOtherDaysBreak] = Row(inner, kOptionRows, kOptionRows - 1);
-        return;
+    if (userPlays) {
+        const Rect top = Row(inner, kOptionRows, 0);
+        const int icon = top.Height();
+        l.controls[kMatchToLineup] = Rect{top.left, top.top, top.right - icon - kOptionsMargin, top.bottom};
+        l.controls[kMatchAssistant] = Rect{top.right - icon, top.top, top.right, top.bottom};
     }
-    const Rect top = Row(inner, kOptionRows, 0);
-    const int icon = top.Height();
-    l.controls[kMatchToLineup] = Rect{top.left, top.top, top.right - icon - kOptionsMargin, top.bottom};
-    l.controls[kMatchAssistant] = Rect{top.right - icon, top.top, top.right, top.bottom};
     int row = 1;
     for (int bar : {kMatchSpeed, kMatchEvents, kMatchTextSpeed}) {
         l.labels[static_cast<size_t>(bar)] = Row(inner, kOptionRows, row++);

@@ -14,8 +14,8 @@
 // click handler.
 
 // The option controls by their index in the window's control rectangles.
-// Without the user's match only the speed bar and the break switch show,
-// the switch at kMatchOtherDaysBreak.
+// The lineup button and the assistant's icon belong to the user's match;
+// the bars and switches stand on every match day.
 enum MatchControl : int {
     kMatchToLineup,
     kMatchAssistant,
@@ -26,7 +26,6 @@ enum MatchControl : int {
     kMatchShowDetails,
     kMatchBreak,
 };
-constexpr int kMatchOtherDaysBreak = kMatchEvents;
 
 // The table's buttons and its scroll bar.
 enum MatchTableControl : int { kTableUp, kTableDown, kTablePrevious, kTableNext, kTableBar, kTableControlCount };

@@ -25,11 +25,12 @@ void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMat
 void DrawResultsList(DeviceContext& dc, const MatchScreenLayout& l, const std::vector<CMatch*>& matches,
                      int first);
 
-// With details the court over the whole panel with the figures of the
-// latest action; over it the report lines shown so far, the newest at the
-// bottom.
+// With details the court picture stretched over the whole panel with the
+// figures of the latest action; over it the report lines shown so far, the
+// newest at the bottom. The pictures are the match's own (court and
+// assistant switch); a missing file leaves the panel plain.
 void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details,
-                    const CMatch* shown);
+                    const CMatch* shown, const Bitmap& pictures);
 
 // What the options show: their values and the switches' states.
 struct MatchOptionValues {
@@ -43,7 +44,8 @@ struct MatchOptionValues {
     bool hasAssistant = false;
     bool assistantSubstitutes = false;
 };
-void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const MatchOptionValues& v);
+void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const MatchOptionValues& v,
+                      const Bitmap& pictures);
 
 // The user's players on the match sheet with their values in this match.
 void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, const CTeam& team,
@@ -52,5 +54,5 @@ void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, cons
 // Between the four buttons, from the first line shown (kept within the
 // table), a league's live table under its title line, or a cup's name over
 // its groups as they stand today (its pairings outside the group round);
-// without either an empty box. The number of the table's lines comes back.
+// without either an empty box. The table's scroll range comes back.
 int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int& first);

@@ -39,17 +39,20 @@ Font CupRowFont(int rowHeight) {
     return Font::Point(g_fontFaceName, std::max(1, rowHeight * 3 / 4) * kTenthsPerPixelOfHeight);
 }
 
-void DrawCupPage(const std::vector<CupPageBlock>& blocks, int visibleRows, int& firstRow, int& totalRows,
-                 const Rect& r, DeviceContext& dc) {
-    totalRows = 0;
+int CupPageRowCount(const std::vector<CupPageBlock>& blocks) {
+    int rows = 0;
     for (const CupPageBlock& b : blocks)
-        totalRows += b.rows;
-    firstRow = std::max(0, std::min(firstRow, totalRows - visibleRows));
+        rows += b.rows;
+    return rows;
+}
+
+void DrawCupRows(const std::vector<CupPageBlock>& blocks, int visibleRows, int firstRow, const Rect& r,
+                 DeviceContext& dc) {
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetBackMode(BackMode::Transparent);
-    dc.StretchBlt(r, g_bmpBackStatistics, {0, 0, g_bmpBackStatistics.Width(), g_bmpBackStatistics.Height()},
-                  RasterOp::Copy);
+    // Rows without a painter of their own show the plain colour too.
+    dc.FillRect(r, Skin(kCupOddRowColour));
     if (visibleRows > 0 && !blocks.empty()) {
         dc.SetClipRect(r);
         const int rowHeight = r.Height() / visibleRows;
@@ -61,8 +64,21 @@ void DrawCupPage(const std::vector<CupPageBlock>& blocks, int visibleRows, int& 
             }
             row += b.rows;
         }
+        // A row's shading reaches one line past its bottom: the rest of the
+        // area is filled after the last row.
+        const int end = r.top + std::min(row, visibleRows) * rowHeight;
+        if (end < r.bottom)
+            dc.FillRect({r.left, std::max(r.top, end), r.right, r.bottom}, Skin(kCupOddRowColour));
     }
     dc.Restore(saved);
+}
+
+void DrawCupPage(const std::vector<CupPageBlock>& blocks, int visibleRows, int& firstRow, int& scrollRange,
+                 const Rect& r, DeviceContext& dc) {
+    const int total = CupPageRowCount(blocks);
+    firstRow = std::max(0, std::min(firstRow, total - visibleRows));
+    DrawCupRows(blocks, visibleRows, firstRow, r, dc);
+    scrollRange = PageScrollRange(total, visibleRows);
 }
 
 const CTeam* CupParticipant(const CCup& cup, int participant) {

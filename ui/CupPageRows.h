@@ -35,11 +35,17 @@ struct CupPageBlock {
 };
 
 // Draws the blocks that show from firstRow on, visibleRows rows in r;
-// firstRow is pulled back so that the last page is full, and not below 0,
-// and totalRows set to the rows of all blocks. Only the background
-// without blocks.
-void DrawCupPage(const std::vector<CupPageBlock>& blocks, int visibleRows, int& firstRow, int& totalRows,
+// firstRow is pulled back so that the last page is full, and not below 0.
+// The scroll range handed back is the number of first rows the page can
+// start from, so that a bar maps onto them exactly. Below the last row the
+// area is plain skin colour 3.
+void DrawCupPage(const std::vector<CupPageBlock>& blocks, int visibleRows, int& firstRow, int& scrollRange,
                  const Rect& r, DeviceContext& dc);
+// The same rows from a first row the caller has chosen, unclamped.
+void DrawCupRows(const std::vector<CupPageBlock>& blocks, int visibleRows, int firstRow, const Rect& r,
+                 DeviceContext& dc);
+int CupPageRowCount(const std::vector<CupPageBlock>& blocks);
+constexpr int PageScrollRange(int totalRows, int visibleRows) { return totalRows - (visibleRows - 1); }
 
 // The team's badge: its nation's flag in an international cup, the cup
 // badge with its league level (or "A" for an amateur side) in a national

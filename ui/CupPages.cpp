@@ -240,7 +240,7 @@ int MatchDayBlockRows(const CCup& cup, int round, int day, int fixtures) {
 }  // namespace
 
 
-void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
+void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                            DeviceContext& dc) const {
     std::vector<CupPageBlock> blocks;
     if (HasPages(*this)) {
@@ -262,10 +262,10 @@ void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& totalRows, int r
             }
         }
     }
-    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+    DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
 }
 
-void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
+void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                          DeviceContext& dc) const {
     std::vector<CupPageBlock> blocks;
     if (HasPages(*this)) {
@@ -279,7 +279,7 @@ void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int rou
             blocks.push_back(CupGap(MatchDayBlockRows(*this, round, day, count) - 1 - count));
         }
     }
-    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+    DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
 }
 
 int CCup::MatchDayRow(int round, int day) const {
@@ -294,7 +294,7 @@ int CCup::MatchDayRow(int round, int day) const {
     return row;
 }
 
-void CCup::DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int day, const Rect& r,
+void CCup::DrawGroupPhase(int visibleRows, int& firstRow, int& scrollRange, int day, const Rect& r,
                           DeviceContext& dc) const {
     std::vector<CupPageBlock> blocks;
     const int round = groupRound;
@@ -334,5 +334,5 @@ void CCup::DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int da
             blocks.push_back(CupGap(kGapRows));
         }
     }
-    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+    DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
 }

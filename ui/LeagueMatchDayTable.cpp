@@ -78,8 +78,8 @@ Rect Eighths(const Rect& row, int from, int to) {
 }
 
 void DrawHeads(const Rect& row, int rowHeight, DeviceContext& dc) {
-    FillGradientRect(row, Skin(kHeadsBackColour), true, kShade, dc);
-    dc.SelectFont(CupRowFont(rowHeight));
+    FillGradientRect(row, Skin(kHeadsBackColour), false, kShade, dc);
+    dc.SelectFont(LeagueRowFont(rowHeight));
     dc.SetTextColour(Skin(kHeadsTextColour));
     dc.DrawText("pos.", Eighths(row, 0, kPlaceEnd), TextCentred);
     dc.DrawText("team", Eighths(row, kPlaceEnd, kTeamEnd), TextCentred);
@@ -100,47 +100,47 @@ void DrawPlace(const CLeague& league, const LiveEntry& entry, int place, const R
 
 // After the regular season: one play-off cup takes the area, two share it,
 // the first the upper half.
-void DrawPlayoffPhase(const CLeague& league, int visibleRows, int& firstRow, int& totalRows, const Rect& r,
+void DrawPlayoffPhase(const CLeague& league, int visibleRows, int& firstRow, int& scrollRange, const Rect& r,
                       DeviceContext& dc) {
-    totalRows = 0;
+    scrollRange = 0;
     if (league.playoffCups.empty())
         return;
     if (league.playoffCups.size() == 1) {
         const CCup& cup = *league.playoffCups.front();
-        cup.DrawGroupPhase(visibleRows, firstRow, totalRows, cup.currentMatchDay, r, dc);
+        cup.DrawGroupPhase(visibleRows, firstRow, scrollRange, cup.currentMatchDay, r, dc);
         return;
     }
     const CCup& upper = *league.playoffCups[0];
     const CCup& lower = *league.playoffCups[1];
     const Rect top{r.left, r.top, r.right, r.bottom - r.Height() / 2};
-    upper.DrawGroupPhase((visibleRows + 1) / 2, firstRow, totalRows, upper.currentMatchDay, top, dc);
-    int lowerRows = 0;
-    lower.DrawGroupPhase(visibleRows / 2, firstRow, lowerRows, lower.currentMatchDay,
+    upper.DrawGroupPhase((visibleRows + 1) / 2, firstRow, scrollRange, upper.currentMatchDay, top, dc);
+    int lowerRange = 0;
+    lower.DrawGroupPhase(visibleRows / 2, firstRow, lowerRange, lower.currentMatchDay,
                          {r.left, top.bottom, r.right, r.bottom}, dc);
-    totalRows = std::max(totalRows, lowerRows);
+    scrollRange = std::max(scrollRange, lowerRange);
 }
 
 }  // namespace
 
-void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& totalRows, const Rect& r,
+void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& scrollRange, const Rect& r,
                                 DeviceContext& dc) const {
     if (currentMatchDay > GetRegularMatchDayCount()) {
-        DrawPlayoffPhase(*this, visibleRows, firstRow, totalRows, r, dc);
+        DrawPlayoffPhase(*this, visibleRows, firstRow, scrollRange, r, dc);
         return;
     }
-    totalRows = 0;
+    scrollRange = 0;
     if (visibleRows < 2)
         return;
     const std::vector<LiveEntry> order = LiveOrder(*this);
     // The heads stay on the first line below the title; the clubs scroll below them.
-    totalRows = static_cast<int>(order.size()) + 1;
+    const int totalRows = static_cast<int>(order.size()) + 1;
     firstRow = std::max(0, std::min(firstRow, totalRows - visibleRows + 1));
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
     const int h = r.Height() / visibleRows;
     const auto row = [&](int k) { return Rect{r.left, r.top + k * h, r.right, r.top + (k + 1) * h}; };
     FillTubeRect(Skin(kTitleColour), row(0), dc, kShade);
-    dc.SelectFont(CupRowFont(h));
+    dc.SelectFont(LeagueRowFont(h));
     dc.SetTextColour(Skin(kCupTextColour));
     dc.DrawText(name + Format(" , %d. match day", currentMatchDay), row(0), TextCentred);
     const int last = std::min(firstRow + visibleRows - 1, totalRows);
@@ -153,4 +153,5 @@ void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& totalRows, 
     }
     dc.FillRect({r.left, r.top + k * h, r.right, r.bottom}, Skin(kTitleColour));
     dc.Restore(saved);
+    scrollRange = totalRows - (visibleRows - 2);
 }

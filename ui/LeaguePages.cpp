@@ -56,10 +56,14 @@ CupPageBlock TableRow(const CLeague& league, int place, int club) {
 // The row that stands for the clubs a passive league does not hold.
 CupPageBlock MoreClubsRow() {
     return {1, [](DeviceContext& dc, const Rect& r, int rowHeight) {
-                BeginCupRow(dc, r, rowHeight, false, false);
+                BeginLeagueRow(dc, r, rowHeight, false, false);
                 dc.DrawText("...", r, TextCentred);
             }};
 }
+
+// A heading, an empty row, a row per pairing (a club without opponent
+// makes one), an empty row.
+int MatchDayBlockRows(const CLeague& league) { return (static_cast<int>(league.clubs.size()) + 1) / 2 + 3; }
 
 std::string ResultText(const CLeague& league, int day, int home, int away) {
     const auto goals = [&league, day](int club) {
@@ -91,21 +95,23 @@ CupPageBlock PairingRow(const CLeague& league, int day, int home, int away, bool
             }};
 }
 
+// A match day's block: its heading, an empty row, a row per pairing, and
+// empty rows to the block's end, each row in the colour of its place.
 void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& blocks) {
     const int clubs = static_cast<int>(league.clubs.size());
-    blocks.push_back(CupHeading(Format("%d. match day", day), kLeagueHeadingColour));
-    blocks.push_back(CupGap(1));
-    int rows = 0;
+    blocks.push_back(LeagueHeading(Format("%d. match day", day), TextLeft | TextVCenter | TextSingleLine));
+    int place = 1;
+    blocks.push_back(LeagueEmptyRow(true));
     for (int club = 0; club < clubs; ++club) {
         bool away = false;
         const int opponent = league.GetOpponentIndex(day, club, away);
         if (opponent >= 0 && away)
             continue;
         blocks.push_back(PairingRow(league, day, club, opponent >= 0 && opponent < clubs ? opponent : -1,
-                                    rows % 2 == 1));
-        ++rows;
+                                    ++place % 2 == 1));
     }
-    blocks.push_back(CupGap((clubs + 1) / 2 - rows + 1));
+    while (++place < MatchDayBlockRows(league))
+        blocks.push_back(LeagueEmptyRow(place % 2 == 1));
 }
 
 // Draws the play-off cup's round that the page names and appends the cup's
@@ -126,39 +132,47 @@ bool DrawPlayoffPage(const CLeague& league, int page, std::string& title, Draw d
 
 }  // namespace
 
-void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title,
+void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title,
                               const Rect& r, DeviceContext& dc) const {
     if (page > 0 && DrawPlayoffPage(*this, page, title, [&](const CCup& cup, int round) {
-            cup.DrawGroupTables(visibleRows, firstRow, totalRows, round, r, dc);
+            cup.DrawGroupTables(visibleRows, firstRow, scrollRange, round, r, dc);
         }))
         return;
     page = 0;
     title = "latest table";
     std::vector<CupPageBlock> blocks;
-    blocks.push_back(CupColumnHeads(kHeads, Column, kLeagueHeadingColour));
+    blocks.push_back(LeagueColumnHeads(kHeads, Column));
     int place = 0;
     for (uint8_t club : g_standingsOrder)
         if (club < clubs.size())
             blocks.push_back(TableRow(*this, ++place, club));
     if (IsPassive() && storedClubCount > clubs.size())
         blocks.push_back(MoreClubsRow());
-    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+    DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
 }
 
-void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title,
+void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title,
                             const Rect& r, DeviceContext& dc) const {
     std::vector<CupPageBlock> blocks;
     if (IsPassive()) {
-        DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+        DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
         return;
     }
     if (page > 0 && DrawPlayoffPage(*this, page, title, [&](const CCup& cup, int round) {
-            cup.DrawMatchDays(visibleRows, firstRow, totalRows, round, r, dc);
+            cup.DrawMatchDays(visibleRows, firstRow, scrollRange, round, r, dc);
         }))
         return;
     page = 0;
     title = "match days";
-    for (int day = 1; day <= GetRegularMatchDayCount(); ++day)
-        AddMatchDay(*this, day, blocks);
-    DrawCupPage(blocks, visibleRows, firstRow, totalRows, r, dc);
+    // The last match day may stand at the top, and rows the days do not
+    // fill go on with match day 1.
+    const int days = GetRegularMatchDayCount();
+    const int block = MatchDayBlockRows(*this);
+    const int total = days * block;
+    firstRow = std::max(0, std::min(firstRow, total - visibleRows));
+    firstRow = std::min(firstRow, std::max(0, (days - 1) * block));
+    for (int shown = 0; days > 0 && shown < firstRow + visibleRows; shown += block)
+        AddMatchDay(*this, shown / block % days + 1, blocks);
+    DrawCupRows(blocks, visibleRows, firstRow, r, dc);
+    scrollRange = PageScrollRange(total, visibleRows);
 }

@@ -1,5 +1,7 @@
 #include "ui/LeagueRows.h"
 
+#include <algorithm>
+
 #include "ui/CupPageRows.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -7,14 +9,45 @@
 
 namespace {
 
-constexpr int kMarkShade = 16;
+constexpr int kRowShade = 16;
 
 }  // namespace
 
+Font LeagueRowFont(int rowHeight) { return Font::Point(g_fontFaceName, std::max(1, rowHeight) * kTenthsPerPixelOfHeight); }
+
 void BeginLeagueRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user) {
-    BeginCupRow(dc, row, rowHeight, even, false);
-    if (user)
-        dc.SetTextColour(Skin(kCupTextColour) ^ kUserTextFlip);
+    FillGradientRect(row, Skin(even ? kCupEvenRowColour : kCupOddRowColour), false, kRowShade, dc);
+    dc.SelectFont(LeagueRowFont(rowHeight));
+    dc.SetTextColour(user ? Skin(kCupTextColour) ^ kUserTextFlip : Skin(kCupTextColour));
+}
+
+namespace {
+
+void BeginHeading(DeviceContext& dc, const Rect& row, int rowHeight) {
+    FillGradientRect(row, Skin(kLeagueHeadingColour), false, kRowShade, dc);
+    dc.SelectFont(LeagueRowFont(rowHeight));
+    dc.SetTextColour(Skin(kCupTextColour));
+}
+
+}  // namespace
+
+CupPageBlock LeagueHeading(const std::string& text, unsigned format) {
+    return {1, [text, format](DeviceContext& dc, const Rect& r, int rowHeight) {
+                BeginHeading(dc, r, rowHeight);
+                dc.DrawText(text, r, format);
+            }};
+}
+
+CupPageBlock LeagueColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells) {
+    return {1, [heads = std::move(heads), cells = std::move(cells)](DeviceContext& dc, const Rect& r, int rowHeight) {
+                BeginHeading(dc, r, rowHeight);
+                for (size_t c = 0; c < heads.size(); ++c)
+                    DrawCupCell(dc, heads[c], cells(static_cast<int>(c), r));
+            }};
+}
+
+CupPageBlock LeagueEmptyRow(bool even) {
+    return {1, [even](DeviceContext& dc, const Rect& r, int rowHeight) { BeginLeagueRow(dc, r, rowHeight, even, false); }};
 }
 
 void DrawTableMark(const CLeague& league, int position, const Rect& cell, DeviceContext& dc) {
@@ -23,5 +56,5 @@ void DrawTableMark(const CLeague& league, int position, const Rect& cell, Device
     const int marker = league.extraBytes[static_cast<size_t>(position - 1)];
     if (marker == 0 || marker >= static_cast<int>(g_tableMarkColours.size()))
         return;
-    FillGradientRect(cell, g_tableMarkColours[static_cast<size_t>(marker)], true, kMarkShade, dc);
+    FillGradientRect(cell, g_tableMarkColours[static_cast<size_t>(marker)], false, kRowShade, dc);
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/Colour.h"
+#include "platform/Geometry.h"
 
 // The files of a skin folder: the 28 bitmaps in the order the skin loader
 // reads them, and the colour file. Each bitmap names the smallest size its
@@ -48,6 +49,14 @@ constexpr const char* kEditorTreeImagesPath = "Bitmaps\\EditorTree.bmp";
 constexpr int kEditorTreeImageSide = 16;
 constexpr int kEditorTreeImageCount = 6;
 constexpr Colour kEditorTreeMaskColour = Rgb(216, 216, 216);
+
+// The live match's pictures: the court, 150 × 100, stretched over the
+// court panel, and beside it the assistant coach's switch, 50 × 50, off
+// above on.
+constexpr const char* kMatchPicturesPath = "Bitmaps\\Match.bmp";
+constexpr Rect kCourtPicture{0, 0, 150, 100};
+constexpr Rect kAssistantOffIcon{150, 0, 200, 50};
+constexpr Rect kAssistantOnIcon{150, 50, 200, 100};
 
 // The skin loader gives a picture it cannot read this small black one.
 constexpr int kMissingSkinBitmapSide = 10;

@@ -221,21 +221,22 @@ public:
 
     // The cup's pages (ui/), each scrolled by rows: visibleRows rows fill
     // r, firstRow is pulled back so that the last page is full (and not
-    // below 0), and totalRows receives the rows of the whole page. A cup
+    // below 0), and scrollRange receives the first rows it can start from
+    // (the page's rows less the visible ones but one). A cup
     // that does not take place, or has no drawn round, draws only the
     // background. The round page: the group tables or the knock-out
     // pairings of a round (clamped to the drawn rounds).
-    void DrawGroupTables(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
+    void DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                          DeviceContext& dc) const;
     // The round's fixtures and results, match day by match day.
-    void DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int round, const Rect& r,
+    void DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                        DeviceContext& dc) const;
     // The row of that page at which the match day (counted over the whole
     // cup) begins; 0 for a day outside the round.
     int MatchDayRow(int round, int day) const;
     // The group tables as they stand after a match day of the group round
     // (1-based over the whole cup), each with that day's results beside it.
-    void DrawGroupPhase(int visibleRows, int& firstRow, int& totalRows, int day, const Rect& r,
+    void DrawGroupPhase(int visibleRows, int& firstRow, int& scrollRange, int day, const Rect& r,
                         DeviceContext& dc) const;
 
     // Clearing the season.

@@ -140,22 +140,26 @@ public:
 
     // The league's pages (ui/), scrolled by rows like the cup's: visibleRows
     // rows fill r, firstRow is pulled back so that the last page is full
-    // (and not below 0), totalRows receives the rows of the whole page.
+    // (and not below 0), scrollRange receives the first rows it can start
+    // from (the page's rows less the visible ones but one).
     // Page 0 is the league's own; the pages after it are the rounds of the
     // play-off cups in list order, titled with the cup's name. A page that
     // names no round becomes 0. The latest table lists the clubs in the
     // order of the last ComputeStandings.
-    void DrawLatestTable(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title,
+    void DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title,
                          const Rect& r, DeviceContext& dc) const;
-    // Every regular match day's pairings and results; a passive league's
-    // page is empty.
-    void DrawMatchDays(int visibleRows, int& firstRow, int& totalRows, int& page, std::string& title, const Rect& r,
+    // Every regular match day's pairings and results, going on with match
+    // day 1 where the days do not fill the rows; a passive league's page is
+    // empty.
+    void DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title, const Rect& r,
                        DeviceContext& dc) const;
     // The live table of the current match day: the counters with the goals
     // of the day's matches as they stand, under a title row; once the
     // regular season is over the play-off cups' group phase. firstRow may
-    // go up to the last line under the title; totalRows receives the lines.
-    void DrawMatchDayTable(int visibleRows, int& firstRow, int& totalRows, const Rect& r, DeviceContext& dc) const;
+    // go up to the last line under the title; scrollRange receives the
+    // first lines it can start from (the lines less the visible ones but
+    // two, for the title).
+    void DrawMatchDayTable(int visibleRows, int& firstRow, int& scrollRange, const Rect& r, DeviceContext& dc) const;
     // The ranking tables of the statistics screen (ui/LeagueRankingTables.h),
     // scrolled the same way; totalRows receives the scroll range. The page
     // (g_leagueStatPageNames, g_leagueFinancePageNames) names the title; a

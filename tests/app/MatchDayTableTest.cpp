@@ -71,8 +71,8 @@ TEST_F(MatchDayCupTable, GroupDaysShowTheGroupsLaterDaysThePairings) {
         cup.currentMatchDay = c.day;
         dc.ClearTexts();
         int first = 0;
-        const int lines = DrawMatchDayTable(dc, l, {nullptr, &cup}, first);
-        EXPECT_GT(lines, 1);
+        const int range = DrawMatchDayTable(dc, l, {nullptr, &cup}, first);
+        EXPECT_LT(range, 1) << "a table shorter than its panel has no first row but the top";
         EXPECT_TRUE(Shown("Continental Cup"));
         EXPECT_TRUE(Shown(c.heading));
         EXPECT_FALSE(Shown(c.absent));

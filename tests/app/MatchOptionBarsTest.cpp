@@ -10,13 +10,13 @@ constexpr Rect kBar{100, 40, 220, 60};
 TEST(MatchOptionBars, ClicksAlongTheBarSetTheirValues) {
     struct Case {
         int x;
-        int speed;      // (x - left) x 60 / w, at least 1
+        int speed;      // (x - left) x 60 / w
         int events;     // (x - left) x 255 / w
         int textSpeed;  // (right - x) x 30 / w
     };
     const Case cases[] = {
-        {100, 1, 0, 30},    // the left end: the slowest speed, no events, the longest pause
-        {101, 1, 2, 29},
+        {100, 0, 0, 30},    // the left end: the match held, no events, the longest pause
+        {101, 0, 2, 29},
         {102, 1, 4, 29},    // 2 x 60 / 120 = 1
         {130, 15, 63, 22},
         {160, 30, 127, 15},  // the middle: the start values of speed and text speed
@@ -47,7 +47,7 @@ TEST(MatchOptionBars, TheShownPartGrowsWithSpeedAndEventsAndShrinksWithThePause)
 
 TEST(MatchOptionBars, AnEmptyBarSetsTheLeastValues) {
     const Rect empty{50, 0, 50, 10};
-    EXPECT_EQ(SpeedAt(empty, 50), 1);
+    EXPECT_EQ(SpeedAt(empty, 50), 0);
     EXPECT_EQ(CommentChanceAt(empty, 50), 0);
     EXPECT_EQ(TextSpeedAt(empty, 50), 0);
 }

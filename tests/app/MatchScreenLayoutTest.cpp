@@ -32,10 +32,13 @@ TEST(MatchScreenLayout, PanelsFollowTheWindowWithAndWithoutTheUsersMatch) {
     }
 }
 
+// The bars and switches stand on every match day, the lineup button and
+// the assistant's icon only with the user's match.
 TEST(MatchScreenLayout, ControlsLieInTheirPanelsAndDoNotOverlap) {
+    for (const Rect client : {Rect{0, 0, 1280, 800}, Rect{0, 0, 1920, 1080}})
     for (bool userPlays : {true, false}) {
-        SCOPED_TRACE(userPlays);
-        const MatchScreenLayout l = LayOutMatchScreen({0, 0, 1280, 800}, userPlays);
+        SCOPED_TRACE(testing::Message() << client.right << ' ' << userPlays);
+        const MatchScreenLayout l = LayOutMatchScreen(client, userPlays);
         int shown = 0;
         for (size_t i = 0; i < l.controls.size(); ++i) {
             if (l.controls[i].IsEmpty())
@@ -45,9 +48,15 @@ TEST(MatchScreenLayout, ControlsLieInTheirPanelsAndDoNotOverlap) {
             for (size_t j = 0; j < i; ++j)
                 EXPECT_TRUE(l.controls[i].Intersect(l.controls[j]).IsEmpty()) << i << ' ' << j;
         }
-        EXPECT_EQ(shown, userPlays ? 8 : 2);
-        EXPECT_FALSE(l.controls[kMatchSpeed].IsEmpty());
-        EXPECT_FALSE(l.controls[userPlays ? kMatchBreak : kMatchOtherDaysBreak].IsEmpty());
+        EXPECT_EQ(shown, userPlays ? 8 : 6);
+        for (int c : {kMatchSpeed, kMatchEvents, kMatchTextSpeed, kMatchShowPenalties, kMatchShowDetails, kMatchBreak})
+            EXPECT_FALSE(l.controls[static_cast<size_t>(c)].IsEmpty()) << c;
+        for (int bar : {kMatchSpeed, kMatchEvents, kMatchTextSpeed}) {
+            const Rect& label = l.labels[static_cast<size_t>(bar)];
+            EXPECT_TRUE(Inside(label, l.options)) << bar;
+            for (const Rect& c : l.controls)
+                EXPECT_TRUE(label.Intersect(c).IsEmpty()) << bar;
+        }
         for (const Rect& r : l.tableControls)
             EXPECT_TRUE(Inside(r, l.table));
         for (const Rect& r : l.resultsControls)

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/GameView.h"
 #include "app/MatchOptionBars.h"
 #include "engine/MatchOptions.h"
+#include "engine/MatchReport.h"
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
@@ -21,11 +23,14 @@
 
 namespace match_screen_test {
 
-// The user's live match on the headless screen, a few minutes into the
-// first half, its screen painted once so that its rectangles stand.
+// The user's live match on the headless screen with the shipped pictures,
+// a few minutes into the first half, its screen painted once so that its
+// rectangles stand.
 class LiveMatchScreen : public ::testing::Test, protected SampleGame {
 protected:
     void SetUp() override {
+        std::filesystem::create_directory_symlink(std::filesystem::path(CORVANTA_PROGRAM_DIR) / "Bitmaps",
+                                                  folder.Path() / "Bitmaps");
         ASSERT_TRUE(OpenSampleGame());
         view->MoveWindow(Rect{0, 0, 1280, 800});
         system.ShowMainWindow(*view);  // so that a refresh paints it
@@ -137,8 +142,9 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     Click(Control(kMatchBreak));  // the screen stands still meanwhile
     const MatchScreenLayout& l = view->MatchLayout();
     // The league's table of the day goes no further down than its last
-    // club under the title and the heads of its 20 lines.
-    const int last = std::max(0, view->TableLines() - 19);
+    // club under the title and the heads of its 20 lines: its scroll range
+    // less one.
+    const int last = std::max(0, view->TableLines() - 1);
     struct Case {
         const char* what;
         const Rect* rect;
@@ -222,6 +228,42 @@ TEST_F(LiveMatchScreen, TheCourtLiesUnderTheWholeReport) {
         EXPECT_EQ(lines, static_cast<long>(view->Court().Lines().size()));
     }
     EXPECT_NE(detailed, plain) << "no court at the panel's far end";
+}
+
+// While a report line holds the match, in its pause ticks and in a tick
+// whose slice left lines waiting, only the court is painted: the
+// scoreboard, the results and the tables wait for the lines to be told.
+TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
+    const Rect court = view->MatchLayout().court;
+    const auto courtPixels = [&] {
+        std::vector<Colour> pixels;
+        for (int y = court.top; y < court.bottom; ++y)
+            for (int x = court.left; x < court.right; ++x)
+                pixels.push_back(view->Surface().GetPixel(x, y));
+        return pixels;
+    };
+    int held = 0, told = 0;
+    for (int tick = 0; tick < 170 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
+        view->UpdateWindow();
+        const bool pause = g_reportPauseTicks != 0;
+        const std::string newest = view->Court().Lines().empty() ? "" : view->Court().Lines().back().text;
+        const std::vector<Colour> before = courtPixels();
+        system.AdvanceTime(CGameView::kMatchTickMs);
+        if (view->ScreenId() != CGameView::kMatchScreen)
+            break;
+        const bool linesWait = g_reportPauseTicks != 0 && !g_matchLines.empty();
+        if (!pause && !linesWait)
+            continue;
+        SCOPED_TRACE(tick);
+        EXPECT_FALSE(view->IsInvalid()) << (pause ? "a pause tick" : "lines waiting") << " repainted the window";
+        ++held;
+        if (!view->Court().Lines().empty() && view->Court().Lines().back().text != newest) {
+            EXPECT_NE(courtPixels(), before) << "the court did not show its new line";
+            ++told;
+        }
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_GT(told, 0);
 }
 
 }  // namespace match_screen_test

@@ -389,8 +389,8 @@ TEST_F(UserMatch, TheFiguresListsScrollByWheelAndBarAndOnlyTheControlGoesOn) {
     view->OnMouseWheel(0, kNotch, tables.Center());  // up, at the top already
     EXPECT_EQ(lists()[kFigureTables].first, 0);
     view->OnMouseWheel(0, -kNotch, tables.Center());
-    constexpr int kTableRows = 15;  // a table of no more rows does not move
-    EXPECT_EQ(lists()[kFigureTables].first, std::min(1, std::max(0, lists()[kFigureTables].rows - kTableRows)));
+    // A table whose scroll range holds one first row does not move.
+    EXPECT_EQ(lists()[kFigureTables].first, std::min(1, std::max(0, lists()[kFigureTables].rows - 1)));
     view->OnMouseWheel(0, kNotch, days.Center());
     EXPECT_EQ(lists()[kFigureMatchDays].first, std::max(0, day - 1));
     for (int i = 0; i < 400; ++i)

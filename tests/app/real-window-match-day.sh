@@ -75,7 +75,10 @@ escape_holds_the_match
 # The league's table of the day, its heads and a line per club, in the
 # panel below the results; the wheel turned up at its top leaves it there,
 # turned down it moves a table longer than its 19 lines under the title.
-lines=$(field live-table 1)
+# The table hands back its scroll range: its lines less the 18 that fit
+# under the title but one.
+range=$(field live-table 1)
+lines=$((range + 18))
 [ "$lines" -gt 2 ] || fail "no table of the day: $lines lines"
 table_x=$((width * 13 / 16)) table_y=$((height * 3 / 4))
 wheel $table_x $table_y $wheel_up

@@ -96,7 +96,7 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
         EXPECT_FALSE(png.IsOneColour()) << shot.file << " is blank";
     }
     std::set<int> all;
-    for (int screenId = kTourStartScreen; screenId <= kTourLeagueFigures; ++screenId)
+    for (int screenId = kTourStartScreen; screenId <= kTourLiveDetails; ++screenId)
         all.insert(screenId);
     EXPECT_EQ(screens, all);
     EXPECT_EQ(dialogs, (std::set<std::string>{"save game", "load game", "search for an icon", "world file", "special lineup",

@@ -104,7 +104,7 @@ TEST_F(CupPages, TheKnockOutPageShowsEachPairingWithItsLegs) {
     auto texts = Texts([&](DeviceContext& dc) { cup->DrawGroupTables(kRows, first, total, 1, kPage, dc); });
     EXPECT_EQ(Strings(texts), (std::vector<std::string>{"1/2 final", "1", "Alpha", "2", "Bravo", "25", "20", "A",
                                                         "Corsa", "1", "Delta", "18", "22"}));
-    EXPECT_EQ(total, 1 + 2 * 5);
+    EXPECT_EQ(total, 1 + 2 * 5 - (kRows - 1)) << "the page's rows as a scroll range";
     const TextRecord* alpha = Find(texts, "Alpha");
     const TextRecord* bravo = Find(texts, "Bravo");
     const TextRecord* corsa = Find(texts, "Corsa");
@@ -172,7 +172,7 @@ TEST_F(CupPages, TheMatchDayPageListsFixturesAndResults) {
     EXPECT_EQ(shown.front(), "1. match day");
     EXPECT_NE(std::find(shown.begin(), shown.end(), "25 : 30"), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "21 : 21"), shown.end());
-    EXPECT_EQ(total, 2 * 2 / 2 + 3) << "groups × teams per group / 2 + 3 rows a day";
+    EXPECT_EQ(total, 2 * 2 / 2 + 3 - (kRows - 1)) << "groups × teams per group / 2 + 3 rows a day, as a scroll range";
 }
 
 // The tables after a group day, each with the day's results beside it.
@@ -238,7 +238,7 @@ TEST_F(CupPages, ScrollingStopsAtTheLastFullPage) {
         int first = c.first, total = 0;
         Texts([&](DeviceContext& dc) { cup->DrawGroupTables(c.visible, first, total, 1, kPage, dc); });
         EXPECT_EQ(first, c.expectedFirst) << c.visible << " " << c.first;
-        EXPECT_EQ(total, 11);
+        EXPECT_EQ(total, 11 - (c.visible - 1)) << "the first rows the page can start from";
     }
     int first = 3, total = 0;
     const auto scrolled = Texts([&](DeviceContext& dc) { cup->DrawGroupTables(4, first, total, 1, kPage, dc); });
@@ -247,7 +247,7 @@ TEST_F(CupPages, ScrollingStopsAtTheLastFullPage) {
     cup->takesPlace = 0;
     first = 2;
     EXPECT_TRUE(Texts([&](DeviceContext& dc) { cup->DrawMatchDays(4, first, total, 1, kPage, dc); }).empty());
-    EXPECT_EQ(total, 0);
+    EXPECT_EQ(total, 0 - (4 - 1)) << "no rows";
     EXPECT_EQ(first, 0);
 }
 
@@ -273,7 +273,7 @@ TEST_F(CupPages, ARoundPageOfWholePairingsCutsNoBoxAtItsBottom) {
         const auto texts = Texts([&](DeviceContext& dc) {
             cup->DrawGroupTables(CupRoundPageRows(3), first, total, 1, page, dc);
         });
-        EXPECT_EQ(total, CupRoundPageRows(4)) << window.width;
+        EXPECT_EQ(total, CupRoundPageRows(4) - (CupRoundPageRows(3) - 1)) << window.width;
         for (const TextRecord& t : texts)
             EXPECT_EQ(t.rect.Intersect(page), t.rect) << window.width << " " << t.utf8;
         EXPECT_NE(Find(texts, "Foxtrot"), nullptr) << window.width;

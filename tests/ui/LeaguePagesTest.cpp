@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/Text.h"
 #include "ui/LeagueRows.h"
 #include "ui/PaintSettings.h"
+#include "ui/Shading.h"
 #include "tests/screens/PaintedTexts.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -58,7 +60,7 @@ TEST_F(LeaguePages, TheLatestTableListsTheClubsInStandingsOrder) {
     std::string title;
     const auto texts = Texts([&](DeviceContext& dc) { league.DrawLatestTable(kRows, first, total, page, title, kPage, dc); });
     EXPECT_EQ(title, "latest table");
-    EXPECT_EQ(total, 4);
+    EXPECT_EQ(total, 4 - (kRows - 1)) << "the heads and three clubs, as a scroll range";
     // A club without goals leaves the goals cell empty, the others show 0.
     EXPECT_EQ(texts, (std::vector<std::string>{"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points",
                                                "1.", "Corsa", "1", "1", "0", "0", "25", "+5", "2 : 0",
@@ -72,7 +74,7 @@ TEST_F(LeaguePages, APassiveLeagueEndsItsTableWithTheClubsItDoesNotHold) {
     int first = 0, total = 0, page = 0;
     std::string title;
     const auto texts = Texts([&](DeviceContext& dc) { league.DrawLatestTable(kRows, first, total, page, title, kPage, dc); });
-    EXPECT_EQ(total, 5);
+    EXPECT_EQ(total, 5 - (kRows - 1));
     EXPECT_EQ(texts.back(), "...");
 }
 
@@ -91,7 +93,7 @@ TEST_P(LeagueMatchDays, ShowPairingsAndResults) {
     std::string title;
     const auto texts = Texts([&](DeviceContext& dc) { league.DrawMatchDays(5, first, total, page, title, kPage, dc); });
     EXPECT_EQ(title, "match days");
-    EXPECT_EQ(total, 3 * 5);
+    EXPECT_EQ(total, 3 * 5 - (5 - 1)) << "the first rows the page can start from";
     EXPECT_EQ(first, GetParam().firstRow);
     EXPECT_EQ(texts, GetParam().texts) << GetParam().what;
 }
@@ -111,6 +113,63 @@ TEST_F(LeaguePages, APassiveLeagueHasNoMatchDays) {
     EXPECT_TRUE(Texts([&](DeviceContext& dc) { league.DrawMatchDays(kRows, first, total, page, title, kPage, dc); })
                     .empty());
     EXPECT_EQ(title, "kept");
+}
+
+// Rows the match days do not fill go on with match day 1 from its heading.
+TEST_F(LeaguePages, MatchDaysGoOnWithTheFirstWhereTheyEnd) {
+    int first = 0, total = 0, page = 0;
+    std::string title;
+    const auto texts = Texts([&](DeviceContext& dc) { league.DrawMatchDays(kRows, first, total, page, title, kPage, dc); });
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(total, 3 * 5 - (kRows - 1));
+    const std::vector<std::string> days = {"1. match day", "Alpha", "no match", "Corsa", "25 : 20", "Bravo",
+                                           "2. match day", "Bravo", "no match", "Corsa", "-", "Alpha",
+                                           "3. match day", "Alpha", "-", "Bravo", "Corsa", "no match"};
+    std::vector<std::string> expected = days;
+    expected.insert(expected.end(), days.begin(), days.end());  // rows 15-29
+    expected.insert(expected.end(), days.begin(), days.begin() + 12);  // rows 30-39
+    EXPECT_EQ(texts, expected);
+}
+
+// The rows are shaded toward their bottom edge, empty ones too, and the
+// area below the last row is plain skin colour 3; the texts are written at
+// five tenths of a point per pixel of the row; a match day's heading
+// stands at the left.
+TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
+    const auto filled = [](const Rect& row, Colour colour) {
+        Bitmap expected(kPage.Width(), kPage.Height());
+        DeviceContext dc(&expected);
+        FillGradientRect(row, colour, false, 16, dc);
+        return expected;
+    };
+    const auto sameRow = [&](const Bitmap& a, const Bitmap& b, const Rect& row) {
+        for (int y = row.top; y < row.bottom; ++y)
+            for (int x = row.left; x < row.right; ++x)
+                if (a.GetPixel(x, y) != b.GetPixel(x, y))
+                    return false;
+        return true;
+    };
+    int first = 0, total = 0, page = 0;
+    std::string title;
+    // Ten rows of 40 pixels: the heads and three clubs, then plain colour.
+    RecordingDeviceContext table(&picture);
+    league.DrawLatestTable(10, first, total, page, title, kPage, table);
+    for (const Point p : {Point{5, 160}, Point{320, 300}, Point{639, 399}})
+        EXPECT_EQ(picture.GetPixel(p.x, p.y), Skin(kCupOddRowColour)) << p.x << ',' << p.y;
+    for (const TextRecord& t : table.Texts())
+        EXPECT_EQ(t.font, Font::Point(g_fontFaceName, 40 * 5)) << t.utf8;
+    // Five rows of 80 pixels: a match day's heading, its empty row and its
+    // last, empty one.
+    RecordingDeviceContext days(&picture);
+    first = 5;
+    league.DrawMatchDays(5, first, total, page, title, kPage, days);
+    EXPECT_TRUE(sameRow(picture, filled({0, 80, 640, 160}, Skin(kCupEvenRowColour)), {0, 80, 640, 160}));
+    EXPECT_TRUE(sameRow(picture, filled({0, 320, 640, 400}, Skin(kCupOddRowColour)), {0, 320, 640, 400}));
+    const auto heading = std::find_if(days.Texts().begin(), days.Texts().end(),
+                                      [](const TextRecord& t) { return t.utf8 == "2. match day"; });
+    ASSERT_NE(heading, days.Texts().end());
+    EXPECT_EQ(heading->format & (TextCenter | TextRight), 0u);
+    EXPECT_EQ(heading->font, Font::Point(g_fontFaceName, 80 * 5));
 }
 
 // Pages after the league's own are the play-off cup's rounds, titled with
@@ -172,7 +231,7 @@ TEST_F(LeaguePages, TheLiveTableCountsTheMatchesInPlay) {
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts[0], "league , 2. match day");
         EXPECT_EQ(LiveRows(texts), c.rows);
-        EXPECT_EQ(total, 4);
+        EXPECT_EQ(total, 4 - (20 - 2)) << "the heads and three clubs under the title, as a scroll range";
     }
 }
 

@@ -22,6 +22,8 @@ Bitmap DrawStartPicture();                // the picture shown while the game st
 Bitmap DrawFileKindIcons();  // the file browser's icons of the file kinds
 // EditorTree.cpp
 Bitmap DrawEditorTreeImages();  // the world editor's tree pictures
+// MatchPictures.cpp
+Bitmap DrawMatchPictures();  // the live match's court and assistant switch
 // Controls.cpp
 Bitmap DrawDialogButtons();  // DBUTTONS.BMP
 Bitmap DrawTableButtons();   // TBUTTONS.BMP

@@ -94,5 +94,6 @@ bool BuildGameArtwork(const fs::path& programFolder, const fs::path& dataFolder,
            BuildSponsors(programFolder, error) &&
            Save(DrawStartPicture(), OnDisk(programFolder, kStartPicturePath), error) &&
            Save(DrawFileKindIcons(), OnDisk(programFolder, kFileKindIconsPath), error) &&
-           Save(DrawEditorTreeImages(), OnDisk(programFolder, kEditorTreeImagesPath), error);
+           Save(DrawEditorTreeImages(), OnDisk(programFolder, kEditorTreeImagesPath), error) &&
+           Save(DrawMatchPictures(), OnDisk(programFolder, kMatchPicturesPath), error);
 }

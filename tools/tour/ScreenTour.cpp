@@ -134,6 +134,7 @@ private:
     bool RunToCupFigures();
     bool ShowLeagueDay();
     void ShowMatchScreen(int tourId);
+    void ShowMatchDetails();
     void ShowWizard(Size size);
     void ShowDialogs(Size size);
     TourShot& Shoot(Size size, int screenId, int button = -1);
@@ -202,11 +203,13 @@ void Tour::TakePictures() {
     }
     for (const bool userPlays : {true, false}) {
         if (!RunToLiveMatch(userPlays)) {
-            if (userPlays && ListWithoutClub({kTourLiveMatch, kTourHalfTime, kTourMatchReport, kTourMatchFigures}))
+            if (userPlays && ListWithoutClub({kTourLiveMatch, kTourLiveDetails, kTourHalfTime, kTourMatchReport, kTourMatchFigures}))
                 continue;
             return Stop(userPlays ? "the user's match did not come" : "no day of other matches came");
         }
         ShowMatchScreen(userPlays ? kTourLiveMatch : kTourOtherResults);
+        if (userPlays)
+            ShowMatchDetails();
         if (userPlays && !RunToMatchReport())
             return Stop("the user's match left no report");
         if (userPlays) {
@@ -363,6 +366,20 @@ void Tour::ShowMatchScreen(int tourId) {
         Resize(size);
         Shoot(size, tourId);
     }
+}
+
+// "show details" is clicked on the live match, which plays on a little
+// so that the court shows the players of an action; the user's options
+// are his again afterwards.
+void Tour::ShowMatchDetails() {
+    constexpr int kDetailTicks = 40;
+    CGameView& view = View();
+    const uint32_t options = view.State().options;
+    Click(view.MatchLayout().controls[kMatchShowDetails].Center());
+    for (int tick = 0; tick < kDetailTicks && view.ScreenId() == CGameView::kMatchScreen; ++tick)
+        game_.System().AdvanceTime(CGameView::kMatchTickMs);
+    ShowMatchScreen(kTourLiveDetails);
+    view.State().options = options;
 }
 
 void Tour::Stop(const char* why) {
@@ -766,5 +783,7 @@ std::string TourScreenName(int screenId) {
         return "live match of the league";
     if (screenId == kTourLeagueFigures)
         return "match day figures of a league";
+    if (screenId == kTourLiveDetails)
+        return "live match with details";
     return {};
 }

@@ -22,7 +22,8 @@ inline const std::vector<Size> kTourSizes = {{1280, 800}, {1920, 1080}};
 // the report page after the user's match and the day's figures after it,
 // and the team screen of the half-time break with the match's score line,
 // the figures after a cup's day, and the user's league match live with the
-// league's table of the day and the figures after it.
+// league's table of the day and the figures after it; the user's live match
+// once more with "show details", the court under the report.
 constexpr int kTourStartScreen = 0;
 constexpr int kTourStatusPanel = 19;
 constexpr int kTourLiveMatch = 20;
@@ -33,6 +34,7 @@ constexpr int kTourHalfTime = 24;
 constexpr int kTourCupFigures = 25;
 constexpr int kTourLiveLeague = 26;
 constexpr int kTourLeagueFigures = 27;
+constexpr int kTourLiveDetails = 28;
 
 struct TourSettings {
     HeadlessGameWindow::Settings window;
