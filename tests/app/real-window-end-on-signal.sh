@@ -11,11 +11,13 @@ club=$2
 # shellcheck source=real-window-lib.sh
 source "$(dirname "$0")/real-window-lib.sh"
 
-# Sends the signal $1 and fails unless the program has ended with 0 three
+# Sends the signal $1 and fails unless the program has ended with 0 ten
 # seconds later, a second for the ending and the rest for a loaded machine.
 ends_on() {
+    local end
     kill "-$1" "$pid"
-    for _ in $(seq 30); do
+    end=$(deadline 10)
+    while before "$end"; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -26,7 +28,7 @@ ends_on() {
 }
 
 start_program --club "$club"
-wait_for "screen 1 running 0" || fail "the game did not come up on the lineup screen"
+wait_for_under_box "screen 1 running 0" || fail "the game did not come up on the lineup screen"
 wait_until '[ "$(dialog)" = season-calculation ]' || fail "the season's calculation did not come up"
 ends_on TERM "behind the season's calculation"
 

@@ -133,18 +133,25 @@ statistics_list_row() {
     echo "$(((left + right) / 2)) $((top + m + $2 * (bottom - top - 2 * m) / 8 + (bottom - top - 2 * m) / 16))"
 }
 
-# A rectangle comes into the trace with the paint that lays it out, which
-# on a loaded machine may follow the trace line a test waited for.
-click() {
-    local at
-    local end
+# The centre of button $1 of the kind $2 once it is laid out: a rectangle
+# comes into the trace with the paint that lays it out, which on a loaded
+# machine may follow the trace line a test waited for. Fails when none
+# comes.
+laid_out_centre() {
+    local at end
     end=$(deadline 20)
     while before "$end"; do
         at=$(centre "$@")
-        [ -n "$at" ] && [ "$at" != "-1 -1" ] && break
+        [ -n "$at" ] && [ "$at" != "-1 -1" ] && echo "$at" && return 0
         sleep 0.1
     done
-    [ -n "$at" ] && [ "$at" != "-1 -1" ] || fail "no rectangle for $*"
+    return 1
+}
+
+# A click at the centre of button $1 of the kind $2.
+click() {
+    local at
+    at=$(laid_out_centre "$@") || fail "no rectangle for $*"
     # shellcheck disable=SC2086
     xdotool mousemove --sync $at click 1
 }
@@ -346,11 +353,11 @@ escape_holds_the_match() {
 # for a double click.
 hurry_the_match() {
     local at
-    at=($(centre $speed_control ctl))
+    at=($(laid_out_centre $speed_control ctl)) || fail "no speed bar"
     xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1
     wait_until '[ "$(field speed 0)" -ge 55 ]' || fail "the speed bar set $(field speed 0)"
     sleep 0.5
-    at=($(centre $text_speed_control ctl))
+    at=($(laid_out_centre $text_speed_control ctl)) || fail "no text-speed bar"
     xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1
     wait_until '[ "$(field text 0)" = 0 ]' || fail "the text-speed bar set $(field text 0)"
 }

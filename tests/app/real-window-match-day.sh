@@ -57,12 +57,16 @@ wait_until '[ "$(value events)" -ge 126 ] && [ "$(value events)" -le 127 ]' || f
 click $text_speed_control ctl
 wait_until '[ "$(value text)" -ge 14 ] && [ "$(value text)" -le 15 ]' || fail "the text-speed bar set $(value text)"
 
+# The switches stand closer together than a double click's reach: the
+# clicks are apart in time.
 for switch in $penalties:penalties $details:details; do
     before=$(value "${switch##*:}")
+    sleep 0.6
     click "${switch%%:*}" ctl
     wait_until '[ "$(value "${switch##*:}")" != "$before" ]' || fail "\"${switch##*:}\" did not switch"
 done
 
+sleep 0.6
 click $pause ctl
 wait_until '[ "$(value pause)" = 1 ]' || fail "\"break\" did not hold the match"
 clock_stands 1 "during the break"

@@ -12,11 +12,13 @@ club=$2
 source "$(dirname "$0")/real-window-lib.sh"
 
 # Starts the program with the probe and the arguments given; fails unless
-# it ends with 0 within half a minute, its figures printed.
+# it ends with 0 within a minute, its figures printed.
 probe() {
+    local end
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --startup-probe-quit "$@" 2> "$work/stderr" &
     pid=$!
-    for _ in $(seq 300); do
+    end=$(deadline 60)
+    while before "$end"; do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
