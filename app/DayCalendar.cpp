@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kJanuary = 1;
-constexpr int kJune = 6;
 constexpr int kDecember = 12;
 constexpr int kSquadDay = 16;
 

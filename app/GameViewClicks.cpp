@@ -23,7 +23,7 @@ constexpr int kMenuEditGameData = 2;
 constexpr int kMenuGameOptions = 3;
 constexpr int kMenuSoundOptions = 4;
 constexpr int kMenuQuit = 5;
-constexpr int kQuestionIcon = 4;
+constexpr int kGameViewQuestionIcon = 4;
 constexpr int kFirstSquadPoolPageButton = 9;
 constexpr int kTrainingLineColour = 8;
 constexpr uint8_t kNoUnitPlanned = 18;
@@ -150,7 +150,7 @@ bool CGameView::AskToPlanTraining() {
     CMessageDlg box;
     box.title = "no trainig-plan selected";
     box.text = "Do you like to select the training for this week now ?";
-    return box.Open(MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon);
+    return box.Open(MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kGameViewQuestionIcon);
 }
 
 // A new week begins with an empty status panel that names its training plan.

@@ -36,7 +36,7 @@ constexpr int kFieldPlaces = 7;
 constexpr int kCompleteLineup = 12;
 constexpr int kLeastFieldPlayers = 5;
 constexpr size_t kLeastSquadToAsk = 4;
-constexpr int kInfoIcon = 4;
+constexpr int kGameViewMatchDayInfoIcon = 4;
 constexpr int kChangeLineup = 1;
 
 bool IsUserMatch(const CMatch& m) {
@@ -232,7 +232,7 @@ bool CGameView::ConfirmIncompleteLineup() {
         box.text = "Your lineup ist incomplete. You have less then 5 players on the field. You lose the game with 10:0!";
         box.choiceLabels = {"lose", "change"};
     }
-    box.Open(MSG_TEAM | MSG_BLUE, kInfoIcon);
+    box.Open(MSG_TEAM | MSG_BLUE, kGameViewMatchDayInfoIcon);
     return box.choice != kChangeLineup;
 }
 

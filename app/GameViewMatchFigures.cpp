@@ -10,6 +10,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Cup.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -26,8 +27,7 @@ constexpr int kBestPlayersRow = 4;
 constexpr int kFirstPlayerRow = 6;
 constexpr int kRowsPerPlayer = 3;
 constexpr int kMargin = 8;
-constexpr int kButtonColour = 1;  // a skin colour
-constexpr int kButtonShade = 16;
+constexpr int kFiguresButtonShade = 16;
 
 Rect RowRect(const Rect& area, int row, int rowHeight) {
     return {area.left, area.top + row * rowHeight, area.right, area.top + (row + 1) * rowHeight};
@@ -96,7 +96,7 @@ void DrawFiguresBox(const ShownCompetition& shown, const Rect& box, DeviceContex
 }
 
 void DrawNextRoundButton(const Rect& r, DeviceContext& dc) {
-    FillTubeRect(Skin(kButtonColour), r, dc, kButtonShade);
+    FillTubeRect(Skin(kButtonColour), r, dc, kFiguresButtonShade);
     dc.SelectFont(CupRowFont(r.Height() / 2));
     dc.SetTextColour(Skin(kCupTextColour));
     dc.DrawText("next round", r, TextCentred);

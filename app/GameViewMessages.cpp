@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kQuestionIcon = 4;
+constexpr int kGameViewMessagesQuestionIcon = 4;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void CGameView::OnKeyDown(unsigned key, unsigned, unsigned) {
     CMessageDlg box;
     box.title = "quit game";
     box.text = "Do you really want to quit the game ?";
-    if (box.Open(MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon))
+    if (box.Open(MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kGameViewMessagesQuestionIcon))
         ExitProgram();
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Colour kPanelColour = 0x00303030;
+constexpr Colour kCourtPanelColour = 0x00303030;
 constexpr int kPanelRings = 6;
 constexpr int kTextMargin = 10;
 constexpr int kFiguresPerSide = 7;
@@ -43,7 +43,7 @@ void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figure
 
 void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details, const CMatch* shown,
                     const Bitmap& pictures) {
-    FillSoftEdgedRect(dc, r, kPanelColour, kPanelRings);
+    FillSoftEdgedRect(dc, r, kCourtPanelColour, kPanelRings);
     // The court fills the panel and the report runs over it, so that a
     // line keeps the panel's whole width.
     if (details && !pictures.IsEmpty()) {

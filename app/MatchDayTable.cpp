@@ -4,6 +4,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Cup.h"
 #include "world/League.h"
 
@@ -15,18 +16,13 @@ constexpr int kRingParts = 16;
 constexpr int kTableRings = 6;
 constexpr int kLeagueRows = 20;
 
-void DrawIcon(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
-
 // The buttons stepping between competitions are the scroll arrows turned
 // on their side: the picture has no arrows of their own.
 void DrawButtons(DeviceContext& dc, const MatchScreenLayout& l) {
-    DrawIcon(dc, l.tableControls[kTablePrevious], kScrollUpCell);
-    DrawIcon(dc, l.tableControls[kTableNext], kScrollDownCell);
-    DrawIcon(dc, l.tableControls[kTableUp], kScrollUpCell);
-    DrawIcon(dc, l.tableControls[kTableDown], kScrollDownCell);
+    StretchScrollBarCell(dc, l.tableControls[kTablePrevious], kScrollUpCell);
+    StretchScrollBarCell(dc, l.tableControls[kTableNext], kScrollDownCell);
+    StretchScrollBarCell(dc, l.tableControls[kTableUp], kScrollUpCell);
+    StretchScrollBarCell(dc, l.tableControls[kTableDown], kScrollDownCell);
 }
 
 // A cup playing its group round shows the groups as they stand with the
@@ -69,7 +65,7 @@ int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const Shown
     if (lines > 1) {
         const Rect& bar = l.tableControls[kTableBar];
         const int y = r.top + (r.Height() - a) * std::clamp(first, 0, lines - 1) / (lines - 1);
-        DrawIcon(dc, Rect{bar.left, y, bar.right, y + a}, kScrollThumbCell);
+        StretchScrollBarCell(dc, Rect{bar.left, y, bar.right, y + a}, kScrollThumbCell);
     }
     return lines;
 }

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr Colour kTableColour = 0x00403828;
+constexpr Colour kLineupTableColour = 0x00403828;
 constexpr Colour kHeaderColour = 0x0080FFFF;
-constexpr Colour kRowColour = kWhite;
-constexpr int kTableRings = 6;
-constexpr int kMargin = 8;
+constexpr Colour kLineupRowColour = kWhite;
+constexpr int kLineupTableRings = 6;
+constexpr int kMatchLineupTableMargin = 8;
 constexpr int kTwelfths = 12;
 // The name and the player's two strengths take the first seven twelfths
 // (CPlayer::DrawLineupRow), the match's values one twelfth each.
@@ -59,9 +59,9 @@ std::string Value(const std::vector<uint8_t>& values, int player) {
 
 void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, const CTeam& team,
                      uint16_t competitionMask) {
-    FillSoftEdgedRect(dc, r, kTableColour, kTableRings);
+    FillSoftEdgedRect(dc, r, kLineupTableColour, kLineupTableRings);
     Rect inner = r;
-    inner.Inflate(-kMargin, -kMargin);
+    inner.Inflate(-kMatchLineupTableMargin, -kMatchLineupTableMargin);
     const int unit = inner.Width() / kTwelfths;
     const int rowH = inner.Height() / (kMostRows + 1);
     if (unit <= 0 || rowH <= 0)
@@ -83,8 +83,8 @@ void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, cons
     for (const SheetPlace& place : SheetPlayers(team)) {
         const CPlayer& p = *team.squad[static_cast<size_t>(place.player)];
         p.DrawLineupRow(Rect{inner.left, top, inner.left + kRowViewTwelfths * unit, top + rowH}, dc, competitionMask,
-                        kRowColour);
-        dc.SetTextColour(kRowColour);
+                        kLineupRowColour);
+        dc.SetTextColour(kLineupRowColour);
         const int energy = p.matchMarks >> MatchMarks::kEnergyShift;
         const std::string values[] = {
             SlotPositionCode(place.slot), Format("%d", energy),

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr Colour kPanelColour = 0x00584838;
-constexpr Colour kBarColour = 0x00A08060;
+constexpr Colour kOptionsPanelColour = 0x00584838;
+constexpr Colour kOptionsBarColour = 0x00A08060;
 constexpr Colour kSwitchColour = 0x00907050;
 constexpr Colour kLabelColour = kWhite;
-constexpr int kPanelRings = 6;
+constexpr int kOptionsPanelRings = 6;
 
 void DrawLabel(DeviceContext& dc, const Rect& r, const char* text) {
     dc.SelectFont(Font::Point(g_fontFaceName, r.Height() * 5));
@@ -21,7 +21,7 @@ void DrawLabel(DeviceContext& dc, const Rect& r, const char* text) {
 
 // The value's part of the bar from its left edge is shown inverted.
 void DrawBar(DeviceContext& dc, const Rect& r, int shownWidth) {
-    FillRaisedRect(r, kBarColour, true, 0, dc);
+    FillRaisedRect(r, kOptionsBarColour, true, 0, dc);
     dc.InvertRect(Rect{r.left, r.top, r.left + shownWidth, r.bottom});
 }
 
@@ -36,7 +36,7 @@ void DrawSwitch(DeviceContext& dc, const Rect& r, const char* text, bool on) {
 
 void DrawMatchOptions(DeviceContext& dc, const MatchScreenLayout& l, const MatchOptionValues& v,
                       const Bitmap& pictures) {
-    FillSoftEdgedRect(dc, l.options, kPanelColour, kPanelRings);
+    FillSoftEdgedRect(dc, l.options, kOptionsPanelColour, kOptionsPanelRings);
     dc.SetBackMode(BackMode::Transparent);
     const auto& c = l.controls;
     if (v.userPlays) {

@@ -3,6 +3,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Match.h"
 #include "world/Team.h"
 
@@ -13,11 +14,6 @@ constexpr Colour kNormalText = 0x00E0E0E0;
 constexpr Colour kLeaderText = 0x0040FFFF;
 constexpr int kListRings = 8;
 constexpr int kScoreParts = 5;  // the score takes the middle fifth of a line
-
-void DrawIcon(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
 
 }  // namespace
 
@@ -46,11 +42,11 @@ void DrawResultsList(DeviceContext& dc, const MatchScreenLayout& l, const std::v
         dc.SetTextColour(m.away.goals > m.home.goals ? kLeaderText : kNormalText);
         dc.DrawText(m.away.team->name, away, TextLeft | TextVCenter | TextSingleLine);
     }
-    DrawIcon(dc, l.resultsControls[kResultsUp], kScrollUpCell);
-    DrawIcon(dc, l.resultsControls[kResultsDown], kScrollDownCell);
+    StretchScrollBarCell(dc, l.resultsControls[kResultsUp], kScrollUpCell);
+    StretchScrollBarCell(dc, l.resultsControls[kResultsDown], kScrollDownCell);
     const Rect& bar = l.resultsControls[kResultsBar];
     const int last = static_cast<int>(matches.size()) - shown;
     const int travel = bar.Height() - h;
     const int y = bar.top + (last > 0 ? travel * first / last : 0);
-    DrawIcon(dc, Rect{bar.left, y, bar.right, y + h}, kScrollThumbCell);
+    StretchScrollBarCell(dc, Rect{bar.left, y, bar.right, y + h}, kScrollThumbCell);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr Colour kBoardColour = 0x00202020;
-constexpr Colour kFrameColour = 0x00A0A0A0;
+constexpr Colour kScoreboardFrameColour = 0x00A0A0A0;
 constexpr Colour kClockLit = 0x0040C0FF;
 constexpr Colour kScoreLit = 0x004040FF;
 constexpr Colour kPenaltyLit = 0x0040FFFF;
@@ -70,7 +70,7 @@ void DrawTeamName(DeviceContext& dc, const Rect& r, const CTeam* team) {
 
 void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMatch* shown) {
     dc.FillRect(r, kBoardColour);
-    DrawShadedBorder(r, kFrameColour, kFrameBand, dc);
+    DrawShadedBorder(r, kScoreboardFrameColour, kFrameBand, dc);
     dc.SetBackMode(BackMode::Transparent);
     const int w = r.Width(), h = r.Height();
     const int clockW = w * 3 / 8, clockH = h / 4;

@@ -11,16 +11,16 @@ constexpr int kProgressHeight = 30;
 constexpr int kProgressInset = 2;
 
 constexpr int kSide = MessageBoxLayout::kPictureSide;
-constexpr int kMargin = MessageBoxLayout::kPictureMargin;
+constexpr int kMessageBoxMargin = MessageBoxLayout::kPictureMargin;
 
 Rect PictureAt(int left, int boxBottom) {
-    const int top = boxBottom - kSide - kMargin;
+    const int top = boxBottom - kSide - kMessageBoxMargin;
     return {left, top, left + kSide, top + kSide};
 }
 
 void PlacePictures(MessageBoxLayout& m, const Rect& c, uint32_t flags) {
-    const int rightSlot = c.right - kSide - kMargin;
-    const int leftSlot = c.left + kMargin;
+    const int rightSlot = c.right - kSide - kMessageBoxMargin;
+    const int leftSlot = c.left + kMessageBoxMargin;
     if (flags & MSG_OK)
         m.ok = PictureAt(rightSlot, c.bottom);
     if (flags & MSG_CANCEL)

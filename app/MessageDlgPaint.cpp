@@ -5,6 +5,7 @@
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/PaintSettings.h"
+#include "ui/SkinPictureCells.h"
 
 // The box is painted entirely by itself, in the skin's colours and pictures.
 
@@ -22,17 +23,7 @@ constexpr Colour kProgressEnd = 0xFF0000;    // blue
 
 const char* const kHeaderLabels[MessageBoxLayout::kHeaderCount] = {"team", "message", "event"};
 
-// Source cells in the dialog-button picture.
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{0, 50};
-
-
 Font TextFont(const MessageBoxLayout& m) { return Font::Point(g_fontFaceName, (3 * m.textUnit) >> 2); }
-
-void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
-    dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,
-              RasterOp::Copy);
-}
 
 }  // namespace
 
@@ -62,9 +53,9 @@ void CMessageDlg::PaintTitle(DeviceContext& dc, const MessageBoxLayout& m) const
 
 void CMessageDlg::PaintButtons(DeviceContext& dc, const MessageBoxLayout& m) const {
     if (flags & MSG_CANCEL)
-        CopyPicture(dc, m.cancel, kCancelPicture);
+        DrawButtonPicture(dc, m.cancel, kCancelPicture);
     if (flags & MSG_OK)
-        CopyPicture(dc, m.ok, kOkPicture);
+        DrawButtonPicture(dc, m.ok, kOkPicture);
     for (int k = 0; k < ChoiceCount(); ++k)
         DrawBevelButton(m.choices[k], choiceLabels[k], Skin(kChoiceColour), dc, kShadeLimit);
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-using Pane = SoundTitleLists::Pane;
-constexpr Pane kPanes[] = {SoundTitleLists::kPlaylist, SoundTitleLists::kAllSounds};
+constexpr SoundTitleLists::Pane kPanes[] = {SoundTitleLists::kPlaylist, SoundTitleLists::kAllSounds};
 
 // Where the standard controls lie, in dialog units: the check boxes in the
 // group "general options", the start title's and the folder's lines with
@@ -233,7 +232,7 @@ void CSoundOptionsDlg::OnLButtonDown(unsigned flags, Point p) {
 }
 
 bool CSoundOptionsDlg::OnPaintedClick(Point p) {
-    for (const Pane pane : kPanes) {
+    for (const SoundTitleLists::Pane pane : kPanes) {
         if (layout_.insides[pane].Contains(p))
             return OnPaneClick(pane, p);
         if (OnStripClick(pane, p))
@@ -262,13 +261,13 @@ bool CSoundOptionsDlg::OnPaintedClick(Point p) {
     return false;
 }
 
-bool CSoundOptionsDlg::OnPaneClick(Pane pane, Point p) {
+bool CSoundOptionsDlg::OnPaneClick(SoundTitleLists::Pane pane, Point p) {
     const Rect& in = layout_.insides[pane];
     const int row = (p.y - in.top) * SoundTitleLists::kRows / in.Height() + titles_.top[pane];
     return titles_.SelectRow(pane, row);
 }
 
-bool CSoundOptionsDlg::OnStripClick(Pane pane, Point p) {
+bool CSoundOptionsDlg::OnStripClick(SoundTitleLists::Pane pane, Point p) {
     const int top = titles_.top[pane];
     if (layout_.up[pane].Contains(p))
         return titles_.ScrollTo(pane, top - 1);
@@ -303,7 +302,7 @@ void CSoundOptionsDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint
     const Point p = ScreenToClient(screenPoint);
     if (const ControlEvent e = controls_.OnMouseWheel(flags, delta, p))
         return OnControlEvent(e);
-    for (const Pane pane : kPanes)
+    for (const SoundTitleLists::Pane pane : kPanes)
         if (layout_.insides[pane].Contains(p) && titles_.ScrollTo(pane, titles_.top[pane] - delta / kWheelDelta))
             Invalidate();
 }

@@ -7,22 +7,19 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 
 // The sound options paint themselves in the skin's colours and pictures;
 // the rows' font is half as many points as a row is high.
 
 namespace {
 
-using Pane = SoundTitleLists::Pane;
-
-constexpr int kTitleBandColour = 1;
-constexpr int kRowColour = 0;
-constexpr int kHeaderColour = 3;
+constexpr int kSoundOptionsRowColour = 0;
+constexpr int kSoundOptionsHeaderColour = 3;
 constexpr int kMarkColour = 4;
 constexpr int kPaneEdgeColour = 6;
 constexpr int kBottomButtonColour = 1;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{0, 50};
 constexpr int kMarkShare = 4;  // a mark covers a quarter of its row
 
 // The two groups the check boxes and the source lines stand in, in dialog
@@ -36,11 +33,6 @@ constexpr OptionGroup kOptionGroups[] = {
     {{190, 20, 190 + 275, 20 + 65}, "source of sound"},
 };
 
-void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
-    dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,
-              RasterOp::Copy);
-}
-
 void StretchScrollCell(DeviceContext& dc, const Rect& target, Point cell) {
     dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
                   RasterOp::Copy);
@@ -53,8 +45,8 @@ void CSoundOptionsDlg::OnPaint(DeviceContext& dc) {
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);
     DrawDialogFrame(dc, ClientRect(), layout_.titleBand, "sound options");
-    CopyPicture(dc, layout_.ok, kOkPicture);
-    CopyPicture(dc, layout_.cancel, kCancelPicture);
+    DrawButtonPicture(dc, layout_.ok, kOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     PaintGroups(dc);
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
@@ -81,33 +73,33 @@ void CSoundOptionsDlg::PaintGroups(DeviceContext& dc) const {
 // titles do not all fit, its thumb. In the all-sounds pane a title of the
 // playlist is marked at the left of its row, one of the second list at the
 // right.
-void CSoundOptionsDlg::PaintPane(DeviceContext& dc, Pane pane) const {
+void CSoundOptionsDlg::PaintPane(DeviceContext& dc, SoundTitleLists::Pane pane) const {
     const SoundOptionsLayout& l = layout_;
     const int r = l.rowHeight;
     DrawBevelButton(l.headers[pane], pane == SoundTitleLists::kPlaylist ? "playlist" : "all sounds",
-                    Skin(kHeaderColour), dc, kShadeLimit);
-    DrawEdgedBox(dc, l.panes[pane], Skin(kPaneEdgeColour), Skin(kRowColour));
+                    Skin(kSoundOptionsHeaderColour), dc, kShadeLimit);
+    DrawEdgedBox(dc, l.panes[pane], Skin(kPaneEdgeColour), Skin(kSoundOptionsRowColour));
     const std::vector<std::string>& titles = titles_.Titles(pane);
     dc.SelectFont(FontForHeight(r));
     int row = 0;
     for (int i = titles_.top[pane]; i < titles_.Count(pane) && row < SoundTitleLists::kRows; ++i, ++row) {
         const Rect rowRect = l.Row(pane, row);
         const std::string& title = titles[static_cast<size_t>(i)];
-        dc.FillRect(rowRect, Skin(kRowColour));
+        dc.FillRect(rowRect, Skin(kSoundOptionsRowColour));
         const int quarter = rowRect.Width() / kMarkShare;
         if (pane == SoundTitleLists::kAllSounds && titles_.InPlaylist(title))
-            FillTwoColourGradient(Skin(kMarkColour), Skin(kRowColour), false,
+            FillTwoColourGradient(Skin(kMarkColour), Skin(kSoundOptionsRowColour), false,
                                   Rect{rowRect.left, rowRect.top, rowRect.left + quarter, rowRect.bottom}, dc);
         if (pane == SoundTitleLists::kAllSounds && titles_.InSecondList(title))
-            FillTwoColourGradient(Skin(kRowColour), Skin(kMarkColour), false,
+            FillTwoColourGradient(Skin(kSoundOptionsRowColour), Skin(kMarkColour), false,
                                   Rect{rowRect.right - quarter, rowRect.top, rowRect.right, rowRect.bottom}, dc);
         dc.DrawText(title, rowRect, TextLeft | TextVCenter | TextSingleLine);
         if (i == titles_.selection[pane])
             dc.InvertRect(rowRect);
     }
     const Rect& in = l.insides[pane];
-    dc.FillRect(Rect{in.left, in.top + row * r, in.right, in.bottom}, Skin(kRowColour));
-    FillGradientRectHorz(l.tracks[pane], Skin(kHeaderColour), true, kShadeLimit, dc);
+    dc.FillRect(Rect{in.left, in.top + row * r, in.right, in.bottom}, Skin(kSoundOptionsRowColour));
+    FillGradientRectHorz(l.tracks[pane], Skin(kSoundOptionsHeaderColour), true, kShadeLimit, dc);
     StretchScrollCell(dc, l.up[pane], kScrollUpCell);
     StretchScrollCell(dc, l.down[pane], kScrollDownCell);
     if (titles_.Count(pane) > SoundTitleLists::kRows)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kJune = 6;
 constexpr int kLastTrainingDayOfJune = 24;
 constexpr uint16_t kLeagueDays = 0x180;
 

@@ -64,12 +64,12 @@ struct Outside {
 std::string& FreePlanName(int i) { return g_weekPlanNames[static_cast<size_t>(kFirstFreeWeekPlan - 1 + i)]; }
 
 // A marker byte, and his player record behind it when he is not in a squad.
-bool OwnPlayer(FieldWriter& io, const std::unique_ptr<CPlayer>& player) {
+bool ManagerFileOwnPlayer(FieldWriter& io, const std::unique_ptr<CPlayer>& player) {
     io(player ? kOwnPlayerFollows : uint8_t{0});
     return io.Ok() && (!player || io.Object(*player, kFullRecord));
 }
 
-bool OwnPlayer(FieldReader& io, std::unique_ptr<CPlayer>& player) {
+bool ManagerFileOwnPlayer(FieldReader& io, std::unique_ptr<CPlayer>& player) {
     uint8_t marker = 0;
     io(marker);
     player.reset();
@@ -90,7 +90,7 @@ bool ManagerFields(Io& io, M& m, O& o) {
         return false;
     kCareerRun(m, io);
     io(o.nextClub, m.nationalCoachSalary);
-    if (!io.Ok() || !OwnPlayer(io, m.ownPlayer))
+    if (!io.Ok() || !ManagerFileOwnPlayer(io, m.ownPlayer))
         return false;
     io(o.planUnits, o.planNames);
     kCommitmentRun(m, io);

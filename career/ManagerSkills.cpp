@@ -23,7 +23,7 @@ constexpr int kPointsPerLevel = CManager::kSkillGroups;
 constexpr int kLeastGroupPoints = 1;
 constexpr int kMostGroupPoints = 15;
 constexpr int kRebalanceRounds = 1001;
-constexpr int kPerMille = 1000;
+constexpr int kManagerSkillsPerMille = 1000;
 // A group he does not work in makes a week without progress likelier.
 constexpr int kIdleGroupRange = 100;
 constexpr int kChancePerLevel = 10;
@@ -101,11 +101,11 @@ void CManager::AwardWorkSkills() {
         if (skillGroupLevel[g] != 0)
             points += skillGroupPoints[g];
     if (points > 0) {
-        int range = kPerMille;
+        int range = kManagerSkillsPerMille;
         int sum = 0;
         for (size_t g = 0; g < kSkillGroups; ++g) {
             if (skillGroupLevel[g] != 0)
-                sum += skillGroupPoints[g] * kPerMille / points;
+                sum += skillGroupPoints[g] * kManagerSkillsPerMille / points;
             else
                 range += kIdleGroupRange;
             cumulative[g] = sum;
@@ -134,10 +134,10 @@ void CManager::AddHonourSkill(const std::string& competition, int levelBonus, bo
     std::array<int, kSkillGroups> cumulative{};
     int sum = 0;
     for (size_t g = 0; g < kSkillGroups; ++g) {
-        sum += skillGroupPoints[g] * kPerMille / points;
+        sum += skillGroupPoints[g] * kManagerSkillsPerMille / points;
         cumulative[g] = sum;
     }
-    size_t group = GroupByShare(cumulative, RandBelow(kPerMille));
+    size_t group = GroupByShare(cumulative, RandBelow(kManagerSkillsPerMille));
     if (group >= kSkillGroups)
         group = 0;
     if (coachingSkills.size() >= UsableSkillCount())

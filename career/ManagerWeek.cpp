@@ -12,8 +12,6 @@
 
 namespace {
 
-// A Monday before the 8th is the month's first.
-constexpr int kFirstWeekLastDay = 7;
 constexpr int kMonthsPerYear = 12;
 constexpr int kNationalDismissalIcon = 5;
 

@@ -5,6 +5,7 @@
 #include "career/ManagerPosts.h"
 #include "finance/IncomeFormulae.h"
 #include "platform/Random.h"
+#include "squad/StaffHiring.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Team.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int kNationalLeagueLevel = 1;
 constexpr int kLowestOfferPercent = 75;
 constexpr int kOfferPercentSpread = 50;
-constexpr uint32_t kSalaryStep = 100;
 
 CNation* NationOfTeam(const CManager& manager, const CTeam& team) {
     const WorldObject found = manager.ResolveRef(manager.GetTeamRef(&team), RefLevel::kNation);

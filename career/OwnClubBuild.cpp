@@ -47,7 +47,6 @@ constexpr int kSquadAgeCentre = 25;
 constexpr int kSquadAgeSpread = 7;
 constexpr int kSquadStrengthSpread = 2;
 constexpr float kSquadTalentSpread = 1.3f;
-constexpr int kSquadTalentLimit = 3;
 
 bool HoldsLeague(const CNation& nation, const CLeague* league) {
     return std::any_of(nation.leagues.begin(), nation.leagues.end(),

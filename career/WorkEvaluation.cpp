@@ -30,14 +30,14 @@ constexpr int kWageScoreMax = 100;
 constexpr int kSuccessScoreMax = 150;
 constexpr int kYouthScoreMax = 150;
 constexpr int kYoungPlayerAge = 23;
-constexpr int kPerMille = 1000;
+constexpr int kWorkEvaluationPerMille = 1000;
 // The six skill groups share this much of the weighting; team and
 // successes the rest, successes more each year the world has run.
 constexpr int kSkillGroupsWeight = 300;
 constexpr int kSuccessBaseWeight = 200;
 constexpr int kSuccessWeightPerYear = 10;
 constexpr int kSuccessWeightYears = 20;
-constexpr int kTeamAndSuccessWeight = kPerMille - kSkillGroupsWeight;
+constexpr int kTeamAndSuccessWeight = kWorkEvaluationPerMille - kSkillGroupsWeight;
 
 struct SuccessWeight {
     int32_t CManager::*counter;
@@ -148,7 +148,7 @@ int ManagementScore(const CTeam& club, const CLeague& league) {
 Areas Weightings(const CManager& m, bool withClub) {
     Areas w{};
     if (!withClub) {
-        w[kAreaSuccesses] = kPerMille;
+        w[kAreaSuccesses] = kWorkEvaluationPerMille;
         return w;
     }
     const int points = std::accumulate(m.skillGroupPoints.begin(), m.skillGroupPoints.end(), 0);
@@ -195,7 +195,7 @@ int CManager::EvaluateWork(WorkEvaluation* evaluation) const {
     int total = 0;
     for (int a = 0; a < kWorkAreaCount; ++a)
         total += s[a] * w[a];
-    total /= kPerMille;
+    total /= kWorkEvaluationPerMille;
     int property = 0;
     for (const auto& item : usedProperty)
         property += item->GetCoachingLevelBonus();

@@ -18,15 +18,6 @@ function(corvanta_sources)
   target_sources(${CORVANTA_LAYER} PRIVATE ${ARGN})
 endfunction()
 
-# corvanta_compiled_alone(FILES...): sources of the folder that still share
-# a name at file scope with another source of their layer; each is compiled
-# on its own instead of in one of the layer's batches.
-function(corvanta_compiled_alone)
-  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
-  set_source_files_properties(${files} TARGET_DIRECTORY ${CORVANTA_LAYER}
-    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-endfunction()
-
 # corvanta_layer_check(LIBRARY): links every object of the library against
 # the layers below it alone; the build fails where one calls up.
 function(corvanta_layer_check name)

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/GeneratedPeople.h"
 #include "platform/Random.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -22,7 +23,6 @@ constexpr int kRepairedFanAmount = 3;
 constexpr uint16_t kMinFoundingYear = 1000;
 constexpr uint16_t kRepairedFoundingYear = 1952;
 constexpr int64_t kMaxCapital = 1000000;
-constexpr int kMaxCompetence = 10;
 constexpr int kMaxCoachAttitude = 7;
 constexpr int kMaxBoardAttitude = 5;
 constexpr int kMaxMediaAttention = 7;

@@ -1,5 +1,6 @@
 // A continent read from a world file may lack what a new game needs: it
 // gets a nation, and its short name and president are made up.
+#include "engine/GeneratedPeople.h"
 #include "platform/Random.h"
 #include "world/Continent.h"
 #include "world/Nation.h"
@@ -9,7 +10,6 @@ namespace {
 // Nation numbers that a continent's first nation may draw.
 constexpr int kDrawnNationNumbers = 190;
 constexpr char kShortNameSuffix[] = "H";
-constexpr float kPresidentCompetence = 5.0f;
 
 }  // namespace
 

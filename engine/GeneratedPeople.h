@@ -14,6 +14,16 @@ class CTeam;
 
 // Talent runs 0-3 in the whole record; a generated player never gets more.
 constexpr int kMaxGeneratedTalent = 3;
+// A generated club's squad gets no talent above this.
+constexpr int kSquadTalentLimit = 3;
+// A generated player's height: backs are taller, and each talent step adds.
+constexpr int kBackHeightBonus = 10;
+constexpr int kHeightPerTalent = 4;
+// Competences of generated people run up to this.
+constexpr int kMaxCompetence = 10;
+// The competence of every federation's president, the world's, the
+// continents' and the nations'.
+constexpr float kPresidentCompetence = 5.0f;
 
 // A first name from the men's or, in the women's game, the women's list,
 // and a surname of a start, a middle and an ending.

@@ -25,8 +25,6 @@ constexpr int kSkillDeficitAbove = 90;
 
 constexpr int kBaseHeight = 175;
 constexpr int kWomensHeightCut = 10;
-constexpr int kBackHeightBonus = 10;
-constexpr int kHeightPerTalent = 4;
 constexpr int kHeightSpreadRange = 40;
 
 constexpr int kCharacterTraitFirstBit = 5;
@@ -40,7 +38,6 @@ constexpr int kContractMatches = 14;
 constexpr int kContractLeagueLevel = 1;
 
 bool OneInFour() { return RandBelow(4) == 0; }
-bool ChancePercent(int percent) { return RandBelow(100) < percent; }
 
 // lo + a value up to hi; a range turned upside down gives lo = hi.
 int DrawBetween(int lo, int hi) {

@@ -18,12 +18,12 @@ using namespace match_team;
 namespace {
 
 // Seconds left of a time penalty beyond which it is a four-minute one.
-constexpr int kTwoMinutes = 120;
+constexpr int kMatchReportLinesTwoMinutes = 120;
 constexpr const char* kShootoutHeader = "7m - shootout";
 
 bool HasFourMinutePenalty(const std::vector<uint16_t>& penalties, int player) {
     return std::any_of(penalties.begin(), penalties.end(),
-                       [player](uint16_t entry) { return (entry & 0xFF) == player && (entry >> 8) > kTwoMinutes; });
+                       [player](uint16_t entry) { return (entry & 0xFF) == player && (entry >> 8) > kMatchReportLinesTwoMinutes; });
 }
 
 }  // namespace

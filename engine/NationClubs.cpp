@@ -15,11 +15,10 @@ namespace {
 // A made-up club of a division without leagues is drawn around these.
 constexpr float kStrengthPerPercentWithoutLeague = 1.0f / 20;
 constexpr float kTalentPerStrengthWithoutLeague = 1.0f / 4;
-constexpr float kPercent = 100.0f;
+constexpr float kNationClubsPercent = 100.0f;
 constexpr int kStrengthSpreadPerSpread = 3;
-constexpr int kSquadAgeCentre = 26;
-constexpr int kSquadAgeSpread = 8;
-constexpr int kSquadTalentLimit = 3;
+constexpr int kNationClubsSquadAgeCentre = 26;
+constexpr int kNationClubsSquadAgeSpread = 8;
 
 // The club places a cup fills past the end of the tables are made-up
 // clubs of the top division's standing.
@@ -206,16 +205,16 @@ CTeam* CNation::CreateExtraTeam(int division, int levelPercent, int spreadPercen
         }
     PlayerRecipe recipe;
     if (count > 0) {
-        recipe.strengthCentre = static_cast<float>(levelPercent) * (strengthSum / static_cast<float>(count)) / kPercent;
-        recipe.talentCentre = static_cast<float>(levelPercent) * (talentSum / static_cast<float>(count)) / kPercent;
+        recipe.strengthCentre = static_cast<float>(levelPercent) * (strengthSum / static_cast<float>(count)) / kNationClubsPercent;
+        recipe.talentCentre = static_cast<float>(levelPercent) * (talentSum / static_cast<float>(count)) / kNationClubsPercent;
     } else {
         recipe.strengthCentre = static_cast<float>(levelPercent) * kStrengthPerPercentWithoutLeague;
         recipe.talentCentre = recipe.strengthCentre * kTalentPerStrengthWithoutLeague;
     }
-    recipe.talentSpread = static_cast<float>(spreadPercent) / kPercent;
+    recipe.talentSpread = static_cast<float>(spreadPercent) / kNationClubsPercent;
     recipe.strengthSpread = kStrengthSpreadPerSpread * spreadPercent / 100;
-    recipe.ageCentre = kSquadAgeCentre;
-    recipe.ageSpread = kSquadAgeSpread;
+    recipe.ageCentre = kNationClubsSquadAgeCentre;
+    recipe.ageSpread = kNationClubsSquadAgeSpread;
     recipe.talentLimit = kSquadTalentLimit;
     recipe.professional = professional;
     recipe.inflationPermille = g_manager.GetInflationPermille();

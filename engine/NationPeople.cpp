@@ -15,7 +15,6 @@ namespace {
 constexpr int kNameDrawTries = 50;
 constexpr int kCompetenceSpread = 5;  // base - 2 .. base + 2
 constexpr int kMinCompetence = 1;
-constexpr int kMaxCompetence = 10;
 // (rand >> 11) - 8 is 0 about half the time, else an attitude 1-7.
 constexpr int kAttitudeShift = 11;
 constexpr int kAttitudeOffset = 8;

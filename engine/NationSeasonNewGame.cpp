@@ -3,6 +3,7 @@
 // referees and its pools of free staff.
 #include <algorithm>
 
+#include "engine/GeneratedPeople.h"
 #include "finance/IncomeFormulae.h"
 #include "platform/Random.h"
 #include "world/Cup.h"
@@ -27,7 +28,6 @@ constexpr int kMissingClubLevel = 90, kMissingClubSpread = 60;
 
 constexpr size_t kMinNameLength = 2;
 constexpr char kShorthandSuffix[] = "H";
-constexpr float kPresidentCompetence = 5.0f;
 constexpr int kNewGameYouthPlayers = 2;
 
 constexpr uint8_t kNationalFansAndFinance = 0x66;  // mood "fastidiously", "rich"

@@ -54,7 +54,7 @@ void LayOutKnockOut(CCup& cup, int field, int winners) {
         cup.entryRounds[place] = 2;
 }
 
-void LayOutGroups(CCup& cup, int field) {
+void LayOutPlayoffGroups(CCup& cup, int field) {
     cup.roundCount = 1;
     cup.groupRound = 1;
     cup.legs = kPlayoffLegs;
@@ -115,7 +115,7 @@ std::unique_ptr<CCup> MakePromotionPlayoff(CNation& nation, const DivisionPair& 
     if (winners <= losers && losers < 2 * winners)
         LayOutKnockOut(*cup, count, winners);
     else
-        LayOutGroups(*cup, count);
+        LayOutPlayoffGroups(*cup, count);
     cup->cumulativePlaces = {static_cast<uint16_t>(count)};
     if (!cup->PrepareStructure(CupOwnerView{})) {
         nation.RemoveExtraTeamsFrom(madeFrom);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kCompetenceRange = 10;
-constexpr int kAttitudeShift = 12;  // rand >> 12: attitude 0-7
+constexpr int kNationSeasonTurnoverAttitudeShift = 12;  // rand >> 12: attitude 0-7
 constexpr int kStaffPools = 3;
 constexpr int kWeakestStrength = 1;
 constexpr int kVeteranAge = 32;
@@ -48,7 +48,7 @@ void MakeStaff(CNation& nation, const CPlayer& player) {
     switch (RandBelow(kStaffPools)) {
         case 0:
             nation.coachPool.push_back({player.firstName, player.lastName, player.birthday,
-                                        static_cast<uint8_t>(competence + 16 * (Rand() >> kAttitudeShift))});
+                                        static_cast<uint8_t>(competence + 16 * (Rand() >> kNationSeasonTurnoverAttitudeShift))});
             break;
         case 1:
             nation.managerPool.push_back({player.firstName, player.lastName, player.birthday,
@@ -215,7 +215,7 @@ void MoveDownSecondTeams(CNation& nation) {
     }
 }
 
-void RenewContracts(CNation& nation) {
+void RenewNationContracts(CNation& nation) {
     const int inflation = g_manager.GetInflationPermille();
     for (const auto& league : nation.leagues)
         for (const auto& club : league->clubs) {
@@ -288,7 +288,7 @@ void CNation::TurnOverPeople() {
     RetireSurplusFreePlayers();
     if (!IsInactive())
         MoveDownSecondTeams(*this);
-    RenewContracts(*this);
+    RenewNationContracts(*this);
     if (ReassignsLeagueClubs())
         ReassignLeagueClubs();
     AgeStaffPools(*this);

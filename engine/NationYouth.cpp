@@ -24,14 +24,10 @@ constexpr int kStrengthCapBase = 4;
 constexpr int kFieldSkillChoice = 6;
 constexpr int kKeeperSkillChoice = 5;
 constexpr int kSpecialSkillBase = 2;  // level L + 2 for a hit at L
-constexpr int kBaseHeight = 170;
+constexpr int kYouthBaseHeight = 170;
 constexpr int kWomensHeightLess = 10;
-constexpr int kBackHeightBonus = 10;
-constexpr int kHeightPerTalent = 4;
 constexpr int kHeightSpread = 40;
 constexpr int kHealthTypes = 4;
-
-bool ChancePercent(int percent) { return RandBelow(100) < percent; }
 
 bool IsBack(int position) { return position >= kRightBack && position <= kLeftBack; }
 
@@ -62,7 +58,7 @@ int DrawSecondPosition(CPlayer& p, int position, int level) {
     return position == kCentreBack || position == kLinePlayer ? second : position;
 }
 
-bool DrawLeftHand(int position) {
+bool DrawYouthLeftHand(int position) {
     if (position == kRightWing || position == kRightBack)
         return true;
     if (position == kLeftBack || position == kLeftWing)
@@ -70,7 +66,7 @@ bool DrawLeftHand(int position) {
     return RandBelow(11) >= 8;
 }
 
-int DrawTalent(int youthLevel) {
+int DrawYouthTalent(int youthLevel) {
     if (ChancePercent(youthLevel))
         return 3;
     if (ChancePercent(2 * youthLevel))
@@ -80,7 +76,7 @@ int DrawTalent(int youthLevel) {
     return 0;
 }
 
-int DrawStrength(int level, int talent) {
+int DrawYouthStrength(int level, int talent) {
     int strength = 1;
     for (int i = std::min(kMaxStrength, level); i >= 1; --i) {
         if (ChancePercent(1 << (level - i))) {
@@ -123,7 +119,7 @@ int DrawHeightSpread() {
     return Rand() * k / 32768 - k / 2;
 }
 
-void DrawTraits(CPlayer& p, int level) {
+void DrawYouthTraits(CPlayer& p, int level) {
     if (RandBelow(4) == 0)
         p.SetTrait(true, RandBelow(kCharacterTraitCount), false);
     if (RandBelow(4) == 0)
@@ -152,19 +148,19 @@ bool CNation::CreateYouthPlayer(CTeam& club, uint32_t youthSpending) {
     const int position = DrawRandomPosition();
     p->positions = static_cast<uint8_t>(position);
     const int handPosition = DrawSecondPosition(*p, position, s);
-    if (DrawLeftHand(handPosition))
+    if (DrawYouthLeftHand(handPosition))
         p->handAndSlot |= CPlayer::kLeftHand;
 
-    const int talent = DrawTalent(x);
-    const int strength = DrawStrength(s, talent);
+    const int talent = DrawYouthTalent(x);
+    const int strength = DrawYouthStrength(s, talent);
     p->strengthTalent = static_cast<uint8_t>(strength << 4 | talent);
     TrySpecialSkill(*p, 6 * s, x);
     TrySpecialSkill(*p, 3 * s, x);
     p->birthday = DrawYouthBirthday(age);
-    p->height = static_cast<uint8_t>(kBaseHeight - (IsWomensGame() ? kWomensHeightLess : 0) +
+    p->height = static_cast<uint8_t>(kYouthBaseHeight - (IsWomensGame() ? kWomensHeightLess : 0) +
                                      (IsBack(position) ? kBackHeightBonus : 0) + kHeightPerTalent * talent +
                                      DrawHeightSpread());
-    DrawTraits(*p, s);
+    DrawYouthTraits(*p, s);
     p->contractFlags &= static_cast<uint8_t>(~CPlayer::kProfessional);
 
     club.youth.push_back(std::move(p));

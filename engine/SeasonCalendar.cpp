@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Date.h"
 #include "world/GameDate.h"
 #include "world/Team.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 using DayList = std::vector<int>;
 
-constexpr int kDaysPerWeek = 7;
 constexpr int kWednesday = 2;
 constexpr int kSaturday = 5;
 constexpr int kSunday = 6;

@@ -41,12 +41,12 @@ constexpr float kGeneratedTalentSpread = 1.0f;
 // is not nominated.
 constexpr uint16_t kTransferStatusBits = CPlayer::kTransferMarked | CPlayer::kStrengthHidden;
 
-struct Candidate {
+struct WorldCalendarSquadsCandidate {
     uint16_t score = 0;  // 0: an empty place
     WorldRef club = kRefNotFound;
     uint8_t squadIndex = 0;
 };
-using NationCandidates = std::array<Candidate, kPlacesPerNation>;
+using NationCandidates = std::array<WorldCalendarSquadsCandidate, kPlacesPerNation>;
 
 class Nomination {
 public:
@@ -137,9 +137,9 @@ void Nomination::Offer(const CPlayer& player, WorldRef club, size_t squadIndex) 
     if (nation < 0)
         return;
     const uint16_t score = static_cast<uint16_t>(Score(player));
-    Candidate* first = &candidates_[nation][player.GetPosition() * kPlacesPerPosition];
-    Candidate* last = first + kPlacesPerPosition;
-    Candidate* place = std::find_if(first, last, [&](const Candidate& c) { return c.score < score; });
+    WorldCalendarSquadsCandidate* first = &candidates_[nation][player.GetPosition() * kPlacesPerPosition];
+    WorldCalendarSquadsCandidate* last = first + kPlacesPerPosition;
+    WorldCalendarSquadsCandidate* place = std::find_if(first, last, [&](const WorldCalendarSquadsCandidate& c) { return c.score < score; });
     if (place == last)
         return;
     std::move_backward(place, last - 1, last);
@@ -160,7 +160,7 @@ void Nomination::Rebuild(CNation& nation, const NationCandidates& places) {
     ClearSquad(team);
     const uint16_t threshold = FieldThreshold(places);
     for (int i = 0; i < kPlacesPerNation; ++i) {
-        const Candidate& place = places[i];
+        const WorldCalendarSquadsCandidate& place = places[i];
         const bool goalkeeper = i / kPlacesPerPosition == kGoalkeeper;
         if (place.score <= threshold && !(goalkeeper && place.score != 0))
             continue;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kFirstWeekLastDay = 7;
 constexpr int kDecember = 12;
 // Each month the fans may calm down.
 constexpr int kCalmFanMood = 0;

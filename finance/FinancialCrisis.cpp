@@ -28,7 +28,7 @@ namespace {
 constexpr uint32_t kRecoveringHealth = 120;
 constexpr uint32_t kSponsorRaisePercent = 15;
 constexpr uint32_t kStaffCutPercent = 20;
-constexpr int64_t kMonthsPerYear = 12;
+constexpr int64_t kFinancialCrisisMonthsPerYear = 12;
 constexpr uint32_t kPlayerCutDivisor = 5;
 constexpr int kMotivationLoss = 10;
 constexpr int kFormLoss = 4;
@@ -44,7 +44,7 @@ constexpr int kEmergencyIcon = 1;
 constexpr int kBankruptcyIcon = 5;
 
 // The user hears of the clubs of the nation he is in.
-void Tell(const ComputerClub& club, const std::string& caption, const std::string& text, int icon) {
+void FinancialCrisisTell(const ComputerClub& club, const std::string& caption, const std::string& text, int icon) {
     if (&club.nation == g_manager.nation)
         TellPlayer({caption, text, kCrisisBox, icon});
 }
@@ -89,7 +89,7 @@ void CutPlayerContract(CPlayer& player) {
 void ShedSquad(const ComputerClub& club, int64_t& netAssets) {
     CTeam& team = club.team;
     const int permille = g_manager.GetInflationPermille();
-    const int64_t monthOfDebt = std::llabs(netAssets / kMonthsPerYear);
+    const int64_t monthOfDebt = std::llabs(netAssets / kFinancialCrisisMonthsPerYear);
     for (size_t i = 0; i < team.squad.size();) {
         CPlayer& player = *team.squad[i];
         const int64_t half = player.GetTransferValue(permille) >> 1;
@@ -141,7 +141,7 @@ void FillSquad(const ComputerClub& club) {
 void RunEmergencyProgramme(const ComputerClub& club, int64_t netAssets) {
     CTeam& team = club.team;
     CFinance& account = team.account;
-    Tell(club, team.name + " close to financial collapse",
+    FinancialCrisisTell(club, team.name + " close to financial collapse",
          Called(team) +
              " stands before enormous financial problems.  The club guidance with banks and sponsors. Also player "
              "contracts are terminated. The morale in the team is very low.",
@@ -178,7 +178,7 @@ void ReplaceChief(const ComputerClub& club) {
 
 void GoBankrupt(const ComputerClub& club, int64_t netAssets) {
     CTeam& team = club.team;
-    Tell(club, team.name + " insolvent",
+    FinancialCrisisTell(club, team.name + " insolvent",
          Called(team) +
              " got bankrupt. The complete managing committee withdraws.  After conclusion of the insolvency "
              "procedure a new unencumbered executive committee will dare the new start.",

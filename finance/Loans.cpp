@@ -13,8 +13,8 @@ namespace {
 // Ending early costs at least this share of the amount, in per mille.
 constexpr uint64_t kLeastLoanFeePerMille = 50;
 constexpr uint64_t kLeastInvestmentFeePerMille = 25;
-constexpr uint64_t kMonthsPerYear = 12;
-constexpr uint64_t kPerMille = 1000;
+constexpr uint64_t kLoansMonthsPerYear = 12;
+constexpr uint64_t kLoansPerMille = 1000;
 
 bool Fits(const FinanceTransaction& t) {
     return t.months >= 1 && t.months <= FinanceTransaction::kMostMonths && t.rate <= FinanceTransaction::kMostRate &&
@@ -85,9 +85,9 @@ uint32_t CFinance::CalcEarlySettlementFee(size_t index) const {
     uint64_t fee = 0;
     if (bankLoses) {
         const uint64_t difference = t.loan ? t.rate - base : base - t.rate;
-        fee = (difference * t.amount / kPerMille * t.months / kMonthsPerYear) >> 1;
+        fee = (difference * t.amount / kLoansPerMille * t.months / kLoansMonthsPerYear) >> 1;
     }
-    const uint64_t least = t.amount * (t.loan ? kLeastLoanFeePerMille : kLeastInvestmentFeePerMille) / kPerMille;
+    const uint64_t least = t.amount * (t.loan ? kLeastLoanFeePerMille : kLeastInvestmentFeePerMille) / kLoansPerMille;
     return static_cast<uint32_t>(std::min<uint64_t>(std::max(fee, least), UINT32_MAX));
 }
 

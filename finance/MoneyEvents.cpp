@@ -2,12 +2,12 @@
 
 namespace {
 
-MoneyEventListener* g_listener = nullptr;
+MoneyEventListener* g_moneyEventsListener = nullptr;
 
 }  // namespace
 
-MoneyEventScope::MoneyEventScope(MoneyEventListener& listener) : previous_(g_listener) { g_listener = &listener; }
+MoneyEventScope::MoneyEventScope(MoneyEventListener& listener) : previous_(g_moneyEventsListener) { g_moneyEventsListener = &listener; }
 
-MoneyEventScope::~MoneyEventScope() { g_listener = previous_; }
+MoneyEventScope::~MoneyEventScope() { g_moneyEventsListener = previous_; }
 
-MoneyEventListener* GetMoneyEventListener() { return g_listener; }
+MoneyEventListener* GetMoneyEventListener() { return g_moneyEventsListener; }

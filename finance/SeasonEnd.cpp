@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kEnvironmentSteps = 10;
+constexpr int kSeasonEndEnvironmentSteps = 10;
 constexpr int kCrampedArenaMoodChance = 75;
 constexpr int kClimbingSpiritBase = 70;
 constexpr int kFightingSpiritBase = 130;
@@ -116,9 +116,9 @@ void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
         Book(kCostMiscellaneous, tax);
         if (MoneyEventListener* listener = GetMoneyEventListener())
             listener->TaxPaid(team, league, tax);
-        team.ChangeFinancialEnvironment(kEnvironmentSteps);
+        team.ChangeFinancialEnvironment(kSeasonEndEnvironmentSteps);
     } else {
-        team.ChangeFinancialEnvironment(-kEnvironmentSteps);
+        team.ChangeFinancialEnvironment(-kSeasonEndEnvironmentSteps);
     }
     // The season's figures are shown before they go into the capital.
     if (user)
@@ -129,9 +129,9 @@ void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
         ApplyFinalPlace(team, league);
         if (static_cast<int64_t>(team.arena.GetCapacity()) < team.GetSpectatorDemand(league.division)) {
             team.SetFanMood(kMoodLoud, kCrampedArenaMoodChance);
-            team.ChangeFinancialEnvironment(-kEnvironmentSteps);
+            team.ChangeFinancialEnvironment(-kSeasonEndEnvironmentSteps);
         } else {
-            team.ChangeFinancialEnvironment(kEnvironmentSteps);
+            team.ChangeFinancialEnvironment(kSeasonEndEnvironmentSteps);
         }
     } else {
         team.fightingSpirit = static_cast<uint8_t>(kAmateurSpiritBase + RandBelow(kAmateurSpiritSpread));

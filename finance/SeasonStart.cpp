@@ -38,11 +38,11 @@ struct LeagueStanding {
     bool professionalLeague = false;
 };
 
-uint32_t Percent(uint32_t amount, int64_t percent) {
+uint32_t SeasonStartPercent(uint32_t amount, int64_t percent) {
     return static_cast<uint32_t>(std::clamp<int64_t>(int64_t{amount} * percent / 100, 0, UINT32_MAX));
 }
 
-uint32_t Permille(uint32_t amount, int64_t permille) {
+uint32_t SeasonStartPermille(uint32_t amount, int64_t permille) {
     return static_cast<uint32_t>(std::clamp<int64_t>(int64_t{amount} * permille / 1000, 0, UINT32_MAX));
 }
 
@@ -82,12 +82,12 @@ void DrawMainSponsor(CFinance& account, const CTeam& team, const LeagueStanding&
     account.SetMainSponsorIndex(nation.PickSponsor(sum));
     ContractRecord c;
     const int r = 5 + RandBelow(11);
-    c.targetBonus = Percent(sum, r);
+    c.targetBonus = SeasonStartPercent(sum, r);
     c.amount = sum - c.targetBonus;
     const int r2 = r + RandBelow(11);
-    c.continentalOrTitleBonus = Permille(sum, r2);
+    c.continentalOrTitleBonus = SeasonStartPermille(sum, r2);
     const int r3 = (r2 >> 1) + RandBelow(5);
-    c.nationalCupOrPointBonus = Permille(sum, r3);
+    c.nationalCupOrPointBonus = SeasonStartPermille(sum, r3);
     // A target beyond what the record holds would wrap to a trifle.
     const int64_t target = std::min<int64_t>(at.demand / (130 + RandBelow(20)), team.arena.GetCapacity() / 10);
     c.target = static_cast<uint32_t>(std::clamp<int64_t>(target, 0, kMaxAttendanceTarget));
@@ -96,7 +96,7 @@ void DrawMainSponsor(CFinance& account, const CTeam& team, const LeagueStanding&
 
 void DrawArenaSponsor(CFinance& account, const CTeam& team, const LeagueStanding& at) {
     ContractRecord c = account.GetContract(kContractArenaSponsor);
-    c.amount = Percent(ArenaSponsorSum(team, at), 80 + RandBelow(40));
+    c.amount = SeasonStartPercent(ArenaSponsorSum(team, at), 80 + RandBelow(40));
     c.term = DrawTerm();
     account.SetContract(kContractArenaSponsor, c);
 }
@@ -107,10 +107,10 @@ void DrawCoach(CFinance& account, CTeam& team, const CLeague& league, const Leag
     const uint32_t s = CalcStaffSalary(team.GetCoachCompetence(), at.level, at.professionalLeague);
     ContractRecord c;
     const int r = 15 + RandBelow(15);
-    c.amount = s - Percent(s, r);
-    c.targetBonus = Percent(s, r);
+    c.amount = s - SeasonStartPercent(s, r);
+    c.targetBonus = SeasonStartPercent(s, r);
     c.target = static_cast<uint32_t>(at.position >= 3 ? at.position - 2 : at.position);
-    c.continentalOrTitleBonus = Percent(s, r - 5 - RandBelow(5));
+    c.continentalOrTitleBonus = SeasonStartPercent(s, r - 5 - RandBelow(5));
     const int64_t matchDays = league.GetMatchDayCount(true, true, true);
     if (matchDays > 0)
         c.nationalCupOrPointBonus = static_cast<uint32_t>(int64_t{s} * r / matchDays / 100);
@@ -123,9 +123,9 @@ void DrawManager(CFinance& account, CTeam& team, const LeagueStanding& at, CNati
     const uint32_t s = CalcStaffSalary(team.managerCompetence, at.level, at.professionalLeague);
     ContractRecord c = account.GetContract(kContractManager);
     const int r = 5 + RandBelow(15);
-    c.amount = s - Percent(s, r);
-    c.targetBonus = Percent(s, r) * 2;
-    c.continentalOrTitleBonus = Percent(s, r) * 2;
+    c.amount = s - SeasonStartPercent(s, r);
+    c.targetBonus = SeasonStartPercent(s, r) * 2;
+    c.continentalOrTitleBonus = SeasonStartPercent(s, r) * 2;
     SignWithOptions(account, kContractManager, c);
 }
 
@@ -214,7 +214,7 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
         Book(kIncomeSponsors, GetContract(kContractMainSponsor).amount);
         const uint32_t drawn = CalcSponsorPool(team.GetFanAmount(), team.GetFinancialEnvironment(), level,
                                                at.position, at.teamCount, participants);
-        const uint32_t total = AdjustAmountByLevel(Percent(drawn, 80 + RandBelow(41)), level, at.professionalLeague);
+        const uint32_t total = AdjustAmountByLevel(SeasonStartPercent(drawn, 80 + RandBelow(41)), level, at.professionalLeague);
         if (user) {
             // The user fills the pool himself; it starts empty at the
             // amount per participant he asked for, else at a fair one.

@@ -47,7 +47,7 @@ constexpr int32_t kTitleInterestPerLevel = 5;
 constexpr int32_t kLeastAgencyTermInterest = 5;
 constexpr int kAgencyTermInterestSpread = 4;
 
-int32_t Signed(uint32_t v) { return static_cast<int32_t>(std::min<uint32_t>(v, INT32_MAX)); }
+int32_t SponsorOffersSigned(uint32_t v) { return static_cast<int32_t>(std::min<uint32_t>(v, INT32_MAX)); }
 uint32_t Unsigned(int32_t v) { return static_cast<uint32_t>(std::max(v, 0)); }
 
 uint32_t RoundedDown(uint32_t v, uint32_t unit) { return v - v % unit; }
@@ -113,8 +113,8 @@ SponsorOffer MainSponsorOffer(const CNation& nation, int index, uint32_t sum, co
 }  // namespace
 
 ContractFields FieldsOfContract(const ContractRecord& c) {
-    return {Signed(c.amount), Signed(c.targetBonus), Signed(c.continentalOrTitleBonus),
-            Signed(c.nationalCupOrPointBonus), Signed(c.term), Signed(c.target),
+    return {SponsorOffersSigned(c.amount), SponsorOffersSigned(c.targetBonus), SponsorOffersSigned(c.continentalOrTitleBonus),
+            SponsorOffersSigned(c.nationalCupOrPointBonus), SponsorOffersSigned(c.term), SponsorOffersSigned(c.target),
             c.firstFlag, c.secondFlag, c.thirdFlag};
 }
 
@@ -175,7 +175,7 @@ std::vector<SponsorOffer> MakeArenaSponsorOffers(const CTeam& club, const CLeagu
         const int32_t term = 1 + RandBelow(2);
         if (term == 2)
             v = v * kOfferTenths / 10;
-        offer.terms[kAmount] = Signed(RoundedDown(static_cast<uint32_t>(std::min<uint64_t>(v, UINT32_MAX)), 100));
+        offer.terms[kAmount] = SponsorOffersSigned(RoundedDown(static_cast<uint32_t>(std::min<uint64_t>(v, UINT32_MAX)), 100));
         offer.terms[kTerm] = term;
         offers.push_back(offer);
     }

@@ -31,9 +31,9 @@ constexpr uint8_t kShortSquadWeek = 0x04;
 constexpr uint32_t kInterventionBox = MSG_TEAM | MSG_OK | MSG_BLUE;
 
 // What a generated player is drawn around, beside the squad's means.
-constexpr int kGeneratedStrengthSpread = 1;
-constexpr int kGeneratedAgeSpread = 3;
-constexpr float kGeneratedTalentSpread = 0.5f;
+constexpr int kSquadPromotionGeneratedStrengthSpread = 1;
+constexpr int kSquadPromotionGeneratedAgeSpread = 3;
+constexpr float kSquadPromotionGeneratedTalentSpread = 0.5f;
 
 // The club's first contract for a player of its own: a share of what he
 // asks for, without clause or options.
@@ -136,11 +136,11 @@ PlayerRecipe MakeSquadRecipe(const ComputerClub& club) {
     const CTeam& team = club.team;
     PlayerRecipe recipe;
     recipe.strengthCentre = team.GetAverageStrength();
-    recipe.strengthSpread = kGeneratedStrengthSpread;
+    recipe.strengthSpread = kSquadPromotionGeneratedStrengthSpread;
     recipe.talentCentre = team.GetAverageTalent();
-    recipe.talentSpread = kGeneratedTalentSpread;
+    recipe.talentSpread = kSquadPromotionGeneratedTalentSpread;
     recipe.ageCentre = static_cast<int>(team.GetAverageAge());
-    recipe.ageSpread = kGeneratedAgeSpread;
+    recipe.ageSpread = kSquadPromotionGeneratedAgeSpread;
     recipe.professional = club.league.IsProfessional();
     recipe.inflationPermille = g_manager.GetInflationPermille();
     return recipe;

@@ -46,7 +46,7 @@ int64_t ImprovementChance(int64_t k) { return RootChance(k / 100, 2); }
 
 bool Draw(int64_t chance) { return RandBelow(kChanceScale) < chance; }
 
-void Tell(const CTeam& team, const std::string& caption, const std::string& text, int extra) {
+void YouthAndAmateursTell(const CTeam& team, const std::string& caption, const std::string& text, int extra) {
     if (IsUserTeam(&team))
         Announce({caption, CManager::kNewsGreen, caption, text, extra});
 }
@@ -64,7 +64,7 @@ void AddAmateur(CNation& nation, CTeam& team) {
         second->AddPlayer(std::move(amateur));
     else
         team.amateurs.push_back(std::move(amateur));
-    Tell(team, "new amateur player", text, kArrivedExtra);
+    YouthAndAmateursTell(team, "new amateur player", text, kArrivedExtra);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void RunYouthTeam(const ClubWeek& week) {
                 week.league.IsPassive() ? CalcYouthTeamCosts(strength) : account.GetFigure(kCostYouthTeam);
             nation->CreateYouthPlayer(team, spending);
             const CPlayer& young = *team.youth.back();
-            Tell(team, "new youth player",
+            YouthAndAmateursTell(team, "new youth player",
                  "Your youth team did get " + young.GetDisplayName(true) +
                      Format(" (strength %d, age %d) this week.", young.GetStrengthClass(), young.GetAge()),
                  kArrivedExtra);
@@ -93,7 +93,7 @@ void RunYouthTeam(const ClubWeek& week) {
     if (Draw(ImprovementChance(k))) {
         CPlayer& young = *team.youth[RandBelow(static_cast<int>(team.youth.size()))];
         young.ChangeStrength(1, true);
-        Tell(team, "young player improves",
+        YouthAndAmateursTell(team, "young player improves",
              young.GetDisplayName(false) +
                  Format(" did play and train well until now. The play strength raises to %d now.",
                         young.GetStrengthClass()),
@@ -106,7 +106,7 @@ void RunYouthTeam(const ClubWeek& week) {
         if (unpaid.empty())
             return;
         const size_t leaving = unpaid[RandBelow(static_cast<int>(unpaid.size()))];
-        Tell(team, "youth player leaves the club",
+        YouthAndAmateursTell(team, "youth player leaves the club",
              team.youth[leaving]->GetDisplayName(false) + " quits playing to concentrate on a new job.", kLeftExtra);
         LetGo(team.youth, leaving);
     }
@@ -128,7 +128,7 @@ void RunAmateurTeam(const ClubWeek& week) {
         team.amateurs[RandBelow(count)]->ChangeStrength(1, true);
     } else if (RandBelow(kChanceScale) < count * count) {
         const size_t leaving = static_cast<size_t>(RandBelow(count));
-        Tell(team, "amateur player leaves the club",
+        YouthAndAmateursTell(team, "amateur player leaves the club",
              team.amateurs[leaving]->GetDisplayName(false) + " leaves the club to an unknown destination.",
              kLeftExtra);
         LetGo(team.amateurs, leaving);

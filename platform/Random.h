@@ -129,6 +129,8 @@ inline int RandBound(int below, int n) {
 }
 // True with a chance of perMille / 1000.
 inline bool ChancePerMille(int perMille) { return RandBelow(1000) < perMille; }
+// True in percent of a hundred cases.
+inline bool ChancePercent(int percent) { return RandBelow(100) < percent; }
 
 // The integer n-th root by truncating Newton steps. The steps stop on the
 // first one that truncates to nothing, so the result may lie one above the

@@ -4,14 +4,13 @@
 #include <charconv>
 #include <climits>
 
+#include "platform/Input.h"
 #include "ui/DialogUnits.h"
 
 namespace {
 
-constexpr int kLastWholeColumn = 8;
 constexpr int kReferenceBand = 4;
 constexpr int kWheelBands = 10;
-constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -174,7 +173,7 @@ void CChangeValueDlg::OnLButtonDown(unsigned, Point p) {
 // One digit per message, whatever the wheel's distance.
 void CChangeValueDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     const Point p = ScreenToClient(screenPoint);
-    const int steps = -(delta / kWheelNotch);
+    const int steps = -(delta / kWheelDelta);
     if (steps == 0)
         return;
     for (int j = 0; j < ChangeValueLayout::kDigitColumns; ++j)

@@ -8,6 +8,9 @@
 #include "platform/Window.h"
 #include "screens/ChangeValueLayout.h"
 
+// The change value box's last whole column.
+constexpr int kLastWholeColumn = 8;
+
 // The value entry: one number on a panel of digit wheels, like a counter,
 // beside a picture of its size and a grid of "+" and "-" buttons for its
 // places. Each step turns one digit without carrying into the next place,

@@ -9,24 +9,16 @@
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 
 namespace {
 
-constexpr int kPanelColour = 3;
-constexpr int kButtonColour = 1;
 constexpr int kGreyButtonColour = 9;
 constexpr int kDigitTenthsPerPixel = 5;
-constexpr int kLastWholeColumn = 8;
 constexpr int kWheelCells = 10;
 constexpr int kReferenceCell = 4;
 constexpr int kNumberLines = 4;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{0, 50};
-
-
-void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);
-}
 
 Colour ColumnColour(int column) {
     return column <= kLastWholeColumn ? CChangeValueDlg::kWholeColour : CChangeValueDlg::kDecimalColour;
@@ -64,8 +56,8 @@ void CChangeValueDlg::OnPaint(DeviceContext& dc) {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, layout_.titleBand, caption);
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    DrawPicture(dc, layout_.ok, kOkPicture);
-    DrawPicture(dc, layout_.cancel, kCancelPicture);
+    DrawButtonPicture(dc, layout_.ok, kOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     PaintBody(dc, true);
     dc.Restore(saved);
 }

@@ -2,10 +2,11 @@
 
 #include <cstddef>
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
 constexpr int kBodyMargin = 5;
-constexpr int kPictureGap = 15;
 // Cancel stands this far above OK.
 constexpr int kCancelRise = 60;
 constexpr int kPanelColumnUnits = 17;

@@ -13,6 +13,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Continent.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int kPanelColour = 3;
-constexpr int kButtonColour = 1;
-constexpr int kDisabledButtonColour = 9;
 constexpr int kNameTenthsPerUnit = 3;
 constexpr int kHeadingTenthsPerUnit = 2;
 constexpr int kFactRows = 10;
@@ -38,8 +36,6 @@ constexpr int kIconGroupWidth = 4 * kIconCell;
 constexpr int kEmptySuccessRow = 4;
 constexpr int kMaxFinancialEnvironment = 7;
 constexpr int kMaxMediaAttention = 7;
-
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 Rect Row(const Rect& panel, int height, int i) {
     return {panel.left, panel.top + i * height, panel.right, panel.top + (i + 1) * height};
@@ -186,8 +182,8 @@ void DrawCrestSquare(const CTeam& team, const Rect& rect, int u, DeviceContext& 
 // The button asks for an extension, or, at a club of his own, lets the
 // board give him notice; it looks disabled once he changes club.
 void DrawContractButton(const CTeam& team, const Rect& facts, int u, DeviceContext& dc) {
-    Button(kClubContractButton) = {facts.left, facts.bottom + u, facts.right, facts.bottom + u + u / 2};
-    const Rect& button = Button(kClubContractButton);
+    ScreenButton(kClubContractButton) = {facts.left, facts.bottom + u, facts.right, facts.bottom + u + u / 2};
+    const Rect& button = ScreenButton(kClubContractButton);
     DrawShadowFrame(button, u / 3, Skin(kPanelColour), kShadeLimit, dc);
     const char* text = IsClubJobSafe(team) ? "get subject of noticeness" : "contract extension";
     const int colour = g_manager.hasNextContract ? kDisabledButtonColour : kButtonColour;
@@ -203,12 +199,12 @@ void DrawGraphStrip(const CTeam& team, const Rect& rect, int u, DeviceContext& d
     const Rect bar{rect.left, strip.top, rect.right, strip.top + u / 2};
     FillGradientRect(bar, Skin(kPanelColour), true, kShadeLimit, dc);
     const int h = bar.Height();
-    Button(kClubGraphsLeftArrow) = {rect.left, strip.top, rect.left + h, strip.top + h};
-    Button(kClubGraphsRightArrow) = {rect.right - h, strip.top, rect.right, strip.top + h};
-    Button(kClubGraphsTrack) = {rect.left + h, strip.top, rect.right - h, strip.top + h};
-    const Rect& track = Button(kClubGraphsTrack);
-    DrawScrollBarCell(dc, Button(kClubGraphsLeftArrow), kScrollLeftCell);
-    DrawScrollBarCell(dc, Button(kClubGraphsRightArrow), kScrollRightCell);
+    ScreenButton(kClubGraphsLeftArrow) = {rect.left, strip.top, rect.left + h, strip.top + h};
+    ScreenButton(kClubGraphsRightArrow) = {rect.right - h, strip.top, rect.right, strip.top + h};
+    ScreenButton(kClubGraphsTrack) = {rect.left + h, strip.top, rect.right - h, strip.top + h};
+    const Rect& track = ScreenButton(kClubGraphsTrack);
+    DrawScrollBarCell(dc, ScreenButton(kClubGraphsLeftArrow), kScrollLeftCell);
+    DrawScrollBarCell(dc, ScreenButton(kClubGraphsRightArrow), kScrollRightCell);
     const int thumb = track.left + (track.Width() - h) * g_clubGraphScroll / kLastClubGraphScroll;
     DrawScrollBarCell(dc, {thumb, track.top, thumb + h, track.top + h}, kScrollAcrossThumbCell);
     const int width = rect.Width();

@@ -24,8 +24,6 @@ constexpr int kReservedIcon = 5;
 constexpr int kSeasonStartSupport = 80;
 constexpr int kDaysPerSupportPoint = 5;
 
-const Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-
 bool HasOwnOption() { return g_manager.managerExtensionOption == 1; }
 
 // His own option extends the contract by a season when he wants it.
@@ -104,21 +102,21 @@ bool SetGraphScroll(int position) {
 bool OnClubScreenClick(CTeam& team, Point p, bool* redrawBackground) {
     *redrawBackground = true;
     bool changed = false;
-    if (Button(kClubContractButton).Contains(p))
+    if (ScreenButton(kClubContractButton).Contains(p))
         changed = RequestContractExtension(team);
     const auto scrolled = [&] {
         changed = true;
         *redrawBackground = false;
     };
-    if (Button(kClubGraphsLeftArrow).Contains(p)) {
+    if (ScreenButton(kClubGraphsLeftArrow).Contains(p)) {
         g_clubGraphScroll = std::max(g_clubGraphScroll - 1, 0);
         scrolled();
     }
-    if (Button(kClubGraphsRightArrow).Contains(p)) {
+    if (ScreenButton(kClubGraphsRightArrow).Contains(p)) {
         g_clubGraphScroll = std::min(g_clubGraphScroll + 1, kLastClubGraphScroll);
         scrolled();
     }
-    const Rect& track = Button(kClubGraphsTrack);
+    const Rect& track = ScreenButton(kClubGraphsTrack);
     if (track.Contains(p) && track.Width() > 0 &&
         SetGraphScroll((p.x - track.left) * (kLastClubGraphScroll + 1) / track.Width()))
         scrolled();

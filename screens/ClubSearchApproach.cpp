@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr uint32_t kRefusalFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
-constexpr uint32_t kQuestionFlags = MSG_RED | MSG_OK | MSG_CANCEL | MSG_MESSAGE;
+constexpr uint32_t kClubSearchApproachRefusalFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
+constexpr uint32_t kClubSearchApproachQuestionFlags = MSG_RED | MSG_OK | MSG_CANCEL | MSG_MESSAGE;
 constexpr uint32_t kChoiceFlags = MSG_RED | MSG_CANCEL | MSG_MESSAGE;
 constexpr int kWarningIcon = 4;
-constexpr int kQuestionIcon = 3;
+constexpr int kClubSearchApproachQuestionIcon = 3;
 constexpr int kCallOffIcon = 2;
 constexpr int kNotReleasedIcon = 6;
 // The present club lets him go while its support for him stays below this.
@@ -40,7 +40,7 @@ constexpr int kNextSeasonChoice = 1;
 std::string Named(const CTeam& club) { return club.GetArticle() + " " + club.name; }
 
 void Refuse(const std::string& title, const std::string& text, int icon) {
-    TellPlayer({title, text, kRefusalFlags, icon});
+    TellPlayer({title, text, kClubSearchApproachRefusalFlags, icon});
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ bool CClubSearchDlg::ReleasedForTalks(bool& nextSeason) const {
             return TellPlayer({"negotiation possible",
                                Named(present) +
                                    " is ready to dissolve the contract. Should we start the negotiation ?",
-                               kQuestionFlags, kQuestionIcon});
+                               kClubSearchApproachQuestionFlags, kClubSearchApproachQuestionIcon});
         Refuse("negotiation not possible",
                Named(present) + " isn't ready to dissolve the contract. No transfer possible.", kNotReleasedIcon);
         return false;
@@ -66,14 +66,14 @@ bool CClubSearchDlg::ReleasedForTalks(bool& nextSeason) const {
             return TellPlayer({"negotiation not possible",
                                Named(present) + " isn't ready to dissolve the contract. Do you like negotiate a "
                                                 "transfer for the next season ?",
-                               kQuestionFlags, kCallOffIcon});
+                               kClubSearchApproachQuestionFlags, kCallOffIcon});
         }
         const PlayerMessage question{"negotiation possible",
                                      Named(present) +
                                          " is ready to dissolve the contract. Should we start the negotiation to "
                                          "transfer to our team this season or should we negotiate a transfer for "
                                          "the next one ?",
-                                     kChoiceFlags, kQuestionIcon};
+                                     kChoiceFlags, kClubSearchApproachQuestionIcon};
         int chosen = 0;
         if (!ChooseAnswer(question, {"immediately", "next season"}, chosen))
             return false;

@@ -20,12 +20,10 @@
 
 namespace {
 
-using L = ClubSearchLayout;
-
 constexpr int kCellPadding = 3;
 constexpr Point kClosePicture{50, 0};
-constexpr const char* kColumnHeadings[L::kColumns] = {"continent", "nation", "league", "team", "name"};
-constexpr const char* kPlayerHeadings[L::kPlayerFields] = {"name", "pos", "st", "tal", "ag"};
+constexpr const char* kColumnHeadings[ClubSearchLayout::kColumns] = {"continent", "nation", "league", "team", "name"};
+constexpr const char* kPlayerHeadings[ClubSearchLayout::kPlayerFields] = {"name", "pos", "st", "tal", "ag"};
 // Skin colours of the nomination statuses other than "available".
 constexpr int kNominationColours[] = {9, 16, 14, 15};
 
@@ -59,7 +57,7 @@ void CClubSearchDlg::OnPaint(DeviceContext& dc) {
 void CClubSearchDlg::DrawColumn(DeviceContext& dc, int column) const {
     const auto c = static_cast<size_t>(column);
     if (column == kPlayerColumn) {
-        for (int f = 0; f < L::kPlayerFields; ++f)
+        for (int f = 0; f < ClubSearchLayout::kPlayerFields; ++f)
             DrawHeader(dc, layout_.playerHeaders[static_cast<size_t>(f)], kPlayerHeadings[f]);
         DrawHeader(dc, Rect{layout_.columns[c].right, layout_.headers[c].top, layout_.headers[c].right,
                             layout_.headers[c].bottom},
@@ -69,7 +67,7 @@ void CClubSearchDlg::DrawColumn(DeviceContext& dc, int column) const {
     }
     FillGradientRect(layout_.columns[c], Skin(kMarketEvenRowColour), true, kShadeLimit, dc);
     const int count = GetColumnCount(column);
-    for (int line = 0; line < L::kShownRows; ++line) {
+    for (int line = 0; line < ClubSearchLayout::kShownRows; ++line) {
         const int entry = firstShown[c] + line;
         if (entry >= count)
             break;
@@ -125,11 +123,11 @@ void CClubSearchDlg::DrawFooter(DeviceContext& dc) const {
             line = player->GetDisplayName(false) + ": " + NominationText(NominationOf(*player)) + "     " + line;
         DrawLeft(dc, line, layout_.statusLine);
     }
-    static constexpr const char* kLabels[][L::kActionButtons] = {
+    static constexpr const char* kLabels[][ClubSearchLayout::kActionButtons] = {
         {"negotiate", "information"}, {"nominate", nullptr}, {"inquiry", nullptr}};
     const int modeRow = mode_ == kSearchByClub ? 0 : mode_ == kSelectInternational ? 1 : 2;
     dc.SelectFont(FontForHeight(layout_.actions[0].Height() * 2 / 3));
-    for (int b = 0; b < L::kActionButtons; ++b)
+    for (int b = 0; b < ClubSearchLayout::kActionButtons; ++b)
         if (const char* label = kLabels[modeRow][b])
             DrawBevelButton(layout_.actions[static_cast<size_t>(b)], label, Skin(kMarketPanelColour), dc, 0);
     const Rect& close = layout_.close;

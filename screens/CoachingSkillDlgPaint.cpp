@@ -18,14 +18,12 @@
 
 namespace {
 
-using L = CoachingSkillLayout;
-
-constexpr Point kClosePicture{0, 0};
+constexpr Point kCoachingSkillClosePicture{0, 0};
 constexpr IconCells kSuccessIcon{{280, 120}, {160, 120}};
 constexpr IconCells kFailureIcon{{280, 120}, {200, 120}};
-constexpr int kCellPadding = 4;
+constexpr int kCoachingSkillCellPadding = 4;
 constexpr int kLogFontHeight = 16;
-constexpr const char* kHeadings[L::kColumns] = {"name", "pos", "st", "tal", "ag", "cl"};
+constexpr const char* kHeadings[CoachingSkillLayout::kColumns] = {"name", "pos", "st", "tal", "ag", "cl"};
 
 // An effect's picture is as large as its amount against the kind's largest,
 // at least a third of the row; a bright spot's fills it.
@@ -38,10 +36,10 @@ Rect EffectPicture(const Rect& row, int kind, int amount) {
     return {left, top, left + side, top + side};
 }
 
-Rect BesidePicture(const Rect& row) { return {row.left + row.Height() + kCellPadding, row.top, row.right, row.bottom}; }
+Rect BesidePicture(const Rect& row) { return {row.left + row.Height() + kCoachingSkillCellPadding, row.top, row.right, row.bottom}; }
 
-void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kCellPadding;
+void DrawCoachingSkillLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+    cell.left += kCoachingSkillCellPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -69,7 +67,7 @@ void CCoachingSkillDlg::PaintAnnouncement(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.line.Height() / 2));
     dc.DrawText(SkillAnnouncementText(static_cast<SkillAnnouncement>(mode_)), layout_.line, TextCentred);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCoachingSkillClosePicture.x, kCoachingSkillClosePicture.y,
               RasterOp::Copy);
 }
 
@@ -87,8 +85,8 @@ void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
         DrawSkillUsed(dc);
     } else {
         const Rect& close = layout_.close;
-        dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x,
-                  kClosePicture.y, RasterOp::Copy);
+        dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCoachingSkillClosePicture.x,
+                  kCoachingSkillClosePicture.y, RasterOp::Copy);
     }
 }
 
@@ -103,20 +101,20 @@ void CCoachingSkillDlg::DrawEffects(DeviceContext& dc) const {
         const Rect& r = layout_.effects[row++];
         DrawMaskedIcon(dc, EffectPicture(r, kind, skill_->amounts[slot]),
                        kind > 0 ? SkillGroupIcon(*skill_) : kSkillDownsideIcon);
-        DrawLeft(dc, SkillEffectText(kind, skill_->amounts[slot]), BesidePicture(r));
+        DrawCoachingSkillLeft(dc, SkillEffectText(kind, skill_->amounts[slot]), BesidePicture(r));
     }
     if (!ActsOnOnePlayer())
         return;
     const Rect& r = layout_.effects[row];
     DrawMaskedIcon(dc, {r.left, r.top, r.left + r.Height(), r.bottom},
                    skill_->selectionRule != 0 ? kSkillRuleIcon : kSkillNoRuleIcon);
-    DrawLeft(dc, SkillRuleText(*skill_, "effects player"), BesidePicture(r));
+    DrawCoachingSkillLeft(dc, SkillRuleText(*skill_, "effects player"), BesidePicture(r));
 }
 
 void CCoachingSkillDlg::DrawCandidateList(DeviceContext& dc) const {
-    const L& l = layout_;
+    const CoachingSkillLayout& l = layout_;
     dc.SelectFont(FontForHeight(l.heads.Height() * 2 / 3));
-    for (int c = 0; c < L::kColumns; ++c) {
+    for (int c = 0; c < CoachingSkillLayout::kColumns; ++c) {
         const Rect head = l.Cell(c, l.heads);
         DrawCushionButton(head, "", Skin(kMarketHeaderColour), dc, kShadeLimit);
         dc.DrawText(kHeadings[c], head, TextCentred);
@@ -128,7 +126,7 @@ void CCoachingSkillDlg::DrawCandidateList(DeviceContext& dc) const {
         if (!IsCandidate(entry))
             continue;
         const CPlayer& p = *candidates_[static_cast<size_t>(entry)];
-        DrawLeft(dc, p.GetDisplayName(false), l.Cell(0, r));
+        DrawCoachingSkillLeft(dc, p.GetDisplayName(false), l.Cell(0, r));
         dc.DrawText(PositionWithAlternative(p), l.Cell(1, r), TextCentred);
         dc.DrawText(StrengthText(p), l.Cell(2, r), TextCentred);
         DrawRowTalentBadge(dc, l.Cell(3, r), p.GetTalent());
@@ -141,11 +139,10 @@ void CCoachingSkillDlg::DrawCandidateList(DeviceContext& dc) const {
     DrawListScrollBar(dc, l.scrollBar, firstRow_, CandidateCount(), kRows);
 }
 
-
 // "use skill" pressed once the use started; "use not possible" with the
 // reason beside it; the log below.
 void CCoachingSkillDlg::DrawUseButton(DeviceContext& dc) const {
-    const L& l = layout_;
+    const CoachingSkillLayout& l = layout_;
     dc.SelectFont(FontForHeight(l.use.Height() / 2));
     DrawPushButton(l.use, usePossible_ ? "use skill" : "use not possible", Skin(kMarketPanelColour), dc, started_);
     if (!usePossible_) {
@@ -170,6 +167,6 @@ void CCoachingSkillDlg::DrawResults(DeviceContext& dc) const {
 void CCoachingSkillDlg::DrawSkillUsed(DeviceContext& dc) const {
     const Rect& r = layout_.finish;
     DrawBevelButton(r, "", Skin(kMarketPanelColour), dc, 0);
-    FittingTenths(dc, {"skill used"}, r.Width() - 2 * kCellPadding, kTenthsPerPixelOfHeight * r.Height() * 2 / 5);
+    FittingTenths(dc, {"skill used"}, r.Width() - 2 * kCoachingSkillCellPadding, kTenthsPerPixelOfHeight * r.Height() * 2 / 5);
     dc.DrawText("skill used", r, TextCentred);
 }

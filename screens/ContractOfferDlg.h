@@ -11,6 +11,12 @@
 #include "transfers/ContractNegotiation.h"
 #include "ui/TipBox.h"
 
+// An offer's terms before this one are sums of money.
+constexpr int kMoneyTermCount = 4;
+// The monitor's ground and the skin colour of its marks.
+constexpr Colour kMonitorGreen = Rgb(0, 32, 0);
+constexpr int kYellow = 12;
+
 // The window in which the user negotiates a contract by hand: the other
 // side's heartbeat on a monitor, the terms as a table with marker balls,
 // the selected term's value as notes, and a status panel. In expert mode

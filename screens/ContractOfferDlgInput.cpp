@@ -14,7 +14,6 @@ namespace {
 constexpr Size kMoneyNoteSize{60, 40};
 constexpr Size kUnitSize{40, 40};
 constexpr int kNoteRise = 20;  // the dragged note's top above the pointer
-constexpr int kMoneyTermCount = 4;
 
 }  // namespace
 

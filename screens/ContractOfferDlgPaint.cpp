@@ -11,6 +11,8 @@
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 
 // White text on the skin's row colour for the terms, a yellow header, dark
 // boxes for the help and the status; the marker balls are green for the
@@ -34,26 +36,20 @@ const std::array<const char*, 6> g_contractHelpTexts = {
 namespace {
 
 constexpr int kDarkBlue = 0;
-constexpr int kRowColour = 3;
 constexpr int kGrey = 9;
 constexpr int kGreen = 11;
-constexpr int kYellow = 12;
 constexpr int kRed = 13;
 constexpr int kStatusColour = 25;
-constexpr Colour kMonitorGreen = Rgb(0, 32, 0);
 constexpr int kMonitorShadow = 10;
 constexpr Colour kShadowGrey = Rgb(90, 90, 90);
 constexpr int kShadowLimit = 80;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{50, 0};
-constexpr int kMoneyTermCount = 4;
+constexpr Point kContractOfferCancelPicture{50, 0};
 constexpr int kPlayerHelp = 5;
 
 Rect Shrunk(Rect r, int dx, int dy) {
     r.Inflate(-dx, -dy);
     return r;
 }
-
 
 std::string Money(int32_t euros) { return Format("%d \x80", euros); }
 
@@ -140,8 +136,8 @@ void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
     DrawDialogTitle(dc, l.titleBand, title);
     if (!DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom}))
         dc.FillRect(Rect{client.left, l.titleBand.bottom, client.right, client.bottom}, Skin(kDarkBlue));
-    dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kCancelPicture.x,
-              kCancelPicture.y, RasterOp::Copy);
+    dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kContractOfferCancelPicture.x,
+              kContractOfferCancelPicture.y, RasterOp::Copy);
     if (!l.ok.IsEmpty())
         dc.BitBlt(l.ok.left, l.ok.top, l.ok.Width(), l.ok.Height(), g_bmpDButtons, kOkPicture.x, kOkPicture.y,
                   RasterOp::Copy);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
-constexpr int kInset = 5;
 constexpr int kButtonInset = 15;
 constexpr int kButtonRise = 65;  // the buttons' top above the bottom edge
 constexpr Point kMonitorCorner{15, 45};
@@ -57,7 +58,7 @@ void LayOutTable(ContractOfferLayout& l, int32_t kind, bool professional) {
     l.minusBox = {l.table.left + half + r / 4, boxesTop, l.table.right, l.plusBox.bottom};
 }
 
-void LayOutColumns(ContractOfferLayout& l) {
+void LayOutOfferColumns(ContractOfferLayout& l) {
     const int r = l.RowHeight();
     const int width = l.lower.Width() / kContractNoteCount;
     for (size_t i = 0; i < kContractNoteCount; ++i) {
@@ -87,7 +88,7 @@ ContractOfferLayout LayOutContractOffer(const Rect& client, int32_t kind, bool p
     l.trace = {l.monitor.left + kTraceInset, l.monitor.top, l.monitor.right - kTraceInset, l.monitor.bottom};
     l.timeBar = {l.trace.left, l.trace.bottom - ContractOfferLayout::kTimeBarHeight, l.trace.right, l.trace.bottom};
 
-    l.area = {client.left + kInset, l.titleBand.bottom + kInset, client.right - kInset, client.bottom - kInset};
+    l.area = {client.left + kBoxInset, l.titleBand.bottom + kBoxInset, client.right - kBoxInset, client.bottom - kBoxInset};
     const int r = l.RowHeight();
     l.table = {l.monitor.right + r, l.area.top, l.area.right - r, l.area.bottom};
     LayOutTable(l, kind, professional);
@@ -102,6 +103,6 @@ ContractOfferLayout LayOutContractOffer(const Rect& client, int32_t kind, bool p
         l.mood = {l.statusPanel.right - 2 * r - r / 4, l.statusPanel.bottom - 2 * r - r / 4, l.statusPanel.right - r / 4,
                   l.statusPanel.bottom - r / 4};
     if (expert)
-        LayOutColumns(l);
+        LayOutOfferColumns(l);
     return l;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr Colour kMonitorGreen = Rgb(0, 32, 0);
-constexpr int kYellow = 12;
 constexpr int kGridLines = 8;
 constexpr int kGlowPen = 3;
 constexpr int kLinePen = 2;

@@ -15,14 +15,11 @@ namespace {
 
 constexpr int kGuideColour = 7;
 constexpr int kMarkingPenWidth = 2;
-constexpr int kLevels = kTacticsLevelMax + 1;
 // The gauges' column beside the court: a sixth of the screen wide.
 constexpr int kGaugeColumns = 6;
 // The discs shown on a match day: duelling, blocking and acceleration.
 constexpr int kMatchDayDiscs[] = {kSkillDuelling, kSkillBlocking, kSkillAcceleration};
 constexpr int kConditionGauges[] = {kGaugeFreshness, kGaugeFitness, kGaugeFightingSpirit};
-
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 Point TopMiddle(const Rect& r) { return {(r.left + r.right) / 2, r.top}; }
 Point BottomMiddle(const Rect& r) { return {(r.left + r.right) / 2, r.bottom}; }
@@ -51,10 +48,10 @@ void DrawMarkings(DeviceContext& dc, const CTeam& team) {
 
 void DrawSwitch(DeviceContext& dc, const Rect& screen) {
     const int w = screen.Width() / kButtonsAcross, h = screen.Height() / kButtonsDown;
-    Button(kMarkingGuideSwitch) = {screen.right - w - 7 * (w / 8), screen.bottom - h, screen.right, screen.bottom};
-    DrawScreenButton(dc, Button(kMarkingGuideSwitch), "possible man-to-man mark.");
+    ScreenButton(kMarkingGuideSwitch) = {screen.right - w - 7 * (w / 8), screen.bottom - h, screen.right, screen.bottom};
+    DrawScreenButton(dc, ScreenButton(kMarkingGuideSwitch), "possible man-to-man mark.");
     if (g_showMarkingGuide)
-        dc.InvertRect(Button(kMarkingGuideSwitch));
+        dc.InvertRect(ScreenButton(kMarkingGuideSwitch));
 }
 
 // The next column to the right, two pixels narrower.
@@ -111,22 +108,22 @@ void DrawSettings(DeviceContext& dc, const CTeam& team, Rect column) {
         NextColumn(column);
         dc.DrawText(g_defenceTacticNames[TacticsTitleEntry(setting)], column, TextCenter | TextNoClip);
         Rect button{column.left + 2, column.top - 2, column.right - 2, column.top + step - 4};
-        for (int level = 0; level < kLevels; ++level) {
+        for (int level = 0; level < kTacticsLevelCount; ++level) {
             button.Offset(0, step);
-            Button(TacticsOptionButton(setting, level)) = button;
+            ScreenButton(TacticsOptionButton(setting, level)) = button;
             DrawScreenButton(dc, button, g_defenceTacticNames[TacticsValueEntry(setting, level)]);
         }
-        dc.InvertRect(Button(TacticsOptionButton(setting, TacticsSetting(team.defenceTactics, setting))));
+        dc.InvertRect(ScreenButton(TacticsOptionButton(setting, TacticsSetting(team.defenceTactics, setting))));
     }
 }
 
 void DrawAssistantButton(DeviceContext& dc, const CTeam& team) {
-    Button(kDefenceAssistantButton) = Rect{};
+    ScreenButton(kDefenceAssistantButton) = Rect{};
     if (!team.HasAssistantCoach())
         return;
-    Rect button = Button(kDefenceSystemCount - 1);
+    Rect button = ScreenButton(kDefenceSystemCount - 1);
     button.Offset(0, -2 * button.Height());
-    Button(kDefenceAssistantButton) = button;
+    ScreenButton(kDefenceAssistantButton) = button;
     DrawScreenButton(dc, button, "Co");
 }
 
@@ -153,8 +150,8 @@ bool OnDefenceTacticsClick(CTeam& team, Point p, bool* redrawBackground) {
     if (OnDefenceSystemButton(team, p))
         return true;
     for (int setting = 0; setting < kTacticsSettingCount; ++setting)
-        for (int level = 0; level < kLevels; ++level)
-            if (Button(TacticsOptionButton(setting, level)).Contains(p)) {
+        for (int level = 0; level < kTacticsLevelCount; ++level)
+            if (ScreenButton(TacticsOptionButton(setting, level)).Contains(p)) {
                 team.defenceTactics = WithTacticsSetting(team.defenceTactics, setting, level);
                 return true;
             }
@@ -164,11 +161,11 @@ bool OnDefenceTacticsClick(CTeam& team, Point p, bool* redrawBackground) {
                 StartPlayerDrag(team.lineup[d] - 1);
                 break;
             }
-    if (team.HasAssistantCoach() && Button(kDefenceAssistantButton).Contains(p)) {
+    if (team.HasAssistantCoach() && ScreenButton(kDefenceAssistantButton).Contains(p)) {
         team.ChooseDefenceTactics();
         return true;
     }
-    if (Button(kMarkingGuideSwitch).Contains(p)) {
+    if (ScreenButton(kMarkingGuideSwitch).Contains(p)) {
         g_showMarkingGuide = !g_showMarkingGuide;
         return true;
     }

@@ -16,7 +16,7 @@ constexpr int kMaxRounds = 10;
 constexpr int kMaxLegs = 7;
 constexpr int kSheetSizes = 3;
 constexpr int kRowHeight = 14;
-constexpr int kLineHeight = 12;
+constexpr int kEditCupLineHeight = 12;
 
 void AddNumbers(ComboBox& combo, int from, int to) {
     for (int n = from; n <= to; ++n)
@@ -138,7 +138,7 @@ void CEditCupDlg::OnInitDialog() {
 void CEditCupDlg::PlaceControls() {
     constexpr int kLabelX = 6, kLabelWidth = 112, kFieldX = 120, kFieldWidth = 30;
     PlaceInDialogUnits(nameLabel_, kLabelX, 20, 28, 10);
-    PlaceInDialogUnits(name_, 36, 18, 114, kLineHeight);
+    PlaceInDialogUnits(name_, 36, 18, 114, kEditCupLineHeight);
     const std::pair<StaticText*, Control*> rows[] = {
         {&roundsLabel_, &rounds_},         {&legsLabel_, &legs_},          {&sheetLabel_, &sheetSize_},
         {nullptr, nullptr},                {&groupRoundLabel_, &groupRound_}, {&groupsLabel_, &groups_},
@@ -151,10 +151,10 @@ void CEditCupDlg::PlaceControls() {
         const bool combo = dynamic_cast<ComboBox*>(rows[row].second) != nullptr;
         PlaceInDialogUnits(*rows[row].first, kLabelX, y + 2, kLabelWidth, 10);
         PlaceInDialogUnits(*rows[row].second, kFieldX, y, kFieldWidth,
-                           combo ? EditorComboRows::kDroppedListHeight : kLineHeight);
+                           combo ? EditorComboRows::kDroppedListHeight : kEditCupLineHeight);
     }
-    PlaceInDialogUnits(groupPhase_, kLabelX, 34 + 3 * kRowHeight, 70, kLineHeight);
-    PlaceInDialogUnits(extraPlace_, 80, 34 + 3 * kRowHeight, 70, kLineHeight);
+    PlaceInDialogUnits(groupPhase_, kLabelX, 34 + 3 * kRowHeight, 70, kEditCupLineHeight);
+    PlaceInDialogUnits(extraPlace_, 80, 34 + 3 * kRowHeight, 70, kEditCupLineHeight);
     PlaceInDialogUnits(ok_, 428, 18, 46, 14);
     PlaceInDialogUnits(cancel_, 428, 36, 46, 14);
     PlaceMainRound();
@@ -163,7 +163,7 @@ void CEditCupDlg::PlaceControls() {
 
 void CEditCupDlg::PlaceMainRound() {
     PlaceInDialogUnits(mainRoundBox_, 154, 164, 320, 40);
-    PlaceInDialogUnits(mainRound_, 160, 174, 150, kLineHeight);
+    PlaceInDialogUnits(mainRound_, 160, 174, 150, kEditCupLineHeight);
     PlaceInDialogUnits(teamsGoingOnLabel_, 316, 176, 64, 10);
     PlaceInDialogUnits(teamsGoingOn_, 382, 174, 30, EditorComboRows::kDroppedListHeight);
     PlaceInDialogUnits(roundModeLabel_, 160, 190, 50, 10);

@@ -32,11 +32,11 @@ constexpr int kContinentTabStop = 30;  // dialog units
 constexpr int kFirstSeasonMonth = 7;
 constexpr int kFirstSeasonDay = 15;
 // A refused value is told as the dialogs' refusals are.
-constexpr uint32_t kRefusalFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
+constexpr uint32_t kEditWorldRefusalFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kRefusalIcon = 1;
 
 // "RB - Jan Smith": the two letters of his position, then his name.
-std::string PlayerLabel(const CPlayer& p) {
+std::string EditWorldPlayerLabel(const CPlayer& p) {
     const size_t code = static_cast<size_t>(p.GetPosition()) * 2;
     std::string label = code + 1 < std::strlen(g_positionCodes) ? std::string(g_positionCodes + code, 2) : "  ";
     return label + " - " + p.firstName + " " + p.lastName;
@@ -183,7 +183,7 @@ bool CEditWorldDlg::TakeValues() {
         TellPlayer({kCaption,
                     Format("The starting year must lie between %d and %d.", CWorld::kFirstStartYear,
                            CWorld::kLastStartYear),
-                    kRefusalFlags, kRefusalIcon});
+                    kEditWorldRefusalFlags, kRefusalIcon});
         startYear_.Focus();
         startYear_.SelectAll();
         return false;
@@ -235,7 +235,7 @@ void CEditWorldDlg::AddNationItems(int item, size_t continent, size_t nation) {
             const CTeam& team = *league.clubs[t];
             const int teamItem = tree_.InsertItem(leagueItem, team.name, kTeamImage, static_cast<uint32_t>(t));
             for (size_t p = 0; p < team.squad.size(); ++p)
-                tree_.InsertItem(teamItem, PlayerLabel(*team.squad[p]), kPlayerImage, static_cast<uint32_t>(p));
+                tree_.InsertItem(teamItem, EditWorldPlayerLabel(*team.squad[p]), kPlayerImage, static_cast<uint32_t>(p));
         }
     }
     for (size_t cup = 0; cup < std::min(n.cups.size(), CNation::kFixedCupCount); ++cup)

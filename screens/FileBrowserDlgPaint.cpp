@@ -6,31 +6,27 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/SkinFiles.h"
+#include "ui/SkinPictureCells.h"
 
 // The browser paints itself in the skin's colours and pictures; every font
 // is sized from the height of what it writes.
 
 namespace {
 
-constexpr int kBandColour = 3;
-constexpr int kListEdgeColour = 6;
-constexpr int kListFillColour = 0;
-constexpr int kRowColour = 25;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{0, 50};
+constexpr int kFileBrowserRowColour = 25;
 constexpr int kDetailLines = 5;
 constexpr int kLinesPerPanel = 10;
 constexpr int kKilobyteFrom = 4096;
 constexpr int kKilobyteShift = 10;
-
 
 void CopyPicture(DeviceContext& dc, const Rect& target, Point source) {
     dc.BitBlt(target.left, target.top, target.Width(), target.Height(), g_bmpDButtons, source.x, source.y,
               RasterOp::Copy);
 }
 
-void StretchCell(DeviceContext& dc, const Rect& target, const Bitmap& picture, Point cell, int side) {
+void StretchFileBrowserCell(DeviceContext& dc, const Rect& target, const Bitmap& picture, Point cell, int side) {
     dc.StretchBlt(target, picture, Rect{cell.x, cell.y, cell.x + side, cell.y + side}, RasterOp::Copy);
 }
 
@@ -66,8 +62,8 @@ void CFileBrowserDlg::PaintFrame(DeviceContext& dc) const {
     CopyPicture(dc, l.ok, kOkPicture);
     CopyPicture(dc, l.cancel, kCancelPicture);
     DrawEdgedBox(dc, l.list, Skin(kListEdgeColour), Skin(kListFillColour));
-    StretchCell(dc, l.up, g_bmpScrollBar, kScrollUpCell, kScrollBarCell);
-    StretchCell(dc, l.down, g_bmpScrollBar, kScrollDownCell, kScrollBarCell);
+    StretchFileBrowserCell(dc, l.up, g_bmpScrollBar, kScrollUpCell, kScrollBarCell);
+    StretchFileBrowserCell(dc, l.down, g_bmpScrollBar, kScrollDownCell, kScrollBarCell);
     DrawShadowFrame(l.info, l.work.Width() >> 6, Skin(kBandColour), kShadeLimit, dc);
     FillGradientRect(l.folderBand, Skin(kBandColour), true, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(l.folderBand.Height()));
@@ -83,7 +79,7 @@ void CFileBrowserDlg::PaintList(DeviceContext& dc) const {
     int row = 0;
     for (int i = firstRow_; i < EntryCount() && row < kRows; ++i, ++row) {
         const Rect rowRect = l.Row(row);
-        dc.FillRect(rowRect, Skin(kRowColour));
+        dc.FillRect(rowRect, Skin(kFileBrowserRowColour));
         const Rect text{rowRect.left + r, rowRect.top, rowRect.right, rowRect.bottom};
         dc.DrawText(entries_[i], text, TextLeft | TextVCenter | TextSingleLine);
         if (i == selection_)
@@ -97,14 +93,14 @@ void CFileBrowserDlg::PaintList(DeviceContext& dc) const {
         }
     }
     const int below = l.list.top + 2 + row * r;
-    dc.FillRect(Rect{l.list.left + 2, below, l.list.right - 2, l.list.bottom - 2}, Skin(kRowColour));
+    dc.FillRect(Rect{l.list.left + 2, below, l.list.right - 2, l.list.bottom - 2}, Skin(kFileBrowserRowColour));
     FillGradientRectHorz(l.track, Skin(kBandColour), true, kShadeLimit, dc);
     if (EntryCount() > kRows) {
         const int side = l.track.Width();
         const int room = l.track.Height() - side;
         // A key may put an entry near the end on top; the thumb stays on the track.
         const int y = l.track.top + std::min(room, room * firstRow_ / LastFirstRow());
-        StretchCell(dc, Rect{l.track.left, y, l.track.right, y + side}, g_bmpScrollBar, kScrollThumbCell, kScrollBarCell);
+        StretchFileBrowserCell(dc, Rect{l.track.left, y, l.track.right, y + side}, g_bmpScrollBar, kScrollThumbCell, kScrollBarCell);
     }
 }
 

@@ -1,11 +1,6 @@
 #include "screens/FileBrowserLayout.h"
 
-namespace {
-
-constexpr int kInset = 5;
-constexpr int kButtonMargin = 10;
-
-}  // namespace
+#include "ui/BoxMeasures.h"
 
 Rect FileBrowserLayout::Row(int row) const {
     const int r = RowHeight();
@@ -18,7 +13,7 @@ FileBrowserLayout LayOutFileBrowser(const Rect& client) {
     const int kTitle = FileBrowserLayout::kTitleHeight;
     const int kButton = FileBrowserLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + kTitle};
-    const Rect q{client.left + kInset, client.top + kTitle, client.right - kInset, client.bottom - kInset};
+    const Rect q{client.left + kBoxInset, client.top + kTitle, client.right - kBoxInset, client.bottom - kBoxInset};
     l.work = q;
     const int w = q.Width(), h = q.Height();
     const int edge = kButton + kButtonMargin;

@@ -20,7 +20,7 @@ constexpr const char* kPageTitles[CFinanceDetailDlg::kPageCount] = {
 
 constexpr int kCloseSize = 50;
 constexpr int kContentInset = 5;
-constexpr Point kClosePicture{0, 0};
+constexpr Point kFinanceDetailClosePicture{0, 0};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ Rect CFinanceDetailDlg::ClosePictureRect(const Rect& client) {
 }
 
 void CFinanceDetailDlg::DrawClosePicture(DeviceContext& dc, const Rect& r) {
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, kFinanceDetailClosePicture.x, kFinanceDetailClosePicture.y,
               RasterOp::Copy);
 }
 

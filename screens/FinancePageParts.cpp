@@ -7,6 +7,7 @@
 #include "screens/ChangeValueDlg.h"
 #include "screens/FinanceDetailDlg.h"
 #include "ui/Buttons.h"
+#include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
@@ -15,9 +16,8 @@
 namespace {
 
 constexpr int kBarPadding = 6;
-// The rating icons of g_bmpPics, 40 pixels square: a mask cell, and left of
+// The rating icons of g_bmpPics (kIconCell square): a mask cell, and left of
 // it the pictures of ratings 1 to 3.
-constexpr int kIconCell = 40;
 constexpr int kDefenceMaskCell = 120;
 constexpr int kAttackMaskCell = 280;
 

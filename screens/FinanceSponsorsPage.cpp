@@ -15,6 +15,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -26,19 +27,16 @@ namespace {
 constexpr const char* kSponsorLogoFolder = "Sponsoren\\";
 constexpr int kUnitsPerPage = 25;
 constexpr int kTitleColour = 1;
-constexpr int kHeadingColour = 1;
-constexpr int kRowColour = 3;
-constexpr int kTextPadding = 4;
+constexpr int kFinanceSponsorsTextPadding = 4;
 // The negotiation's patience in per mille: agencies are the more patient.
 constexpr int kLeastMainSponsorFactor = 80;
 constexpr int kLeastArenaSponsorFactor = 120;
 constexpr uint32_t kMostPoolParticipants = 250;
 constexpr int kChampionshipBonusStepPercent = 5;
 
+std::string FinanceSponsorsEuros(int64_t amount) { return std::to_string(amount) + " \x80"; }
 
-std::string Euros(int64_t amount) { return std::to_string(amount) + " \x80"; }
-
-std::string Years(int64_t years) { return std::to_string(years) + " year(s)"; }
+std::string FinanceSponsorsYears(int64_t years) { return std::to_string(years) + " year(s)"; }
 
 // Bands of the page, one under the other from a top edge down.
 class Bands {
@@ -62,7 +60,7 @@ void DrawHeading(const Rect& r, const std::string& text, DeviceContext& dc) {
     dc.DrawText(text, r, TextCentred);
 }
 
-Rect Padded(const Rect& r) { return {r.left + kTextPadding, r.top, r.right - kTextPadding, r.bottom}; }
+Rect Padded(const Rect& r) { return {r.left + kFinanceSponsorsTextPadding, r.top, r.right - kFinanceSponsorsTextPadding, r.bottom}; }
 
 // A label on the left of the band and its value on the right.
 void DrawRow(const Rect& r, const std::string& label, const std::string& value, DeviceContext& dc) {
@@ -110,9 +108,9 @@ std::string MainOfferText(const CContractOfferDlg& offer) {
     if (!offer.running)
         return "negotiation failed";
     const ContractRecord c = ContractOfFields(offer.terms);
-    return "offer " + offer.title + " : basic sum: " + Euros(c.amount) + ", bonus spectators " +
-           Euros(c.targetBonus) + ", bonus int. cup " + Euros(c.continentalOrTitleBonus) + ", bonus nat. cup " +
-           Euros(c.nationalCupOrPointBonus) + ", " + Years(c.term);
+    return "offer " + offer.title + " : basic sum: " + FinanceSponsorsEuros(c.amount) + ", bonus spectators " +
+           FinanceSponsorsEuros(c.targetBonus) + ", bonus int. cup " + FinanceSponsorsEuros(c.continentalOrTitleBonus) + ", bonus nat. cup " +
+           FinanceSponsorsEuros(c.nationalCupOrPointBonus) + ", " + FinanceSponsorsYears(c.term);
 }
 
 // The number the user enters for a value of the pool, at most `most`;
@@ -180,7 +178,7 @@ void CFinanceDetailDlg::DrawMainSponsor(const Rect& column, int unit, DeviceCont
         DrawLogo(bands.Next(4 * unit), mainSponsorLogo_, dc);
     const auto moneyRow = [&](const std::string& label, uint32_t amount) {
         bands.Skip(unit / 4);
-        DrawRow(bands.Next(unit), label, Euros(amount), dc);
+        DrawRow(bands.Next(unit), label, FinanceSponsorsEuros(amount), dc);
         DrawMoneyNotes(static_cast<int>(amount), bands.Next(3 * unit / 2), dc);
     };
     moneyRow("basic sum", c.amount);
@@ -220,7 +218,7 @@ void CFinanceDetailDlg::DrawPoolOfSponsors(const Rect& column, int unit, DeviceC
     Bands bands(column, column.top);
     DrawHeading(bands.Next(3 * unit / 2), "pool of sponsors", dc);
     bands.Skip(unit / 4);
-    DrawRow(bands.Next(unit), "yearly amount", Euros(pool.yearlyAmount), dc);
+    DrawRow(bands.Next(unit), "yearly amount", FinanceSponsorsEuros(pool.yearlyAmount), dc);
     clickRects_[kPoolAmountRect] = DrawHalfButton(bands.Next(unit), "change amount", dc);
     dc.SelectFont(FontForHeight(unit));
     bands.Skip(unit / 4);
@@ -234,7 +232,7 @@ void CFinanceDetailDlg::DrawPoolOfSponsors(const Rect& column, int unit, DeviceC
         DrawRow(bands.Next(unit), "participants", std::to_string(participants), dc);
     }
     bands.Skip(unit / 4);
-    DrawRow(bands.Next(unit), "Total", Euros(participants * pool.yearlyAmount), dc);
+    DrawRow(bands.Next(unit), "Total", FinanceSponsorsEuros(participants * pool.yearlyAmount), dc);
     DrawArenaSponsor(column, bands.Top() + unit, unit, dc);
 }
 
@@ -246,7 +244,7 @@ void CFinanceDetailDlg::DrawArenaSponsor(const Rect& column, int top, int unit, 
     if (c.term > 0) {
         DrawRow(bands.Next(unit), "agency contract term", std::to_string(c.term) + " years", dc);
         bands.Skip(unit / 4);
-        DrawRow(bands.Next(unit), "amount", Euros(c.amount), dc);
+        DrawRow(bands.Next(unit), "amount", FinanceSponsorsEuros(c.amount), dc);
         return;
     }
     DrawRow(bands.Next(unit), "no contract", "", dc);
@@ -259,7 +257,7 @@ void CFinanceDetailDlg::DrawArenaSponsor(const Rect& column, int top, int unit, 
         dc.SelectFont(FontForHeight(unit));
         const ContractRecord terms = ContractOfFields(offer.terms);
         DrawRow(bands.Next(unit),
-                offer.running ? Euros(terms.amount) + ", " + Years(terms.term) : std::string("negotiation failed"),
+                offer.running ? FinanceSponsorsEuros(terms.amount) + ", " + FinanceSponsorsYears(terms.term) : std::string("negotiation failed"),
                 "", dc);
     }
 }

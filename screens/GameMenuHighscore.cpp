@@ -12,13 +12,13 @@
 #include "screens/ScreenState.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/HighscoreList.h"
 #include "world/Manager.h"
 
 namespace {
 
 constexpr int kBoxColour = 1;
-constexpr int kBarColour = 3;
 constexpr int kTableEdgeColour = 6;
 constexpr int kTableFillColour = 0;
 constexpr int kHeaderColour = 1;
@@ -51,7 +51,6 @@ enum CareerColumn : int { kNameColumn, kLevelColumn, kClubColumn, kYearsColumn, 
 
 // A level name for each five percent of the total.
 constexpr int kPercentPerLevelName = 5;
-
 
 // The table of one box: its area inside the edges, its columns, and the
 // header's and rows' heights.

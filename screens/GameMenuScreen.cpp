@@ -7,6 +7,7 @@
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 
@@ -16,16 +17,13 @@ const std::array<std::string, kGameMenuButtonCount> g_gameMenuButtons = {
 
 namespace {
 
-constexpr int kButtonColour = 1;
-constexpr int kBandColour = 3;
 constexpr int kNoShadeLimit = 0;
 // Fonts in tenths of a point per pixel of the screen's unit.
 constexpr int kDateUnits = 5;
 constexpr int kNameUnits = 3;
 constexpr int kFanLines = 5;
-constexpr int kQuestionIcon = 4;
-constexpr uint32_t kQuestionFlags = MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE;
-
+constexpr int kGameMenuQuestionIcon = 4;
+constexpr uint32_t kGameMenuQuestionFlags = MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE;
 
 // Five shaded lines from a band's end out to the screen's edge, spreading
 // as they go: direction 1 down, -1 up.
@@ -67,7 +65,7 @@ void DrawOptionsPage(DeviceContext& dc, const Rect& rect) {
     DrawFan(dc, Point{nameBand.right, nameBand.Center().y}, rect.right, h, -1);
 }
 
-bool Confirm(const char* title, const char* text) { return TellPlayer({title, text, kQuestionFlags, kQuestionIcon}); }
+bool Confirm(const char* title, const char* text) { return TellPlayer({title, text, kGameMenuQuestionFlags, kGameMenuQuestionIcon}); }
 
 }  // namespace
 

@@ -10,19 +10,17 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kBarColour = 3;
-constexpr int kShade = 16;
 constexpr Point kLeftThumbCell{120, 0};
 constexpr Point kRightThumbCell{80, 0};
 // A click on a bar finds its row in sixteenths, as the thumb moves.
 constexpr int kBarSteps = 16;
-
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 // An empty squad still has one (empty) row.
 int GridRows(const CTeam& team) {
@@ -58,37 +56,32 @@ void LayOutPanels(const Rect& r) {
     for (int k = 0; k < kSkillPanelCount; ++k) {
         const int left = grid.left + grid.Width() / kSkillPanelsPerRow * (k % kSkillPanelsPerRow);
         const int top = grid.top + grid.Height() / kSkillRowsShown * (k / kSkillPanelsPerRow);
-        Button(kFirstSkillPanel + k) = Rect{left, top, left + cw, top + ch};
+        ScreenButton(kFirstSkillPanel + k) = Rect{left, top, left + cw, top + ch};
     }
-}
-
-void StretchCell(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
 }
 
 // A bar with its arrows at both ends; its click area is what lies between.
 void DrawBar(DeviceContext& dc, int bar, int up, int down, const Rect& area, bool darkLeft, int side) {
-    FillGradientRectHorz(area, g_skinColours[kBarColour], darkLeft, kShade, dc);
-    Button(up) = Rect{area.left, area.top, area.left + side, area.top + side};
-    Button(down) = Rect{area.left, area.bottom - side, area.left + side, area.bottom};
-    StretchCell(dc, Button(up), kScrollUpCell);
-    StretchCell(dc, Button(down), kScrollDownCell);
-    Button(bar) = Rect{area.left, area.top + side, area.right, area.bottom - side};
+    FillGradientRectHorz(area, g_skinColours[kBarColour], darkLeft, kShadeLimit, dc);
+    ScreenButton(up) = Rect{area.left, area.top, area.left + side, area.top + side};
+    ScreenButton(down) = Rect{area.left, area.bottom - side, area.left + side, area.bottom};
+    StretchScrollBarCell(dc, ScreenButton(up), kScrollUpCell);
+    StretchScrollBarCell(dc, ScreenButton(down), kScrollDownCell);
+    ScreenButton(bar) = Rect{area.left, area.top + side, area.right, area.bottom - side};
 }
 
-void DrawBars(DeviceContext& dc, const Rect& r) {
-    const int side = Button(kFirstSkillPanel).Width() / 4 / 2;
+void DrawIndividualSkillsBars(DeviceContext& dc, const Rect& r) {
+    const int side = ScreenButton(kFirstSkillPanel).Width() / 4 / 2;
     const int top = r.top + r.Height() / 8;
     DrawBar(dc, kLeftSkillBar, kLeftSkillBarUp, kLeftSkillBarDown, {r.left, top, r.left + side, r.bottom}, true,
             side);
     DrawBar(dc, kRightSkillBar, kRightSkillBarUp, kRightSkillBarDown, {r.right - side, top, r.right, r.bottom},
             false, side);
     const int scrollRows = g_skillListRows - kSkillRowsShown;
-    const int offset = scrollRows > 0 ? (Button(kLeftSkillBar).Height() - side) * g_skillListTopRow / scrollRows : 0;
+    const int offset = scrollRows > 0 ? (ScreenButton(kLeftSkillBar).Height() - side) * g_skillListTopRow / scrollRows : 0;
     for (const auto& [bar, cell] : {std::pair{kLeftSkillBar, kLeftThumbCell}, std::pair{kRightSkillBar, kRightThumbCell}}) {
-        const Rect& track = Button(bar);
-        StretchCell(dc, {track.left, track.top + offset, track.left + side, track.top + offset + side}, cell);
+        const Rect& track = ScreenButton(bar);
+        StretchScrollBarCell(dc, {track.left, track.top + offset, track.left + side, track.top + offset + side}, cell);
     }
 }
 
@@ -107,19 +100,19 @@ void DrawIndividualSkillsScreen(CTeam& team, DeviceContext& dc, const Rect& rect
     LayOutPanels(rect);
     const Colour shirt = team.GetMatchColour();
     for (int k = 0; k < kSkillPanelCount; ++k) {
-        const Rect& panel = Button(kFirstSkillPanel + k);
+        const Rect& panel = ScreenButton(kFirstSkillPanel + k);
         // A new skill's name must not stand over the old one.
         if (!full)
             RestoreScreenFrame(dc, rect, kScreenIndividual, panel);
         if (CPlayer* player = PanelPlayer(team, k))
             player->DrawSkillTrainingPanel(panel, dc, shirt);
     }
-    DrawBars(dc, rect);
+    DrawIndividualSkillsBars(dc, rect);
 }
 
 bool OnIndividualSkillsClick(CTeam& team, Point p, bool* redrawBackground) {
     for (int k = 0; k < kSkillPanelCount; ++k) {
-        if (!Button(kFirstSkillPanel + k).Contains(p))
+        if (!ScreenButton(kFirstSkillPanel + k).Contains(p))
             continue;
         CPlayer* player = PanelPlayer(team, k);
         if (!player)
@@ -129,14 +122,14 @@ bool OnIndividualSkillsClick(CTeam& team, Point p, bool* redrawBackground) {
         return true;
     }
     int row = g_skillListTopRow;
-    if (Button(kLeftSkillBarUp).Contains(p) || Button(kRightSkillBarUp).Contains(p))
+    if (ScreenButton(kLeftSkillBarUp).Contains(p) || ScreenButton(kRightSkillBarUp).Contains(p))
         --row;
-    else if (Button(kLeftSkillBarDown).Contains(p) || Button(kRightSkillBarDown).Contains(p))
+    else if (ScreenButton(kLeftSkillBarDown).Contains(p) || ScreenButton(kRightSkillBarDown).Contains(p))
         ++row;
-    else if (Button(kLeftSkillBar).Contains(p))
-        row = RowOnBar(Button(kLeftSkillBar), p.y);
-    else if (Button(kRightSkillBar).Contains(p))
-        row = RowOnBar(Button(kRightSkillBar), p.y);
+    else if (ScreenButton(kLeftSkillBar).Contains(p))
+        row = RowOnBar(ScreenButton(kLeftSkillBar), p.y);
+    else if (ScreenButton(kRightSkillBar).Contains(p))
+        row = RowOnBar(ScreenButton(kRightSkillBar), p.y);
     else
         return false;
     g_skillListTopRow = row;

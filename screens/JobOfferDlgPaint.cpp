@@ -20,13 +20,11 @@
 
 namespace {
 
-using L = JobOfferLayout;
-
 constexpr int kOfferCellPadding = 4;
 constexpr Point kOfferClosePicture{50, 0};
-constexpr const char* kClubHeadings[L::kClubColumns] = {"club", "league", "nation", "estimated position",
+constexpr const char* kClubHeadings[JobOfferLayout::kClubColumns] = {"club", "league", "nation", "estimated position",
                                                         "supposed budget"};
-constexpr const char* kNationalHeadings[L::kNationalColumns] = {"nation", "offer"};
+constexpr const char* kNationalHeadings[JobOfferLayout::kNationalColumns] = {"nation", "offer"};
 constexpr int kTeamInformation = 1;
 constexpr const char* kRowButton = "information / select";
 
@@ -56,7 +54,7 @@ void CJobOfferDlg::OnPaint(DeviceContext& dc) {
 }
 
 void CJobOfferDlg::DrawRows(DeviceContext& dc) const {
-    const L& l = layout_;
+    const JobOfferLayout& l = layout_;
     std::vector<std::string> headings;
     int narrowest = l.headers[0].Width();
     for (int c = 0; c < l.columns; ++c) {
@@ -70,7 +68,7 @@ void CJobOfferDlg::DrawRows(DeviceContext& dc) const {
         if (c < l.columns)
             dc.DrawText(headings[static_cast<size_t>(c)], head, TextCentred);
     }
-    const Rect& last = l.rows[L::kRows - 1];
+    const Rect& last = l.rows[JobOfferLayout::kRows - 1];
     FillGradientRect(Rect{l.rows[0].left, l.rows[0].top, last.right, last.bottom}, Skin(kMarketEvenRowColour), true,
                      kShadeLimit, dc);
     SelectRowFont(dc);
@@ -96,7 +94,7 @@ void CJobOfferDlg::DrawRows(DeviceContext& dc) const {
 
 // One size for all rows, the largest at which every text keeps to its cell.
 void CJobOfferDlg::SelectRowFont(DeviceContext& dc) const {
-    const L& l = layout_;
+    const JobOfferLayout& l = layout_;
     int tenths = l.rows[0].Height() * kTenthsPerPixelOfHeight / 2;
     for (int c = 0; c < l.columns; ++c) {
         std::vector<std::string> column;
@@ -107,7 +105,7 @@ void CJobOfferDlg::SelectRowFont(DeviceContext& dc) const {
 }
 
 void CJobOfferDlg::DrawFooter(DeviceContext& dc) const {
-    const L& l = layout_;
+    const JobOfferLayout& l = layout_;
     const std::string status = "status:";
     const std::string text = StatusText();
     FittingTenths(dc, {status + " " + text}, l.statusLine.Width() - 2 * kOfferCellPadding,

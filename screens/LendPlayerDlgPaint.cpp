@@ -18,10 +18,10 @@ constexpr int kBoxEdgeColour = 6;
 constexpr int kBoxFillColour = 0;
 constexpr Colour kInactiveText = Rgb(128, 128, 128);
 constexpr int kPadding = 8;
-constexpr Point kClosePicture{0, 0};
+constexpr Point kLendPlayerClosePicture{0, 0};
 
 
-Rect Padded(const Rect& r) { return {r.left + kPadding, r.top + kPadding, r.right - kPadding, r.bottom - kPadding}; }
+Rect LendPlayerPadded(const Rect& r) { return {r.left + kPadding, r.top + kPadding, r.right - kPadding, r.bottom - kPadding}; }
 
 }  // namespace
 
@@ -34,12 +34,12 @@ void CLendPlayerDlg::OnPaint(DeviceContext& dc) {
     dc.SelectFont(FontForHeight(client.Height() / LendPlayerLayout::kRowsPerHeight * 2 / 3));
     if (!layout_.refusal.IsEmpty()) {
         DrawEdgedBox(dc, layout_.refusal, Skin(kBoxEdgeColour), Skin(kBoxFillColour));
-        dc.DrawText(Sentence(), Padded(layout_.refusal), TextCenter | TextWordBreak);
+        dc.DrawText(Sentence(), LendPlayerPadded(layout_.refusal), TextCenter | TextWordBreak);
     } else {
         PaintRows(dc);
     }
     const Rect& close = layout_.buttons[kLendClose];
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kLendPlayerClosePicture.x, kLendPlayerClosePicture.y,
               RasterOp::Copy);
     dc.Restore(saved);
 }

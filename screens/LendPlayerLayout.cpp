@@ -2,11 +2,10 @@
 
 #include <cstddef>
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
-using L = LendPlayerLayout;
-
-constexpr int kMargin = 10;
 constexpr int kSideDivisor = 12;  // of the width, left free at both sides
 constexpr int kPaymentRow = 8;
 constexpr int kSentenceRow = 9;
@@ -20,19 +19,19 @@ struct Rows {
 };
 
 // A button inside its row, a tenth of the row's height off top and bottom.
-Rect Inset(const Rect& r) { return {r.left, r.top + r.Height() / 10, r.right, r.bottom - r.Height() / 10}; }
+Rect LendPlayerInset(const Rect& r) { return {r.left, r.top + r.Height() / 10, r.right, r.bottom - r.Height() / 10}; }
 Rect LeftHalf(const Rect& r) { return {r.left, r.top, r.left + r.Width() / 2, r.bottom}; }
-Rect RightHalf(const Rect& r) { return {r.left + r.Width() / 2 + kMargin, r.top, r.right, r.bottom}; }
+Rect RightHalf(const Rect& r) { return {r.left + r.Width() / 2 + kBoxMargin, r.top, r.right, r.bottom}; }
 
 // The price row and the amount row below it.
-void PlacePrice(L& l, const Rows& rows, int buttonRow, int priceButton) {
-    l.buttons[static_cast<size_t>(priceButton)] = Inset(rows.Row(buttonRow));
+void PlacePrice(LendPlayerLayout& l, const Rows& rows, int buttonRow, int priceButton) {
+    l.buttons[static_cast<size_t>(priceButton)] = LendPlayerInset(rows.Row(buttonRow));
     const Rect amount = rows.Row(buttonRow + 1);
     l.amount = LeftHalf(amount);
-    l.buttons[kChangeAmount] = Inset(RightHalf(amount));
+    l.buttons[kChangeAmount] = LendPlayerInset(RightHalf(amount));
 }
 
-void PlaceRows(L& l, const Rows& rows, LendPlayerRows kind) {
+void PlaceRows(LendPlayerLayout& l, const Rows& rows, LendPlayerRows kind) {
     l.heading = rows.Row(0);
     switch (kind) {
     case LendPlayerRows::kRefusal:
@@ -43,12 +42,12 @@ void PlaceRows(L& l, const Rows& rows, LendPlayerRows kind) {
     case LendPlayerRows::kPriceOnly: PlacePrice(l, rows, 1, kPriceButton); break;
     case LendPlayerRows::kWithPrice:
         PlacePrice(l, rows, 1, kPriceButton);
-        l.buttons[kFreeButton] = Inset(rows.Row(4));
+        l.buttons[kFreeButton] = LendPlayerInset(rows.Row(4));
         break;
     case LendPlayerRows::kNegotiable:
-        l.buttons[kNegotiableOrLend] = Inset(rows.Row(1));
+        l.buttons[kNegotiableOrLend] = LendPlayerInset(rows.Row(1));
         PlacePrice(l, rows, 3, kPriceButton);
-        l.buttons[kFreeButton] = Inset(rows.Row(6));
+        l.buttons[kFreeButton] = LendPlayerInset(rows.Row(6));
         break;
     }
 }
@@ -56,13 +55,13 @@ void PlaceRows(L& l, const Rows& rows, LendPlayerRows kind) {
 }  // namespace
 
 LendPlayerLayout LayOutLendPlayer(const Rect& client, const LendPlayerShown& shown) {
-    L l;
-    const int kButton = L::kButtonSize;
-    l.titleBand = {client.left, client.top, client.right, client.top + L::kTitleHeight};
-    l.buttons[kLendClose] = {client.right - kMargin - kButton, client.bottom - kMargin - kButton,
-                             client.right - kMargin, client.bottom - kMargin};
+    LendPlayerLayout l;
+    const int kButton = LendPlayerLayout::kButtonSize;
+    l.titleBand = {client.left, client.top, client.right, client.top + LendPlayerLayout::kTitleHeight};
+    l.buttons[kLendClose] = {client.right - kBoxMargin - kButton, client.bottom - kBoxMargin - kButton,
+                             client.right - kBoxMargin, client.bottom - kBoxMargin};
     Rows rows;
-    rows.h = client.Height() / L::kRowsPerHeight;
+    rows.h = client.Height() / LendPlayerLayout::kRowsPerHeight;
     const int side = client.Width() / kSideDivisor;
     rows.area = {client.left + side, l.titleBand.bottom + rows.h / 2, client.right - side, client.bottom};
     PlaceRows(l, rows, shown.rows);
@@ -70,14 +69,14 @@ LendPlayerLayout LayOutLendPlayer(const Rect& client, const LendPlayerShown& sho
         return l;
     const Rect payment = rows.Row(kPaymentRow);
     if (shown.payButtons) {
-        l.buttons[kPayAmount] = Inset(LeftHalf(payment));
+        l.buttons[kPayAmount] = LendPlayerInset(LeftHalf(payment));
         if (shown.withoutCosts)
-            l.buttons[kWithoutCosts] = Inset(RightHalf(payment));
+            l.buttons[kWithoutCosts] = LendPlayerInset(RightHalf(payment));
     } else if (shown.paymentNote) {
         l.paymentNote = payment;
     }
     // The sentence keeps clear of the close picture.
     l.sentence = rows.Row(kSentenceRow, kSentenceRows);
-    l.sentence.right = l.buttons[kLendClose].left - kMargin;
+    l.sentence.right = l.buttons[kLendClose].left - kBoxMargin;
     return l;
 }

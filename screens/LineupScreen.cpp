@@ -12,21 +12,17 @@
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
 namespace {
 
 constexpr int kTrackColour = 3;
-constexpr int kHeadColour = 3;
-constexpr int kListEdgeColour = 6;
-constexpr int kListFillColour = 0;
-constexpr int kShade = 16;
 // The automatic lineups' buttons stand above the stair's fifth button.
 constexpr int kStairButtonUnderAuto = 4;
 constexpr int kSpecialRowsAbove = 5;
-
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 Rect ListRectOf(const Rect& r) {
     return {r.left + r.Width() / 6, r.top + r.Height() / 30, r.right, r.top + r.Height() / 4};
@@ -36,61 +32,56 @@ Rect ListRectOf(const Rect& r) {
 // coach, his ("Co"), one
 // under the other; none of them while the match is live.
 void DrawLineupButtons(DeviceContext& dc, const CTeam& team) {
-    Button(kSpecialLineupButton) = Button(kAutoLineupButton) = Button(kAssistantLineupButton) = Rect{};
+    ScreenButton(kSpecialLineupButton) = ScreenButton(kAutoLineupButton) = ScreenButton(kAssistantLineupButton) = Rect{};
     if (g_matchDayStarted)
         return;
-    Rect button = Button(kStairButtonUnderAuto);
+    Rect button = ScreenButton(kStairButtonUnderAuto);
     button.Offset(0, -kSpecialRowsAbove * button.Height());
     const int h = button.Height();
-    Button(kSpecialLineupButton) = button;
+    ScreenButton(kSpecialLineupButton) = button;
     DrawScreenButton(dc, button, "spec.");
     button.Offset(0, h);
-    Button(kAutoLineupButton) = button;
+    ScreenButton(kAutoLineupButton) = button;
     DrawScreenButton(dc, button, "auto");
     if (team.HasAssistantCoach()) {
         button.Offset(0, h);
-        Button(kAssistantLineupButton) = button;
+        ScreenButton(kAssistantLineupButton) = button;
         DrawScreenButton(dc, button, "Co");
     }
-}
-
-void StretchCell(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
 }
 
 // The arrows are squares as high as the gap above the list, left of it;
 // the dialog actions' entries are emptied for the sub-buttons.
 void LayOutScrollControls(DeviceContext& dc, const Rect& screen) {
     for (int entry = kHospitalButton; entry <= kResponsibilitiesButton; ++entry)
-        Button(entry) = Rect{};
+        ScreenButton(entry) = Rect{};
     const Rect& list = g_screenListRect;
     const int a = list.top - screen.top;
-    Button(kListUpButton) = {list.left - a, list.top, list.left, list.top + a};
-    Button(kListDownButton) = {list.left - a, list.bottom - a, list.left, list.bottom};
-    Button(kListTrack) = {list.left - a, list.top + a, list.left, list.bottom - a};
-    StretchCell(dc, Button(kListUpButton), kScrollUpCell);
-    StretchCell(dc, Button(kListDownButton), kScrollDownCell);
+    ScreenButton(kListUpButton) = {list.left - a, list.top, list.left, list.top + a};
+    ScreenButton(kListDownButton) = {list.left - a, list.bottom - a, list.left, list.bottom};
+    ScreenButton(kListTrack) = {list.left - a, list.top + a, list.left, list.bottom - a};
+    StretchScrollBarCell(dc, ScreenButton(kListUpButton), kScrollUpCell);
+    StretchScrollBarCell(dc, ScreenButton(kListDownButton), kScrollDownCell);
 }
 
 void DrawTrack(DeviceContext& dc, int squadSize) {
-    const Rect& track = Button(kListTrack);
+    const Rect& track = ScreenButton(kListTrack);
     if (track.IsEmpty())
         return;
-    FillGradientRectHorz(track, Skin(kTrackColour), true, kShade, dc);
+    FillGradientRectHorz(track, Skin(kTrackColour), true, kShadeLimit, dc);
     if (squadSize <= kLineupListRows || g_screenListTop >= squadSize)
         return;
     const int side = track.Width();
     const int travel = std::max(0, track.Height() - side);
     const int y = track.top + std::min(travel, travel * g_screenListTop / (squadSize - kLineupListRows));
-    StretchCell(dc, {track.left, y, track.right, y + side}, kScrollThumbCell);
+    StretchScrollBarCell(dc, {track.left, y, track.right, y + side}, kScrollThumbCell);
 }
 
 void DrawColumnHeads(DeviceContext& dc, const Rect& screen) {
     const Rect& list = g_screenListRect;
     for (int i = 0; i < kDetailColumnCount; ++i) {
         const Rect column = DetailColumnRect(i, list.left, list.right, screen.top, list.top - 1);
-        DrawCushionButton(column, kDetailColumns[static_cast<size_t>(i)].heading, Skin(kHeadColour), dc, kShade);
+        DrawCushionButton(column, kDetailColumns[static_cast<size_t>(i)].heading, Skin(kHeadColour), dc, kShadeLimit);
     }
 }
 

@@ -14,25 +14,22 @@
 
 namespace {
 
-const Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-
 int SquadSize(const CTeam& team) { return static_cast<int>(team.squad.size()); }
-int LastSlot() { return SlotsInUse(g_matchSheetSize) - 1; }
 
 // The arrows and the track move the list and repaint it over what stands.
 bool OnScrollControls(const CTeam& team, Point p, bool* redrawBackground) {
     const int squad = SquadSize(team);
     bool hit = false;
-    if (Button(kListUpButton).Contains(p)) {
+    if (ScreenButton(kListUpButton).Contains(p)) {
         g_screenListTop = std::max(0, g_screenListTop - 1);
         hit = true;
     }
-    if (Button(kListDownButton).Contains(p)) {
+    if (ScreenButton(kListDownButton).Contains(p)) {
         if (g_screenListTop < squad - kLineupListRows)
             ++g_screenListTop;
         hit = true;
     }
-    const Rect& track = Button(kListTrack);
+    const Rect& track = ScreenButton(kListTrack);
     if (track.Contains(p)) {
         const int top = (p.y - track.top) * (squad - (kLineupListRows - 1)) / track.Height();
         if (top >= 0 && top <= squad - kLineupListRows)
@@ -61,16 +58,16 @@ bool OnSpecialLineup(CTeam& team, bool* redrawBackground) {
 // changes the club's data in place and leaves the screen as it is: the
 // click reports no change. No visits while the match is live.
 void OnClubDialogButtons(CTeam& team, Point p) {
-    if (Button(kHospitalButton).Contains(p) && !g_matchDayStarted) {
+    if (ScreenButton(kHospitalButton).Contains(p) && !g_matchDayStarted) {
         CHospitalDlg dlg;
         dlg.Open(team);
     }
-    if (Button(kResponsibilitiesButton).Contains(p)) {
+    if (ScreenButton(kResponsibilitiesButton).Contains(p)) {
         CResponsibilitiesDlg dlg;
         dlg.RunForTeam(team);
     }
-    const bool youth = Button(kYouthDivisionButton).Contains(p);
-    if ((youth || Button(kAmateurDivisionButton).Contains(p)) && g_manager.league) {
+    const bool youth = ScreenButton(kYouthDivisionButton).Contains(p);
+    if ((youth || ScreenButton(kAmateurDivisionButton).Contains(p)) && g_manager.league) {
         CYouthAmateurDlg dlg;
         dlg.OpenForTeam(youth, team, *g_manager.league, g_manager.nation);
     }
@@ -81,14 +78,14 @@ void OnClubDialogButtons(CTeam& team, Point p) {
 bool OnLineupButtons(CTeam& team, Point p, bool* redrawBackground) {
     if (g_matchDayStarted)
         return false;
-    if (Button(kSpecialLineupButton).Contains(p))
+    if (ScreenButton(kSpecialLineupButton).Contains(p))
         return OnSpecialLineup(team, redrawBackground);
-    if (Button(kAutoLineupButton).Contains(p)) {
+    if (ScreenButton(kAutoLineupButton).Contains(p)) {
         team.FillLineupByCriterion(kByStrength);
         *redrawBackground = false;
         return true;
     }
-    if (Button(kAssistantLineupButton).Contains(p)) {
+    if (ScreenButton(kAssistantLineupButton).Contains(p)) {
         team.AutoLineup(false);
         *redrawBackground = false;
         return true;
@@ -106,7 +103,7 @@ bool OnLineupButtons(CTeam& team, Point p, bool* redrawBackground) {
 void StartDragFromSlot(const CTeam& team, Point p) {
     if (g_playerDrag.active)
         return;
-    for (int slot = LastSlot(); slot >= kSlotGoalkeeper; --slot)
+    for (int slot = LastSlotInUse(); slot >= kSlotGoalkeeper; --slot)
         if (g_lineupCardRects[static_cast<size_t>(slot)].Contains(p) && team.lineup[slot] != 0) {
             StartPlayerDrag(team.lineup[slot] - 1);
             return;
@@ -138,7 +135,7 @@ bool OnLineupWheel(CTeam& team, Point p, int rows) {
 bool OnLineupDrop(CTeam& team, Point p) {
     const int dragged = g_playerDrag.squadIndex;
     bool changed = false;
-    for (int slot = LastSlot(); slot >= kSlotGoalkeeper; --slot)
+    for (int slot = LastSlotInUse(); slot >= kSlotGoalkeeper; --slot)
         if (g_lineupCardRects[static_cast<size_t>(slot)].Contains(p)) {
             changed = DropOnLineupSlot(team, dragged, slot, g_matchDayStarted);
             break;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "finance/InterestRates.h"
+#include "platform/Input.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "screens/ChangeValueDlg.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kShownEntries = LoanLayout::kListRows - 1;
-constexpr int kWheelNotch = 120;
 constexpr uint32_t kLoanRefusal = MSG_MESSAGE | MSG_OK | MSG_RED;
 constexpr uint32_t kInvestmentRefusal = MSG_MESSAGE | MSG_OK | MSG_GREEN;
 constexpr int kLoanRefusalIcon = 5;
@@ -205,7 +205,7 @@ void CLoanDlg::ClickList(Point p) {
 void CLoanDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     if (!layout_.list.Contains(ScreenToClient(screenPoint)))
         return;
-    const int first = firstRow_ - delta / kWheelNotch;
+    const int first = firstRow_ - delta / kWheelDelta;
     if (first >= 0 && first <= EntryCount() - kShownEntries) {
         firstRow_ = first;
         Invalidate();

@@ -11,25 +11,23 @@
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Finance.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kHeadingColour = 1;
 constexpr int kLabelColour = 3;
 constexpr int kValueColour = 4;
-constexpr int kButtonColour = 1;
 constexpr int kSelectedRowColour = 0;
 constexpr Colour kDebtColour = Rgb(224, 128, 128);
 constexpr Colour kCreditColour = Rgb(128, 224, 128);
-constexpr Point kClosePicture{0, 50};
+constexpr Point kLoanClosePicture{0, 50};
 constexpr Point kInvestmentThumb{120, 40};
 constexpr Point kLoanThumb{120, 80};
 // Texts take this share of their band's height.
 constexpr int kTextParts = 3;
 constexpr int kTextShare = 2;
-
 
 void SelectFontFor(DeviceContext& dc, const Rect& band) {
     dc.SelectFont(FontForHeight(band.Height() * kTextShare / kTextParts));
@@ -59,7 +57,7 @@ void CLoanDlg::OnPaint(DeviceContext& dc) {
     DrawDialogTitle(dc, layout_.titleBand, isLoan_ ? "credits" : "investments");
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
     const Rect& c = layout_.close;
-    dc.BitBlt(c.left, c.top, c.Width(), c.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(c.left, c.top, c.Width(), c.Height(), g_bmpDButtons, kLoanClosePicture.x, kLoanClosePicture.y,
               RasterOp::Copy);
     if (team_)
         PaintContent(dc);

@@ -1,9 +1,10 @@
 #include "screens/LoanLayout.h"
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
 constexpr int kContentMargin = 5;
-constexpr int kPictureGap = 15;
 constexpr int kColumnGap = 8;
 // A band leaves this share of its row free below it.
 constexpr int kRowGapParts = 8;

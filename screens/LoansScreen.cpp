@@ -15,15 +15,14 @@
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kPanelColour = 3;
 constexpr int kInvestmentColour = 4;
-constexpr int kButtonColour = 1;
 constexpr int kTitleTenthsPerUnit = 6;
 // The list's columns in eighths of its width: the kind's column starts
 // after the scroll bar's quarter and ends at 2, then the term and the rate
@@ -32,8 +31,6 @@ constexpr int kListColumnUnits = 8;
 constexpr int kRateCells = 3;
 constexpr int kRowTenthsPerPixel = 4;
 constexpr Point kThumbCell{80, 40};
-
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 int Unit(const Rect& rect) { return rect.Height() / kScreenUnitsPerHeight; }
 
@@ -94,7 +91,7 @@ struct ListShape {
     int excess = 0;  // entries beyond the rows shown
 };
 
-ListShape ShapeOf(const Rect& list, int rowHeight, int count) {
+ListShape LoansShapeOf(const Rect& list, int rowHeight, int count) {
     ListShape s{list, rowHeight, count};
     s.visible = rowHeight > 0 ? list.Height() / rowHeight : 0;
     s.excess = count - s.visible + 2;
@@ -134,7 +131,7 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full)
     const int u = Unit(rect);
     const Rect& list = g_screenListRect;
     const CFinance& account = team.account;
-    const ListShape s = ShapeOf(list, u / 3, static_cast<int>(account.TransactionCount()));
+    const ListShape s = LoansShapeOf(list, u / 3, static_cast<int>(account.TransactionCount()));
     g_financeListTop = ClampTop(g_financeListTop, s);
     const int rh = s.rowHeight;
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerPixelOfHeight * rh));
@@ -147,7 +144,7 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full)
         DrawCushionButton(head.cells[c], kHeadings[c], Skin(kPanelColour), dc, kShadeLimit);
 
     const Rect bar{list.left, list.top + rh, list.left + list.Width() / kListColumnUnits / 4, list.bottom - rh};
-    Button(kFinanceScrollBar) = bar;
+    ScreenButton(kFinanceScrollBar) = bar;
     dc.SelectFont(Font::Point(g_fontFaceName, kRowTenthsPerPixel * rh));
     int y = list.top + rh;
     for (int i = g_financeListTop; i <= g_financeListTop + s.visible - 3; ++i, y += rh) {
@@ -172,14 +169,14 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full)
                       RasterOp::Copy);
     }
     const int middle = (list.left + list.right) / 2;
-    Button(kInvestButton) = {list.left, list.bottom - rh, middle, list.bottom};
-    Button(kLoanButton) = {middle, list.bottom - rh, list.right, list.bottom};
-    DrawBevelButton(Button(kInvestButton), "invest / sell investment", Skin(kButtonColour), dc, kShadeLimit);
-    DrawBevelButton(Button(kLoanButton), "get loan / payback loan", Skin(kButtonColour), dc, kShadeLimit);
+    ScreenButton(kInvestButton) = {list.left, list.bottom - rh, middle, list.bottom};
+    ScreenButton(kLoanButton) = {middle, list.bottom - rh, list.right, list.bottom};
+    DrawBevelButton(ScreenButton(kInvestButton), "invest / sell investment", Skin(kButtonColour), dc, kShadeLimit);
+    DrawBevelButton(ScreenButton(kLoanButton), "get loan / payback loan", Skin(kButtonColour), dc, kShadeLimit);
 }
 
 ListShape ShownShape(const CTeam& team) {
-    return ShapeOf(g_screenListRect, Button(kInvestButton).Height(), static_cast<int>(team.account.TransactionCount()));
+    return LoansShapeOf(g_screenListRect, ScreenButton(kInvestButton).Height(), static_cast<int>(team.account.TransactionCount()));
 }
 
 bool OpenLoans(CTeam& team, uint8_t kind) {
@@ -217,11 +214,11 @@ void DrawLoansScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, boo
 }
 
 bool OnLoansScreenClick(CTeam& team, Point p, bool* redrawBackground) {
-    if (Button(kInvestButton).Contains(p) || Button(kLoanButton).Contains(p)) {
+    if (ScreenButton(kInvestButton).Contains(p) || ScreenButton(kLoanButton).Contains(p)) {
         *redrawBackground = true;
-        return OpenLoans(team, Button(kLoanButton).Contains(p) ? CLoanDlg::kLoan : CLoanDlg::kInvestment);
+        return OpenLoans(team, ScreenButton(kLoanButton).Contains(p) ? CLoanDlg::kLoan : CLoanDlg::kInvestment);
     }
-    const Rect& bar = Button(kFinanceScrollBar);
+    const Rect& bar = ScreenButton(kFinanceScrollBar);
     const ListShape s = ShownShape(team);
     if (!bar.Contains(p) || !Scrolls(s) || bar.Height() <= 0)
         return false;

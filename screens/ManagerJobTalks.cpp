@@ -19,7 +19,7 @@
 namespace {
 
 constexpr uint32_t kRefusalBox = MSG_RED | MSG_OK | MSG_MESSAGE;
-constexpr int kRefusalIcon = 4;
+constexpr int kManagerJobTalksRefusalIcon = 4;
 // The club's patience: 50 per mille and up to its confidence in him more.
 constexpr int32_t kLeastPatience = 50;
 constexpr int kPatienceSpread = 50;
@@ -118,7 +118,7 @@ bool TalkContract(CManager& m, bool extend, bool nextSeason, bool leaving) {
     return true;
 }
 
-void RefuseJobTalks(const char* title, const char* text) { TellPlayer({title, text, kRefusalBox, kRefusalIcon}); }
+void RefuseJobTalks(const char* title, const char* text) { TellPlayer({title, text, kRefusalBox, kManagerJobTalksRefusalIcon}); }
 
 void SetTerm(CFinance& account, uint32_t record, uint32_t term) {
     ContractRecord contract = account.GetContract(record);

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "screens/MatchOverviewDlg.h"
 #include "screens/MatchOverviewFigures.h"
+#include "ui/BoxMeasures.h"
 #include "ui/CrestBitmap.h"
 #include "ui/DialogFrame.h"
 #include "ui/InfoPanelRows.h"
@@ -14,6 +15,7 @@
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Manager.h"
 #include "world/Match.h"
 #include "world/Nation.h"
@@ -25,21 +27,17 @@
 
 namespace {
 
-constexpr int kTitleColour = 1;
-constexpr int kPanelColour = 12;
-constexpr int kShade = 16;
-constexpr int kShadowGrey = 40;
+constexpr int kMatchOverviewTitleColour = 1;
+constexpr int kMatchOverviewPanelColour = 12;
+constexpr int kMatchOverviewShadowGrey = 40;
 constexpr Colour kTravelColour = Rgb(196, 32, 32);
-constexpr Colour kDebtColour = Rgb(255, 196, 196);
+constexpr Colour kMatchOverviewDebtColour = Rgb(255, 196, 196);
 constexpr int kTravelPenWidth = 3;
 constexpr int kTownPenWidth = 6;
 constexpr int kMapScale = 150;
-constexpr int kTitleTenths = 150;
 constexpr int kMapRows = 4;
 constexpr int kCardRowsHigh = 9;
 constexpr int kCardRowsWide = 17;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{0, 50};
 constexpr Point kPagePicture{0, 100};
 
 // Pictures of g_bmpPics in three kinds (the best first): their first cell
@@ -62,7 +60,6 @@ constexpr int kMediaY = 40;
 // The lit slots: the first two the best picture, the next two the middle one.
 constexpr std::array<int, kMediaSlots> kMediaPictureX = {240, 240, 200, 200, 160, 160, 160};
 
-
 Font FontOfTenths(int tenths) { return Font::Point(g_fontFaceName, std::max(tenths, 10)); }
 
 IconCells PictureOf(const PictureRow& row, int kind, bool forward = false) {
@@ -81,7 +78,7 @@ unsigned OuterAlign(int side) { return (side == 0 ? TextLeft : TextRight) | Text
 
 void DrawLabel(DeviceContext& dc, const Rect& band, int side, int numerator, int denominator, const char* text) {
     Rect label = FromOuterEdge(band, side, numerator, denominator);
-    FillGradientRect(label, Skin(kPanelColour), side == 0, kShade, dc);
+    FillGradientRect(label, Skin(kMatchOverviewPanelColour), side == 0, kShadeLimit, dc);
     label.Inflate(-4, 0);
     dc.SetTextColour(kBlack);
     dc.DrawText(text, label, OuterAlign(side));
@@ -144,7 +141,7 @@ void CMatchOverviewDlg::Draw(const Rect& area, DeviceContext& dc) {
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetBackMode(BackMode::Transparent);
-    FillGradientRect(l.titleBand, Skin(kTitleColour), false, kShade, dc);
+    FillGradientRect(l.titleBand, Skin(kMatchOverviewTitleColour), false, kShadeLimit, dc);
     dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenths));
     dc.SetTextColour(Skin(kTextColour));
     dc.DrawText("match overview", l.titleBand, TextCentred);
@@ -154,7 +151,7 @@ void CMatchOverviewDlg::Draw(const Rect& area, DeviceContext& dc) {
         const std::array<CTeam*, 2> teams = {match_->home.team, match_->away.team};
         for (int side = 0; side < 2; ++side) {
             const Rect band = l.HalfRows(l.halves[static_cast<size_t>(side)], 0, 2);
-            DrawShadowedGradientRect(band, Skin(kPanelColour), kShadowGrey, true, false, side == 0, dc);
+            DrawShadowedGradientRect(band, Skin(kMatchOverviewPanelColour), kMatchOverviewShadowGrey, true, false, side == 0, dc);
             dc.SelectFont(FontOfTenths(4 * l.row));
             dc.SetTextColour(kBlack);
             dc.DrawText(teams[static_cast<size_t>(side)]->name, band, TextCentred);
@@ -313,7 +310,7 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     // Both sides of his national team's match are national teams, each
     // shown with its nation's flag.
     const CNation* nation = national ? NationOf(team) : nullptr;
-    team.DrawInfoPanel(panel, Skin(kPanelColour), dc,
+    team.DrawInfoPanel(panel, Skin(kMatchOverviewPanelColour), dc,
                        static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation),
                        national, nation ? nation->nationNumber : 0);
     dc.SelectFont(FontOfTenths(2 * l.row));
@@ -330,7 +327,7 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
          text);
     const int32_t balance = team.account.GetBalance();
     line(15, "cash", national ? "--" : FormatMoney(balance < 0 ? -static_cast<int64_t>(balance) : balance),
-         balance < 0 && !national ? kDebtColour : text);
+         balance < 0 && !national ? kMatchOverviewDebtColour : text);
     line(16, "team's worth", FormatMoney(team.GetTotalTransferValue(g_manager.GetInflationPermille())), text);
 
     const Rect media = l.HalfRows(half, 17, 1);

@@ -28,7 +28,7 @@ constexpr std::array<int, 5> kFaces = {5, 1, 2, 0, 3};
 
 int Tenfold(float strength) { return static_cast<int>(10 * strength); }
 
-const CPlayer* SlotPlayer(const CTeam& team, int slot) {
+const CPlayer* OverviewSlotPlayer(const CTeam& team, int slot) {
     const size_t entry = team.lineup[static_cast<size_t>(slot)];
     return entry != 0 && entry <= team.squad.size() ? team.squad[entry - 1].get() : nullptr;
 }
@@ -61,7 +61,7 @@ int FormationValue(CTeam& team, bool offence) {
 }
 
 int GoalkeeperValue(const CTeam& team) {
-    const CPlayer* keeper = SlotPlayer(team, kSlotGoalkeeper);
+    const CPlayer* keeper = OverviewSlotPlayer(team, kSlotGoalkeeper);
     return keeper ? std::min(Tenfold(keeper->playingStrength) / kGoalkeeperDivisor, kMostHalfRowPictures) : 0;
 }
 

@@ -44,7 +44,7 @@ constexpr Rect kCupViewCell{0, 0, 60, 40};
 
 void Band(DeviceContext& dc, const Rect& r, int colour) { FillGradientRect(r, Skin(colour), true, kShadeLimit, dc); }
 
-void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+void DrawNationInfoLeft(DeviceContext& dc, const std::string& text, Rect cell) {
     cell.left += kInfoPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
@@ -128,7 +128,7 @@ void CNationInfoDlg::DrawClubRow(DeviceContext& dc, const Rect& row, const char*
                                  int titles) {
     const int h = layout_.h;
     Band(dc, row, kInfoBandColour);
-    DrawLeft(dc, label, row);
+    DrawNationInfoLeft(dc, label, row);
     DrawRightName(dc, club.name, {layout_.centre + h, row.top, row.right, row.bottom}, h, IsShownAsUsers(club));
     DrawTrophies(dc, layout_.centre, row, h, titles);
     const Rect badge = RightEndCell(row, h);
@@ -154,7 +154,7 @@ void CNationInfoDlg::DrawCupsList(DeviceContext& dc) const {
         const CCup* cup = CupAt(k);
         if (!cup)
             continue;
-        DrawLeft(dc, cup->name, {r.left, r.top, r.right - h, r.bottom});
+        DrawNationInfoLeft(dc, cup->name, {r.left, r.top, r.right - h, r.bottom});
         DrawMaskedIcon(dc, {r.right - h, r.top, r.right, r.bottom}, CupIcon(k, CupCount() - 1));
     }
 }
@@ -230,7 +230,7 @@ void CNationInfoDlg::DrawBottomBox(DeviceContext& dc) const {
     const Rect second = l.BoxRow(l.bottomBox, 1);
     Band(dc, second, kInfoBandColour);
     const CCup& tournament = TournamentShown();
-    DrawLeft(dc, tournament.name, second);
+    DrawNationInfoLeft(dc, tournament.name, second);
     const CTeam* winner = tournament.ranking.empty() ? nullptr : tournament.ranking.front();
     DrawWinner(dc, second, winner);
     if (!winner)

@@ -15,10 +15,10 @@
 namespace {
 
 // The candidate's patience, 100 to 199 per mille.
-constexpr int kLeastPatience = 100;
-constexpr int kPatienceSpread = 100;
+constexpr int kNationStaffHiringLeastPatience = 100;
+constexpr int kNationStaffHiringPatienceSpread = 100;
 // The candidate cares for the salary and, by the league, for the length.
-constexpr int32_t kSalaryInterest = 1000;
+constexpr int32_t kNationStaffHiringSalaryInterest = 1000;
 constexpr int32_t kYearsInterestPerLevel = 10;
 
 // True when the candidate signed; the contract then holds his terms.
@@ -28,9 +28,9 @@ bool NegotiateWithCandidate(const std::string& name, const StaffDemand& demand, 
     offer.title = name;
     offer.terms[kTermBasicSum] = static_cast<int32_t>(demand.salary);
     offer.terms[kTermYears] = demand.years;
-    offer.interest[kTermBasicSum] = kSalaryInterest;
+    offer.interest[kTermBasicSum] = kNationStaffHiringSalaryInterest;
     offer.interest[kTermYears] = league.division * kYearsInterestPerLevel;
-    int32_t factor = kLeastPatience + RandBelow(kPatienceSpread);
+    int32_t factor = kNationStaffHiringLeastPatience + RandBelow(kNationStaffHiringPatienceSpread);
     int32_t kind = kStaffClaim;
     if (!offer.Open(factor, kind))
         return false;

@@ -18,7 +18,7 @@ namespace {
 // A nation key: the continent's index in the high byte, the nation's index
 // within the continent in the low byte.
 int ContinentOf(uint16_t key) { return key >> 8; }
-int NationOf(uint16_t key) { return key & 0xFF; }
+int NewGameNationOf(uint16_t key) { return key & 0xFF; }
 uint16_t NationKey(size_t continent, size_t nation) { return static_cast<uint16_t>(continent << 8 | nation); }
 
 constexpr WorldRef kNoClubRef = 0xFFFFFFFE;
@@ -135,7 +135,7 @@ void CNewGameDlg::ShowPageControls() {
 }
 
 int CNewGameDlg::CountryOf(uint16_t key) const {
-    return world_->continents[ContinentOf(key)]->nations[NationOf(key)]->nationNumber;
+    return world_->continents[ContinentOf(key)]->nations[NewGameNationOf(key)]->nationNumber;
 }
 
 // Stable insertion by the country's place in the alphabetical order.
@@ -165,7 +165,7 @@ int CNewGameDlg::GetColumnCount(int column) const {
         if (selection_[kNationColumn] < 0 || static_cast<size_t>(selection_[kNationColumn]) >= active_.size())
             return nullptr;
         const uint16_t key = active_[selection_[kNationColumn]];
-        return continents[ContinentOf(key)]->nations[NationOf(key)].get();
+        return continents[ContinentOf(key)]->nations[NewGameNationOf(key)].get();
     };
     switch (column) {
         case kNationColumn:
@@ -198,7 +198,7 @@ void CNewGameDlg::ApplyChoices() {
     g_manager.firstName = firstNameEdit_.GetText();
     g_manager.birthday = PackDate(birthdayPicker_.GetDate());
     for (uint16_t key : passivate_) {
-        CNation& nation = *world_->continents[ContinentOf(key)]->nations[NationOf(key)];
+        CNation& nation = *world_->continents[ContinentOf(key)]->nations[NewGameNationOf(key)];
         if (!nation.IsInactive())
             nation.MakeInactive();
     }
@@ -209,7 +209,7 @@ void CNewGameDlg::ApplyChoices() {
     WorldRef club = kNoClubRef;
     if (GetColumnCount(kTeamColumn) > selection_[kTeamColumn] && selection_[kTeamColumn] >= 0) {
         const uint16_t key = active_[selection_[kNationColumn]];
-        const CNation& nation = *world_->continents[ContinentOf(key)]->nations[NationOf(key)];
+        const CNation& nation = *world_->continents[ContinentOf(key)]->nations[NewGameNationOf(key)];
         const CTeam& team = *nation.leagues[selection_[kLeagueColumn]]->clubs[selection_[kTeamColumn]];
         club = world_->GetTeamRef(&team);
         g_manager.coachingLevel = LevelOf(team);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "screens/NewGameDlg.h"
+#include "ui/BoxMeasures.h"
 #include "ui/DialogFrame.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kTitleHeight = 30;
 constexpr int kButtonSize = 50;
-constexpr int kButtonMargin = 10;
 constexpr int kPageInset = 5;
 constexpr Colour kLighten = 0x606060;
 constexpr Point kBackPicture{0, 50};
@@ -30,7 +30,6 @@ constexpr int kFlagHeight = 40;
 
 const char* const kTitles[] = {"Start - name and game-type", "Start - adjust game world", "Start - select club"};
 const char* const kColumnCaptions[] = {"nation", "league", "team", "continent", "national team"};
-
 
 // A list box with its caption above and its scroll bar on the left.
 struct ListParts {

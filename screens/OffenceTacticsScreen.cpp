@@ -14,19 +14,15 @@
 
 namespace {
 
-constexpr int kLevels = kTacticsLevelMax + 1;
-constexpr int kGaugeColumns = 6;  // a gauge is a sixth of the screen wide
+constexpr int kOffenceTacticsGaugeColumns = 6;  // a gauge is a sixth of the screen wide
 constexpr int kDiscs[] = {kSkillCreativity, kSkillDuelling, kSkillShotPower, kSkillJumping};
-constexpr int kCardsAcross = 8;  // the boards' cards, an eighth of the screen wide
-
-int LastSlot() { return SlotsInUse(g_matchSheetSize) - 1; }
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
+constexpr int kOffenceTacticsCardsAcross = 8;  // the boards' cards, an eighth of the screen wide
 
 // The offence's strength bar in the bottom right corner, and the discs
 // from right to left beside it.
-void DrawGauges(DeviceContext& dc, CTeam& team, const Rect& screen, bool full) {
+void DrawOffenceTacticsGauges(DeviceContext& dc, CTeam& team, const Rect& screen, bool full) {
     const int W = screen.Width(), H = screen.Height();
-    Rect gauge{screen.right - 2 - W / kGaugeColumns, screen.bottom - 2 - H / 7, screen.right - 2, screen.bottom - 2};
+    Rect gauge{screen.right - 2 - W / kOffenceTacticsGaugeColumns, screen.bottom - 2 - H / 7, screen.right - 2, screen.bottom - 2};
     if (full && !IsGameRunning())
         team.DrawAttackDefenceBar(gauge, dc, true);
     gauge.right -= gauge.Width() / 10;
@@ -49,23 +45,23 @@ void DrawWeights(DeviceContext& dc, const CTeam& team, const Rect& screen) {
         column.right += w;
         column.left += column.Width() / 2 + 2;
         if (weight == 1)
-            column.Offset(W / kCardsAcross, 0);
+            column.Offset(W / kOffenceTacticsCardsAcross, 0);
         if (weight == 2) {
             const int top = screen.top + 3 * H / 4;
             column = {screen.left, top, screen.left + W / 5, top + H / 4};
         }
         dc.DrawText(g_offenceTacticNames[TacticsTitleEntry(weight)], column, TextCenter | TextNoClip);
         Rect button{column.left + 2, column.top - 2, column.right - 2, column.top + column.Height() / 6 - 4};
-        for (int level = 0; level < kLevels; ++level) {
+        for (int level = 0; level < kTacticsLevelCount; ++level) {
             button.Offset(0, step);
-            Button(OffenceWeightButton(weight, level)) = button;
+            ScreenButton(OffenceWeightButton(weight, level)) = button;
             DrawScreenButton(dc, button, g_offenceTacticNames[TacticsValueEntry(weight, level)]);
         }
-        dc.InvertRect(Button(OffenceWeightButton(weight, TacticsSetting(team.offenceWeights, weight))));
+        dc.InvertRect(ScreenButton(OffenceWeightButton(weight, TacticsSetting(team.offenceWeights, weight))));
     }
 }
 
-void DrawAssistantButton(DeviceContext& dc, const CTeam& team, const Rect& screen) {
+void DrawOffenceTacticsAssistantButton(DeviceContext& dc, const CTeam& team, const Rect& screen) {
     g_assistantButtonRect = {};
     if (!team.HasAssistantCoach())
         return;
@@ -83,10 +79,10 @@ void DrawOffenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, 
     g_lineupCardRects = {};
     team.DrawOpponentDefence(dc, rect);
     team.DrawOffenceFormation(dc, rect, true);
-    DrawGauges(dc, team, rect, full);
+    DrawOffenceTacticsGauges(dc, team, rect, full);
     if (full) {
         DrawWeights(dc, team, rect);
-        DrawAssistantButton(dc, team, rect);
+        DrawOffenceTacticsAssistantButton(dc, team, rect);
     }
     dc.Restore(saved);
 }
@@ -94,14 +90,14 @@ void DrawOffenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, 
 bool OnOffenceTacticsClick(CTeam& team, Point p, bool* redrawBackground) {
     *redrawBackground = true;
     if (!g_playerDrag.active)
-        for (int slot = LastSlot(); slot >= kSlotFirstOffence; --slot)
+        for (int slot = LastSlotInUse(); slot >= kSlotFirstOffence; --slot)
             if (g_lineupCardRects[static_cast<size_t>(slot)].Contains(p) && team.lineup[slot] != 0) {
                 StartPlayerDrag(team.lineup[slot] - 1);
                 break;
             }
     for (int weight = 0; weight < kTacticsSettingCount; ++weight)
-        for (int level = 0; level < kLevels; ++level)
-            if (Button(OffenceWeightButton(weight, level)).Contains(p)) {
+        for (int level = 0; level < kTacticsLevelCount; ++level)
+            if (ScreenButton(OffenceWeightButton(weight, level)).Contains(p)) {
                 team.offenceWeights = WithTacticsSetting(team.offenceWeights, weight, level);
                 return true;
             }
@@ -114,7 +110,7 @@ bool OnOffenceTacticsClick(CTeam& team, Point p, bool* redrawBackground) {
 
 bool OnOffenceTacticsDrop(CTeam& team, Point p) {
     team.ValidateLineup();
-    for (int slot = LastSlot(); slot >= kSlotFirstOffence; --slot)
+    for (int slot = LastSlotInUse(); slot >= kSlotFirstOffence; --slot)
         if (g_lineupCardRects[static_cast<size_t>(slot)].Contains(p))
             return SwapOffenceSlots(team, g_playerDrag.squadIndex, slot, g_matchDayStarted);
     return false;

@@ -20,6 +20,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -30,25 +31,21 @@
 
 namespace {
 
-constexpr int kButtonColour = 1;
 constexpr int kNotesColour = 4;
-constexpr int kDisabledButtonColour = 9;
 constexpr int kValueRowLimit = 24;
 constexpr int kPanelRows = 10;
 constexpr int kCareerRows = 16;
 constexpr const char* kNoMoney = "- \x80";
 constexpr const char* kNoNumber = "- ";
 
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-
-struct Row {
+struct PersonalRow {
     std::string label;
     std::string value;
 };
 
 // Label rows lighter, value rows darker at their top, all framed together.
 template <class IsValueRow>
-void DrawRows(const Rect& area, std::span<const Row> rows, IsValueRow isValueRow, const PanelMeasures& m,
+void DrawPersonalRows(const Rect& area, std::span<const PersonalRow> rows, IsValueRow isValueRow, const PanelMeasures& m,
               DeviceContext& dc) {
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
         const bool valueRow = isValueRow(k);
@@ -68,7 +65,7 @@ void DrawPersonPanel(const CTeam& team, const Rect& area, const PanelMeasures& m
     const CManager& manager = g_manager;
     const std::string league = manager.league ? manager.league->name : std::string();
     const std::string nation = manager.nation ? NationName(manager.nation->nationNumber) : std::string();
-    const Row rows[kPanelRows] = {
+    const PersonalRow rows[kPanelRows] = {
         {"name", ""},
         {"", manager.firstName + " " + manager.lastName},
         {"age (birthday)", ""},
@@ -80,12 +77,12 @@ void DrawPersonPanel(const CTeam& team, const Rect& area, const PanelMeasures& m
         {"nation", ""},
         {"", nation},
     };
-    DrawRows(area, rows, [](int k) { return k % 2 == 1; }, m, dc);
+    DrawPersonalRows(area, rows, [](int k) { return k % 2 == 1; }, m, dc);
 }
 
 // The term rows name his next club while a change is pending; the options
 // show only with a contract.
-void ContractRows(Row (&rows)[kPanelRows]) {
+void ContractRows(PersonalRow (&rows)[kPanelRows]) {
     const CManager& manager = g_manager;
     const bool contract = manager.contractYears != 0;
     const auto money = [contract](int32_t euros) { return contract ? FormatMoney(euros) : std::string(kNoMoney); };
@@ -118,9 +115,9 @@ void ContractRows(Row (&rows)[kPanelRows]) {
 }
 
 void DrawContractPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
-    Row rows[kPanelRows];
+    PersonalRow rows[kPanelRows];
     ContractRows(rows);
-    DrawRows(area, rows, [](int k) { return k == 1 || k == 6 || k >= 8; }, m, dc);
+    DrawPersonalRows(area, rows, [](int k) { return k == 1 || k == 6 || k >= 8; }, m, dc);
 }
 
 void DrawCareerPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
@@ -150,8 +147,8 @@ void DrawCareerPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc
     int k = 0;
     for (const auto& counter : counters)
         DrawPanelRowTexts(PanelRow(area, k++, m), counter.label, Format("%d", counter.count), m, dc);
-    Button(kNewClubSearchButton) = PanelRow(area, k, m);
-    DrawBevelButton(Button(kNewClubSearchButton), "search for a new club", Skin(kButtonColour), dc, kShadeLimit);
+    ScreenButton(kNewClubSearchButton) = PanelRow(area, k, m);
+    DrawBevelButton(ScreenButton(kNewClubSearchButton), "search for a new club", Skin(kButtonColour), dc, kShadeLimit);
     FramePanelRows(area, kCareerRows, m, dc);
 }
 
@@ -162,13 +159,13 @@ void DrawPlayerManagerPanel(const CTeam& team, const Rect& area, const PanelMeas
         card.bottom = card.top + card.Width();
     else
         card.right = card.left + card.Height();
-    Button(kManagerCard) = card;
+    ScreenButton(kManagerCard) = card;
     size_t index = 0;
     const bool playing = g_manager.FindSelfInSquad(index);
     if (CPlayer* self = ManagerAsPlayer())
         self->DrawCard(card, dc, true, team.GetMatchColour(), false);
-    Button(kPlayerManagerButton) = {centre.x, centre.y - m.r, area.right, centre.y};
-    DrawBevelButton(Button(kPlayerManagerButton), playing ? "inactivate" : "activate", Skin(kButtonColour), dc,
+    ScreenButton(kPlayerManagerButton) = {centre.x, centre.y - m.r, area.right, centre.y};
+    DrawBevelButton(ScreenButton(kPlayerManagerButton), playing ? "inactivate" : "activate", Skin(kButtonColour), dc,
                     kShadeLimit);
 }
 
@@ -194,15 +191,15 @@ void DrawFinancialPanel(const Rect& area, const PanelMeasures& m, DeviceContext&
     FramePanelRect(property, m, dc);
     dc.FillRect(property, Skin(kHeadedPanelColour));
     g_manager.DrawPropertyAdvantages({property.left + m.e, property.top, property.right - m.e, property.bottom}, dc);
-    Button(kPropertyAction) = Rect{};
+    ScreenButton(kPropertyAction) = Rect{};
 }
 
 void DrawBottomBar(const Rect& rect, const Rect& above, const PanelMeasures& m, DeviceContext& dc) {
     const Rect bar{rect.left, above.bottom + m.r / 2, rect.right, rect.bottom};
     DrawPanelOutline(bar, m, dc);
-    Rect& overview = Button(kCareerOverviewButton);
+    Rect& overview = ScreenButton(kCareerOverviewButton);
     overview = {bar.left + 2 * m.r, bar.top + 3 * m.r / 4, bar.Center().x - 2 * m.r, bar.bottom - 3 * m.r / 4};
-    Rect& ownClub = Button(kOwnClubButton);
+    Rect& ownClub = ScreenButton(kOwnClubButton);
     ownClub = overview;
     ownClub.Offset(rect.Width() / 2, 0);
     DrawBevelButton(overview, "career overview", Skin(kButtonColour), dc, kShadeLimit);
@@ -210,7 +207,7 @@ void DrawBottomBar(const Rect& rect, const Rect& above, const PanelMeasures& m, 
                     kShadeLimit);
 }
 
-void OpenClubSearch() {
+void OpenTeamSearch() {
     CClubSearchDlg dlg;
     dlg.Open(g_manager.world, CClubSearchDlg::kSearchTeam);
 }
@@ -269,14 +266,14 @@ void DrawPersonalScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool f
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
     for (int p = kPersonPanel; p <= kFinancialPanel; ++p)
-        Button(p) = DrawHeadedPanel(panels[p], headings[p], m, dc);
+        ScreenButton(p) = DrawHeadedPanel(panels[p], headings[p], m, dc);
     SelectPanelRowFont(m, dc);
-    DrawPersonPanel(team, Button(kPersonPanel), m, dc);
-    DrawContractPanel(Button(kContractPanel), m, dc);
-    DrawCareerPanel(Button(kCareerPanel), m, dc);
-    DrawPlayerManagerPanel(team, Button(kPlayerManagerPanel), m, dc);
-    DrawFinancialPanel(Button(kFinancialPanel), m, dc);
-    DrawBottomBar(rect, Button(kFinancialPanel), m, dc);
+    DrawPersonPanel(team, ScreenButton(kPersonPanel), m, dc);
+    DrawContractPanel(ScreenButton(kContractPanel), m, dc);
+    DrawCareerPanel(ScreenButton(kCareerPanel), m, dc);
+    DrawPlayerManagerPanel(team, ScreenButton(kPlayerManagerPanel), m, dc);
+    DrawFinancialPanel(ScreenButton(kFinancialPanel), m, dc);
+    DrawBottomBar(rect, ScreenButton(kFinancialPanel), m, dc);
     dc.Restore(saved);
 }
 
@@ -284,23 +281,23 @@ void DrawPersonalScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool f
 // is; the property dialog and a club of his own repaint it.
 bool OnPersonalScreenClick(Point p, bool* redrawBackground) {
     *redrawBackground = true;
-    if (Button(kNewClubSearchButton).Contains(p)) {
-        OpenClubSearch();
+    if (ScreenButton(kNewClubSearchButton).Contains(p)) {
+        OpenTeamSearch();
         return false;
     }
-    if (Button(kPlayerManagerButton).Contains(p)) {
+    if (ScreenButton(kPlayerManagerButton).Contains(p)) {
         g_manager.TogglePlayerManager(false);
         return true;
     }
-    if (Button(kPropertyAction).Contains(p)) {
+    if (ScreenButton(kPropertyAction).Contains(p)) {
         OpenProperty();
         return true;
     }
-    if (Button(kCareerOverviewButton).Contains(p)) {
+    if (ScreenButton(kCareerOverviewButton).Contains(p)) {
         OpenCareerOverview();
         return false;
     }
-    if (Button(kOwnClubButton).Contains(p))
+    if (ScreenButton(kOwnClubButton).Contains(p))
         return CreateOwnClub();
     return false;
 }

@@ -12,6 +12,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -25,12 +26,10 @@ namespace {
 
 constexpr int kUnitsPerList = 30;
 constexpr int kUnitsAcross = 32;
-constexpr int kFrameColour = 3;
 constexpr int kBoxFill = 0;
 constexpr int kBoxEdge = 6;
 constexpr int kRisingColour = 14;
 constexpr int kLowColour = 16;
-constexpr int kShade = 16;
 constexpr int kRowShade = 32;
 constexpr int kBarShade = 64;
 constexpr int kCodeUnits = 5;  // the position code's room left of the columns
@@ -44,7 +43,7 @@ constexpr int kOldAmateurAge = 36;
 constexpr uint16_t kNoPlanning = CPlayer::kStrengthHidden | CPlayer::kNoTransferValue;
 constexpr Point kUpArrowCell{0, 40};
 constexpr Point kDownArrowCell{40, 40};
-constexpr Point kThumbCell{120, 40};
+constexpr Point kPlanningTableThumbCell{120, 40};
 constexpr Point kFaceMask{120, 80};
 constexpr Colour kFair = Rgb(255, 196, 128);
 constexpr Colour kGood = Rgb(170, 170, 170);
@@ -55,7 +54,7 @@ struct Column {
     int unit;
     int width;
 };
-enum ColumnIndex : int { kName, kStrength, kTalent, kAge, kContract, kBenefit, kPoints, kContractValue, kTrend, kCosts };
+enum ColumnIndex : int { kPlanningTableName, kPlanningTableStrength, kPlanningTableTalent, kAge, kContract, kBenefit, kPoints, kContractValue, kTrend, kCosts };
 constexpr std::array<Column, 10> kColumnsAcross = {{{"name", 0, 9},
                                                      {"st", 9, 1},
                                                      {"ta", 10, 1},
@@ -67,9 +66,7 @@ constexpr std::array<Column, 10> kColumnsAcross = {{{"name", 0, 9},
                                                      {"trend", 24, 4},
                                                      {"costs", 28, 4}}};
 
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-
-void StretchCell(DeviceContext& dc, const Rect& r, Point cell, int height = kScrollBarCell) {
+void StretchPlanningTableCell(DeviceContext& dc, const Rect& r, Point cell, int height = kScrollBarCell) {
     dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + height}, RasterOp::Copy);
 }
 
@@ -155,10 +152,10 @@ void DrawLine(DeviceContext& dc, const CPlayer& p, int top, const LineContext& c
     const int bottom = top + c.u;
     auto cell = [&](int column) { return c.grid.Cell(column, top, bottom); };
     dc.SetTextColour(Skin(LineColour(p)));
-    dc.DrawText(p.GetDisplayName(false), cell(kName), TextCentred);
-    dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()), cell(kStrength),
+    dc.DrawText(p.GetDisplayName(false), cell(kPlanningTableName), TextCentred);
+    dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()), cell(kPlanningTableStrength),
                 TextCentred);
-    const Rect talent = cell(kTalent);
+    const Rect talent = cell(kPlanningTableTalent);
     DrawTalentBadge(dc, talent, p.GetTalent(), std::min(talent.Width(), c.u) * 4 / 5);
     dc.DrawText(AgeText(p, c.costs.leagueLevel), cell(kAge), TextCentred);
     if (p.styleTraits & kNoPlanning)
@@ -197,19 +194,19 @@ void CountPositions(const CTeam& team, std::array<int, kPositionCount>& counts) 
 void DrawScrollStrip(DeviceContext& dc, const Rect& row, int u, int count, int first) {
     const Rect up{row.left, row.top, row.left + u, row.top + u};
     const Rect down{row.left, row.bottom - u, row.left + u, row.bottom};
-    StretchCell(dc, up, kUpArrowCell);
-    StretchCell(dc, down, kDownArrowCell);
+    StretchPlanningTableCell(dc, up, kUpArrowCell);
+    StretchPlanningTableCell(dc, down, kDownArrowCell);
     const Rect band{row.left, up.bottom, row.left + u, down.top};
-    FillGradientRectHorz(band, Skin(kFrameColour), true, kShade, dc);
+    FillGradientRectHorz(band, Skin(kFrameColour), true, kShadeLimit, dc);
     if (count > kPlanningLinesShown) {
         const int y = band.top + (band.Height() - u / 2) * first / (count - kPlanningLinesShown);
-        StretchCell(dc, {band.left, y, band.right, y + u / 2}, kThumbCell, kScrollBarCell / 2);
+        StretchPlanningTableCell(dc, {band.left, y, band.right, y + u / 2}, kPlanningTableThumbCell, kScrollBarCell / 2);
     }
 }
 
 void DrawPositionBox(DeviceContext& dc, const CTeam& team, int position, LineContext& c,
                      const std::vector<uint16_t>& ratings) {
-    const Rect& row = Button(kFirstPositionRow + position);
+    const Rect& row = ScreenButton(kFirstPositionRow + position);
     DrawEdgedBox(dc, {row.left + c.u - kEdge, row.top - kEdge, row.right, row.bottom + kEdge}, Skin(kBoxEdge),
                  Skin(kBoxFill));
     const int first = g_planningFirstRows[static_cast<size_t>(position)];
@@ -230,15 +227,15 @@ void DrawPositionBox(DeviceContext& dc, const CTeam& team, int position, LineCon
 void DrawPlanningPage(CTeam& team, DeviceContext& dc, const CLeague* league) {
     const Rect& list = g_screenListRect;
     const int u = list.Height() / kUnitsPerList;
-    Button(kPlanningHeaderRow) = {list.left, list.top, list.right, list.top + 2 * u};
+    ScreenButton(kPlanningHeaderRow) = {list.left, list.top, list.right, list.top + 2 * u};
     for (int i = 0; i < kPositionCount; ++i) {
         const int top = list.top + 2 * u + 4 * u * i;
-        Button(kFirstPositionRow + i) = {list.left, top, list.right, top + 4 * u};
+        ScreenButton(kFirstPositionRow + i) = {list.left, top, list.right, top + 4 * u};
     }
     dc.SetTextColour(Skin(kTextColour));
     dc.SelectFont(Font::Point(g_fontFaceName, 14 * u));
     for (int entry = kPlanningHeaderRow; entry < kFirstPositionRow + kPositionCount; ++entry) {
-        Rect& row = Button(entry);
+        Rect& row = ScreenButton(entry);
         DrawShadedRoundRect(row, Skin(kFrameColour), u / 4, kRowShade, dc);
         row = {row.left + u / 2, row.top + u / 2, row.right - u / 2, row.bottom - u / 2};
         if (entry >= kFirstPositionRow)
@@ -249,21 +246,21 @@ void DrawPlanningPage(CTeam& team, DeviceContext& dc, const CLeague* league) {
     std::array<int, kPositionCount> counts{};
     CountPositions(team, counts);
     for (int i = 0; i < kPositionCount; ++i)
-        DrawScrollStrip(dc, Button(kFirstPositionRow + i), u, counts[static_cast<size_t>(i)],
+        DrawScrollStrip(dc, ScreenButton(kFirstPositionRow + i), u, counts[static_cast<size_t>(i)],
                         g_planningFirstRows[static_cast<size_t>(i)]);
     LineContext c;
     c.u = u;
     c.costs = CostsOf(team, league);
-    const Rect& header = Button(kPlanningHeaderRow);
+    const Rect& header = ScreenButton(kPlanningHeaderRow);
     c.grid.left = header.left + u;
     c.grid.w = (header.Width() - u) / kUnitsAcross;
     dc.SelectFont(Font::Point(g_fontFaceName, 5 * u));
     for (int k = 0; k < static_cast<int>(kColumnsAcross.size()); ++k)
         DrawCushionButton(c.grid.Cell(k, header.top, header.bottom), kColumnsAcross[static_cast<size_t>(k)].heading,
-                          Skin(kFrameColour), dc, kShade);
+                          Skin(kFrameColour), dc, kShadeLimit);
     const std::vector<uint16_t> ratings = league ? team.RateSquadPlayers(*league) : std::vector<uint16_t>{};
     for (int i = 0; i < kPositionCount; ++i) {
-        c.grid.left = Button(kFirstPositionRow + i).left + u;
+        c.grid.left = ScreenButton(kFirstPositionRow + i).left + u;
         DrawPositionBox(dc, team, i, c, ratings);
     }
 }

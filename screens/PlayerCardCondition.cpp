@@ -32,7 +32,7 @@ constexpr Colour kLow = Rgb(255, 128, 128);
 constexpr Colour kMiddle = Rgb(255, 255, 128);
 constexpr Colour kHigh = Rgb(128, 255, 128);
 constexpr Colour kGlass = Rgb(184, 184, 255);
-constexpr int kValueColour = 8;
+constexpr int kPlayerCardConditionValueColour = 8;
 // The thermometer in tenths of its height: the label's strip at the foot,
 // the bulb from 6 to 9, the stem's top at 1.
 constexpr int kLabelTenths = 1;
@@ -108,7 +108,7 @@ void DrawThermometer(DeviceContext& dc, const Rect& r, const GaugeKind& g, int v
     Rect liquid = bulb;
     liquid.Inflate(-edge, -edge);
     DrawShadedDot(liquid, colour, dc);
-    const Colour text = dc.SetTextColour(g_skinColours[kValueColour]);
+    const Colour text = dc.SetTextColour(g_skinColours[kPlayerCardConditionValueColour]);
     DrawFitted(dc, Format("%d", value), {bulb.left, cy - side / 4, bulb.right, cy + side / 4});
     dc.SetTextColour(text);
 }

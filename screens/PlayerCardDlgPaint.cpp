@@ -4,6 +4,8 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 
 // The card paints itself in the skin's colours and pictures, every text in
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr int kTitleTenthsOfPoint = 150;
-constexpr int kTitleBandColour = 1;
-constexpr Point kOkPicture{0, 0};
 // Per pixel of a row's height: the font of the long sections, of the
 // personal information and the contract, whose rows are the smallest, and
 // of the readiness.

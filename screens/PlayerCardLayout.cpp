@@ -5,10 +5,10 @@ namespace {
 constexpr int kSideMargin = 5;
 constexpr int kBottomMargin = 10;
 constexpr int kButtonColumn = 75;  // right of the bottom band's sections
-constexpr int kButtonInset = 10;   // of the OK picture from the corner
+constexpr int kPlayerCardButtonInset = 10;   // of the OK picture from the corner
 constexpr int kBands = 3;
 constexpr int kUnitRows = 20;
-constexpr int kGaugeColumns = 9;  // four gauges and five columns of skill values
+constexpr int kPlayerCardGaugeColumns = 9;  // four gauges and five columns of skill values
 constexpr int kSectionGap = 4;    // on either side between sections side by side
 constexpr int kBandGap = 6;       // above the next band
 // The longest contract has six lines.
@@ -31,8 +31,8 @@ PlayerCardLayout LayOutPlayerCard(const Rect& client) {
     l.titleBand = {client.left, client.top, client.right, client.top + kTitle};
     l.page = {client.left + kSideMargin, client.top + kTitle + kSideMargin, client.right - kSideMargin,
               client.bottom - kBottomMargin};
-    l.ok = {client.right - kButtonInset - kButton, client.bottom - kButtonInset - kButton,
-            client.right - kButtonInset, client.bottom - kButtonInset};
+    l.ok = {client.right - kPlayerCardButtonInset - kButton, client.bottom - kPlayerCardButtonInset - kButton,
+            client.right - kPlayerCardButtonInset, client.bottom - kPlayerCardButtonInset};
     const Rect& r = l.page;
     const int w = r.Width(), h = r.Height();
     l.unitRow = h / kUnitRows;
@@ -42,7 +42,7 @@ PlayerCardLayout LayOutPlayerCard(const Rect& client) {
     l.skills = Third(r.left, w, r.top, band1 - kBandGap, 1);
     l.personal = Third(r.left, w, r.top, band1 - kBandGap, 2);
 
-    const int column = w / kGaugeColumns;
+    const int column = w / kPlayerCardGaugeColumns;
     for (int g = 0; g < PlayerCardLayout::kGaugeCount; ++g)
         l.gauges[g] = {r.left + g * column, band1, r.left + (g + 1) * column, band2 - kBandGap};
     const int middle = (band1 + band2 - kBandGap) / 2;

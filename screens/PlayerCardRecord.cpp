@@ -24,7 +24,7 @@ void AddTitles(std::vector<CardLine>& lines, const char* label, int count) {
         AddCount(lines, label, count);
 }
 
-std::string Euros(uint32_t amount) { return Format("%u Euro", amount); }
+std::string PlayerCardRecordEuros(uint32_t amount) { return Format("%u Euro", amount); }
 
 // His contract ends with the season of its last year.
 std::string ContractEnd(const CPlayer& p) {
@@ -85,19 +85,19 @@ std::vector<CardLine> AgreementLines(const CPlayer& p) {
     const bool onTrial = p.IsOnTrial();
     const auto shown = [onTrial](std::string value) { return onTrial ? std::string("-") : value; };
     std::vector<CardLine> lines;
-    lines.push_back({"basic sum", shown(Euros(p.GetSalary()))});
-    lines.push_back({"bonus per match", shown(Euros(p.GetBonus()))});
+    lines.push_back({"basic sum", shown(PlayerCardRecordEuros(p.GetSalary()))});
+    lines.push_back({"bonus per match", shown(PlayerCardRecordEuros(p.GetBonus()))});
     lines.push_back({"contract until", shown(ContractEnd(p))});
     if (p.IsProfessional()) {
         lines.push_back(OptionsLine(p));
         const uint32_t fee = p.GetFixedTransferFee();
-        lines.push_back({"fixed transfer fee", shown(fee > 0 ? Euros(fee) : "none")});
+        lines.push_back({"fixed transfer fee", shown(fee > 0 ? PlayerCardRecordEuros(fee) : "none")});
     } else if (const uint32_t compensation = p.GetTrainingCompensation(); compensation > 0) {
         lines.push_back({"education compensation", shown(Format("%u ", compensation))});
     } else {
         lines.push_back({});
     }
-    lines.push_back({"value", shown(Euros(p.GetTransferValue(g_manager.GetInflationPermille())))});
+    lines.push_back({"value", shown(PlayerCardRecordEuros(p.GetTransferValue(g_manager.GetInflationPermille())))});
     return lines;
 }
 

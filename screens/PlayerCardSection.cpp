@@ -6,12 +6,12 @@
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/TalentColours.h"
 
 namespace {
 
-constexpr int kBarColour = 3;
-constexpr int kPadding = 3;  // of a text from the row's ends
+constexpr int kPlayerCardSectionPadding = 3;  // of a text from the row's ends
 constexpr Colour kRedCard = Rgb(255, 32, 32);
 constexpr int kFlagWidthHalves = 3;  // a flag is one and a half rows wide
 
@@ -61,7 +61,7 @@ void PaintMark(DeviceContext& dc, const CardLine& line, const Rect& row) {
 
 void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
     PaintMark(dc, line, row);
-    const Rect text{row.left + PictureWidth(line, row.Height()) + kPadding, row.top, row.right - kPadding, row.bottom};
+    const Rect text{row.left + PictureWidth(line, row.Height()) + kPlayerCardSectionPadding, row.top, row.right - kPlayerCardSectionPadding, row.bottom};
     if (line.centred) {
         dc.DrawText(line.value, text, TextCentred);
         return;
@@ -93,7 +93,7 @@ int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& tit
         texts.push_back(WidthOf(line));
         widest = std::max(widest, PictureWidth(line, rows.row));
     }
-    const int width = area.Width() - widest - 2 * kPadding;
+    const int width = area.Width() - widest - 2 * kPlayerCardSectionPadding;
     dc.SelectFont(CardFont(FittingTenths(dc, texts, width, rows.tenthsPerPixel * rows.row)));
     Rect row{area.left, bar.bottom, area.right, bar.bottom + rows.row};
     for (const CardLine& line : lines) {

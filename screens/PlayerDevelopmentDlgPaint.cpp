@@ -9,6 +9,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
@@ -21,15 +22,13 @@ namespace {
 constexpr int kTableColour = 3;
 constexpr Colour kLightRed = Rgb(255, 128, 128);
 constexpr Colour kLightGreen = Rgb(128, 255, 128);
-constexpr Point kOkPicture{0, 0};
 // The kinds' pictures side by side in the small-pictures bitmap, one mask for all.
 constexpr int kFirstKindPictureX = 320;
 constexpr Point kKindMask{480, 0};
 constexpr int kPicturesAcross = 10;
 
-constexpr const char* kHeadings[PlayerDevelopmentLayout::kColumnCount] = {"pos", "player", "Pb",
+constexpr const char* kPlayerDevelopmentHeadings[PlayerDevelopmentLayout::kColumnCount] = {"pos", "player", "Pb",
                                                                          "st.", "development", "new"};
-
 
 void StretchScrollCell(DeviceContext& dc, const Rect& target, Point cell) {
     dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
@@ -73,7 +72,7 @@ void CPlayerDevelopmentDlg::PaintTable(DeviceContext& dc) const {
     const PlayerDevelopmentLayout& l = layout_;
     PaintScrollColumn(dc);
     for (int c = 0; c < PlayerDevelopmentLayout::kColumnCount; ++c)
-        DrawCushionButton(l.Cell(c, l.heads), kHeadings[c], Skin(kTableColour), dc, kShadeLimit);
+        DrawCushionButton(l.Cell(c, l.heads), kPlayerDevelopmentHeadings[c], Skin(kTableColour), dc, kShadeLimit);
     dc.SelectFont(FontForHeight(l.RowHeight()));
     int row = 0;
     for (; row < kRows && firstRow_ + row < RowCount(); ++row)

@@ -1,9 +1,10 @@
 #include "screens/PlayerDevelopmentLayout.h"
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
-constexpr int kInset = 5;
-constexpr int kButtonInset = 15;
+constexpr int kPlayerDevelopmentButtonInset = 15;
 constexpr int kRoomBelowTable = 70;
 
 // Column widths in sixteenths of the width right of the scroll column; the
@@ -31,10 +32,10 @@ PlayerDevelopmentLayout LayOutPlayerDevelopment(const Rect& client) {
     PlayerDevelopmentLayout l;
     const int kButton = PlayerDevelopmentLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + PlayerDevelopmentLayout::kTitleHeight};
-    l.ok = {client.right - kButtonInset - kButton, client.bottom - kButtonInset - kButton,
-            client.right - kButtonInset, client.bottom - kButtonInset};
+    l.ok = {client.right - kPlayerDevelopmentButtonInset - kButton, client.bottom - kPlayerDevelopmentButtonInset - kButton,
+            client.right - kPlayerDevelopmentButtonInset, client.bottom - kPlayerDevelopmentButtonInset};
 
-    const Rect q{client.left + kInset, l.titleBand.bottom, client.right - kInset, client.bottom - kInset};
+    const Rect q{client.left + kBoxInset, l.titleBand.bottom, client.right - kBoxInset, client.bottom - kBoxInset};
     const int w = q.Width();
     const int h = q.Height();
     l.table = {q.left + w / 32, q.top + h / 32, q.right - w / 16, q.bottom - kRoomBelowTable};

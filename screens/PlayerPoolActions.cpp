@@ -29,7 +29,7 @@ constexpr int kLeastMotivationForTalk = 85;  // above it
 constexpr int kTalkAnyTimeFromDay = 180;
 constexpr int kContentAt = 100;
 
-std::string NameOf(const CPlayer& p) { return p.GetDisplayName(false); }
+std::string PlayerPoolActionsNameOf(const CPlayer& p) { return p.GetDisplayName(false); }
 
 // The club's one-year option, used at the user's word.
 bool UseClubOption(CPlayer& p) {
@@ -38,7 +38,7 @@ bool UseClubOption(CPlayer& p) {
     const PlayerMessage question{"one-year-extension option - club",
                                  "The club has the option to extend the duration of the contract by 1 year. Should "
                                  "the contract of " +
-                                     NameOf(p) + " be extended ?",
+                                     PlayerPoolActionsNameOf(p) + " be extended ?",
                                  kQuestion, kOptionIcon};
     if (!TellPlayer(question))
         return false;
@@ -64,25 +64,25 @@ bool WantsToTalk(const CPlayer& p, int seasonDay) {
     return p.GetContractSatisfaction(true, level, matchDays, g_manager.GetInflationPermille()) < kContentAt;
 }
 
-bool ExtendContract(CPlayer& p) {
+bool ExtendPlayerPoolActionsContract(CPlayer& p) {
     if (UseClubOption(p))
         return true;
     if (p.styleTraits & kNoContractTalk)
         return false;
     const int seasonDay = GetSeasonDayIndex(g_gameDate);
     if (p.HasChangedTeam())
-        TellPlayer({"transfer", "Due to his/her transfer this season,  " + NameOf(p) + " contract can't be extended.",
+        TellPlayer({"transfer", "Due to his/her transfer this season,  " + PlayerPoolActionsNameOf(p) + " contract can't be extended.",
                     kNotice, kTransferIcon});
     else if (WantsToTalk(p, seasonDay))
         ArrangeContractTalk(p, seasonDay);
     else
-        TellPlayer({"contract extension", NameOf(p) + " feels fine with the current contract. No need for a extension.",
+        TellPlayer({"contract extension", PlayerPoolActionsNameOf(p) + " feels fine with the current contract. No need for a extension.",
                     kNotice, kFineIcon});
     return false;
 }
 
 bool TakeFromTransferList(CPlayer& p) {
-    const PlayerMessage question{"player on transfer list", "Should " + NameOf(p) + " be taken from the transfer list ?",
+    const PlayerMessage question{"player on transfer list", "Should " + PlayerPoolActionsNameOf(p) + " be taken from the transfer list ?",
                                  kQuestion, kListIcon};
     if (!TellPlayer(question) || !g_manager.nation)
         return false;
@@ -90,7 +90,7 @@ bool TakeFromTransferList(CPlayer& p) {
         return true;
     const bool extend = p.IsProfessional() && p.contractYears <= kMostYearsForTalk;
     TellPlayer({"not possible",
-                NameOf(p) + " can't be taken from the transfer list." +
+                PlayerPoolActionsNameOf(p) + " can't be taken from the transfer list." +
                     (extend ? " The contract should be extended" : " A negotiation lines up."),
                 kNotice, kListIcon});
     return false;
@@ -99,7 +99,7 @@ bool TakeFromTransferList(CPlayer& p) {
 bool ListOrLend(CPlayer& p, bool lend) {
     if (p.HasChangedTeam()) {
         TellPlayer({"transfer",
-                    "Due to his/her transfer this season,  " + NameOf(p) + " can't be listed on the transfer list.",
+                    "Due to his/her transfer this season,  " + PlayerPoolActionsNameOf(p) + " can't be listed on the transfer list.",
                     kNotice, kTransferIcon});
         return false;
     }
@@ -115,6 +115,6 @@ bool ListOrLend(CPlayer& p, bool lend) {
 
 bool RunPlayerPoolAction(CPlayer& player) {
     if (g_squadPoolAction == kExtendContract)
-        return ExtendContract(player);
+        return ExtendPlayerPoolActionsContract(player);
     return ListOrLend(player, g_squadPoolAction == kLendPlayer);
 }

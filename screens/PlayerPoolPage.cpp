@@ -13,6 +13,8 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -25,20 +27,18 @@ namespace {
 
 constexpr int kRowsPerList = 24;
 constexpr int kColumns = kPoolPlayerColumns + 1;
-constexpr int kCardRows = 5;
+constexpr int kPoolCardRows = 5;
 constexpr int kDataRows = 14;
-constexpr int kTableRows = kCardRows + kDataRows;  // in rows of r below the header
-constexpr int kFrameColour = 3;
+constexpr int kPlayerPoolTableRows = kPoolCardRows + kDataRows;  // in rows of r below the header
 constexpr int kGainColour = 11;
 constexpr int kLossColour = 13;
-constexpr int kShade = 16;
 constexpr int kStripWidth = 4;
 constexpr int kShareCap = 200;  // percent of the income the budget bar shows at most
 constexpr int kOverBudget = 100;
 constexpr Colour kOverBudgetColour = Rgb(135, 70, 200);
 constexpr Point kLeftArrowCell{80, 40};
 constexpr Point kRightArrowCell{120, 40};
-constexpr Point kThumbCell{40, 40};
+constexpr Point kPlayerPoolThumbCell{40, 40};
 
 constexpr std::array<const char*, kDataRows> kLabels = {
     "talent",      "age",          "motivation", "trend",       "yearly salary",    "match bonus", "prof. player",
@@ -60,14 +60,8 @@ enum DataRow : int {
     kShareRow,
 };
 
-
-void StretchCell(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
-
-std::string Tenths(int v) { return Format("%d.%d %%", v / 10, std::abs(v % 10)); }
-std::string YesNo(bool yes) { return yes ? "yes" : "no"; }
+std::string PlayerPoolTenths(int v) { return Format("%d.%d %%", v / 10, std::abs(v % 10)); }
+std::string PlayerPoolYesNo(bool yes) { return yes ? "yes" : "no"; }
 
 // These status bits hide a player's contract (a player on trial carries
 // them), and the contract's terms are hidden for anyone without a
@@ -97,14 +91,14 @@ std::string RowText(const CPlayer& p, int row, const SquadCosts& costs) {
     switch (row) {
     case kAgeRow: return Format("%d", p.GetAge());
     case kMotivationRow: return Format("%d", p.motivation);
-    case kTrendRow: return Tenths(p.GetDevelopmentTrend());
+    case kTrendRow: return PlayerPoolTenths(p.GetDevelopmentTrend());
     case kSalaryRow: return HidesContract(p) ? "-" : Format("%u ", p.GetSalary());
     case kBonusRow: return HidesContract(p) ? "-" : Format("%u ", p.GetBonus());
-    case kProfessionalRow: return YesNo(p.IsProfessional());
+    case kProfessionalRow: return PlayerPoolYesNo(p.IsProfessional());
     case kContractLengthRow: return ContractLength(p);
     case kValidFromRow: return p.GetContractClause() == 0 ? "-" : Format("%d. Division", p.GetContractClause());
-    case kClubOptionRow: return YesNo(p.HasExtensionOption(false));
-    case kPlayerOptionRow: return YesNo(p.HasExtensionOption(true));
+    case kClubOptionRow: return PlayerPoolYesNo(p.HasExtensionOption(false));
+    case kPlayerOptionRow: return PlayerPoolYesNo(p.HasExtensionOption(true));
     case kFixedFeeRow: return p.fixedFeeHundreds == 0 ? "-" : Format("%u ", p.GetFixedTransferFee());
     case kWorthRow: return Format("%u ", p.GetTransferValue(permille));
     case kShareRow: {
@@ -127,33 +121,33 @@ void DrawTrendBar(DeviceContext& dc, const Rect& cell, int trend) {
     FillTubeRect(Skin(trend >= 0 ? kGainColour : kLossColour), bar, dc, 0);
 }
 
-void DrawHeader(DeviceContext& dc, const Rect& row, int r, int squadSize) {
+void DrawPlayerPoolHeader(DeviceContext& dc, const Rect& row, int r, int squadSize) {
     g_screenButtonRects[kPoolHeaderRow] = row;
-    FillGradientRect(row, Skin(kFrameColour), true, kShade, dc);
-    StretchCell(dc, {row.left, row.top, row.left + r, row.top + r}, kLeftArrowCell);
-    StretchCell(dc, {row.right - r, row.top, row.right, row.top + r}, kRightArrowCell);
+    FillGradientRect(row, Skin(kFrameColour), true, kShadeLimit, dc);
+    StretchScrollBarCell(dc, {row.left, row.top, row.left + r, row.top + r}, kLeftArrowCell);
+    StretchScrollBarCell(dc, {row.right - r, row.top, row.right, row.top + r}, kRightArrowCell);
     if (squadSize > kPoolPlayerColumns) {
         const int x = row.left + r + (row.Width() - 3 * r) * g_screenListTop / (squadSize - kPoolPlayerColumns);
-        StretchCell(dc, {x, row.top, x + r, row.top + r}, kThumbCell);
+        StretchScrollBarCell(dc, {x, row.top, x + r, row.top + r}, kPlayerPoolThumbCell);
     }
 }
 
 Rect RowRect(int left, int right, int top, int r, int row) {
-    const int y = row == 0 ? top : top + (kCardRows + row - 1) * r;
-    return {left, y, right, row == 0 ? top + kCardRows * r : y + r};
+    const int y = row == 0 ? top : top + (kPoolCardRows + row - 1) * r;
+    return {left, y, right, row == 0 ? top + kPoolCardRows * r : y + r};
 }
 
 void DrawLabels(DeviceContext& dc, int left, int right, int top, int r) {
-    DrawCushionButton(RowRect(left, right, top, r, 0), "", Skin(kFrameColour), dc, kShade);
+    DrawCushionButton(RowRect(left, right, top, r, 0), "", Skin(kFrameColour), dc, kShadeLimit);
     for (int row = 0; row < kDataRows; ++row)
         DrawCushionButton(RowRect(left, right, top, r, row + 1), kLabels[static_cast<size_t>(row)],
-                          Skin(kFrameColour), dc, kShade);
+                          Skin(kFrameColour), dc, kShadeLimit);
 }
 
 void DrawPlayerColumn(DeviceContext& dc, CPlayer& p, int index, int left, int right, int top, int r,
                       const SquadCosts& costs, Colour shirt) {
     for (int row = 0; row <= kDataRows; ++row)
-        FillGradientRect(RowRect(left, right, top, r, row), Skin(kFrameColour), index & 1, kShade, dc);
+        FillGradientRect(RowRect(left, right, top, r, row), Skin(kFrameColour), index & 1, kShadeLimit, dc);
     p.DrawCard(RowRect(left, right, top, r, 0), dc, false, shirt, false);
     for (int row = 0; row < kDataRows; ++row) {
         const Rect cell = RowRect(left, right, top, r, row + 1);
@@ -166,12 +160,12 @@ void DrawPlayerColumn(DeviceContext& dc, CPlayer& p, int index, int left, int ri
         dc.SetTextColour(Skin(row == kContractLengthRow ? ContractColour(p) : kTextColour));
         dc.DrawText(RowText(p, row, costs), cell, TextCentred);
     }
-    FillGradientRectHorz({right - kStripWidth, top, right, g_screenListRect.bottom}, Skin(kFrameColour), true, kShade,
+    FillGradientRectHorz({right - kStripWidth, top, right, g_screenListRect.bottom}, Skin(kFrameColour), true, kShadeLimit,
                          dc);
 }
 
 void DrawSummaryRow(DeviceContext& dc, const Rect& row, const std::string& label, const std::string& value) {
-    FillGradientRect(row, Skin(kFrameColour), false, kShade, dc);
+    FillGradientRect(row, Skin(kFrameColour), false, kShadeLimit, dc);
     const int pad = row.Height() / 2;
     dc.DrawText(label, {row.left + pad, row.top, row.right, row.bottom}, TextLeft | TextVCenter | TextSingleLine);
     dc.DrawText(value, {row.left, row.top, row.right - pad, row.bottom}, TextRight | TextVCenter | TextSingleLine);
@@ -190,7 +184,7 @@ void DrawBudgetRow(DeviceContext& dc, const Rect& row, const CTeam& team, const 
     const int third = row.Width() / 3;
     const int capped = static_cast<int>(std::min<uint32_t>(share, kShareCap));
     const int start = row.left + third + (row.Width() - third) * (kShareCap - capped) / kShareCap;
-    FillGradientRect(row, Skin(kFrameColour), false, kShade, dc);
+    FillGradientRect(row, Skin(kFrameColour), false, kShadeLimit, dc);
     FillTubeRect(share > kOverBudget ? kOverBudgetColour : Skin(kFrameColour), {start, row.top, row.right, row.bottom},
                  dc, 0);
     const int pad = row.Height() / 2;
@@ -210,7 +204,7 @@ void DrawPoolPage(CTeam& team, DeviceContext& dc, const CLeague* league) {
     g_screenListTop = std::clamp(g_screenListTop, 0, std::max(squadSize - kPoolPlayerColumns, 0));
     dc.SelectFont(Font::Point(g_fontFaceName, 5 * r));
     dc.SetTextColour(Skin(kTextColour));
-    DrawHeader(dc, {list.left, list.top, list.right, list.top + r}, r, squadSize);
+    DrawPlayerPoolHeader(dc, {list.left, list.top, list.right, list.top + r}, r, squadSize);
     const int top = list.top + r;
     DrawLabels(dc, list.left, list.left + cw, top, r);
     const SquadCosts costs = CostsOf(team, league);
@@ -220,11 +214,11 @@ void DrawPoolPage(CTeam& team, DeviceContext& dc, const CLeague* league) {
         const int left = list.left + column * cw;
         DrawPlayerColumn(dc, *team.squad[static_cast<size_t>(index)], index, left, left + cw, top, r, costs, shirt);
     }
-    const int tableBottom = top + kTableRows * r;
+    const int tableBottom = top + kPlayerPoolTableRows * r;
     dc.FillRect({list.left + column * cw, top, list.right, list.bottom}, Skin(kFrameColour));
     dc.FillRect({list.left, tableBottom, list.right, list.bottom}, Skin(kFrameColour));
     dc.SetTextColour(Skin(kTextColour));
-    FillGradientRect({list.left, tableBottom, list.right, tableBottom + r}, Skin(kFrameColour), true, kShade, dc);
+    FillGradientRect({list.left, tableBottom, list.right, tableBottom + r}, Skin(kFrameColour), true, kShadeLimit, dc);
     DrawSummaryRow(dc, {list.left, tableBottom + r, list.right, tableBottom + 2 * r}, "probably player costs",
                    FormatMoney(costs.wageBill));
     DrawBudgetRow(dc, {list.left, tableBottom + 2 * r, list.right, list.bottom}, team, league, costs.wageBill);

@@ -9,6 +9,7 @@
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/TalentColours.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -17,17 +18,12 @@
 
 namespace {
 
-constexpr int kFrameColour = 3;
-constexpr int kButtonColour = 1;
-constexpr int kShade = 16;
 constexpr int kFrameRingsDivisor = 6;  // of the unit
 constexpr int kDialogButtonCount = 5;
 
 constexpr std::array<const char*, kActionButtonCount> kActionLabels = {"extend contract", "to transfer list", "lend"};
 constexpr std::array<const char*, kDialogButtonCount> kDialogLabels = {
     "players evaluation", "transfer list", "search player", "planing", "search by club"};
-
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 // count buttons side by side over the list's width, each with an eighth of
 // its share left out at both ends.
@@ -36,8 +32,8 @@ void DrawButtonRow(DeviceContext& dc, int first, int count, int top, int height,
     const int share = list.Width() / count;
     for (int i = 0; i < count; ++i) {
         const int left = list.left + i * share;
-        Button(first + i) = Rect{left + share / 8, top, left + share - share / 8, top + height};
-        DrawBevelButton(Button(first + i), labels[i], Skin(kButtonColour), dc, kShade);
+        ScreenButton(first + i) = Rect{left + share / 8, top, left + share - share / 8, top + height};
+        DrawBevelButton(ScreenButton(first + i), labels[i], Skin(kButtonColour), dc, kShadeLimit);
     }
 }
 
@@ -48,12 +44,12 @@ void DrawButtonRows(DeviceContext& dc, int h) {
     dc.SetTextColour(Skin(kTextColour));
     const int actionsTop = list.bottom + h / 2;
     DrawButtonRow(dc, kFirstActionButton, kActionButtonCount, actionsTop, h / 2, kActionLabels.data());
-    dc.InvertRect(Button(kFirstActionButton + g_squadPoolAction));
+    dc.InvertRect(ScreenButton(kFirstActionButton + g_squadPoolAction));
     const int separatorTop = actionsTop + h / 2 + h / 3;
     FillTubeRect(Skin(kFrameColour), Rect{list.left, separatorTop, list.right, separatorTop + h / 8}, dc, 0);
     DrawButtonRow(dc, kPlayersEvaluationButton, kDialogButtonCount, separatorTop + h / 3, h / 3,
                   kDialogLabels.data());
-    Button(kFirstPoolPageButton) = Button(kFirstPoolPageButton + 1) = Rect{};
+    ScreenButton(kFirstPoolPageButton) = ScreenButton(kFirstPoolPageButton + 1) = Rect{};
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void DrawPlayerPoolScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
     g_screenListRect = Rect{rect.left + h / 4, rect.top + h, rect.right - h / 4, rect.top + 10 * h};
     if (g_squadPoolPage == kPoolPage) {
         if (full)
-            DrawShadowFrame(g_screenListRect, h / kFrameRingsDivisor, Skin(kFrameColour), kShade, dc);
+            DrawShadowFrame(g_screenListRect, h / kFrameRingsDivisor, Skin(kFrameColour), kShadeLimit, dc);
         DrawPoolPage(team, dc, g_manager.league);
     } else {
         DrawPlanningPage(team, dc, g_manager.league);

@@ -14,10 +14,8 @@ namespace {
 
 constexpr int kPoolColumns = kPoolPlayerColumns + 1;
 
-const Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-
-int SquadSize(const CTeam& team) { return static_cast<int>(team.squad.size()); }
-int LastPoolTop(const CTeam& team) { return std::max(SquadSize(team) - kPoolPlayerColumns, 0); }
+int PlayerPoolSquadSize(const CTeam& team) { return static_cast<int>(team.squad.size()); }
+int LastPoolTop(const CTeam& team) { return std::max(PlayerPoolSquadSize(team) - kPoolPlayerColumns, 0); }
 
 int CountAtPosition(const CTeam& team, int position) {
     return static_cast<int>(std::count_if(team.squad.begin(), team.squad.end(),
@@ -41,7 +39,7 @@ bool ActOn(CPlayer* player, bool* redrawBackground) {
 }
 
 bool OnPoolHeader(const CTeam& team, Point p, bool* redrawBackground) {
-    const Rect& row = Button(kPoolHeaderRow);
+    const Rect& row = ScreenButton(kPoolHeaderRow);
     const int r = row.Height();
     if (p.x < row.left + r) {
         g_screenListTop = std::max(g_screenListTop - 1, 0);
@@ -51,13 +49,13 @@ bool OnPoolHeader(const CTeam& team, Point p, bool* redrawBackground) {
         *redrawBackground = false;
     } else {
         g_screenListTop =
-            std::clamp((p.x - row.left) * (SquadSize(team) - 5) / std::max(row.Width(), 1), 0, LastPoolTop(team));
+            std::clamp((p.x - row.left) * (PlayerPoolSquadSize(team) - 5) / std::max(row.Width(), 1), 0, LastPoolTop(team));
     }
     return true;
 }
 
 bool OnPoolPage(const CTeam& team, Point p, bool* redrawBackground) {
-    if (Button(kPoolHeaderRow).Contains(p))
+    if (ScreenButton(kPoolHeaderRow).Contains(p))
         return OnPoolHeader(team, p, redrawBackground);
     const Rect& list = g_screenListRect;
     if (!list.Contains(p))
@@ -66,7 +64,7 @@ bool OnPoolPage(const CTeam& team, Point p, bool* redrawBackground) {
     if (column < 1)
         return false;
     const int index = column - 1 + g_screenListTop;
-    return index < SquadSize(team) && ActOn(team.squad[static_cast<size_t>(index)].get(), redrawBackground);
+    return index < PlayerPoolSquadSize(team) && ActOn(team.squad[static_cast<size_t>(index)].get(), redrawBackground);
 }
 
 // The strip scrolls only a box of more lines than it shows; its middle
@@ -85,9 +83,9 @@ bool OnScrollStrip(const Rect& row, int hh, Point p, int count, int& first) {
 }
 
 bool OnPlanningPage(const CTeam& team, Point p, bool* redrawBackground) {
-    const int hh = Button(kPlanningHeaderRow).Height();
+    const int hh = ScreenButton(kPlanningHeaderRow).Height();
     for (int position = 0; position < kPositionCount; ++position) {
-        const Rect& row = Button(kFirstPositionRow + position);
+        const Rect& row = ScreenButton(kFirstPositionRow + position);
         if (!row.Contains(p))
             continue;
         int& first = g_planningFirstRows[static_cast<size_t>(position)];
@@ -106,24 +104,24 @@ bool OnPlanningPage(const CTeam& team, Point p, bool* redrawBackground) {
 // The dialogs ask for no repaint.
 bool OnButtons(CTeam& team, Point p) {
     for (int i = 0; i < kActionButtonCount; ++i)
-        if (Button(kFirstActionButton + i).Contains(p)) {
+        if (ScreenButton(kFirstActionButton + i).Contains(p)) {
             g_squadPoolAction = i;
             return true;
         }
-    if (Button(kPlayersEvaluationButton).Contains(p) && g_manager.league) {
+    if (ScreenButton(kPlayersEvaluationButton).Contains(p) && g_manager.league) {
         CSquadEvaluationDlg dlg;
         dlg.EvaluateTeam(team, *g_manager.league);
     }
-    if (Button(kTransferListButton).Contains(p))
+    if (ScreenButton(kTransferListButton).Contains(p))
         OpenTransferList(team);
-    if (Button(kPlayerSearchButton).Contains(p))
+    if (ScreenButton(kPlayerSearchButton).Contains(p))
         OpenPlayerSearch(team);
-    if (Button(kClubSearchButton).Contains(p))
+    if (ScreenButton(kClubSearchButton).Contains(p))
         OpenClubSearch();
-    if (Button(kTransferPlanButton).Contains(p))
+    if (ScreenButton(kTransferPlanButton).Contains(p))
         OpenTransferPlan(team);
     for (int page = kPoolPage; page <= kPlanningPage; ++page)
-        if (Button(kFirstPoolPageButton + page).Contains(p)) {
+        if (ScreenButton(kFirstPoolPageButton + page).Contains(p)) {
             g_squadPoolPage = page;
             return true;
         }
@@ -145,14 +143,14 @@ bool OnPlayerPoolClick(CTeam& team, Point p, bool* redrawBackground) {
 bool OnPlayerPoolWheel(const CTeam& team, Point p, int rows) {
     if (g_squadPoolPage == kPoolPage) {
         const int top = g_screenListTop + rows;
-        if (!g_screenListRect.Contains(p) || top < 0 || top > SquadSize(team) - kPoolPlayerColumns)
+        if (!g_screenListRect.Contains(p) || top < 0 || top > PlayerPoolSquadSize(team) - kPoolPlayerColumns)
             return false;
         g_screenListTop = top;
         return true;
     }
     for (int position = 0; position < kPositionCount; ++position) {
         const int count = CountAtPosition(team, position);
-        if (!Button(kFirstPositionRow + position).Contains(p) || count <= kPlanningLinesShown)
+        if (!ScreenButton(kFirstPositionRow + position).Contains(p) || count <= kPlanningLinesShown)
             continue;
         int& first = g_planningFirstRows[static_cast<size_t>(position)];
         if (first + rows >= 0 && first + rows <= count - kPlanningLinesShown)

@@ -16,13 +16,11 @@
 
 namespace {
 
-using L = PlayerSearchLayout;
-
-constexpr int kNoInterestIcon = 1;
+constexpr int kPlayerSearchNoInterestIcon = 1;
 constexpr size_t kNameLimit = 40;
 
 // A list's choice k above "none" names trait k - 1.
-uint16_t TraitMaskOf(const std::array<ComboBox, L::kTraitLists>& lists) {
+uint16_t TraitMaskOf(const std::array<ComboBox, PlayerSearchLayout::kTraitLists>& lists) {
     uint16_t mask = 0;
     for (const ComboBox& list : lists)
         if (list.Selected() > 0)
@@ -96,7 +94,7 @@ void CPlayerSearchDlg::OnInitDialog() {
     CenterWindow();
     layout_ = LayOutPlayerSearch(ClientRect());
     nameEdit_.SetRect(layout_.nameEdit);
-    for (size_t i = 0; i < L::kTraitLists; ++i) {
+    for (size_t i = 0; i < PlayerSearchLayout::kTraitLists; ++i) {
         qualityLists_[i].SetRect(layout_.qualityLists[i]);
         characterLists_[i].SetRect(layout_.characterLists[i]);
     }
@@ -139,19 +137,19 @@ void CPlayerSearchDlg::RunSearch() {
 }
 
 bool CPlayerSearchDlg::ToggleFilter(Point p) {
-    for (int i = 0; i < L::kAgeBands; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kAgeBands; ++i)
         if (layout_.ages[static_cast<size_t>(i)].Contains(p))
             return Toggle(ageMask, kAgeBandMasks[i]);
-    for (int i = 0; i < L::kSkills; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kSkills; ++i)
         if (layout_.skills[static_cast<size_t>(i)].Contains(p))
             return Toggle(skillMask, 1u << i);
-    for (int i = 0; i < L::kPositions; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kPositions; ++i)
         if (layout_.positions[static_cast<size_t>(i)].Contains(p))
             return Toggle(positionMask, 1u << i);
-    for (int i = 0; i < L::kStrengthButtons; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kStrengthButtons; ++i)
         if (layout_.strength[static_cast<size_t>(i)].Contains(p))
             return Toggle(strengthMask, 1u << (i + 1));
-    for (int i = 0; i < L::kTalents; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kTalents; ++i)
         if (layout_.talents[static_cast<size_t>(i)].Contains(p))
             return Toggle(talentMask, 1u << i);
     for (auto [rect, flag] : {std::pair{&layout_.fixedFee, &fixedFeeOnly},
@@ -183,7 +181,7 @@ void CPlayerSearchDlg::ShowCardOf(int result) {
 void CPlayerSearchDlg::StartNegotiation() {
     if (selectedRow < 0 || selectedRow >= static_cast<int>(results_.size()))
         return;
-    StartTransferTalks(results_[static_cast<size_t>(selectedRow)], kNoInterestIcon);
+    StartTransferTalks(results_[static_cast<size_t>(selectedRow)], kPlayerSearchNoInterestIcon);
     Invalidate();
 }
 

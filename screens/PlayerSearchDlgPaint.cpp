@@ -20,29 +20,27 @@
 
 namespace {
 
-using L = PlayerSearchLayout;
-
 constexpr int kSecondButtonColour = 2;
-constexpr int kCellPadding = 4;
+constexpr int kPlayerSearchCellPadding = 4;
 constexpr int kCaptionHeight = 20;
 constexpr int kShownSkillLevel = 2;
-constexpr Point kClosePicture{50, 0};
+constexpr Point kPlayerSearchClosePicture{50, 0};
 
-constexpr const char* kPanelCaptions[L::kPanelCount] = {
+constexpr const char* kPanelCaptions[PlayerSearchLayout::kPanelCount] = {
     "name", "strength", "age", "positions", "skills", "attributes", "qualities", "character", "talent", "contract"};
-constexpr const char* kAgeLabels[L::kAgeBands] = {"< 22", "22-25", "26-32", ">32"};
-constexpr const char* kHeadings[L::kColumns] = {"name", "pos", "st", "ta", "ag", "cl", "lg", "club"};
+constexpr const char* kAgeLabels[PlayerSearchLayout::kAgeBands] = {"< 22", "22-25", "26-32", ">32"};
+constexpr const char* kPlayerSearchHeadings[PlayerSearchLayout::kColumns] = {"name", "pos", "st", "ta", "ag", "cl", "lg", "club"};
 
-void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kCellPadding;
+void DrawPlayerSearchLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+    cell.left += kPlayerSearchCellPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
-void DrawPanel(DeviceContext& dc, const Rect& r, const char* caption) {
+void DrawPlayerSearchPanel(DeviceContext& dc, const Rect& r, const char* caption) {
     FillGradientRect(r, Skin(kMarketPanelColour), true, kShadeLimit, dc);
     DrawShadowFrame(r, 1, Skin(kMarketPanelColour), kShadeLimit, dc);
     dc.SelectFont(FontForHeight(kCaptionHeight * 4 / 5));
-    DrawLeft(dc, caption, Rect{r.left + 2, r.top + 2, r.right, r.top + 2 + kCaptionHeight});
+    DrawPlayerSearchLeft(dc, caption, Rect{r.left + 2, r.top + 2, r.right, r.top + 2 + kCaptionHeight});
 }
 
 void DrawButton(DeviceContext& dc, const Rect& r, const std::string& text, int colour, bool set) {
@@ -76,29 +74,29 @@ void CPlayerSearchDlg::OnPaint(DeviceContext& dc) {
 }
 
 void CPlayerSearchDlg::DrawPanels(DeviceContext& dc) const {
-    for (int panel = 0; panel < L::kPanelCount; ++panel)
-        DrawPanel(dc, layout_.panels[static_cast<size_t>(panel)], kPanelCaptions[panel]);
+    for (int panel = 0; panel < PlayerSearchLayout::kPanelCount; ++panel)
+        DrawPlayerSearchPanel(dc, layout_.panels[static_cast<size_t>(panel)], kPanelCaptions[panel]);
 }
 
 void CPlayerSearchDlg::DrawFilterButtons(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.search.Height() * 2 / 3));
-    for (int i = 0; i < L::kStrengthButtons; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kStrengthButtons; ++i)
         DrawButton(dc, layout_.strength[static_cast<size_t>(i)], Format("%d", i + 1),
                    i % 2 == 0 ? kMarketPanelColour : kSecondButtonColour, strengthMask & (1u << (i + 1)));
-    for (int i = 0; i < L::kAgeBands; ++i)
+    for (int i = 0; i < PlayerSearchLayout::kAgeBands; ++i)
         DrawButton(dc, layout_.ages[static_cast<size_t>(i)], kAgeLabels[i], kMarketPanelColour,
                    (ageMask & kAgeBandMasks[i]) != 0);
-    for (int p = 0; p < L::kPositions; ++p)
+    for (int p = 0; p < PlayerSearchLayout::kPositions; ++p)
         DrawButton(dc, layout_.positions[static_cast<size_t>(p)], PositionCode(p), kMarketPanelColour,
                    positionMask & (1u << p));
-    for (int i = 0; i < L::kSkills; ++i) {
+    for (int i = 0; i < PlayerSearchLayout::kSkills; ++i) {
         const Rect& icon = layout_.skills[static_cast<size_t>(i)];
-        const bool keeper = i >= L::kFieldSkills;
-        DrawSkillIcon(dc, icon, keeper, keeper ? i - L::kFieldSkills : i, kShownSkillLevel);
+        const bool keeper = i >= PlayerSearchLayout::kFieldSkills;
+        DrawSkillIcon(dc, icon, keeper, keeper ? i - PlayerSearchLayout::kFieldSkills : i, kShownSkillLevel);
         if (skillMask & (1u << i))
             dc.InvertRect(icon);
     }
-    for (int t = 0; t < L::kTalents; ++t) {
+    for (int t = 0; t < PlayerSearchLayout::kTalents; ++t) {
         const Rect& badge = layout_.talents[static_cast<size_t>(t)];
         DrawShadedOctagon(g_talentColours[static_cast<size_t>(t)], badge, dc);
         if (talentMask & (1u << t))
@@ -113,16 +111,16 @@ void CPlayerSearchDlg::DrawFilterButtons(DeviceContext& dc) const {
     DrawButton(dc, layout_.negotiation, "negotiation", kMarketPanelColour, false);
     DrawButton(dc, layout_.information, "information", kMarketPanelColour, false);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kPlayerSearchClosePicture.x, kPlayerSearchClosePicture.y,
               RasterOp::Copy);
 }
 
 void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.RowHeight() * 2 / 3));
-    for (int c = 0; c < L::kColumns; ++c) {
+    for (int c = 0; c < PlayerSearchLayout::kColumns; ++c) {
         const Rect& head = layout_.headers[static_cast<size_t>(c)];
         DrawCushionButton(head, "", Skin(kMarketHeaderColour), dc, kShadeLimit);
-        dc.DrawText(kHeadings[c], head, TextCentred);
+        dc.DrawText(kPlayerSearchHeadings[c], head, TextCentred);
     }
     for (int line = 0; line < kShownRows; ++line) {
         const Rect r = layout_.Row(line);
@@ -134,14 +132,14 @@ void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {
         const auto index = static_cast<size_t>(entry);
         auto cell = [&](int column) { return layout_.Cell(column, r); };
         dc.SetTextColour(RowColour(p));
-        DrawLeft(dc, p.GetDisplayName(false), cell(0));
+        DrawPlayerSearchLeft(dc, p.GetDisplayName(false), cell(0));
         dc.DrawText(PositionWithAlternative(p), cell(1), TextCentred);
         dc.DrawText(Format("%d", p.GetStrengthClass()), cell(2), TextCentred);
         DrawRowTalentBadge(dc, cell(3), p.GetTalent());
         dc.DrawText(Format("%d", p.GetAge()), cell(4), TextCentred);
         dc.DrawText(Format("%d", p.IsProfessional() ? p.contractYears : 1), cell(5), TextCentred);
         dc.DrawText(Format("%d", resultLeagueLevels_[index]), cell(6), TextCentred);
-        DrawLeft(dc, resultClubNames_[index], cell(7));
+        DrawPlayerSearchLeft(dc, resultClubNames_[index], cell(7));
         dc.SetTextColour(Skin(kTextColour));
         if (entry == selectedRow)
             dc.InvertRect(r);

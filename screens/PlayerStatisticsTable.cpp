@@ -12,6 +12,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/TalentColours.h"
 #include "world/Player.h"
 #include "world/PlayerNames.h"
@@ -21,16 +22,13 @@
 namespace {
 
 constexpr int kGridColumns = 16;
-constexpr int kOddRowColour = 3;  // and the frame
-constexpr int kEvenRowColour = 4;
 constexpr int kFixedHeaderColour = 9;
 constexpr int kPageHeaderColour = 10;
-constexpr int kRisingColour = 11;
+constexpr int kPlayerStatisticsTableRisingColour = 11;
 constexpr int kFallingColour = 13;
 constexpr int kFirstRankColour = 18;  // then the second's and the third's
 constexpr int kColouredRanks = 3;
 constexpr Colour kSortHeaderColour = Rgb(128, 196, 128);
-constexpr int kShade = 16;
 constexpr int kFirstPageColumn = 9;
 constexpr int kToTheEdge = 0;
 // The development bar starts twelve units in and is a unit long per 333
@@ -70,7 +68,6 @@ const std::array<std::vector<HeaderButton>, kPlayerStatPages> kPageHeaders = {{
 }};
 constexpr std::array<HeaderButton, 3> kFixedHeaders = {{{"pos.", 0, 1}, {"name", 1, 7}, {"pos.", 8, 1}}};
 constexpr std::array<int, kPlayerStatPages> kSortLimits = {2, 0, 0, 3, 0, 0, 0, 0, 1, 4, 1};
-
 
 bool IsPage(int page) { return page >= 0 && page < kPlayerStatPages; }
 
@@ -149,14 +146,14 @@ void DrawPopularity(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
     dc.StretchBlt(target, g_bmpLogoBall, {picture * s, 0, (picture + 1) * s, s}, RasterOp::Or);
 }
 
-void DrawTrend(const CPlayer& p, DeviceContext& dc, const Rect& row, int unit) {
+void DrawPlayerStatisticsTableTrend(const CPlayer& p, DeviceContext& dc, const Rect& row, int unit) {
     const int trend = p.GetDevelopmentTrend();
     const int origin = row.left + kTrendBarOrigin * unit;
     const int end = origin + unit * trend / kTrendPerUnit;
     const int inset = row.Height() / 4;
     const Rect bar{std::min(origin, end), row.top + inset, std::max(origin, end), row.bottom - inset};
     if (!bar.IsEmpty())
-        FillTubeRect(Skin(trend >= 0 ? kRisingColour : kFallingColour), bar, dc, kShade);
+        FillTubeRect(Skin(trend >= 0 ? kPlayerStatisticsTableRisingColour : kFallingColour), bar, dc, kShadeLimit);
 }
 
 class TableRows {
@@ -165,18 +162,18 @@ public:
 
     void Header(const Rect& row, int sortColumn) const {
         for (const HeaderButton& b : kFixedHeaders)
-            DrawCushionButton(CellOf(b, row, unit_), b.caption, Skin(kFixedHeaderColour), dc_, kShade);
+            DrawCushionButton(CellOf(b, row, unit_), b.caption, Skin(kFixedHeaderColour), dc_, kShadeLimit);
         const std::vector<HeaderButton>& buttons = kPageHeaders[static_cast<size_t>(page_)];
         for (size_t i = 0; i < buttons.size(); ++i) {
             const Colour c = static_cast<int>(i) == sortColumn ? kSortHeaderColour : Skin(kPageHeaderColour);
-            DrawCushionButton(CellOf(buttons[i], row, unit_), buttons[i].caption, c, dc_, kShade);
+            DrawCushionButton(CellOf(buttons[i], row, unit_), buttons[i].caption, c, dc_, kShadeLimit);
         }
     }
 
     void Player(const CPlayer& p, const Rect& row, int rank, Colour rowColour) const {
         const Rect badge{row.left, row.top, row.left + unit_, row.bottom};
         const bool medal = rank >= 1 && rank <= kColouredRanks;
-        FillGradientRect(badge, medal ? Skin(kFirstRankColour + rank - 1) : rowColour, true, kShade, dc_);
+        FillGradientRect(badge, medal ? Skin(kFirstRankColour + rank - 1) : rowColour, true, kShadeLimit, dc_);
         Text(Format("%d.", rank), badge);
         Text(FullName(p), {row.left + unit_, row.top, row.left + 8 * unit_, row.bottom});
         Text(std::string(g_positionCodes + 2 * p.GetPosition(), 2), {row.left + 8 * unit_, row.top,
@@ -202,7 +199,7 @@ private:
             break;
         case kStatTotalMatches: Number(0, p.allMatches, row); break;
         case kStatDevelopment:
-            DrawTrend(p, dc_, row, unit_);
+            DrawPlayerStatisticsTableTrend(p, dc_, row, unit_);
             Number(1, p.GetDevelopmentTrend() / kTrendTextDivisor, row);
             break;
         case kStatValues:
@@ -303,7 +300,7 @@ void CTeam::DrawPlayerStatistics(const int* page, const int* visibleRows, int* s
         const int top = r.top + (at - *scrollPos) * rowHeight;
         const Rect row{r.left, top, r.right, top + rowHeight};
         const Colour rowColour = Skin(at % 2 == 0 ? kEvenRowColour : kOddRowColour);
-        FillGradientRect(row, rowColour, true, kShade, dc);
+        FillGradientRect(row, rowColour, true, kShadeLimit, dc);
         if (at == *scrollPos)
             table.Header(row, *sortColumn);
         else

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kPoolColumns = 7;  // a column of labels, then six players
+constexpr int kPlayerUnderClickPoolColumns = 7;  // a column of labels, then six players
 constexpr int kFirstPlanningBox = 12;
 constexpr int kPlanningBoxLines = 3;
 constexpr int kNationalListRows = 16;
@@ -24,7 +24,7 @@ CPlayer* ListedPlayer(const CTeam& team, int row) {
 }
 
 // The row of an area of equal rows under y; -1 when the rows have no height.
-int RowAt(const Rect& area, int y, int rows) {
+int PlayerUnderClickRowAt(const Rect& area, int y, int rows) {
     const int height = area.Height() / rows;
     return height > 0 ? (y - area.top) / height : -1;
 }
@@ -40,13 +40,10 @@ CPlayer* CardPlayer(const CTeam& team, Point p, int first, int last) {
     return nullptr;
 }
 
-// The last slot in use: the match sheet's and the defence formation's.
-int LastSlot() { return SlotsInUse(g_matchSheetSize) - 1; }
-
 PlayerUnderClick OnLineup(const CTeam& team, Point p) {
-    if (CPlayer* player = CardPlayer(team, p, LastSlot(), kSlotGoalkeeper))
+    if (CPlayer* player = CardPlayer(team, p, LastSlotInUse(), kSlotGoalkeeper))
         return {player, CPlayer::kOwnPlayerCard};
-    const int row = g_screenListRect.Contains(p) ? RowAt(g_screenListRect, p.y, kLineupListRows) : -1;
+    const int row = g_screenListRect.Contains(p) ? PlayerUnderClickRowAt(g_screenListRect, p.y, kLineupListRows) : -1;
     if (row < 0 || row + g_screenListTop >= static_cast<int>(team.squad.size()))
         return {};
     return {ListedPlayer(team, row + g_screenListTop), CPlayer::kOwnPlayerCard};
@@ -67,7 +64,7 @@ PlayerUnderClick OnIndividual(const CTeam& team, Point p) {
 }
 
 // The n-th squad player of a position, counting from 0.
-CPlayer* PlayerOfPosition(const CTeam& team, int position, int n) {
+CPlayer* PlayerUnderClickPlayerOfPosition(const CTeam& team, int position, int n) {
     for (const PlayerPtr& player : team.squad)
         if (player->GetPosition() == position && n-- == 0)
             return player.get();
@@ -79,14 +76,14 @@ PlayerUnderClick OnContracts(const CTeam& team, Point p) {
         if (!g_screenListRect.Contains(p))
             return {};
         const Rect& pool = g_screenListRect;
-        const int column = (p.x - pool.left) * kPoolColumns / pool.Width() - 1;
+        const int column = (p.x - pool.left) * kPlayerUnderClickPoolColumns / pool.Width() - 1;
         return {column >= 0 ? SquadPlayer(team, column + g_screenListTop) : nullptr, CPlayer::kOwnPlayerCard};
     }
     for (int position = 0; position < kPositionCount; ++position) {
         const Rect& box = g_screenButtonRects[kFirstPlanningBox + position];
         if (box.Contains(p)) {
             const int line = g_planningFirstRows[position] + (p.y - box.top) * kPlanningBoxLines / box.Height();
-            return {PlayerOfPosition(team, position, line), CPlayer::kOwnPlayerCard};
+            return {PlayerUnderClickPlayerOfPosition(team, position, line), CPlayer::kOwnPlayerCard};
         }
     }
     return {};
@@ -101,7 +98,7 @@ PlayerUnderClick OnPersonal(Point p) {
 PlayerUnderClick OnStatistics(Point p) {
     if (g_statisticsPage != kStatisticsTeamsPage || !g_statisticsTeam || !g_screenListRect.Contains(p))
         return {};
-    const int row = RowAt(g_screenListRect, p.y, kStatisticsTableRows);
+    const int row = PlayerUnderClickRowAt(g_screenListRect, p.y, kStatisticsTableRows);
     if (row < 0)
         return {};
     // The heading counts as the row above the first one shown.
@@ -125,7 +122,7 @@ PlayerUnderClick FindPlayerUnderClick(const CTeam& userTeam, Point p, int screen
     case kScreenDefenceTactics:
         return OnTactics(userTeam, p, kSlotGoalkeeper, kSlotLastDefence, kSlotFirstOffence, kSlotLastOffence);
     case kScreenOffenceTactics:
-        return OnTactics(userTeam, p, LastSlot(), kSlotFirstOffence, kSlotGoalkeeper, kSlotLastDefence);
+        return OnTactics(userTeam, p, LastSlotInUse(), kSlotFirstOffence, kSlotGoalkeeper, kSlotLastDefence);
     case kScreenIndividual: return OnIndividual(userTeam, p);
     case kScreenContracts: return OnContracts(userTeam, p);
     case kScreenPersonal: return OnPersonal(p);

@@ -7,6 +7,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Manager.h"
 #include "world/Property.h"
 
@@ -16,25 +17,21 @@
 
 namespace {
 
-using L = PropertyLayout;
-
-constexpr int kButtonColour = 1;
-constexpr int kPanelColour = 3;
-constexpr int kBarColour = 0;
+constexpr int kPropertyBarColour = 0;
 constexpr int kMarkerColour = 11;
 constexpr int kBoxColours[2] = {3, 1};
-constexpr Point kClosePicture{0, 0};
+constexpr Point kPropertyClosePicture{0, 0};
 // The description's font in tenths of a point for each two pixels of its
 // height.
 constexpr int kDescriptionTenthsPerTwoPixels = 3;
-constexpr int kTextPadding = 4;
+constexpr int kPropertyTextPadding = 4;
 
-void DrawLabel(DeviceContext& dc, const std::string& text, const Rect& r) {
+void DrawPropertyLabel(DeviceContext& dc, const std::string& text, const Rect& r) {
     dc.SelectFont(FontForHeight(r.Height()));
     dc.DrawText(text, r, TextLeft | TextVCenter | TextSingleLine);
 }
 
-void DrawButton(DeviceContext& dc, const Rect& r, const std::string& text) {
+void DrawPropertyButton(DeviceContext& dc, const Rect& r, const std::string& text) {
     dc.SelectFont(FontForHeight(r.Height() * 3 / 5));
     DrawBevelButton(r, text, Skin(kButtonColour), dc, kShadeLimit);
 }
@@ -50,16 +47,16 @@ void CPropertyDlg::OnPaint(DeviceContext& dc) {
 }
 
 void CPropertyDlg::DrawScreen(DeviceContext& dc) const {
-    const L& l = layout_;
-    DrawLabel(dc, "used property", l.usedHeading);
-    DrawLabel(dc, "further property", l.furtherHeading);
+    const PropertyLayout& l = layout_;
+    DrawPropertyLabel(dc, "used property", l.usedHeading);
+    DrawPropertyLabel(dc, "further property", l.furtherHeading);
     DrawCards(dc);
     DrawBalance(dc);
     DrawAmount(dc);
     DrawButtons(dc);
     DrawDescription(dc);
-    dc.BitBlt(l.close.left, l.close.top, l.close.Width(), l.close.Height(), g_bmpDButtons, kClosePicture.x,
-              kClosePicture.y, RasterOp::Copy);
+    dc.BitBlt(l.close.left, l.close.top, l.close.Width(), l.close.Height(), g_bmpDButtons, kPropertyClosePicture.x,
+              kPropertyClosePicture.y, RasterOp::Copy);
 }
 
 void CPropertyDlg::DrawCards(DeviceContext& dc) const {
@@ -73,36 +70,36 @@ void CPropertyDlg::DrawCards(DeviceContext& dc) const {
 }
 
 void CPropertyDlg::DrawBalance(DeviceContext& dc) const {
-    const L& l = layout_;
-    DrawLabel(dc, "account balance", l.balanceLabel);
+    const PropertyLayout& l = layout_;
+    DrawPropertyLabel(dc, "account balance", l.balanceLabel);
     const auto digits = BalanceDigits();
     dc.SelectFont(FontForHeight(l.balanceBoxes[1].Height()));
-    for (int k = 0; k < L::kBalanceBoxes; ++k) {
+    for (int k = 0; k < PropertyLayout::kBalanceBoxes; ++k) {
         const Rect& box = l.balanceBoxes[static_cast<size_t>(k)];
         FillGradientRect(box, Skin(kBoxColours[k % 2]), k % 2 == 0, kShadeLimit, dc);
-        dc.FrameRect(box, Brush::Solid(Skin(kBarColour)));
+        dc.FrameRect(box, Brush::Solid(Skin(kPropertyBarColour)));
         dc.DrawText(k < kDigitBoxes ? digits[static_cast<size_t>(k)] : std::string("\x80"), box, TextCentred);
     }
 }
 
 void CPropertyDlg::DrawAmount(DeviceContext& dc) const {
-    const L& l = layout_;
-    FillGradientRect(l.bar, Skin(kBarColour), true, kShadeLimit, dc);
+    const PropertyLayout& l = layout_;
+    FillGradientRect(l.bar, Skin(kPropertyBarColour), true, kShadeLimit, dc);
     DrawShadedRoundRect(MarkerRect(), Skin(kMarkerColour), 2, kShadeLimit, dc);
     FillGradientRect(l.amount, Skin(kPanelColour), false, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(l.amount.Height() * 3 / 4));
     Rect text = l.amount;
-    text.right -= kTextPadding;
+    text.right -= kPropertyTextPadding;
     dc.DrawText(Format("%d \x80", amount_), text, TextRight | TextVCenter | TextSingleLine);
 }
 
 void CPropertyDlg::DrawButtons(DeviceContext& dc) const {
-    const L& l = layout_;
-    DrawButton(dc, l.use, UseLabel());
-    DrawButton(dc, l.sell, "sell");
-    DrawButton(dc, l.decrease, "-");
-    DrawButton(dc, l.increase, "+");
-    DrawButton(dc, l.buy, "buy");
+    const PropertyLayout& l = layout_;
+    DrawPropertyButton(dc, l.use, UseLabel());
+    DrawPropertyButton(dc, l.sell, "sell");
+    DrawPropertyButton(dc, l.decrease, "-");
+    DrawPropertyButton(dc, l.increase, "+");
+    DrawPropertyButton(dc, l.buy, "buy");
 }
 
 void CPropertyDlg::DrawDescription(DeviceContext& dc) const {

@@ -1,5 +1,6 @@
 #include "platform/Text.h"
 #include "screens/ResponsibilitiesDlg.h"
+#include "screens/ResponsibilitiesLayout.h"
 #include "squad/SquadVocabulary.h"
 #include "ui/DialogFrame.h"
 #include "ui/Buttons.h"
@@ -7,6 +8,8 @@
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -17,28 +20,15 @@ namespace {
 
 constexpr int kTabColour = 1;
 constexpr int kCurrentTabColour = 4;
-constexpr int kHeadColour = 3;
-constexpr int kBarColour = 3;
-constexpr int kButtonColour = 1;
-constexpr int kListEdgeColour = 6;
-constexpr int kListFillColour = 0;
 constexpr int kSelectionColour = 4;
 constexpr int kFormerCaptainColour = 9;
-constexpr int kListEdge = 2;
-constexpr int kCellPadding = 3;
-constexpr Point kOkPicture{0, 0};
+constexpr int kResponsibilitiesCellPadding = 3;
 
-constexpr const char* kHeadings[ResponsibilitiesLayout::kColumnCount] = {"rank",     "name", "position",
+constexpr const char* kResponsibilitiesHeadings[ResponsibilitiesLayout::kColumnCount] = {"rank",     "name", "position",
                                                                           "strength", "ski.", "age"};
 
-
-void StretchCell(DeviceContext& dc, const Rect& target, Point cell) {
-    dc.StretchBlt(target, g_bmpScrollBar, Rect{cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
-}
-
 void DrawCellText(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kCellPadding;
+    cell.left += kResponsibilitiesCellPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -65,7 +55,7 @@ void CResponsibilitiesDlg::PaintFrame(DeviceContext& dc) const {
     DrawDialogTitle(dc, l.titleBand, "responsibilities");
     DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
     for (int c = 0; c < ResponsibilitiesLayout::kColumnCount; ++c)
-        DrawCushionButton(l.Cell(c, l.heads), kHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
+        DrawCushionButton(l.Cell(c, l.heads), kResponsibilitiesHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
     Rect box = l.list;
     box.Inflate(kListEdge, kListEdge);
     DrawEdgedBox(dc, box, Skin(kListEdgeColour), Skin(kListFillColour));
@@ -113,13 +103,13 @@ void CResponsibilitiesDlg::PaintRow(DeviceContext& dc, int entry, const Rect& ro
 // The arrows and the track, with the thumb when the list is longer than the rows.
 void CResponsibilitiesDlg::PaintScrollBar(DeviceContext& dc) const {
     const ResponsibilitiesLayout& l = layout_;
-    StretchCell(dc, l.up, kScrollUpCell);
-    StretchCell(dc, l.down, kScrollDownCell);
+    StretchScrollBarCell(dc, l.up, kScrollUpCell);
+    StretchScrollBarCell(dc, l.down, kScrollDownCell);
     FillGradientRectHorz(l.track, Skin(kBarColour), true, kShadeLimit, dc);
     if (EntryCount() <= kRows)
         return;
     const int side = l.track.Width();
     const int room = l.track.Height() - side;
     const int y = l.track.top + room * firstRow_[static_cast<size_t>(role_)] / LastFirstRow();
-    StretchCell(dc, Rect{l.track.left, y, l.track.right, y + side}, kScrollThumbCell);
+    StretchScrollBarCell(dc, Rect{l.track.left, y, l.track.right, y + side}, kScrollThumbCell);
 }

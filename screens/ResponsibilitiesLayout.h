@@ -5,6 +5,9 @@
 #include "platform/Geometry.h"
 #include "squad/ResponsibilityRanking.h"
 
+// The edged box lies round the rows this far.
+constexpr int kListEdge = 2;
+
 // Where the responsibilities dialog's parts lie, worked out from its client
 // rectangle alone in integer arithmetic: the title band, a tab for each
 // list side by side, the column heads over the list of twelve rows with

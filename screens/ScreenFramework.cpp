@@ -18,7 +18,7 @@ struct ScreenFrame {
     const char* secondLine;
 };
 
-constexpr int kTitleColour = 7;
+constexpr int kScreenFrameworkTitleColour = 7;
 constexpr int kTitleUnits = 4;  // the title font, in tenths of a point per unit
 constexpr int kSecondLineUnits = 2;
 // The lineup and tactics screens show a court, which is stretched smoothly:
@@ -66,7 +66,7 @@ void DrawTitles(DeviceContext& dc, const Rect& rect, const Titles& titles) {
     const int unit = rect.Height() / kScreenUnitsPerHeight;
     dc.SetBackMode(BackMode::Transparent);
     dc.SelectFont(Font::Point(g_fontFaceName, kTitleUnits * unit));
-    dc.SetTextColour(g_skinColours[kTitleColour]);
+    dc.SetTextColour(g_skinColours[kScreenFrameworkTitleColour]);
     dc.DrawText(titles.title, Rect{rect.left, rect.top, rect.right, rect.top + unit},
                 TextLeft | TextVCenter | TextSingleLine);
     if (!titles.secondLine.empty())

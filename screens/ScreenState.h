@@ -26,6 +26,8 @@ Rect CardFace(const Rect& place);
 constexpr int kScreenButtonSingles = 6;
 constexpr int kScreenButtonRowLength = 18;
 extern std::array<Rect, kScreenButtonSingles + kScreenButtonRowLength> g_screenButtonRects;
+// The screen's click area of that entry.
+inline Rect& ScreenButton(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
 
 // The tactics screens: the defence-system buttons are entries 0-5, then
 // the buttons of values 0-4 of each of the three settings.

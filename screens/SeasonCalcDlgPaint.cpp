@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr Colour kLabelColour = Rgb(200, 200, 120);
-constexpr Colour kColumnColours[CSeasonCalcDlg::kColumns] = {kLabelColour, Rgb(120, 200, 120), Rgb(200, 120, 120)};
+constexpr Colour kSeasonCalcLabelColour = Rgb(200, 200, 120);
+constexpr Colour kColumnColours[CSeasonCalcDlg::kColumns] = {kSeasonCalcLabelColour, Rgb(120, 200, 120), Rgb(200, 120, 120)};
 constexpr Colour kBookedBarColours[CSeasonCalcDlg::kColumns] = {0, Rgb(160, 200, 120), Rgb(200, 160, 120)};
 // The text takes the upper eleven twentieths of a cell.
 constexpr int kTextTwentieths = 11;
 constexpr int kMarkColour = 1;
 constexpr int kMarkLimit = 32;
-constexpr int kShadowGrey = 16;
+constexpr int kSeasonCalcShadowGrey = 16;
 constexpr int kTableMargin = 10;
 // The close picture's corner stays free of the table.
 constexpr int kCloseRoom = 70;
-enum Column : int { kLabelColumn, kRevenueColumn, kExpenseColumn };
+enum SeasonCalcColumn : int { kLabelColumn, kRevenueColumn, kExpenseColumn };
 
 
 // A share of the whole as a part of the width, at most all of it.
@@ -71,7 +71,7 @@ void CSeasonCalcDlg::PaintTable(DeviceContext& dc, const Rect& table) {
 void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
     const Rect label = Cell(table, row, kLabelColumn);
     labelRects_[static_cast<size_t>(row)] = label;
-    dc.SetTextColour(kLabelColour);
+    dc.SetTextColour(kSeasonCalcLabelColour);
     dc.DrawText(LabelText(row), Rect{label.left, label.top, label.right, label.top + label.Height() * kTextTwentieths / 20},
                 TextCentred);
     if (forecastMode_ && row > 0) {
@@ -85,7 +85,7 @@ void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
     Colour revenueColour = kColumnColours[kRevenueColumn];
     Colour expenseColour = kColumnColours[kExpenseColumn];
     if (row == 0)
-        revenueColour = expenseColour = kLabelColour;
+        revenueColour = expenseColour = kSeasonCalcLabelColour;
     int64_t bookedIncome = 0, forecastIncome = 0, bookedCost = 0, forecastCost = 0;
     if (row == kBalanceRow) {
         // The gain or loss stands between the columns.
@@ -123,7 +123,7 @@ void CSeasonCalcDlg::PaintValue(DeviceContext& dc, const Rect& cell, const std::
     const int inset = cell.Width() / 8;
     const int barHeight = std::max(cell.Height() / 10, 2);
     const Rect bar{cell.left + inset, textRect.bottom, cell.right - inset, textRect.bottom + barHeight};
-    DrawShadowedGradientRect(bar, colour, kShadowGrey, false, false, false, dc);
+    DrawShadowedGradientRect(bar, colour, kSeasonCalcShadowGrey, false, false, false, dc);
     if (forecastMode_ || column == kLabelColumn)
         return;
     int64_t whole = 0;

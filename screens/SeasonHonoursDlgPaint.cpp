@@ -19,8 +19,6 @@
 
 namespace {
 
-using HonoursLayout = SeasonHonoursLayout;
-
 constexpr int kHonoursBandColour = 3;
 constexpr int kHonoursHeaderColour = 9;
 constexpr int kHonoursHighlightColour = 17;
@@ -65,11 +63,11 @@ void CSeasonHonoursDlg::SelectTableFont(DeviceContext& dc) const {
 void CSeasonHonoursDlg::DrawPlayerColumns(DeviceContext& dc) const {
     const SeasonHonours& h = honours_;
     const std::string nation = h.nation ? NationName(h.nation->nationNumber) : std::string();
-    const std::string places[HonoursLayout::kColumns] = {nation, h.continent ? h.continent->name : std::string(),
+    const std::string places[SeasonHonoursLayout::kColumns] = {nation, h.continent ? h.continent->name : std::string(),
                                              h.league ? h.league->name : std::string()};
-    const char* headings[HonoursLayout::kColumns] = {"player of the year", "player of the year", "goal-getter"};
+    const char* headings[SeasonHonoursLayout::kColumns] = {"player of the year", "player of the year", "goal-getter"};
     constexpr int kClubRow = 8;
-    for (int column = 0; column < HonoursLayout::kColumns; ++column) {
+    for (int column = 0; column < SeasonHonoursLayout::kColumns; ++column) {
         for (const int row : {0, 1, kClubRow})
             HonoursBand(dc, layout_.Cell(column, row), kHonoursBandColour);
         dc.DrawText(headings[column], layout_.Cell(column, 0), TextCentred);
@@ -91,7 +89,7 @@ void CSeasonHonoursDlg::DrawPlayerColumns(DeviceContext& dc) const {
 }
 
 void CSeasonHonoursDlg::DrawAllStarTeam(DeviceContext& dc) const {
-    const HonoursLayout& l = layout_;
+    const SeasonHonoursLayout& l = layout_;
     const Rect& band = l.allStarHeading;
     const int middle = l.playerHeading.right;
     HonoursBand(dc, band, kHonoursBandColour);
@@ -116,7 +114,7 @@ void CSeasonHonoursDlg::DrawAllStarTeam(DeviceContext& dc) const {
 }
 
 void CSeasonHonoursDlg::DrawNationalTitles(DeviceContext& dc) const {
-    const HonoursLayout& l = layout_;
+    const SeasonHonoursLayout& l = layout_;
     const std::string nation = honours_.nation ? NationName(honours_.nation->nationNumber) : std::string();
     HonoursBand(dc, l.championHeading, kHonoursBandColour);
     dc.DrawText("champion " + nation, l.championHeading, TextCentred);

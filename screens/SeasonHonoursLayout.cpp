@@ -2,8 +2,6 @@
 
 namespace {
 
-using HonoursLayout = SeasonHonoursLayout;
-
 constexpr int kHonoursCardTop = 2;  // the row the cards start in
 constexpr int kHonoursCardRows = 6;
 constexpr int kHonoursTableTop = 9;  // the headings of the two tables
@@ -27,12 +25,12 @@ Rect SeasonHonoursLayout::Cell(int column, int row) const {
 }
 
 SeasonHonoursLayout LayOutSeasonHonours(const Rect& client) {
-    HonoursLayout l;
-    l.titleBand = {client.left, client.top, client.right, client.top + HonoursLayout::kTitleHeight};
-    l.rowHeight = (client.Height() - HonoursLayout::kTitleHeight) / HonoursLayout::kRows;
-    l.columnWidth = client.Width() / HonoursLayout::kColumns;
+    SeasonHonoursLayout l;
+    l.titleBand = {client.left, client.top, client.right, client.top + SeasonHonoursLayout::kTitleHeight};
+    l.rowHeight = (client.Height() - SeasonHonoursLayout::kTitleHeight) / SeasonHonoursLayout::kRows;
+    l.columnWidth = client.Width() / SeasonHonoursLayout::kColumns;
     const int h = l.rowHeight;
-    for (int column = 0; column < HonoursLayout::kColumns; ++column) {
+    for (int column = 0; column < SeasonHonoursLayout::kColumns; ++column) {
         const int centre = client.left + column * l.columnWidth + l.columnWidth / 2;
         const int top = l.Row(kHonoursCardTop).top;
         const int half = kHonoursCardRows * h / 2;
@@ -44,7 +42,7 @@ SeasonHonoursLayout LayOutSeasonHonours(const Rect& client) {
     const int narrow = (middle - client.left) / kPositionCellParts;
     l.positionHeading = {client.left, heading.top, client.left + narrow, heading.bottom};
     l.playerHeading = {l.positionHeading.right, heading.top, middle, heading.bottom};
-    for (int position = 0; position < HonoursLayout::kPositions; ++position) {
+    for (int position = 0; position < SeasonHonoursLayout::kPositions; ++position) {
         const Rect row = l.Row(kHonoursTableTop + 2 + position);
         l.positionCells[static_cast<size_t>(position)] = {client.left, row.top, l.positionHeading.right, row.bottom};
         l.playerCells[static_cast<size_t>(position)] = {l.playerHeading.left, row.top, middle, row.bottom};
@@ -60,21 +58,21 @@ SeasonHonoursLayout LayOutSeasonHonours(const Rect& client) {
     const int crestRight = client.right - kCupWinnerGap;
     l.cupWinnerCrest = {crestRight - kHonoursTeamRows * h, cupTop, crestRight, cupTop + kHonoursTeamRows * h};
     l.cupWinnerBand = {middle, cupTop, l.cupWinnerCrest.left, l.cupWinnerCrest.bottom};
-    const int button = HonoursLayout::kButtonSize;
+    const int button = SeasonHonoursLayout::kButtonSize;
     l.ok = {client.right - kHonoursMargin - button, client.bottom - kHonoursMargin - button,
             client.right - kHonoursMargin, client.bottom - kHonoursMargin};
     return l;
 }
 
 int HonoursCardColumnAt(const Rect& client, Point p) {
-    const int row = client.Height() / HonoursLayout::kRows;
+    const int row = client.Height() / SeasonHonoursLayout::kRows;
     const int y = p.y - client.top;
-    const int title = HonoursLayout::kTitleHeight;
+    const int title = SeasonHonoursLayout::kTitleHeight;
     if (y <= kHonoursCardTop * row + title || y >= (kHonoursCardTop + kHonoursCardRows) * row + title)
         return -1;
-    const int width = (client.Width() - 2 * kClickHonoursMargin) / HonoursLayout::kColumns;
+    const int width = (client.Width() - 2 * kClickHonoursMargin) / SeasonHonoursLayout::kColumns;
     if (width <= 0)
         return -1;
     const int column = (p.x - client.left - kClickHonoursMargin) / width;
-    return column >= 0 && column < HonoursLayout::kColumns ? column : -1;
+    return column >= 0 && column < SeasonHonoursLayout::kColumns ? column : -1;
 }

@@ -9,12 +9,13 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 
 namespace {
 
 constexpr Point kLevelsOkPicture{0, 0};
 constexpr Point kLevelsCancelPicture{50, 0};
-constexpr int kButtonColour = 3;
+constexpr int kSkillLevelsButtonColour = 3;
 constexpr int kChosenColour = 9;
 constexpr int kButtonShading = 16;
 constexpr int kPipColumns = 15;  // the most points a group may hold
@@ -41,10 +42,6 @@ void DrawPips(DeviceContext& dc, const Rect& r, int count, int value) {
     }
 }
 
-void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);
-}
-
 }  // namespace
 
 void CSkillLevelsDlg::OnPaint(DeviceContext& dc) {
@@ -61,8 +58,8 @@ void CSkillLevelsDlg::OnPaint(DeviceContext& dc) {
         PaintLevel(dc);
     else
         PaintDistribution(dc);
-    DrawPicture(dc, layout_.ok, kLevelsOkPicture);
-    DrawPicture(dc, layout_.cancel, kLevelsCancelPicture);
+    DrawButtonPicture(dc, layout_.ok, kLevelsOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kLevelsCancelPicture);
     dc.Restore(saved);
 }
 
@@ -84,8 +81,8 @@ void CSkillLevelsDlg::PaintDistribution(DeviceContext& dc) const {
         Write(dc, Format("%d", value), {nameRight, row.top, valueRight, row.bottom}, TextCentred);
         const Rect& plus = layout_.options[static_cast<size_t>(2 * g)];
         const Rect& minus = layout_.options[static_cast<size_t>(2 * g + 1)];
-        DrawBevelButton(plus, "+", Skin(kButtonColour), dc, kButtonShading);
-        DrawBevelButton(minus, "-", Skin(kButtonColour), dc, kButtonShading);
+        DrawBevelButton(plus, "+", Skin(kSkillLevelsButtonColour), dc, kButtonShading);
+        DrawBevelButton(minus, "-", Skin(kSkillLevelsButtonColour), dc, kButtonShading);
         DrawPips(dc, {minus.right + 5, row.top, row.right, row.bottom}, value, value);
     }
     const Rect& bottom = rows[8];
@@ -103,7 +100,7 @@ void CSkillLevelsDlg::PaintLevel(DeviceContext& dc) const {
           TextLeft | TextVCenter | TextSingleLine);
     Write(dc, Format("%d", points), {nameRight, head.top, nameRight + head.Width() / 10, head.bottom}, TextCentred);
     const Rect bar{nameRight + head.Width() / 10, head.top + head.Height() / 4, head.right, head.bottom - head.Height() / 4};
-    FillGradientRect({bar.left, bar.top, bar.left + bar.Width() * points / kMostPoints, bar.bottom}, Skin(kButtonColour),
+    FillGradientRect({bar.left, bar.top, bar.left + bar.Width() * points / kMostPoints, bar.bottom}, Skin(kSkillLevelsButtonColour),
                      true, kButtonShading, dc);
     Write(dc, chosen_ == 0 ? std::string("inactive") : Format("work for skill level %d", chosen_), rows[1],
           TextLeft | TextVCenter | TextSingleLine);
@@ -119,6 +116,6 @@ void CSkillLevelsDlg::PaintLevel(DeviceContext& dc) const {
     for (int option = 0; option <= m.coachingLevel && option < SkillLevelsLayout::kOptions - 1; ++option) {
         const Rect& r = layout_.options[static_cast<size_t>(option)];
         const std::string label = option == 0 ? std::string("inactive") : Format("Lvl %d", option);
-        DrawBevelButton(r, label, Skin(option == chosen_ ? kChosenColour : kButtonColour), dc, kButtonShading);
+        DrawBevelButton(r, label, Skin(option == chosen_ ? kChosenColour : kSkillLevelsButtonColour), dc, kButtonShading);
     }
 }

@@ -5,29 +5,23 @@
 #include "ui/Shading.h"
 #include "ui/SkillLevelColours.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 #include "world/PlayerNames.h"
 
 namespace {
 
-constexpr int kRowColour = 3;
-constexpr int kSelectedRowColour = 6;
+constexpr int kSkillSelectionSelectedRowColour = 6;
 constexpr int kLockedRowColour = 9;
-constexpr int kHeadColour = 3;
 constexpr int kBadgeGround = 6;
-constexpr int kSkillCell = 24;
+constexpr int kSkillSelectionSkillCell = 24;
 constexpr int kMaxProgress = 200;
 constexpr int kSkillColumnUnits = 7;
-constexpr int kTextPadding = 3;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{50, 0};
+constexpr int kSkillSelectionTextPadding = 3;
+constexpr Point kSkillSelectionCancelPicture{50, 0};
 
-constexpr const char* kHeadings[SkillSelectionLayout::kColumnCount] = {"skill", "level", "progress"};
-
-
-void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);
-}
+constexpr const char* kSkillSelectionHeadings[SkillSelectionLayout::kColumnCount] = {"skill", "level", "progress"};
 
 }  // namespace
 
@@ -35,8 +29,8 @@ void CSkillSelectionDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutSkillSelection(ClientRect());
     const int saved = dc.Save();
     DrawDialogFrame(dc, ClientRect(), layout_.titleBand, Title());
-    DrawPicture(dc, layout_.ok, kOkPicture);
-    DrawPicture(dc, layout_.cancel, kCancelPicture);
+    DrawButtonPicture(dc, layout_.ok, kOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kSkillSelectionCancelPicture);
     PaintTable(dc);
     dc.Restore(saved);
 }
@@ -57,7 +51,7 @@ void CSkillSelectionDlg::PaintTable(DeviceContext& dc) {
 void CSkillSelectionDlg::PaintHeader(DeviceContext& dc) const {
     const Rect head = layout_.Row(0);
     for (int c = 0; c < SkillSelectionLayout::kColumnCount; ++c)
-        DrawCushionButton(layout_.Cell(c, head), kHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
+        DrawCushionButton(layout_.Cell(c, head), kSkillSelectionHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
 }
 
 // The general row wears its level's badge, a skill its picture of the
@@ -66,11 +60,11 @@ void CSkillSelectionDlg::PaintRow(DeviceContext& dc, int row) const {
     const int choice = row - 1;
     const SkillChoiceRow state = DescribeSkillChoice(*player_, choice);
     const Rect r = layout_.Row(row);
-    const int fill = !state.choosable ? kLockedRowColour : choice == selection_ ? kSelectedRowColour : kRowColour;
+    const int fill = !state.choosable ? kLockedRowColour : choice == selection_ ? kSkillSelectionSelectedRowColour : kRowColour;
     FillGradientRect(r, Skin(fill), false, kShadeLimit, dc);
 
     Rect name = layout_.Cell(SkillSelectionLayout::kSkillColumn, r);
-    name.left += kTextPadding;
+    name.left += kSkillSelectionTextPadding;
     const int nameIndex = SkillChoiceNameIndex(*player_, choice);
     const bool general = choice == kGeneralChoice;
     dc.DrawText(general ? "general" : g_skillNames[nameIndex], name, TextLeft | TextVCenter | TextSingleLine);
@@ -84,8 +78,8 @@ void CSkillSelectionDlg::PaintRow(DeviceContext& dc, int row) const {
         if (!state.choosable)
             dc.FillRect(square, kBlack);
         dc.StretchBlt(square, g_bmpSkills,
-                      Rect{nameIndex * kSkillCell, state.level * kSkillCell, (nameIndex + 1) * kSkillCell,
-                           (state.level + 1) * kSkillCell},
+                      Rect{nameIndex * kSkillSelectionSkillCell, state.level * kSkillSelectionSkillCell, (nameIndex + 1) * kSkillSelectionSkillCell,
+                           (state.level + 1) * kSkillSelectionSkillCell},
                       RasterOp::Copy);
     }
     if (!state.choosable)

@@ -1,9 +1,9 @@
 #include "screens/SkillSelectionLayout.h"
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
-constexpr int kInset = 5;
-constexpr int kMargin = 10;
 constexpr int kSkillUnits = 7;
 constexpr int kLevelUnits = 2;
 
@@ -36,9 +36,9 @@ SkillSelectionLayout LayOutSkillSelection(const Rect& client) {
     SkillSelectionLayout l;
     const int kButton = SkillSelectionLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + SkillSelectionLayout::kTitleHeight};
-    const Rect q{client.left + kInset, client.top + kInset, client.right - kInset, client.bottom - kInset};
-    l.ok = {q.right - kMargin - kButton, q.bottom - kMargin - kButton, q.right - kMargin, q.bottom - kMargin};
-    l.cancel = {q.left + kMargin, q.bottom - kMargin - kButton, q.left + kMargin + kButton, q.bottom - kMargin};
+    const Rect q{client.left + kBoxInset, client.top + kBoxInset, client.right - kBoxInset, client.bottom - kBoxInset};
+    l.ok = {q.right - kBoxMargin - kButton, q.bottom - kBoxMargin - kButton, q.right - kBoxMargin, q.bottom - kBoxMargin};
+    l.cancel = {q.left + kBoxMargin, q.bottom - kBoxMargin - kButton, q.left + kBoxMargin + kButton, q.bottom - kBoxMargin};
     l.table = {q.left + q.Width() / 16, q.top + q.Height() / 8, q.right - q.Width() / 16, q.bottom - q.Height() / 4};
     return l;
 }

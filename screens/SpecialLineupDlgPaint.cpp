@@ -4,17 +4,15 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 
 // The dialog paints itself in the skin's colours and pictures; the lists lie
 // on the controls' fill, and the criteria are the lineup screen's buttons.
 
 namespace {
 
-constexpr int kBandColour = 3;
-constexpr Point kCancelPicture{0, 50};
-
-
-void DrawBand(DeviceContext& dc, const Rect& band, const char* text) {
+void DrawSpecialLineupBand(DeviceContext& dc, const Rect& band, const char* text) {
     FillGradientRect(band, Skin(kBandColour), true, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(band.Height()));
     dc.DrawText(text, band, TextCentred);
@@ -40,8 +38,8 @@ void CSpecialLineupDlg::PaintFrame(DeviceContext& dc) const {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, l.titleBand, "special lineup");
     DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
-    DrawBand(dc, l.alwaysCaption, "always nominate");
-    DrawBand(dc, l.neverCaption, "never nominate");
+    DrawSpecialLineupBand(dc, l.alwaysCaption, "always nominate");
+    DrawSpecialLineupBand(dc, l.neverCaption, "never nominate");
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kCancelPicture.x,
               kCancelPicture.y, RasterOp::Copy);
 }
@@ -49,7 +47,7 @@ void CSpecialLineupDlg::PaintFrame(DeviceContext& dc) const {
 // The heading, the buttons of the choices offered and the coach's line.
 void CSpecialLineupDlg::PaintCriteria(DeviceContext& dc) const {
     const SpecialLineupLayout& l = layout_;
-    DrawBand(dc, l.heading, " citerion");
+    DrawSpecialLineupBand(dc, l.heading, " citerion");
     dc.SelectFont(FontForHeight(l.coachLine.Height()));
     dc.DrawText(HasAssistantCoach() ? "assistant coach" : "no assistant coach", l.coachLine, TextCentred);
     for (int choice : OfferedChoices())

@@ -10,6 +10,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -18,36 +19,31 @@
 
 namespace {
 
-using L = SquadEvaluationLayout;
+constexpr int kSquadEvaluationEvenRowColour = 0;
+constexpr int kSquadEvaluationOddRowColour = 2;
+constexpr int kSquadEvaluationSelectedRowColour = 6;
+constexpr int kEvaluationPanelTitleColour = 1;
+constexpr int kSquadEvaluationCellPadding = 4;
+constexpr int kSquadEvaluationSkillCell = 24;
+constexpr Point kSquadEvaluationClosePicture{0, 0};
 
-constexpr int kHeadColour = 3;
-constexpr int kEvenRowColour = 0;
-constexpr int kOddRowColour = 2;
-constexpr int kSelectedRowColour = 6;
-constexpr int kBarColour = 3;
-constexpr int kPanelTitleColour = 1;
-constexpr int kCellPadding = 4;
-constexpr int kSkillCell = 24;
-constexpr Point kClosePicture{0, 0};
-
-constexpr const char* kHeadings[L::kColumnCount] = {"pos.", "name", "points", "benefit", "cost per point",
+constexpr const char* kSquadEvaluationHeadings[SquadEvaluationLayout::kColumnCount] = {"pos.", "name", "points", "benefit", "cost per point",
                                                      "contract"};
 
 // The three moods of a contract and where each one's pictures begin.
-constexpr int kUnhappyBelow = 70;
+constexpr int kSquadEvaluationUnhappyBelow = 70;
 constexpr int kContentBelow = 101;
 constexpr int kMostMoodPictures = 3;
 
+Colour SquadEvaluationRowColour(int row) { return Skin(row % 2 == 0 ? kSquadEvaluationEvenRowColour : kSquadEvaluationOddRowColour); }
 
-Colour RowColour(int row) { return Skin(row % 2 == 0 ? kEvenRowColour : kOddRowColour); }
-
-void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kCellPadding;
+void DrawSquadEvaluationLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+    cell.left += kSquadEvaluationCellPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
 void DrawRight(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.right -= kCellPadding;
+    cell.right -= kSquadEvaluationCellPadding;
     dc.DrawText(text, cell, TextRight | TextVCenter | TextSingleLine);
 }
 
@@ -67,33 +63,33 @@ void CSquadEvaluationDlg::OnPaint(DeviceContext& dc) {
     PaintTable(dc);
     PaintDetail(dc);
     dc.BitBlt(layout_.close.left, layout_.close.top, layout_.close.Width(), layout_.close.Height(), g_bmpDButtons,
-              kClosePicture.x, kClosePicture.y, RasterOp::Copy);
+              kSquadEvaluationClosePicture.x, kSquadEvaluationClosePicture.y, RasterOp::Copy);
     dc.Restore(saved);
 }
 
 void CSquadEvaluationDlg::PaintTable(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.RowHeight()));
     PaintHeader(dc);
-    for (int row = 1; row < L::kTableRows && scrollPos_ + row - 1 < evaluation_.Listed(); ++row)
+    for (int row = 1; row < SquadEvaluationLayout::kTableRows && scrollPos_ + row - 1 < evaluation_.Listed(); ++row)
         PaintPlayerRow(dc, row, scrollPos_ + row - 1);
     PaintScrollBar(dc);
 }
 
 void CSquadEvaluationDlg::PaintHeader(DeviceContext& dc) const {
     const Rect head = layout_.Row(0);
-    for (int c = 0; c < L::kColumnCount; ++c)
-        DrawCushionButton(layout_.Cell(c, head), kHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
+    for (int c = 0; c < SquadEvaluationLayout::kColumnCount; ++c)
+        DrawCushionButton(layout_.Cell(c, head), kSquadEvaluationHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
 }
 
 void CSquadEvaluationDlg::PaintPlayerRow(DeviceContext& dc, int row, int entry) const {
     const Rect r = layout_.Row(row);
-    dc.FillRect(r, entry == selected_ ? Skin(kSelectedRowColour) : RowColour(row));
+    dc.FillRect(r, entry == selected_ ? Skin(kSquadEvaluationSelectedRowColour) : SquadEvaluationRowColour(row));
     const CPlayer& p = *ListedPlayer(entry);
     const size_t i = evaluation_.order[static_cast<size_t>(entry)];
-    DrawLeft(dc, Format("%d.", entry + 1), layout_.Cell(0, r));
-    DrawLeft(dc, p.GetDisplayName(true), layout_.Cell(1, r));
-    DrawLeft(dc, Format("%u p", evaluation_.points[i]), layout_.Cell(2, r));
-    DrawLeft(dc, Permille(evaluation_.ratings[i]), layout_.Cell(3, r));
+    DrawSquadEvaluationLeft(dc, Format("%d.", entry + 1), layout_.Cell(0, r));
+    DrawSquadEvaluationLeft(dc, p.GetDisplayName(true), layout_.Cell(1, r));
+    DrawSquadEvaluationLeft(dc, Format("%u p", evaluation_.points[i]), layout_.Cell(2, r));
+    DrawSquadEvaluationLeft(dc, Permille(evaluation_.ratings[i]), layout_.Cell(3, r));
     dc.DrawText(Format("%u \x80", evaluation_.costPerPoint[i]), layout_.Cell(4, r), TextCentred);
     PaintMood(dc, layout_.Cell(5, r), evaluation_.satisfaction[i]);
 }
@@ -101,7 +97,7 @@ void CSquadEvaluationDlg::PaintPlayerRow(DeviceContext& dc, int row, int entry) 
 // Kind 2 is the glum face below 70 %, kind 1 the content one up to 100 %,
 // kind 0 the happy one above; more of a kind the further into its range.
 void CSquadEvaluationDlg::PaintMood(DeviceContext& dc, const Rect& cell, int satisfaction) const {
-    const int kind = satisfaction < kUnhappyBelow ? 2 : satisfaction < kContentBelow ? 1 : 0;
+    const int kind = satisfaction < kSquadEvaluationUnhappyBelow ? 2 : satisfaction < kContentBelow ? 1 : 0;
     const int count = std::clamp((satisfaction - (100 - 30 * kind)) / 10 + 1, 1, kMostMoodPictures);
     const int side = cell.Height();
     int left = cell.left + (cell.Width() - count * side) / 2;
@@ -140,13 +136,13 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     dc.DrawText(label, layout_.strip, TextCentred);
     for (const bool right : {false, true}) {
         const Rect title = layout_.PanelRow(right, 0);
-        FillGradientRect(title, Skin(kPanelTitleColour), false, kShadeLimit, dc);
+        FillGradientRect(title, Skin(kEvaluationPanelTitleColour), false, kShadeLimit, dc);
         dc.DrawText(right ? "benefit" : "points", title, TextCentred);
         for (int line = 0; line < kBreakdownLines; ++line) {
             const Rect r = layout_.PanelRow(right, line + 1);
-            dc.FillRect(r, RowColour(line));
+            dc.FillRect(r, SquadEvaluationRowColour(line));
             const BreakdownLine& l = (right ? benefit : points.lines)[static_cast<size_t>(line)];
-            DrawLeft(dc, l.label, r);
+            DrawSquadEvaluationLeft(dc, l.label, r);
             if (l.value == 0)
                 continue;
             const bool normal = right && line == 0;
@@ -155,13 +151,13 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     }
     // The skill line's pictures stand after its label.
     const Rect skills = layout_.PanelRow(false, 6);
-    const int side = std::min(skills.Height(), kSkillCell);
+    const int side = std::min(skills.Height(), kSquadEvaluationSkillCell);
     int left = skills.left + skills.Width() / 4;
     for (const SkillPicture& s : points.skills) {
         dc.StretchBlt(Rect{left, skills.top, left + side, skills.top + side}, g_bmpSkills,
-                      Rect{s.column * kSkillCell, s.row * kSkillCell, (s.column + 1) * kSkillCell,
-                           (s.row + 1) * kSkillCell},
+                      Rect{s.column * kSquadEvaluationSkillCell, s.row * kSquadEvaluationSkillCell, (s.column + 1) * kSquadEvaluationSkillCell,
+                           (s.row + 1) * kSquadEvaluationSkillCell},
                       RasterOp::Copy);
-        left += side + kCellPadding;
+        left += side + kSquadEvaluationCellPadding;
     }
 }

@@ -1,12 +1,12 @@
 #include "screens/SquadEvaluationLayout.h"
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
-constexpr int kInset = 5;
-constexpr int kMargin = 10;
 // Column widths in seventeenths of the table's width; the last takes the rest.
-constexpr int kColumnUnits[SquadEvaluationLayout::kColumnCount - 1] = {1, 6, 2, 2, 4};
-constexpr int kUnitsAcross = 17;
+constexpr int kSquadEvaluationColumnUnits[SquadEvaluationLayout::kColumnCount - 1] = {1, 6, 2, 2, 4};
+constexpr int kSquadEvaluationUnitsAcross = 17;
 
 }  // namespace
 
@@ -16,11 +16,11 @@ Rect SquadEvaluationLayout::Row(int row) const {
 }
 
 Rect SquadEvaluationLayout::Cell(int column, const Rect& row) const {
-    const int unit = table.Width() / kUnitsAcross;
+    const int unit = table.Width() / kSquadEvaluationUnitsAcross;
     int left = row.left;
     for (int c = 0; c < column; ++c)
-        left += kColumnUnits[c] * unit;
-    const int right = column == kColumnCount - 1 ? row.right : left + kColumnUnits[column] * unit;
+        left += kSquadEvaluationColumnUnits[c] * unit;
+    const int right = column == kColumnCount - 1 ? row.right : left + kSquadEvaluationColumnUnits[column] * unit;
     return {left, row.top, right, row.bottom};
 }
 
@@ -37,9 +37,9 @@ SquadEvaluationLayout LayOutSquadEvaluation(const Rect& client) {
     SquadEvaluationLayout l;
     const int kButton = SquadEvaluationLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + SquadEvaluationLayout::kTitleHeight};
-    const Rect content{client.left + kInset, l.titleBand.bottom, client.right - kInset, client.bottom - kInset};
-    l.close = {content.right - kMargin - kButton, content.bottom - kMargin - kButton, content.right - kMargin,
-               content.bottom - kMargin};
+    const Rect content{client.left + kBoxInset, l.titleBand.bottom, client.right - kBoxInset, client.bottom - kBoxInset};
+    l.close = {content.right - kBoxMargin - kButton, content.bottom - kBoxMargin - kButton, content.right - kBoxMargin,
+               content.bottom - kBoxMargin};
     const int middle = content.top + content.Height() / 2;
     const Rect upper{content.left, content.top, content.right, middle};
     const int inset = upper.Height() / 16;

@@ -16,15 +16,14 @@
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kPanelColour = 3;
-constexpr int kButtonColour = 1;
-constexpr int kPanelRows = 30;
+constexpr int kStadiumPanelRows = 30;
 constexpr int kIncomeBoxRows = 5;
 // Below the plan: the three buttons, the box of two units at least and a
 // unit of margin, in tenths of a unit.
@@ -32,13 +31,11 @@ constexpr int kBelowPlanUnitsTenths = 57;
 constexpr int kTenthsPerUnit = 2;       // the plan's name and the headings: 2h tenths
 constexpr int kRowTenthsPerUnit = 5;    // the panel's rows: 5u tenths
 constexpr int kPercent = 100;
-constexpr const char* kFeeLockedText = "The admission fee can't be changed just before home matches.";
-constexpr uint32_t kFeeLockedFlags = MSG_MESSAGE | MSG_OK | MSG_GREEN;
-constexpr int kFeeLockedIcon = 4;
+constexpr const char* kStadiumFeeLockedText = "The admission fee can't be changed just before home matches.";
+constexpr uint32_t kStadiumFeeLockedFlags = MSG_MESSAGE | MSG_OK | MSG_GREEN;
+constexpr int kStadiumFeeLockedIcon = 4;
 
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-
-int Unit(const Rect& rect) { return rect.Height() / kScreenUnitsPerHeight; }
+int StadiumUnit(const Rect& rect) { return rect.Height() / kScreenUnitsPerHeight; }
 
 // Cents as "12.50 Euro".
 std::string FormatFee(uint32_t cents) {
@@ -56,7 +53,7 @@ int64_t MeanAdmission(const CTeam& team) {
 }
 
 // The heading of a frame, centred on the strip of a third unit above it.
-void DrawHeading(const Rect& frame, int h, const std::string& text, DeviceContext& dc) {
+void DrawStadiumHeading(const Rect& frame, int h, const std::string& text, DeviceContext& dc) {
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerUnit * h));
     dc.DrawText(text, {frame.left, frame.top - h / 3, frame.right, frame.top}, TextCentred);
 }
@@ -76,10 +73,10 @@ void DrawPlan(const CTeam& team, DeviceContext& dc, int h) {
     const Rect& plan = g_screenListRect;
     team.arena.Draw(plan, dc);
     DrawShadowFrame(plan, h / 3, Skin(kPanelColour), kShadeLimit, dc);
-    DrawHeading(plan, h, team.arena.GetName(), dc);
+    DrawStadiumHeading(plan, h, team.arena.GetName(), dc);
 }
 
-struct PanelRow {
+struct StadiumPanelRow {
     int row;
     const char* label;  // none: the text is centred, or right-aligned after a heading
     std::string value;
@@ -94,7 +91,7 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
     const auto placesConcerned = [&](bool seats) {
         return Format("%u (%u)", arena.CountPlaces(seats, true), arena.CountPlacesUnderConstruction(seats));
     };
-    const PanelRow rows[] = {
+    const StadiumPanelRow rows[] = {
         {0, nullptr, "available places", true},
         {1, "bench places", std::to_string(arena.CountPlaces(false, false))},
         {2, "seat places", std::to_string(arena.CountPlaces(true, false))},
@@ -107,7 +104,7 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
         {11, "season tickets per match", FormatFee(account.GetSeasonTicketPrice())},
         {12, "sold season tickets", std::to_string(account.GetSeasonTicketsSold())},
         {14, nullptr, "construction project", true},
-        weeks == 0 ? PanelRow{15, nullptr, "none", true} : PanelRow{15, "duration", Format("%d week(s)", weeks)},
+        weeks == 0 ? StadiumPanelRow{15, nullptr, "none", true} : StadiumPanelRow{15, "duration", Format("%d week(s)", weeks)},
         {17, nullptr, "places concerned", true},
         {18, "bench places", placesConcerned(false)},
         {19, "seat places", placesConcerned(true)},
@@ -118,14 +115,14 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
         {27, nullptr, "actual spectators average", true},
         {28, "", Format("%d spectators", g_manager.averageHomeSpectators)},
     };
-    const int u = panel.Height() / kPanelRows;
+    const int u = panel.Height() / kStadiumPanelRows;
     dc.SelectFont(Font::Point(g_fontFaceName, kRowTenthsPerUnit * u));
-    for (int i = 0; i < kPanelRows; ++i)
+    for (int i = 0; i < kStadiumPanelRows; ++i)
         FillGradientRect({panel.left, panel.top + i * u, panel.right, panel.top + (i + 1) * u}, Skin(kPanelColour),
                          false, kShadeLimit, dc);
-    dc.FillRect({panel.left, panel.top + kPanelRows * u, panel.right, panel.bottom}, Skin(kPanelColour));
+    dc.FillRect({panel.left, panel.top + kStadiumPanelRows * u, panel.right, panel.bottom}, Skin(kPanelColour));
     const int inset = u / 2;
-    for (const PanelRow& r : rows) {
+    for (const StadiumPanelRow& r : rows) {
         const Rect row{panel.left + inset, panel.top + r.row * u, panel.right - inset, panel.top + (r.row + 1) * u};
         if (r.heading) {
             dc.DrawText(r.value, row, TextCentred);
@@ -174,7 +171,7 @@ bool ChangeFee(CTeam& team, AdmissionHalf half, const std::string& name) {
         team.account.SetAdmissionFee(half, static_cast<uint16_t>(fee));
         return true;
     }
-    TellPlayer({name + " admission fee changement", kFeeLockedText, kFeeLockedFlags, kFeeLockedIcon});
+    TellPlayer({name + " admission fee changement", kStadiumFeeLockedText, kStadiumFeeLockedFlags, kStadiumFeeLockedIcon});
     return false;
 }
 
@@ -194,7 +191,7 @@ uint32_t SpectatorIncomeShare(const CTeam& team) {
 }
 
 void DrawStadiumScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
-    const int h = Unit(rect);
+    const int h = StadiumUnit(rect);
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
@@ -203,42 +200,42 @@ void DrawStadiumScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, b
     if (full)
         DrawPlan(team, dc, h);
 
-    Button(kStadiumDataPanel) = {plan.right + h, plan.top, rect.right - h, rect.bottom - h};
-    const Rect& panel = Button(kStadiumDataPanel);
+    ScreenButton(kStadiumDataPanel) = {plan.right + h, plan.top, rect.right - h, rect.bottom - h};
+    const Rect& panel = ScreenButton(kStadiumDataPanel);
     DrawPanelRows(team, panel, dc);
     DrawShadowFrame(panel, h / 3, Skin(kPanelColour), kShadeLimit, dc);
-    DrawHeading(panel, h, "stadium data", dc);
+    DrawStadiumHeading(panel, h, "stadium data", dc);
 
     const int step = 6 * h / 10;
-    Button(kArenaConstructionButton) = {plan.left, plan.bottom + h / 2, plan.right, plan.bottom + h};
-    Button(kBenchFeeButton) = Button(kArenaConstructionButton);
-    Button(kBenchFeeButton).Offset(0, step);
-    Button(kSeatFeeButton) = Button(kBenchFeeButton);
-    Button(kSeatFeeButton).Offset(0, step);
+    ScreenButton(kArenaConstructionButton) = {plan.left, plan.bottom + h / 2, plan.right, plan.bottom + h};
+    ScreenButton(kBenchFeeButton) = ScreenButton(kArenaConstructionButton);
+    ScreenButton(kBenchFeeButton).Offset(0, step);
+    ScreenButton(kSeatFeeButton) = ScreenButton(kBenchFeeButton);
+    ScreenButton(kSeatFeeButton).Offset(0, step);
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerUnit * h));
-    DrawBevelButton(Button(kArenaConstructionButton), "arena construction", Skin(kButtonColour), dc, kShadeLimit);
-    DrawBevelButton(Button(kBenchFeeButton), "change admission fee bench places", Skin(kButtonColour), dc,
+    DrawBevelButton(ScreenButton(kArenaConstructionButton), "arena construction", Skin(kButtonColour), dc, kShadeLimit);
+    DrawBevelButton(ScreenButton(kBenchFeeButton), "change admission fee bench places", Skin(kButtonColour), dc,
                     kShadeLimit);
-    DrawBevelButton(Button(kSeatFeeButton), "change seat admission fee", Skin(kButtonColour), dc, kShadeLimit);
+    DrawBevelButton(ScreenButton(kSeatFeeButton), "change seat admission fee", Skin(kButtonColour), dc, kShadeLimit);
 
-    const Rect& seat = Button(kSeatFeeButton);
-    Button(kSpectatorIncomeBox) = {seat.left, seat.top + h, seat.right, rect.bottom - h};
-    const Rect& box = Button(kSpectatorIncomeBox);
+    const Rect& seat = ScreenButton(kSeatFeeButton);
+    ScreenButton(kSpectatorIncomeBox) = {seat.left, seat.top + h, seat.right, rect.bottom - h};
+    const Rect& box = ScreenButton(kSpectatorIncomeBox);
     DrawIncomeBox(team, box, dc);
     DrawShadowFrame(box, h / 3, Skin(kPanelColour), kShadeLimit, dc);
-    DrawHeading(box, h, "financial informations", dc);
+    DrawStadiumHeading(box, h, "financial informations", dc);
     dc.Restore(saved);
 }
 
 bool OnStadiumScreenClick(CTeam& team, Point p, bool* redrawBackground) {
     *redrawBackground = true;
-    if (Button(kArenaConstructionButton).Contains(p)) {
+    if (ScreenButton(kArenaConstructionButton).Contains(p)) {
         ShowClubFinancesPage(team, CFinanceDetailDlg::kStadiumPage);
         return true;
     }
-    if (Button(kBenchFeeButton).Contains(p))
+    if (ScreenButton(kBenchFeeButton).Contains(p))
         return ChangeFee(team, kBenchAdmission, "bench");
-    if (Button(kSeatFeeButton).Contains(p))
+    if (ScreenButton(kSeatFeeButton).Contains(p))
         return ChangeFee(team, kSeatAdmission, "seat");
     return false;
 }

@@ -11,14 +11,13 @@ namespace {
 constexpr int kBitsPerList = 8;
 constexpr int kPageShift = kBitsPerList * kStatisticsSelectionLists;
 constexpr uint32_t kEntryMask = 0xFF;
-constexpr int kListBoxRows = 8;  // a heading and the entries shown
 constexpr int kListMarginDivisor = 20;
 
 int EntryShift(int list) { return kBitsPerList * (kStatisticsSelectionLists - 1 - list); }
 int EntryOf(uint32_t key, int list) { return static_cast<int>((key >> EntryShift(list)) & kEntryMask); }
 
 // The caption of an entry as its list last showed it; empty when it was not shown.
-std::string CaptionOf(int list, int entry) {
+std::string StatisticsBookmarksCaptionOf(int list, int entry) {
     const std::vector<std::string>& captions = g_statisticsEntryCaptions[list];
     const int shown = entry - g_statisticsSelections[list].first;
     return shown >= 0 && shown < static_cast<int>(captions.size()) ? captions[shown] : std::string();
@@ -27,7 +26,7 @@ std::string CaptionOf(int list, int entry) {
 std::string BookmarkName(uint32_t key) {
     std::string name = g_statisticsMenuNames[key >> kPageShift];
     for (int list = 0; list < kStatisticsSelectionLists && EntryOf(key, list) != kNoStatisticsEntry; ++list)
-        name += " - " + CaptionOf(list, EntryOf(key, list));
+        name += " - " + StatisticsBookmarksCaptionOf(list, EntryOf(key, list));
     return name;
 }
 

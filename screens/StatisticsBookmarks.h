@@ -6,6 +6,9 @@
 #include "platform/Geometry.h"
 #include "screens/StatisticsSelection.h"
 
+// The rows of a statistics list box: a heading and seven entries.
+constexpr int kListBoxRows = 8;
+
 // The views of the statistics screen that the manager keeps as bookmarks.
 // A view's key holds its page in bits 24-31 and its entries of lists 0, 1
 // and 2 in bits 16-23, 8-15 and 0-7; kNoStatisticsEntry marks the lists

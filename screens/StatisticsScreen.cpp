@@ -25,19 +25,17 @@
 
 namespace {
 
-constexpr int kHeaderColour = 1;
-constexpr int kBoxColour = 3;  // and the rows, tracks and frames
+constexpr int kStatisticsHeaderColour = 1;
+constexpr int kStatisticsBoxColour = 3;  // and the rows, tracks and frames
 constexpr int kSelectedColour = 6;
 constexpr int kOwnEntryColour = 17;
 constexpr int kInapplicableColour = 24;
 constexpr int kPastLastColour = 76;
-constexpr int kShade = 16;
 constexpr int kMarginDivisor = 30;  // of the screen's width
-constexpr int kListBoxRows = 8;  // a heading and seven entries
 constexpr int kListClickMarginDivisor = 20;  // of a box's width
 constexpr int kNumberedEvery = 5;
 constexpr int kStripSteps = 16;
-constexpr Point kThumbCell{120, 0};
+constexpr Point kStatisticsThumbCell{120, 0};
 constexpr Point kSecondThumbCell{80, 0};
 constexpr const char* kBookmarkMark = "F";
 constexpr int kToggleColour = 1;
@@ -46,9 +44,8 @@ constexpr int kStepCellWidth = 80;
 // The match days run eight rows to a wheel notch, a pairing block at a time.
 constexpr int kMatchDayWheelRows = 8;
 
-Rect& Button(int entry) { return g_screenButtonRects[static_cast<size_t>(entry)]; }
-Rect& ListBox(int list) { return Button(kFirstSelectionList + list); }
-Rect& ListStrip(int list) { return Button(kFirstSelectionStrip + list); }
+Rect& SelectionListBox(int list) { return ScreenButton(kFirstSelectionList + list); }
+Rect& ListStrip(int list) { return ScreenButton(kFirstSelectionStrip + list); }
 
 // In bookmark mode the first list box shows the bookmarks, and alone.
 int ShownLists() { return g_statisticsBookmarkMode ? 1 : kStatisticsSelectionLists; }
@@ -66,26 +63,26 @@ void LayOut(const Rect& r, bool full) {
     for (int list = 0; list < kStatisticsSelectionLists; ++list) {
         const int left = r.left + third * list;
         const int right = list == kStatisticsSelectionLists - 1 ? r.right : left + third;
-        ListBox(list) = {left + w, r.top, right, content.top - w};
+        SelectionListBox(list) = {left + w, r.top, right, content.top - w};
         ListStrip(list) = {left, r.top, left + w, content.top - w};
     }
-    Button(kContentLeftStrip) = {content.left - w, content.top, content.left, content.bottom};
-    Button(kContentRightStrip) = {content.right, content.top, content.right + w, content.bottom};
-    Button(kContentUpLeft) = {content.left - w, content.top - w, content.left, content.top};
-    Button(kContentDownLeft) = {content.left - w, content.bottom, content.left, content.bottom + w};
-    Button(kContentUpRight) = {content.right, content.top - w, content.right + w, content.top};
-    Button(kContentDownRight) = {content.right, content.bottom, content.right + w, content.bottom + w};
+    ScreenButton(kContentLeftStrip) = {content.left - w, content.top, content.left, content.bottom};
+    ScreenButton(kContentRightStrip) = {content.right, content.top, content.right + w, content.bottom};
+    ScreenButton(kContentUpLeft) = {content.left - w, content.top - w, content.left, content.top};
+    ScreenButton(kContentDownLeft) = {content.left - w, content.bottom, content.left, content.bottom + w};
+    ScreenButton(kContentUpRight) = {content.right, content.top - w, content.right + w, content.top};
+    ScreenButton(kContentDownRight) = {content.right, content.bottom, content.right + w, content.bottom + w};
     if (g_statisticsBookmarkMode)
-        ListBox(0).right = r.right;
+        SelectionListBox(0).right = r.right;
     // The step button stands below the content's centre, the toggle left of it.
     const int centre = (content.left + content.right) / 2;
-    Button(kContentStep) = {centre - w, content.bottom, centre + w, content.bottom + w};
-    Button(kFavouritesToggle) = Button(kContentStep);
-    Button(kFavouritesToggle).left -= content.Width() / 3;
-    Button(kFavouritesToggle).right -= content.Width() / 6;
+    ScreenButton(kContentStep) = {centre - w, content.bottom, centre + w, content.bottom + w};
+    ScreenButton(kFavouritesToggle) = ScreenButton(kContentStep);
+    ScreenButton(kFavouritesToggle).left -= content.Width() / 3;
+    ScreenButton(kFavouritesToggle).right -= content.Width() / 6;
     if (full)
         for (int page = 0; page < kStatisticsPageCount; ++page)
-            Button(kFirstStatisticsPageButton + page) = Rect{};
+            ScreenButton(kFirstStatisticsPageButton + page) = Rect{};
 }
 
 // The chosen bookmark's view becomes the page and its lists' selections.
@@ -109,7 +106,7 @@ StatisticsPageLists PageEntries(CTeam& team) {
     return StatisticsPageEntries(team);
 }
 
-void StretchCell(DeviceContext& dc, const Rect& r, Point cell, int width = kScrollBarCell) {
+void StretchStatisticsCell(DeviceContext& dc, const Rect& r, Point cell, int width = kScrollBarCell) {
     dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + width, cell.y + kScrollBarCell}, RasterOp::Copy);
 }
 
@@ -122,15 +119,15 @@ int EntryColour(EntryTone tone) {
 void DrawListStrip(DeviceContext& dc, int list, int w, bool full) {
     const Rect& strip = ListStrip(list);
     if (full) {
-        StretchCell(dc, {strip.left, strip.top, strip.right, strip.top + w}, kScrollUpCell);
-        StretchCell(dc, {strip.left, strip.bottom - w, strip.right, strip.bottom}, kScrollDownCell);
+        StretchStatisticsCell(dc, {strip.left, strip.top, strip.right, strip.top + w}, kScrollUpCell);
+        StretchStatisticsCell(dc, {strip.left, strip.bottom - w, strip.right, strip.bottom}, kScrollDownCell);
     }
     const Rect track{strip.left, strip.top + w, strip.right, strip.bottom - w};
-    FillGradientRectHorz(track, Skin(kBoxColour), true, kShade, dc);
+    FillGradientRectHorz(track, Skin(kStatisticsBoxColour), true, kShadeLimit, dc);
     const StatisticsSelection& s = ListState(list);
     if (s.count > kVisibleSelectionEntries) {
         const int y = track.top + (track.Height() - track.Width()) * s.first / (s.count - kVisibleSelectionEntries);
-        StretchCell(dc, {track.left, y, track.right, y + track.Width()}, kThumbCell);
+        StretchStatisticsCell(dc, {track.left, y, track.right, y + track.Width()}, kStatisticsThumbCell);
     }
 }
 
@@ -159,10 +156,10 @@ StatisticsListEntries BookmarkEntries() {
 
 // False when the list has no entries, which ends the lists; the bookmark
 // list is shown even without any.
-bool DrawList(DeviceContext& dc, int list, const StatisticsListEntries& entries, int w, int rowHeight) {
-    const Rect& box = ListBox(list);
+bool DrawStatisticsList(DeviceContext& dc, int list, const StatisticsListEntries& entries, int w, int rowHeight) {
+    const Rect& box = SelectionListBox(list);
     const Rect inner{box.left + w / 2, box.top + w / 2, box.right - w / 2, box.bottom - w / 2};
-    dc.FillRect(inner, Skin(kBoxColour));
+    dc.FillRect(inner, Skin(kStatisticsBoxColour));
     const StatisticsSelection& s = ListState(list);
     if (s.count == 0 && !g_statisticsBookmarkMode)
         return false;
@@ -172,9 +169,9 @@ bool DrawList(DeviceContext& dc, int list, const StatisticsListEntries& entries,
         const Rect line{inner.left, inner.top + row * rowHeight, inner.right, inner.top + (row + 1) * rowHeight};
         const int entry = s.first + row - 1;
         const bool listed = row > 0 && entry < s.count;
-        const int fill = row == 0 ? kHeaderColour : !listed ? kPastLastColour
-                                                 : entry == s.selected ? kSelectedColour : kBoxColour;
-        FillGradientRect(line, Skin(fill), true, kShade, dc);
+        const int fill = row == 0 ? kStatisticsHeaderColour : !listed ? kPastLastColour
+                                                 : entry == s.selected ? kSelectedColour : kStatisticsBoxColour;
+        FillGradientRect(line, Skin(fill), true, kShadeLimit, dc);
         if (row > 0 && IsNumbered(entry)) {
             dc.SetTextColour(Skin(kTextColour));
             dc.DrawText(Format("%d", entry + 1), line, TextLeft | TextVCenter | TextSingleLine);
@@ -204,7 +201,7 @@ bool DrawList(DeviceContext& dc, int list, const StatisticsListEntries& entries,
 }
 
 void DrawLists(DeviceContext& dc, const StatisticsPageLists& entries, int w, bool full) {
-    const int rowHeight = (ListBox(0).Height() - w) / kListBoxRows;
+    const int rowHeight = (SelectionListBox(0).Height() - w) / kListBoxRows;
     KeepTools keep(dc);
     dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
     for (auto& captions : g_statisticsEntryCaptions)
@@ -213,26 +210,26 @@ void DrawLists(DeviceContext& dc, const StatisticsPageLists& entries, int w, boo
         DrawListStrip(dc, list, w, full);
         const StatisticsListEntries& shown =
             g_statisticsBookmarkMode ? BookmarkEntries() : entries[static_cast<size_t>(list)];
-        if (!DrawList(dc, list, shown, w, rowHeight))
+        if (!DrawStatisticsList(dc, list, shown, w, rowHeight))
             break;
     }
 }
 
 void DrawFavouritesToggle(DeviceContext& dc) {
     dc.SetTextColour(Skin(kTextColour));
-    DrawBevelButton(Button(kFavouritesToggle), g_statisticsBookmarkMode ? "all statistics" : "only favorites",
-                    Skin(kToggleColour), dc, kShade);
+    DrawBevelButton(ScreenButton(kFavouritesToggle), g_statisticsBookmarkMode ? "all statistics" : "only favorites",
+                    Skin(kToggleColour), dc, kShadeLimit);
 }
 
 void DrawContentThumbs(DeviceContext& dc, int w) {
     const int rows = g_statisticsTableRows;
     if (rows <= g_statisticsTableTop || rows <= 1)
         return;
-    for (const auto& [strip, cell] : {std::pair{kContentLeftStrip, kThumbCell}, std::pair{kContentRightStrip,
+    for (const auto& [strip, cell] : {std::pair{kContentLeftStrip, kStatisticsThumbCell}, std::pair{kContentRightStrip,
                                                                                           kSecondThumbCell}}) {
-        const Rect& s = Button(strip);
+        const Rect& s = ScreenButton(strip);
         const int offset = std::max(0, (s.Height() - w) * g_statisticsTableTop / (rows - 1));
-        StretchCell(dc, {s.left, s.top + offset, s.left + w, s.top + offset + w}, cell);
+        StretchStatisticsCell(dc, {s.left, s.top + offset, s.left + w, s.top + offset + w}, cell);
     }
 }
 
@@ -251,7 +248,7 @@ void DrawCaption(DeviceContext& dc, const std::string& caption, int w) {
 // heading and seven entries; the heading stands for the entry above the
 // first shown.
 int ListRowAt(const Rect& box, int y) {
-    const int width = g_statisticsBookmarkMode ? ListBox(kStatisticsSelectionLists - 1).Width() : box.Width();
+    const int width = g_statisticsBookmarkMode ? SelectionListBox(kStatisticsSelectionLists - 1).Width() : box.Width();
     const int m = width / kListClickMarginDivisor;
     const int rowHeight = (box.Height() - 2 * m) / kListBoxRows;
     return rowHeight > 0 ? (y - (box.top + m)) / rowHeight : 0;
@@ -277,8 +274,8 @@ bool OnLists(Point p) {
             OnListStrip(s, ListStrip(list), p.y);
             return true;
         }
-        if (ListBox(list).Contains(p)) {
-            s.selected = s.first + ListRowAt(ListBox(list), p.y) - 1;
+        if (SelectionListBox(list).Contains(p)) {
+            s.selected = s.first + ListRowAt(SelectionListBox(list), p.y) - 1;
             return true;
         }
     }
@@ -288,7 +285,7 @@ bool OnLists(Point p) {
 // The left half of the step button steps back, the right half on; the
 // page's table bounds the step.
 bool OnStepButton(Point p) {
-    const Rect& step = Button(kContentStep);
+    const Rect& step = ScreenButton(kContentStep);
     if (!step.Contains(p))
         return false;
     if (p.x - step.left < step.Width() / 2) {
@@ -301,16 +298,16 @@ bool OnStepButton(Point p) {
 }
 
 bool OnContentControls(Point p) {
-    if (Button(kContentUpLeft).Contains(p) || Button(kContentUpRight).Contains(p)) {
+    if (ScreenButton(kContentUpLeft).Contains(p) || ScreenButton(kContentUpRight).Contains(p)) {
         g_statisticsTableTop = std::max(g_statisticsTableTop - 1, 0);
         return true;
     }
-    if (Button(kContentDownLeft).Contains(p) || Button(kContentDownRight).Contains(p)) {
+    if (ScreenButton(kContentDownLeft).Contains(p) || ScreenButton(kContentDownRight).Contains(p)) {
         ++g_statisticsTableTop;
         return true;
     }
     for (const int strip : {kContentLeftStrip, kContentRightStrip}) {
-        const Rect& s = Button(strip);
+        const Rect& s = ScreenButton(strip);
         if (!s.Contains(p) || g_statisticsTableRows == 0)
             continue;
         const int step = s.Height() * kStripSteps / g_statisticsTableRows;
@@ -357,7 +354,7 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
     const Rect& content = g_screenListRect;
     if (full) {
         for (int list = 0; list < ShownLists(); ++list)
-            FillSoftEdgedRect(dc, ListBox(list), Skin(kBoxColour), w / 2);
+            FillSoftEdgedRect(dc, SelectionListBox(list), Skin(kStatisticsBoxColour), w / 2);
     } else {
         // The table and its caption may be shorter than the last ones.
         RestoreScreenFrame(dc, rect, kScreenStatistics, {content.left - w, content.top - w, content.right + w,
@@ -366,12 +363,12 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
     const StatisticsPageLists entries = PageEntries(team);
     const std::string caption = DrawStatisticsPageContent(team, dc);
     g_statisticsCaption = caption;
-    DrawShadowFrame(content, w, Skin(kBoxColour), kShade, dc);
+    DrawShadowFrame(content, w, Skin(kStatisticsBoxColour), kShadeLimit, dc);
     for (const int arrow : {kContentUpLeft, kContentUpRight})
-        StretchCell(dc, Button(arrow), kScrollUpCell);
+        StretchStatisticsCell(dc, ScreenButton(arrow), kScrollUpCell);
     for (const int arrow : {kContentDownLeft, kContentDownRight})
-        StretchCell(dc, Button(arrow), kScrollDownCell);
-    StretchCell(dc, Button(kContentStep), kStepCell, kStepCellWidth);
+        StretchStatisticsCell(dc, ScreenButton(arrow), kScrollDownCell);
+    StretchStatisticsCell(dc, ScreenButton(kContentStep), kStepCell, kStepCellWidth);
     DrawContentThumbs(dc, w);
     dc.SetBackMode(BackMode::Transparent);
     DrawFavouritesToggle(dc);
@@ -381,7 +378,7 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
 
 bool OnStatisticsClick(Point p, bool* redrawBackground) {
     for (int page = 0; page < kStatisticsPageCount; ++page) {
-        if (!Button(kFirstStatisticsPageButton + page).Contains(p))
+        if (!ScreenButton(kFirstStatisticsPageButton + page).Contains(p))
             continue;
         g_statisticsBookmarkMode = false;
         g_statisticsPage = page;
@@ -389,7 +386,7 @@ bool OnStatisticsClick(Point p, bool* redrawBackground) {
         *redrawBackground = true;
         return true;
     }
-    if (Button(kFavouritesToggle).Contains(p)) {
+    if (ScreenButton(kFavouritesToggle).Contains(p)) {
         g_statisticsBookmarkMode = !g_statisticsBookmarkMode;
         g_statisticsPage = 0;
         for (StatisticsSelection& s : g_statisticsSelections)
@@ -417,7 +414,7 @@ bool OnStatisticsWheel(Point p, int rows) {
     for (int list = 0; list < ShownLists(); ++list) {
         StatisticsSelection& s = ListState(list);
         const int first = s.first + rows;
-        if (ListBox(list).Contains(p) && first >= 0 && first <= s.count - kVisibleSelectionEntries) {
+        if (SelectionListBox(list).Contains(p) && first >= 0 && first <= s.count - kVisibleSelectionEntries) {
             s.first = first;
             return true;
         }

@@ -3,20 +3,15 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kLabelColour = 3;
+constexpr int kTrainingPlanLabelColour = 3;
 constexpr int kCircleColour = 6;
 constexpr int kCirclePen = 3;
-constexpr Point kOkPicture{0, 0};
-constexpr Point kCancelPicture{50, 0};
-
-
-void DrawPicture(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, cell.x, cell.y, RasterOp::Copy);
-}
+constexpr Point kTrainingPlanCancelPicture{50, 0};
 
 }  // namespace
 
@@ -29,8 +24,8 @@ void CTrainingPlanDlg::OnPaint(DeviceContext& dc) {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, layout_.titleBand, "change training unit");
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    DrawPicture(dc, layout_.ok, kOkPicture);
-    DrawPicture(dc, layout_.cancel, kCancelPicture);
+    DrawButtonPicture(dc, layout_.ok, kOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kTrainingPlanCancelPicture);
     PaintRing(dc);
     dc.Restore(saved);
 }
@@ -44,7 +39,7 @@ void CTrainingPlanDlg::PaintRing(DeviceContext& dc) const {
     const int chosen = Kind();
     for (int kind = 1; kind <= kTrainingUnitKindCount; ++kind) {
         const Rect& label = layout_.labels[static_cast<size_t>(kind - 1)];
-        FillGradientRect(label, Skin(kLabelColour), false, kShadeLimit, dc);
+        FillGradientRect(label, Skin(kTrainingPlanLabelColour), false, kShadeLimit, dc);
         dc.DrawText(g_trainingUnitNames[kind - 1], label, TextCentred);
         if (kind == chosen)
             dc.InvertRect(label);

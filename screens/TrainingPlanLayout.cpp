@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/BoxMeasures.h"
+
 namespace {
 
-constexpr int kInset = 5;
 // The first kind of each group; the groups follow one another.
 constexpr std::array<int, TrainingPlanLayout::kGroupCount> kFirstKindOfGroup = {1, 9, 18, 21, 25};
 constexpr int kLabelWidthDivisor = 4;
@@ -51,10 +52,10 @@ TrainingPlanLayout LayOutTrainingPlan(const Rect& client) {
     const int button = TrainingPlanLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + TrainingPlanLayout::kTitleHeight};
     // The pictures have a strip of their own below the ring.
-    const int bottom = client.bottom - kInset;
-    l.ok = {client.right - kInset - button, bottom - button, client.right - kInset, bottom};
-    l.cancel = {client.left + kInset, bottom - button, client.left + kInset + button, bottom};
-    const Rect ring{client.left + kInset, l.titleBand.bottom + kInset, client.right - kInset, l.ok.top - kInset};
+    const int bottom = client.bottom - kBoxInset;
+    l.ok = {client.right - kBoxInset - button, bottom - button, client.right - kBoxInset, bottom};
+    l.cancel = {client.left + kBoxInset, bottom - button, client.left + kBoxInset + button, bottom};
+    const Rect ring{client.left + kBoxInset, l.titleBand.bottom + kBoxInset, client.right - kBoxInset, l.ok.top - kBoxInset};
     const int rowHeight = ring.Height() / TrainingPlanLayout::kRingRows;
     const int radius = std::max(0, std::min(ring.Height() / 2, ring.Width() / 2 - ring.Width() / kLabelWidthDivisor - rowHeight));
     const Point c = ring.Center();

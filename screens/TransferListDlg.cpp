@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/PlayerMessages.h"
 #include "screens/MeetingDateDlg.h"
+#include "screens/TransferTalksStart.h"
 #include "ui/DialogUnits.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -15,15 +16,11 @@
 
 namespace {
 
-using L = TransferListLayout;
-
-constexpr uint32_t kQuestionFlags = MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_TEAM;
-constexpr uint32_t kRefusalFlags = MSG_BLUE | MSG_OK | MSG_TEAM;
-constexpr uint32_t kTalksFlags = MSG_BLUE | MSG_OK | MSG_MESSAGE;
-constexpr int kQuestionIcon = 3;
-constexpr int kRefusalIcon = 2;
+constexpr uint32_t kTransferListQuestionFlags = MSG_BLUE | MSG_OK | MSG_CANCEL | MSG_TEAM;
+constexpr uint32_t kTransferListRefusalFlags = MSG_BLUE | MSG_OK | MSG_TEAM;
+constexpr int kTransferListQuestionIcon = 3;
+constexpr int kTransferListRefusalIcon = 2;
 constexpr int kOccupiedIcon = 4;
-constexpr int kStartedIcon = 0;
 constexpr int kTurnedDownIcon = 1;
 // A professional with fewer years left cannot leave the list in the spring.
 constexpr int kExtensionYears = 2;
@@ -93,14 +90,14 @@ void CTransferListDlg::OnLButtonDown(unsigned, Point p) {
         }
         return;
     }
-    for (int i = 0; i < L::kMinimumButtons; ++i)
+    for (int i = 0; i < TransferListLayout::kMinimumButtons; ++i)
         if (layout_.minimumButtons[static_cast<size_t>(i)].Contains(p)) {
             g_transferListMinimumStrength = i + 1;
             firstShownRow = 0;
             SortList();
             return Invalidate();
         }
-    for (int column = L::kFirstSortColumn; column <= L::kLastSortColumn; ++column)
+    for (int column = TransferListLayout::kFirstSortColumn; column <= TransferListLayout::kLastSortColumn; ++column)
         if (layout_.headers[static_cast<size_t>(column)].Contains(p)) {
             sortColumn = column;
             SortList();
@@ -153,7 +150,7 @@ void CTransferListDlg::ActOnSelection() {
 void CTransferListDlg::OfferWithdrawal(const TransferListRow& row) {
     const std::string name = row.player->GetDisplayName(false);
     if (!TellPlayer({"player on transfer list", "Should " + name + " be taken from the transfer list ?",
-                     kQuestionFlags, kQuestionIcon}))
+                     kTransferListQuestionFlags, kTransferListQuestionIcon}))
         return;
     if (nation_->WithdrawFromTransferList(row.player)) {
         FillList();
@@ -163,7 +160,7 @@ void CTransferListDlg::OfferWithdrawal(const TransferListRow& row) {
     TellPlayer({"not possible",
                 name + " can't be taken from the transfer list." +
                     (shortContract ? " The contract should be extended" : " A negotiation lines up."),
-                kRefusalFlags, kRefusalIcon});
+                kTransferListRefusalFlags, kTransferListRefusalIcon});
 }
 
 // Talks already running keep their day, so no date is asked; the day

@@ -9,6 +9,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/TransferMarket.h"
@@ -19,16 +20,11 @@
 
 namespace {
 
-using L = TransferListLayout;
 using Mark = TransferListRow::Mark;
 
-constexpr int kOddRowColour = 3;
-constexpr int kEvenRowColour = 4;
-constexpr int kHeaderColour = 9;
-constexpr int kButtonColour = 1;
-constexpr int kBarColour = 3;
-constexpr int kCellPadding = 4;
-constexpr Point kClosePicture{50, 0};
+constexpr int kTransferListHeaderColour = 9;
+constexpr int kTransferListCellPadding = 4;
+constexpr Point kTransferListClosePicture{50, 0};
 
 // Skin colours of the rows by their mark.
 constexpr int kOwnPlayerColour = 14;
@@ -37,11 +33,10 @@ constexpr int kLoanColour = 51;
 constexpr int kPricedColour = 57;
 constexpr int kFreePlayerColour = 73;
 
-constexpr const char* kHeadings[L::kColumns] = {"name", "pos", "st",        "tal",  "age",
+constexpr const char* kTransferListHeadings[TransferListLayout::kColumns] = {"name", "pos", "st",        "tal",  "age",
                                                "lg",   "contract", "condition", "club", "da"};
 // The talks' day by its offset, 1 to 5.
 constexpr const char* kTalkDays[] = {"--", "Mo", "Tu", "We", "Th", "Fr"};
-
 
 // The narrow columns take their texts in two thirds of a row's height.
 Font ListFont(const TransferListLayout& l) { return FontForHeight(l.RowHeight() * 2 / 3); }
@@ -67,8 +62,8 @@ std::string ConditionText(const TransferListRow& row) {
     return row.price == 0 ? std::string("purchase") : Format("purchase (%u \x80)", row.price);
 }
 
-void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kCellPadding;
+void DrawTransferListLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+    cell.left += kTransferListCellPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -96,7 +91,7 @@ void CTransferListDlg::OnPaint(DeviceContext& dc) {
 
 void CTransferListDlg::DrawStrip(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.negotiate.Height()));
-    for (int i = 0; i < L::kMinimumButtons; ++i) {
+    for (int i = 0; i < TransferListLayout::kMinimumButtons; ++i) {
         const Rect& button = layout_.minimumButtons[static_cast<size_t>(i)];
         DrawBevelButton(button, Format("%d", i + 1), Skin(kButtonColour), dc, 0);
         if (i + 1 == g_transferListMinimumStrength)
@@ -104,16 +99,16 @@ void CTransferListDlg::DrawStrip(DeviceContext& dc) const {
     }
     DrawBevelButton(layout_.negotiate, "negotiate", Skin(kButtonColour), dc, 0);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferListClosePicture.x, kTransferListClosePicture.y,
               RasterOp::Copy);
 }
 
 void CTransferListDlg::DrawHeader(DeviceContext& dc) const {
     dc.SelectFont(ListFont(layout_));
-    for (int c = 0; c < L::kColumns; ++c) {
+    for (int c = 0; c < TransferListLayout::kColumns; ++c) {
         const Rect& head = layout_.headers[static_cast<size_t>(c)];
-        DrawCushionButton(head, "", Skin(kHeaderColour), dc, kShadeLimit);
-        DrawCentred(dc, kHeadings[c], head);
+        DrawCushionButton(head, "", Skin(kTransferListHeaderColour), dc, kShadeLimit);
+        DrawCentred(dc, kTransferListHeadings[c], head);
         if (c == sortColumn)
             dc.InvertRect(head);
     }
@@ -138,15 +133,15 @@ void CTransferListDlg::DrawRow(DeviceContext& dc, int line, const TransferListRo
     const CPlayer& p = *row.player;
     dc.SetTextColour(ColourOf(row.mark));
     auto cell = [&](int column) { return layout_.Cell(column, r); };
-    DrawLeft(dc, row.name, cell(0));
+    DrawTransferListLeft(dc, row.name, cell(0));
     DrawCentred(dc, PositionWithAlternative(p), cell(1));
     DrawCentred(dc, Format("%d", p.GetStrengthClass()), cell(2));
     DrawRowTalentBadge(dc, cell(3), p.GetTalent());
     DrawCentred(dc, Format("%d", row.age), cell(4));
     DrawCentred(dc, row.leagueLevel != 0 ? Format("%d", row.leagueLevel) : std::string("-"), cell(5));
     DrawCentred(dc, row.contractEndYear != 0 ? Format("%d", row.contractEndYear) : std::string("--"), cell(6));
-    DrawLeft(dc, ConditionText(row), cell(7));
-    DrawLeft(dc, row.clubName, cell(8));
+    DrawTransferListLeft(dc, ConditionText(row), cell(7));
+    DrawTransferListLeft(dc, row.clubName, cell(8));
     DrawCentred(dc, kTalkDays[row.TalkDay() <= TransferEntry::kMaxTalksOffset ? row.TalkDay() : 0], cell(9));
     dc.SetTextColour(Skin(kTextColour));
 }

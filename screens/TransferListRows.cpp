@@ -19,14 +19,13 @@ namespace {
 constexpr int kAgeBase = 1000;
 constexpr int kYearBase = 10000;
 constexpr int kPriceScale = 8;
-constexpr int kSeasonEndMonth = 6;
 
-std::string FullName(const CPlayer& p) { return p.firstName + " " + p.lastName; }
+std::string TransferListRowsFullName(const CPlayer& p) { return p.firstName + " " + p.lastName; }
 
-TransferListRow RowOf(CPlayer& p) {
+TransferListRow TransferListRowsRowOf(CPlayer& p) {
     TransferListRow row;
     row.player = &p;
-    row.name = FullName(p);
+    row.name = TransferListRowsFullName(p);
     row.age = p.GetAge();
     return row;
 }
@@ -51,7 +50,7 @@ TransferListRow::Mark MarkOf(const TransferListRow& row, const TransferEntry& en
 }
 
 TransferListRow ListedRow(const CNation& nation, size_t index, const CTeam* team) {
-    TransferListRow row = RowOf(*nation.listedPlayers[index]);
+    TransferListRow row = TransferListRowsRowOf(*nation.listedPlayers[index]);
     TransferEntry entry;
     nation.GetTransferEntry(index, entry);
     if (entry.leagueByte < nation.leagues.size())
@@ -86,7 +85,7 @@ std::vector<TransferListRow> FillTransferList(const CNation& nation, const CTeam
     for (size_t i = 0; i < nation.listedPlayers.size(); ++i)
         rows.push_back(ListedRow(nation, i, team));
     for (const auto& p : nation.freePlayers) {
-        TransferListRow row = RowOf(*p);
+        TransferListRow row = TransferListRowsRowOf(*p);
         row.flags = TransferListRow::kFreePlayer;
         row.clubName = "--";
         row.mark = TransferListRow::Mark::kFreePlayer;

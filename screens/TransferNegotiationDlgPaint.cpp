@@ -9,6 +9,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -17,35 +18,29 @@
 
 namespace {
 
-using L = TransferNegotiationLayout;
-
-constexpr int kTitleBandColour = 1;
-constexpr int kRowColour = 3;
 constexpr int kUserRowColour = 6;
-constexpr int kHeaderColour = 12;
+constexpr int kTransferNegotiationHeaderColour = 12;
 constexpr int kMarkerOnColour = 11;
 constexpr int kMarkerOffColour = 13;
-constexpr int kButtonColour = 1;
-constexpr int kBarColour = 0;
+constexpr int kTransferNegotiationBarColour = 0;
 constexpr int kOwnMarkerColour = 11;
 constexpr int kWorthMarkerColour = 12;
 constexpr int kCounterMarkerColour = 13;
 constexpr Colour kRaiseColour = Rgb(196, 255, 128);
-constexpr Point kClosePicture{50, 0};
-constexpr int kPadding = 4;
+constexpr Point kTransferNegotiationClosePicture{50, 0};
+constexpr int kTransferNegotiationPadding = 4;
 constexpr int kIconsPerGroup = 5;
 constexpr int kMaxIcons = 15;
 constexpr int kIconStep = 2;  // percent of spread per icon
 
-constexpr const char* kHeadings[L::kColumnCount] = {"team",  "status", "basic salary",  "match bonus",
+constexpr const char* kTransferNegotiationHeadings[TransferNegotiationLayout::kColumnCount] = {"team",  "status", "basic salary",  "match bonus",
                                                     "length", "valid", "fixed tr. fee", "prof. pl."};
-
 
 Rect TopHalf(const Rect& r) { return {r.left, r.top, r.right, r.top + r.Height() / 2}; }
 Rect BottomHalf(const Rect& r) { return {r.left, r.top + r.Height() / 2, r.right, r.bottom}; }
-Rect Padded(const Rect& r) { return {r.left + kPadding, r.top, r.right - kPadding, r.bottom}; }
+Rect TransferNegotiationPadded(const Rect& r) { return {r.left + kTransferNegotiationPadding, r.top, r.right - kTransferNegotiationPadding, r.bottom}; }
 
-std::string Euros(uint32_t amount) { return Format("%u \x80", amount); }
+std::string TransferNegotiationEuros(uint32_t amount) { return Format("%u \x80", amount); }
 
 // Face cells of the mood pictures by how much patience is left.
 int PatienceFace(int32_t patience) {
@@ -81,7 +76,7 @@ void DrawOption(DeviceContext& dc, const Rect& line, const char* label, bool set
     const int side = std::max(line.Height() / 2, 2);
     const int top = line.top + (line.Height() - side) / 2;
     DrawShadedDot({line.left, top, line.left + side, top + side}, Skin(set ? kMarkerOnColour : kMarkerOffColour), dc);
-    dc.DrawText(label, Rect{line.left + side + kPadding, line.top, line.right, line.bottom},
+    dc.DrawText(label, Rect{line.left + side + kTransferNegotiationPadding, line.top, line.right, line.bottom},
                 TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -104,7 +99,7 @@ void CTransferNegotiationDlg::OnPaint(DeviceContext& dc) {
     FillGradientRect(layout_.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
     DrawDialogTitle(dc, layout_.titleBand, Title());
     const Rect& close = layout_.closeBox;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferNegotiationClosePicture.x, kTransferNegotiationClosePicture.y,
               RasterOp::Copy);
     dc.SelectFont(FontForHeight(layout_.caption.Height()));
     dc.DrawText(Caption(), layout_.caption, TextLeft | TextVCenter | TextSingleLine);
@@ -126,9 +121,9 @@ void CTransferNegotiationDlg::PaintOffers(DeviceContext& dc) const {
     const Rect head = layout_.Header();
     dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
     // The cushions' own text would follow their height; the headings keep the table's size.
-    for (int c = 0; c < L::kColumnCount; ++c) {
-        DrawCushionButton(layout_.Cell(c, head), "", Skin(kHeaderColour), dc, kShadeLimit);
-        dc.DrawText(kHeadings[c], layout_.Cell(c, head), TextCentred);
+    for (int c = 0; c < TransferNegotiationLayout::kColumnCount; ++c) {
+        DrawCushionButton(layout_.Cell(c, head), "", Skin(kTransferNegotiationHeaderColour), dc, kShadeLimit);
+        dc.DrawText(kTransferNegotiationHeadings[c], layout_.Cell(c, head), TextCentred);
     }
     for (int slot = 0; slot < kSlots; ++slot)
         if (TakesPart(slot))
@@ -143,12 +138,12 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     const Rect row = layout_.SlotRow(slot);
     FillGradientRect(row, Skin(kRowColour), false, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
-    PaintSlotName(dc, slot, layout_.Cell(L::kTeam, row));
-    dc.DrawText(s.offering ? "offering" : "out", Padded(TopHalf(layout_.Cell(L::kStatus, row))),
+    PaintSlotName(dc, slot, layout_.Cell(TransferNegotiationLayout::kTeam, row));
+    dc.DrawText(s.offering ? "offering" : "out", TransferNegotiationPadded(TopHalf(layout_.Cell(TransferNegotiationLayout::kStatus, row))),
                 TextLeft | TextVCenter | TextSingleLine);
     if (!s.offering) {
-        for (int c = L::kSalary; c < L::kColumnCount; ++c)
-            dc.DrawText("--", Padded(TopHalf(layout_.Cell(c, row))), TextLeft | TextVCenter | TextSingleLine);
+        for (int c = TransferNegotiationLayout::kSalary; c < TransferNegotiationLayout::kColumnCount; ++c)
+            dc.DrawText("--", TransferNegotiationPadded(TopHalf(layout_.Cell(c, row))), TextLeft | TextVCenter | TextSingleLine);
         return;
     }
     PaintOfferCells(dc, s, row);
@@ -158,36 +153,36 @@ void CTransferNegotiationDlg::PaintSlotName(DeviceContext& dc, int slot, const R
     const CTeam* club = ClubOf(slot);
     if (slot == kUserSlot)
         FillTubeRect(Skin(kUserRowColour), cell, dc, kShadeLimit);
-    dc.DrawText(club->name, Padded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
     if (slot == kUserSlot)
         return;
     const std::string manager =
         club->managerFirstName + " " + club->managerSurname + Format(", comp. %d", club->managerCompetence);
-    dc.DrawText(manager, Padded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(manager, TransferNegotiationPadded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
 }
 
 void CTransferNegotiationDlg::PaintOfferCells(DeviceContext& dc, const NegotiationSlot& s, const Rect& row) const {
     const PlayerContract& o = s.offer;
     const unsigned flags = TextLeft | TextVCenter | TextSingleLine;
-    auto top = [&](int column) { return Padded(TopHalf(layout_.Cell(column, row))); };
-    auto bottom = [&](int column) { return Padded(BottomHalf(layout_.Cell(column, row))); };
+    auto top = [&](int column) { return TransferNegotiationPadded(TopHalf(layout_.Cell(column, row))); };
+    auto bottom = [&](int column) { return TransferNegotiationPadded(BottomHalf(layout_.Cell(column, row))); };
     if (o.salary != 0)
-        dc.DrawText(Euros(o.salary), top(L::kSalary), flags);
-    DrawSpreadIcons(dc, bottom(L::kSalary), s.salarySpread);
+        dc.DrawText(TransferNegotiationEuros(o.salary), top(TransferNegotiationLayout::kSalary), flags);
+    DrawSpreadIcons(dc, bottom(TransferNegotiationLayout::kSalary), s.salarySpread);
     if (o.bonus != 0)
-        dc.DrawText(Euros(o.bonus), top(L::kBonus), flags);
-    DrawSpreadIcons(dc, bottom(L::kBonus), s.bonusSpread);
+        dc.DrawText(TransferNegotiationEuros(o.bonus), top(TransferNegotiationLayout::kBonus), flags);
+    DrawSpreadIcons(dc, bottom(TransferNegotiationLayout::kBonus), s.bonusSpread);
     if (!o.professional)
-        dc.DrawText("--", top(L::kLength), flags);
+        dc.DrawText("--", top(TransferNegotiationLayout::kLength), flags);
     else if (o.years > 0)
-        dc.DrawText(Format("%d y", o.years), top(L::kLength), flags);
-    dc.DrawText(o.clause == 0 ? "--" : Format("%d. league", o.clause), top(L::kValid), flags);
-    dc.DrawText(o.fixedFee == 0 ? "--" : Euros(o.fixedFee), top(L::kFixedFee), flags);
-    dc.DrawText(o.professional ? "yes" : "no", top(L::kProfessional), flags);
+        dc.DrawText(Format("%d y", o.years), top(TransferNegotiationLayout::kLength), flags);
+    dc.DrawText(o.clause == 0 ? "--" : Format("%d. league", o.clause), top(TransferNegotiationLayout::kValid), flags);
+    dc.DrawText(o.fixedFee == 0 ? "--" : TransferNegotiationEuros(o.fixedFee), top(TransferNegotiationLayout::kFixedFee), flags);
+    dc.DrawText(o.professional ? "yes" : "no", top(TransferNegotiationLayout::kProfessional), flags);
     if (!o.professional)
         return;
-    DrawOption(dc, bottom(L::kLength), "club option", o.clubOption);
-    DrawOption(dc, bottom(L::kFixedFee), "player option", o.playerOption);
+    DrawOption(dc, bottom(TransferNegotiationLayout::kLength), "club option", o.clubOption);
+    DrawOption(dc, bottom(TransferNegotiationLayout::kFixedFee), "player option", o.playerOption);
 }
 
 // The round's progress across the status cells of the clubs still bidding.
@@ -198,7 +193,7 @@ void CTransferNegotiationDlg::PaintRaiseBars(DeviceContext& dc) const {
         const NegotiationSlot& s = slots[static_cast<size_t>(slot)];
         if (!TakesPart(slot) || !s.offering || s.health == 0)
             continue;
-        const Rect cell = BottomHalf(layout_.Cell(L::kStatus, layout_.SlotRow(slot)));
+        const Rect cell = BottomHalf(layout_.Cell(TransferNegotiationLayout::kStatus, layout_.SlotRow(slot)));
         const int width = cell.Width() * animationStep_ / kRaiseSteps;
         if (width > 0)
             FillTubeRect(kRaiseColour, Rect{cell.left, cell.top, cell.left + width, cell.bottom}, dc, kShadeLimit);
@@ -214,20 +209,20 @@ void CTransferNegotiationDlg::PaintCosts(DeviceContext& dc) const {
     dc.DrawText("patience", layout_.patienceLabel, flags);
     DrawMoodFace(dc, layout_.patiencePicture, PatienceFace(patience));
     dc.DrawText("amount", layout_.amountLabel, flags);
-    dc.DrawText(Euros(counterAmount), layout_.amountValue, flags);
+    dc.DrawText(TransferNegotiationEuros(counterAmount), layout_.amountValue, flags);
     PaintButton(dc, layout_.propose, selling ? "pass a demand" : "pass an offer");
     PaintButton(dc, layout_.accept, selling ? "accept offer" : "accept demand");
 }
 
 void CTransferNegotiationDlg::PaintScale(DeviceContext& dc) const {
     const TransferNegotiationLayout& l = layout_;
-    FillTubeRect(Skin(kBarColour), l.scaleBar, dc, kShadeLimit);
+    FillTubeRect(Skin(kTransferNegotiationBarColour), l.scaleBar, dc, kShadeLimit);
     dc.SelectFont(FontForHeight(l.scaleBar.Height()));
     DrawBevelButton(l.minus, "-", Skin(kButtonColour), dc, kShadeLimit);
     DrawBevelButton(l.plus, "+", Skin(kButtonColour), dc, kShadeLimit);
     dc.SelectFont(FontForHeight(l.scaleEnds.Height() * 2 / 3));
-    dc.DrawText(Euros(scaleLow), l.scaleEnds, TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(Euros(scaleHigh), l.scaleEnds, TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(TransferNegotiationEuros(scaleLow), l.scaleEnds, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(TransferNegotiationEuros(scaleHigh), l.scaleEnds, TextRight | TextVCenter | TextSingleLine);
     if (Failed()) {
         dc.DrawText("negotiation failed", l.ownLabels, TextCentred);
         return;
@@ -257,6 +252,6 @@ void CTransferNegotiationDlg::PaintFixedCosts(DeviceContext& dc) const {
                 l.fixedSecondLine, TextCentred);
     const unsigned flags = TextLeft | TextVCenter | TextSingleLine;
     dc.DrawText("amount", l.amountLabel, flags);
-    dc.DrawText(Euros(freeTransfer ? 0 : listedPrice), l.amountValue, flags);
+    dc.DrawText(TransferNegotiationEuros(freeTransfer ? 0 : listedPrice), l.amountValue, flags);
     PaintButton(dc, l.accept, "confirm");
 }

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr int kMargin = 20;
-constexpr int kGap = 8;
-constexpr int kButtonHeight = 36;
+constexpr int kTransferNegotiationMargin = 20;
+constexpr int kTransferNegotiationGap = 8;
+constexpr int kTransferNegotiationButtonHeight = 36;
 constexpr int kCaptionShare = 16;  // the caption takes a sixteenth of the height
 constexpr int kCostLines = 9;      // the transfer-costs page in lines of equal height
 // The table's columns in thirty-seconds of its width.
-constexpr int kColumnUnits[TransferNegotiationLayout::kColumnCount] = {7, 3, 4, 4, 4, 3, 5, 2};
-constexpr int kWidthUnits = 32;
+constexpr int kTransferNegotiationColumnUnits[TransferNegotiationLayout::kColumnCount] = {7, 3, 4, 4, 4, 3, 5, 2};
+constexpr int kTransferNegotiationWidthUnits = 32;
 
 Rect LineOf(const Rect& area, int lines, int line) {
     const int h = area.Height() / lines;
@@ -31,8 +31,8 @@ Rect TransferNegotiationLayout::SlotRow(int slot) const {
 Rect TransferNegotiationLayout::Cell(int column, const Rect& row) const {
     int left = row.left;
     for (int c = 0; c < column; ++c)
-        left += table.Width() * kColumnUnits[c] / kWidthUnits;
-    const int width = table.Width() * kColumnUnits[column] / kWidthUnits;
+        left += table.Width() * kTransferNegotiationColumnUnits[c] / kTransferNegotiationWidthUnits;
+    const int width = table.Width() * kTransferNegotiationColumnUnits[column] / kTransferNegotiationWidthUnits;
     const int right = column == kColumnCount - 1 ? row.right : left + width;
     return {left, row.top, right, row.bottom};
 }
@@ -49,18 +49,18 @@ TransferNegotiationLayout LayOutTransferNegotiation(const Rect& client) {
     L l;
     l.titleBand = {client.left, client.top, client.right, client.top + L::kTitleHeight};
     l.closeBox = {client.right - L::kCloseSize, client.top, client.right, client.top + L::kCloseSize};
-    l.caption = {client.left + kMargin, l.titleBand.bottom + kGap, client.right - kMargin,
-                 l.titleBand.bottom + kGap + client.Height() / kCaptionShare};
+    l.caption = {client.left + kTransferNegotiationMargin, l.titleBand.bottom + kTransferNegotiationGap, client.right - kTransferNegotiationMargin,
+                 l.titleBand.bottom + kTransferNegotiationGap + client.Height() / kCaptionShare};
 
-    const int bottom = client.bottom - kMargin;
+    const int bottom = client.bottom - kTransferNegotiationMargin;
     const int buttonWidth = client.Width() / 4;
-    l.passOffer = {client.left + kMargin, bottom - kButtonHeight, client.left + kMargin + buttonWidth, bottom};
-    l.information = {client.right - kMargin - buttonWidth, bottom - kButtonHeight, client.right - kMargin, bottom};
+    l.passOffer = {client.left + kTransferNegotiationMargin, bottom - kTransferNegotiationButtonHeight, client.left + kTransferNegotiationMargin + buttonWidth, bottom};
+    l.information = {client.right - kTransferNegotiationMargin - buttonWidth, bottom - kTransferNegotiationButtonHeight, client.right - kTransferNegotiationMargin, bottom};
     l.propose = l.passOffer;
     l.accept = l.information;
 
-    const Rect area{client.left + kMargin, l.caption.bottom + kGap, client.right - kMargin,
-                    bottom - kButtonHeight - kGap};
+    const Rect area{client.left + kTransferNegotiationMargin, l.caption.bottom + kTransferNegotiationGap, client.right - kTransferNegotiationMargin,
+                    bottom - kTransferNegotiationButtonHeight - kTransferNegotiationGap};
     l.table = area;
 
     const int h = area.Height() / kCostLines;
@@ -69,7 +69,7 @@ TransferNegotiationLayout LayOutTransferNegotiation(const Rect& client) {
     const Rect barLine = LineOf(area, kCostLines, 3);
     l.minus = {area.left, barLine.top, area.left + h, barLine.bottom};
     l.plus = {area.right - h, barLine.top, area.right, barLine.bottom};
-    l.scaleBar = {l.minus.right + kGap, barLine.top, l.plus.left - kGap, barLine.bottom};
+    l.scaleBar = {l.minus.right + kTransferNegotiationGap, barLine.top, l.plus.left - kTransferNegotiationGap, barLine.bottom};
     l.scaleEnds = {l.scaleBar.left, barLine.bottom, l.scaleBar.right, barLine.bottom + h};
     l.worthLabels = {l.scaleBar.left, l.scaleEnds.bottom, l.scaleBar.right, l.scaleEnds.bottom + h};
 

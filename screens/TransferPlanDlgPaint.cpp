@@ -4,6 +4,7 @@
 #include "screens/MarketColours.h"
 #include "screens/PlayerRowTexts.h"
 #include "screens/TransferPlanDlg.h"
+#include "ui/BoxMeasures.h"
 #include "ui/Buttons.h"
 #include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
@@ -16,18 +17,15 @@
 
 namespace {
 
-using L = TransferPlanLayout;
-
-constexpr int kListFillColour = 6;
-constexpr int kTitleTenths = 150;
+constexpr int kTransferPlanListFillColour = 6;
 constexpr int kRowFontTenths = 5;  // tenths of a point per pixel of a row
-constexpr int kCellPadding = 3;
-constexpr Point kClosePicture{0, 0};
-constexpr const char* kTabLabels[L::kTabs] = {"own team", "nation"};
-constexpr const char* kHeadings[L::kColumns] = {"name", "pos.", "st.", "ta.", "age", "club", "destination"};
+constexpr int kTransferPlanCellPadding = 3;
+constexpr Point kTransferPlanClosePicture{0, 0};
+constexpr const char* kTabLabels[TransferPlanLayout::kTabs] = {"own team", "nation"};
+constexpr const char* kTransferPlanHeadings[TransferPlanLayout::kColumns] = {"name", "pos.", "st.", "ta.", "age", "club", "destination"};
 
-void DrawLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kCellPadding;
+void DrawTransferPlanLeft(DeviceContext& dc, const std::string& text, Rect cell) {
+    cell.left += kTransferPlanCellPadding;
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -47,23 +45,23 @@ void CTransferPlanDlg::OnPaint(DeviceContext& dc) {
     dc.DrawText("planing - upcoming transfers", layout_.titleBand, TextCentred);
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferPlanClosePicture.x, kTransferPlanClosePicture.y,
               RasterOp::Copy);
 
     dc.SelectFont(FontForHeight(layout_.tabs[0].Height() * 2 / 3));
-    for (int t = 0; t < L::kTabs; ++t) {
+    for (int t = 0; t < TransferPlanLayout::kTabs; ++t) {
         DrawBevelButton(layout_.tabs[static_cast<size_t>(t)], kTabLabels[t], Skin(kMarketPanelColour), dc, 0);
         if (t == g_transferPlanShowsNation)
             dc.InvertRect(layout_.tabs[static_cast<size_t>(t)]);
     }
     dc.SelectFont(FontForHeight(layout_.headers[0].Height() * 2 / 3));
-    for (int c = 0; c < L::kColumns; ++c) {
+    for (int c = 0; c < TransferPlanLayout::kColumns; ++c) {
         const Rect& head = layout_.headers[static_cast<size_t>(c)];
         if (Sorts(c))
-            DrawBevelButton(head, kHeadings[c], Skin(kMarketPanelColour), dc, 0);
+            DrawBevelButton(head, kTransferPlanHeadings[c], Skin(kMarketPanelColour), dc, 0);
         else {
             FillGradientRect(head, Skin(kMarketOddRowColour), true, kShadeLimit, dc);
-            dc.DrawText(kHeadings[c], head, TextCentred);
+            dc.DrawText(kTransferPlanHeadings[c], head, TextCentred);
         }
         if (c == sortColumn)
             dc.InvertRect(head);
@@ -74,7 +72,7 @@ void CTransferPlanDlg::OnPaint(DeviceContext& dc) {
 
 void CTransferPlanDlg::DrawList(DeviceContext& dc) const {
     const Rect& list = layout_.list;
-    FillRaisedRect(list, Skin(kListFillColour), true, kShadeLimit, dc);
+    FillRaisedRect(list, Skin(kTransferPlanListFillColour), true, kShadeLimit, dc);
     dc.SelectFont(Font::Point(g_fontFaceName, kRowFontTenths * layout_.RowHeight()));
     dc.SetTextColour(Skin(kTextColour));
     for (int line = 0; line < kShownRows; ++line) {
@@ -85,13 +83,13 @@ void CTransferPlanDlg::DrawList(DeviceContext& dc) const {
         const CPlayer& p = *row.player;
         const Rect r = layout_.Row(line);
         auto cell = [&](int column) { return layout_.Cell(column, r); };
-        DrawLeft(dc, p.firstName + " " + p.lastName, cell(0));
+        DrawTransferPlanLeft(dc, p.firstName + " " + p.lastName, cell(0));
         dc.DrawText(PositionWithAlternative(p), cell(1), TextCentred);
         dc.DrawText(Format("%d", p.GetStrengthClass()), cell(2), TextCentred);
         DrawRowTalentBadge(dc, cell(3), p.GetTalent());
         dc.DrawText(Format("%d", p.GetAge()), cell(4), TextCentred);
-        DrawLeft(dc, row.clubName, cell(5));
-        DrawLeft(dc, row.destinationName, cell(6));
+        DrawTransferPlanLeft(dc, row.clubName, cell(5));
+        DrawTransferPlanLeft(dc, row.destinationName, cell(6));
     }
     const Rect& bar = layout_.scrollBar;
     FillGradientRectHorz(bar, Skin(kMarketOddRowColour), true, kShadeLimit, dc);

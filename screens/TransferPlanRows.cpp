@@ -15,18 +15,18 @@ void ResetTransferPlanChoice() { g_transferPlanShowsNation = 0; }
 namespace {
 
 constexpr int kPositionBase = 8;
-constexpr int kAgeBase = 150;
+constexpr int kTransferPlanRowsAgeBase = 150;
 
 std::string CurrentClubName(const CPlayer* player, const CNation& nation) {
     uint8_t squadIndex = 0;
     return g_manager.ResolveTeam(g_manager.GetPlayerRef(player, squadIndex, &nation))->name;
 }
 
-int SortKey(const CPlayer& p, int column) {
+int TransferPlanRowsSortKey(const CPlayer& p, int column) {
     switch (column) {
     case kPlanByPosition: return kPositionBase - p.GetPosition();
     case kPlanByTalent: return p.GetTalent();
-    case kPlanByAge: return kAgeBase - p.GetAge();
+    case kPlanByAge: return kTransferPlanRowsAgeBase - p.GetAge();
     default: return p.GetStrengthClass();
     }
 }
@@ -57,7 +57,7 @@ std::vector<uint16_t> SortTransferPlan(const std::vector<TransferPlanRow>& rows,
     std::vector<uint16_t> order;
     std::vector<int> keys;
     for (size_t i = 0; i < rows.size(); ++i) {
-        const int key = SortKey(*rows[i].player, sortColumn);
+        const int key = TransferPlanRowsSortKey(*rows[i].player, sortColumn);
         const auto at = std::find_if(keys.begin(), keys.end(), [key](int placed) { return placed < key; });
         order.insert(order.begin() + (at - keys.begin()), static_cast<uint16_t>(i));
         keys.insert(at, key);

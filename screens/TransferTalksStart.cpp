@@ -16,10 +16,8 @@
 namespace {
 
 constexpr uint32_t kChangedTeamFlags = MSG_GREEN | MSG_OK | MSG_TEAM;
-constexpr uint32_t kTalksFlags = MSG_BLUE | MSG_OK | MSG_MESSAGE;
 constexpr int kChangedTeamIcon = 4;
-constexpr int kStartedIcon = 0;
-constexpr int kRefusedIcon = 1;
+constexpr int kTransferTalksStartRefusedIcon = 1;
 // A club lets a player go when its rating of him plus ten times his
 // contract satisfaction stays within this.
 constexpr int kReleaseLimit = 2000;
@@ -89,6 +87,6 @@ bool StartTransferTalks(CPlayer* player, int noInterestIcon) {
                     kTalksFlags, kStartedIcon});
         return true;
     }
-    TellPlayer({"refusal", name + " doesn't want to be transferred to your team", kTalksFlags, kRefusedIcon});
+    TellPlayer({"refusal", name + " doesn't want to be transferred to your team", kTalksFlags, kTransferTalksStartRefusedIcon});
     return false;
 }

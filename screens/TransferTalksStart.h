@@ -2,6 +2,12 @@
 
 #include <cstdint>
 
+#include "platform/PlayerMessages.h"
+
+// The box that tells the talks have started.
+constexpr uint32_t kTalksFlags = MSG_BLUE | MSG_OK | MSG_MESSAGE;
+constexpr int kStartedIcon = 0;
+
 class CPlayer;
 
 // Transfer talks with another club's player for the manager's club, as the

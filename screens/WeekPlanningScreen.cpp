@@ -11,25 +11,25 @@
 #include "squad/WeekPlanNames.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kPanelColour = 3;
-constexpr int kGridColumns = 5;
+constexpr int kWeekPlanningGridColumns = 5;
 constexpr int kGridRows = 3;
 constexpr int kGaugesPerRow = 5;
 constexpr int kPlanButtonsPerColumn = 9;
-constexpr int kConditionGauges = 2;
+constexpr int kWeekPlanningConditionGauges = 2;
 constexpr int kConditionTop = 5;
 constexpr int kGaugeGap = 2;
 
 Rect& PlanButton(int plan) { return g_screenButtonRects[static_cast<size_t>(kFirstWeekPlanButton - 1 + plan)]; }
 Rect& UnitRect(int unit) { return g_lineupCardRects[static_cast<size_t>(unit)]; }
 
-int Unit(const Rect& r) { return r.Height() / kScreenUnitsPerHeight; }
+int WeekPlanningUnit(const Rect& r) { return r.Height() / kScreenUnitsPerHeight; }
 Rect UnitArea(const Rect& r) {
-    return {r.left, r.top + r.Height() / 3 - Unit(r), r.right, r.bottom - r.Height() / 3};
+    return {r.left, r.top + r.Height() / 3 - WeekPlanningUnit(r), r.right, r.bottom - r.Height() / 3};
 }
 Rect LowerBand(const Rect& r) { return {r.left, r.bottom - r.Height() / 3, r.right, r.bottom}; }
 // The gauges' block: the right two thirds of the lower band below its caption.
@@ -42,7 +42,7 @@ Rect GaugeBlock(const Rect& r) {
 
 // Rows of a third of the units each; a short last row stands in the middle.
 void LayOutUnits(const Rect& area, int units) {
-    const int cw = area.Width() / kGridColumns, rh = area.Height() / kGridRows;
+    const int cw = area.Width() / kWeekPlanningGridColumns, rh = area.Height() / kGridRows;
     const int side = std::min(cw, rh);
     const int inset = (cw - side) / 2;
     const int perRow = (units + 2) / kGridRows;
@@ -51,7 +51,7 @@ void LayOutUnits(const Rect& area, int units) {
     const int lastRow = (units - 1) / perRow;
     for (int i = 0; i < units; ++i) {
         const int row = i / perRow, column = i % perRow;
-        int start = area.left + (kGridColumns - perRow) * (cw / 2);
+        int start = area.left + (kWeekPlanningGridColumns - perRow) * (cw / 2);
         const int inRow = row == lastRow ? units - lastRow * perRow : perRow;
         start += (perRow - inRow) * (cw / 2);
         const int left = start + inset + column * cw, top = area.top + row * rh;
@@ -94,7 +94,7 @@ void DrawConditionGauges(const CTeam& team, DeviceContext& dc, const Rect& r, bo
     const Rect block = GaugeBlock(r);
     const int w = block.Width() / kGaugesPerRow, h = block.Height() / 2 * 3 / 2;
     Rect gauge{r.right - 21 * w / 10, r.top + kConditionTop, r.right - 21 * w / 10 + w, r.top + kConditionTop + h};
-    for (int kind = kGaugeFreshness; kind < kGaugeFreshness + kConditionGauges; ++kind) {
+    for (int kind = kGaugeFreshness; kind < kGaugeFreshness + kWeekPlanningConditionGauges; ++kind) {
         // A new value must not stand over the old one.
         if (!full)
             RestoreScreenFrame(dc, r, kScreenWeekPlanning, gauge);

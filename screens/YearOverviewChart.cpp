@@ -10,11 +10,11 @@
 #include "ui/AreasAround.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Manager.h"
 
 namespace {
 
-constexpr int kBandColour = 3;
 constexpr int kLineColour = 75;
 constexpr int kGridPen = 2;
 constexpr int kCurvePen = 5;

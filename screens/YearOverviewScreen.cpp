@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kColumns = 3;
+constexpr int kYearOverviewColumns = 3;
 constexpr int kCellColour = 11;
-constexpr int kLabelColour = 12;
+constexpr int kYearOverviewLabelColour = 12;
 constexpr int kExpenseColour = 13;
 constexpr int kSquareColour = 1;
 constexpr int kSquareLimit = 32;
@@ -30,7 +30,7 @@ constexpr int kEmptyRow = 7;
 constexpr int kNoFigure = 0;
 constexpr int kNoPage = 0;
 
-struct Row {
+struct YearOverviewRow {
     const char* label;
     uint32_t revenue;  // figure word, kNoFigure for none
     uint32_t expense;
@@ -38,7 +38,7 @@ struct Row {
 };
 
 // Rows 1-12; row 0 holds the headings, row 13 the gain or loss.
-constexpr std::array<Row, kYearOverviewRows - 1> kRows = {{
+constexpr std::array<YearOverviewRow, kYearOverviewRows - 1> kRows = {{
     {"", kNoFigure, kNoFigure, kNoPage},
     {"sponsors", kIncomeSponsors, kNoFigure, 1},
     {"spectators", kIncomeSpectators, kNoFigure, 2},
@@ -54,7 +54,7 @@ constexpr std::array<Row, kYearOverviewRows - 1> kRows = {{
     {"miscellaneous", kIncomeMiscellaneous, kCostMiscellaneous, 9},
 }};
 
-struct Cell {
+struct YearOverviewCell {
     std::string text;
     int colour = kCellColour;
 };
@@ -64,24 +64,24 @@ std::string FigureText(const CFinance& account, uint32_t figure) {
 }
 
 // A balance of 0 is a gain.
-std::array<Cell, kColumns> CellsOfRow(const CFinance& account, int row) {
+std::array<YearOverviewCell, kYearOverviewColumns> CellsOfRow(const CFinance& account, int row) {
     if (row == 0)
         return {{{}, {"revenues"}, {"expenses", kExpenseColour}}};
     if (row == kYearOverviewResultRow) {
         const int32_t balance = account.GetBalance();
         const std::string figure = Format("%d ", balance);
         if (balance >= 0)
-            return {{{"Gain", kLabelColour}, {figure}, {}}};
-        return {{{"Loss", kLabelColour}, {}, {figure, kExpenseColour}}};
+            return {{{"Gain", kYearOverviewLabelColour}, {figure}, {}}};
+        return {{{"Loss", kYearOverviewLabelColour}, {}, {figure, kExpenseColour}}};
     }
-    const Row& r = kRows[static_cast<size_t>(row)];
-    return {{{r.label, kLabelColour},
+    const YearOverviewRow& r = kRows[static_cast<size_t>(row)];
+    return {{{r.label, kYearOverviewLabelColour},
              {FigureText(account, r.revenue)},
              {FigureText(account, r.expense), kExpenseColour}}};
 }
 
 Rect CellRect(const Rect& block, int row, int column) {
-    const int w = block.Width() / kColumns;
+    const int w = block.Width() / kYearOverviewColumns;
     const int h = block.Height() / kYearOverviewRows;
     return {block.left + column * w, block.top + row * h, block.left + (column + 1) * w, block.top + (row + 1) * h};
 }
@@ -98,7 +98,7 @@ Rect TextBox(const DeviceContext& dc, const Rect& cell, const std::string& text)
 }
 
 // An underline bar, then the text on its green shadow.
-void DrawCell(DeviceContext& dc, const Rect& r, const Cell& cell) {
+void DrawCell(DeviceContext& dc, const Rect& r, const YearOverviewCell& cell) {
     if (cell.text.empty())
         return;
     const int w = r.Width();
@@ -128,9 +128,9 @@ std::vector<Rect> TableTextBoxes(const CTeam& team, DeviceContext& dc, const Rec
     dc.SelectFont(TableFont(block));
     std::vector<Rect> boxes;
     for (int row = 0; row < kYearOverviewRows; ++row) {
-        const std::array<Cell, kColumns> cells = CellsOfRow(team.account, row);
-        for (int column = 0; column < kColumns; ++column)
-            if (const Cell& cell = cells[static_cast<size_t>(column)]; !cell.text.empty())
+        const std::array<YearOverviewCell, kYearOverviewColumns> cells = CellsOfRow(team.account, row);
+        for (int column = 0; column < kYearOverviewColumns; ++column)
+            if (const YearOverviewCell& cell = cells[static_cast<size_t>(column)]; !cell.text.empty())
                 boxes.push_back(TextBox(dc, CellRect(block, row, column), cell.text));
     }
     dc.Restore(saved);
@@ -141,8 +141,8 @@ void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
     const Rect block = TableBlock(rect);
     dc.SelectFont(TableFont(block));
     for (int row = 0; row < kYearOverviewRows; ++row) {
-        const std::array<Cell, kColumns> cells = CellsOfRow(team.account, row);
-        for (int column = 0; column < kColumns; ++column)
+        const std::array<YearOverviewCell, kYearOverviewColumns> cells = CellsOfRow(team.account, row);
+        for (int column = 0; column < kYearOverviewColumns; ++column)
             DrawCell(dc, CellRect(block, row, column), cells[static_cast<size_t>(column)]);
         const Rect label = CellRect(block, row, 0);
         g_screenButtonRects[static_cast<size_t>(row)] = label;

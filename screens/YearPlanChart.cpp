@@ -12,14 +12,14 @@ namespace {
 
 constexpr int kFillColour = 0;
 constexpr int kEdgeColour = 6;
-constexpr int kLineColour = 7;
+constexpr int kYearChartLineColour = 7;
 constexpr int kFreshnessColour = 60;
 constexpr int kFitnessColour = 61;
-constexpr int kTicks = 4;
+constexpr int kYearChartTicks = 4;
 constexpr int kMarginParts = 15;
 constexpr int kFontUnits = 4;
 constexpr int kGridLine = 2;
-constexpr std::array<int, kTicks> kValueLabels = {100, 75, 50, 25};
+constexpr std::array<int, kYearChartTicks> kValueLabels = {100, 75, 50, 25};
 
 struct Plot {
     Rect box;
@@ -30,7 +30,7 @@ struct Plot {
     int Height() const { return box.Height() - 2 * m; }
 };
 
-void Line(DeviceContext& dc, Point from, Point to) {
+void YearChartLine(DeviceContext& dc, Point from, Point to) {
     dc.MoveTo(from.x, from.y);
     dc.LineTo(to.x, to.y);
 }
@@ -38,10 +38,10 @@ void Line(DeviceContext& dc, Point from, Point to) {
 // A tick and its week number at every quarter of the axis, counted from its
 // right end, where the current week stands.
 void DrawWeekTicks(DeviceContext& dc, const Plot& plot, int currentWeek) {
-    const int cell = plot.Width() / kTicks;
-    for (int i = 0; i < kTicks; ++i) {
+    const int cell = plot.Width() / kYearChartTicks;
+    for (int i = 0; i < kYearChartTicks; ++i) {
         const int x = plot.Left() + plot.Width() - i * cell;
-        Line(dc, {x, plot.Bottom()}, {x, plot.Bottom() - 3 * plot.m / 4});
+        YearChartLine(dc, {x, plot.Bottom()}, {x, plot.Bottom() - 3 * plot.m / 4});
         const int week = plot.Width() > 0 ? (x - plot.Left()) * currentWeek / plot.Width() : 0;
         dc.DrawText(Format("%d", week), {x - cell / 2, plot.Bottom(), x + cell / 2, plot.box.bottom}, TextCentred);
     }
@@ -50,12 +50,12 @@ void DrawWeekTicks(DeviceContext& dc, const Plot& plot, int currentWeek) {
 }
 
 void DrawValueTicks(DeviceContext& dc, const Plot& plot) {
-    const int cell = plot.Height() / kTicks;
-    for (int i = 0; i < kTicks; ++i) {
+    const int cell = plot.Height() / kYearChartTicks;
+    for (int i = 0; i < kYearChartTicks; ++i) {
         const int y = plot.box.top + plot.m + i * cell;
         dc.DrawText(Format("%d", kValueLabels[static_cast<size_t>(i)]),
                     {plot.box.left, y - cell / 2, plot.Left(), y + cell / 2}, TextCentred);
-        dc.FillRect({plot.Left(), y, plot.box.right - plot.m, y + kGridLine}, g_skinColours[kLineColour]);
+        dc.FillRect({plot.Left(), y, plot.box.right - plot.m, y + kGridLine}, g_skinColours[kYearChartLineColour]);
     }
 }
 
@@ -63,7 +63,7 @@ int ValueY(const Plot& plot, int value) { return plot.Bottom() - value * (plot.H
 
 // Week w's record stands at index w; week 1's value starts the curve at
 // the axis.
-void DrawCurve(DeviceContext& dc, const Plot& plot, const std::array<uint8_t, CManager::kSeasonWeeks>& weeks,
+void DrawYearChartCurve(DeviceContext& dc, const Plot& plot, const std::array<uint8_t, CManager::kSeasonWeeks>& weeks,
                int currentWeek, Colour c) {
     const int last = std::min(currentWeek, CManager::kSeasonWeeks - 1);
     if (last < 1)
@@ -87,9 +87,9 @@ void DrawConditionChart(DeviceContext& dc, const Rect& table, int currentWeek) {
     const Plot plot{box, box.Width() / kMarginParts};
     const int saved = dc.Save();
     dc.SelectFont(Font::Point(g_fontFaceName, kFontUnits * plot.m));
-    dc.SetTextColour(g_skinColours[kLineColour]);
-    dc.SelectPen(Pen::Solid(1, g_skinColours[kLineColour]));
-    Line(dc, {plot.Left(), box.top + plot.m}, {plot.Left(), plot.Bottom()});
+    dc.SetTextColour(g_skinColours[kYearChartLineColour]);
+    dc.SelectPen(Pen::Solid(1, g_skinColours[kYearChartLineColour]));
+    YearChartLine(dc, {plot.Left(), box.top + plot.m}, {plot.Left(), plot.Bottom()});
     dc.LineTo(box.right - plot.m, plot.Bottom());
     DrawWeekTicks(dc, plot, currentWeek);
     DrawValueTicks(dc, plot);
@@ -98,7 +98,7 @@ void DrawConditionChart(DeviceContext& dc, const Rect& table, int currentWeek) {
     dc.DrawText("freshness", legend, TextCentred);
     dc.SetTextColour(g_skinColours[kFitnessColour]);
     dc.DrawText("fitness", legend, TextRight | TextVCenter | TextSingleLine);
-    DrawCurve(dc, plot, g_manager.weeklyFreshness, currentWeek, g_skinColours[kFreshnessColour]);
-    DrawCurve(dc, plot, g_manager.weeklyFitness, currentWeek, g_skinColours[kFitnessColour]);
+    DrawYearChartCurve(dc, plot, g_manager.weeklyFreshness, currentWeek, g_skinColours[kFreshnessColour]);
+    DrawYearChartCurve(dc, plot, g_manager.weeklyFitness, currentWeek, g_skinColours[kFitnessColour]);
     dc.Restore(saved);
 }

@@ -20,10 +20,9 @@ constexpr int kAltPositionPercent = 8;
 constexpr int kNormalBenefit = 1000;
 constexpr int kMostBenefit = 1500;
 constexpr int kBenefitOutOfRange = 10000;
-constexpr int kTellingMatchDays = 4;
 constexpr int kMatchesSwing = 350;
 constexpr int kMostGoalsBonus = 250;
-constexpr int kYoungUntil = 25;
+constexpr int kEvaluationBreakdownYoungUntil = 25;
 constexpr int kMostCompetitionPenalty = 450;
 
 struct TraitWeight {
@@ -146,7 +145,7 @@ int FormTerm(const CPlayer& p) { return (static_cast<int>(p.averageForm * 100) -
 
 std::string AgeLabel(const CPlayer& p, const SquadEvaluation& e) {
     const int age = p.GetAge();
-    if (age < kYoungUntil)
+    if (age < kEvaluationBreakdownYoungUntil)
         return "potential";
     return age > e.leagueLevel + 31 ? "getting old" : "--";
 }
@@ -163,7 +162,7 @@ int AgeTerm(const CPlayer& p, const SquadEvaluation& e) {
             v *= over >> 1;
         return v;
     }
-    if (age < kYoungUntil)
+    if (age < kEvaluationBreakdownYoungUntil)
         return (8 - (age - 17)) * (talent + 1) * std::abs(7 - talent) * (years + 1) * 2;
     return 0;
 }

@@ -48,6 +48,8 @@ extern uint16_t g_dayMatchMask;
 void ResetMatchSheet();
 
 inline int SlotsInUse(int sheetSize) { return std::clamp(sheetSize + kFormationOnlySlots, 0, kLineupSlotCount); }
+// The last lineup slot in use at the current match sheet size.
+inline int LastSlotInUse() { return SlotsInUse(g_matchSheetSize) - 1; }
 
 // The position a slot asks for: its own for 0-6, slot - 6 for 7-12, the
 // goalkeeper for 13 and any position for the substitutes.

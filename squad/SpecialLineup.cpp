@@ -12,7 +12,7 @@ static_assert(kFirstFillChoice == static_cast<int>(kByFitness) &&
 
 namespace {
 
-bool Holds(const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+bool SpecialLineupHolds(const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
 
 std::vector<int> Marked(const CTeam& team, bool (*isMarked)(const CPlayer&)) {
     std::vector<int> marked;
@@ -27,8 +27,8 @@ std::vector<int> Marked(const CTeam& team, bool (*isMarked)(const CPlayer&)) {
 void SetNominationMarks(CTeam& team, const std::vector<int>& always, const std::vector<int>& never) {
     for (size_t i = 0; i < team.squad.size(); ++i) {
         CPlayer& p = *team.squad[i];
-        const bool isAlways = Holds(always, static_cast<int>(i));
-        const bool isNever = Holds(never, static_cast<int>(i));
+        const bool isAlways = SpecialLineupHolds(always, static_cast<int>(i));
+        const bool isNever = SpecialLineupHolds(never, static_cast<int>(i));
         p.handAndSlot &= static_cast<uint8_t>(~(kAlwaysNominate | kNeverNominate));
         if (isAlways != isNever)
             p.handAndSlot |= isAlways ? kAlwaysNominate : kNeverNominate;

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr uint32_t kNeutralWeight = 1000;
-// Before the fourth match day a player is expected in two thirds of the season.
-constexpr int kTellingMatchDays = 4;
 
 // Until enough of the season is played its figures say little.
 uint32_t ExpectedMatches(const CPlayer& p, int seasonMatchDays, int played) {

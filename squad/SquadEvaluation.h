@@ -6,6 +6,9 @@
 
 #include "world/Vocabulary.h"
 
+// Before the fourth match day a player is expected in two thirds of the season.
+constexpr int kTellingMatchDays = 4;
+
 class CLeague;
 class CTeam;
 

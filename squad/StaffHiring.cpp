@@ -16,7 +16,6 @@ constexpr int kMoodLowest = -10;
 constexpr int kMostYears = 3;
 // Each year of length takes 5 % off the salary.
 constexpr uint32_t kPercentPerYear = 5;
-constexpr uint32_t kSalaryStep = 100;
 // The compensation of the holder who must go, as a part of his salary.
 constexpr uint32_t kCoachCompensationPart = 6;
 constexpr uint32_t kKeeperCoachCompensationPart = 8;

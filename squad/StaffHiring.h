@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Salaries are offered in steps of this many.
+constexpr uint32_t kSalaryStep = 100;
+
 class CLeague;
 class CNation;
 class CTeam;

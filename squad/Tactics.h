@@ -10,6 +10,7 @@ constexpr int kTacticsSettingBits = 3;
 constexpr int kTacticsSettingCount = 3;
 constexpr uint16_t kTacticsSettingsMask = 0x01FF;
 constexpr int kTacticsLevelMax = 4;
+constexpr int kTacticsLevelCount = kTacticsLevelMax + 1;
 constexpr uint16_t kNormalTactics = 2 | 2 << 3 | 2 << 6;  // 146
 
 inline uint16_t PackTactics(uint16_t oldWord, int first, int second, int third) {

@@ -3,6 +3,11 @@
 #include <array>
 #include <cstdint>
 
+// The tough trainer's attitude.
+constexpr int kAttitudeTough = 3;
+// The highest level of a trained skill.
+constexpr int kMaxTrainedLevel = 3;
+
 // The week's training: its units, their kinds and the fixed week plans.
 // CTeam's training members (world/Team.h) run them; the day step runs the
 // user's team a fifth of the week each weekday, the week steps of leagues

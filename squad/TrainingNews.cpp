@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kEventBox = MSG_TEAM | MSG_OK | MSG_BLUE;  // 0xA1
+constexpr uint32_t kTrainingNewsEventBox = MSG_TEAM | MSG_OK | MSG_BLUE;  // 0xA1
 constexpr int kSicknessExtra = 5;
 constexpr int kAbsenceExtra = 2;
 constexpr int kImprovedExtra = 0;
@@ -58,5 +58,5 @@ void Announce(const TrainingNotice& notice) {
     g_manager.AddNews(notice.news, notice.newsColour);
     if (notice.caption.empty())
         return;
-    TellPlayer({notice.caption, notice.text, kEventBox, notice.boxExtra});
+    TellPlayer({notice.caption, notice.text, kTrainingNewsEventBox, notice.boxExtra});
 }

@@ -33,7 +33,6 @@ constexpr std::array<std::array<uint8_t, 2>, kSkillCount> kSkillWeeks = {{
 }};
 
 constexpr int kAttitudeTactician = 1;
-constexpr int kAttitudeTough = 3;
 constexpr int kMaxConditionWeeksInRow = 4;
 constexpr int kMaxSkillWeeksInRow = 3;
 constexpr int kStartNeed = 2;

@@ -18,7 +18,6 @@ namespace {
 constexpr int kChanceCount = kSkillCount + kKeeperSkillCount;  // 0-9 field, 10-14 goalkeeper
 using Chances = std::array<uint8_t, kChanceCount>;
 
-constexpr int kAttitudeTough = 3;
 constexpr int kAttitudeAuthoritarian = 4;
 constexpr int kAttitudeScholar = 7;
 constexpr int kMinKeeperCoachName = 2;
@@ -29,7 +28,6 @@ constexpr int kHighMotivation = 107;
 constexpr int kLowMotivation = 93;
 constexpr int kMaxSkillValue = 15;
 constexpr int kFullProgress = 200;
-constexpr int kMaxTrainedLevel = 3;
 constexpr int kLevelShift = 5;
 constexpr uint8_t kLevelMask = 0x60;
 
@@ -202,7 +200,7 @@ void ChangeFitness(CPlayer& p, int effect, int averageFitness, bool away, int un
     p.fitness = static_cast<uint8_t>(std::clamp(p.fitness + f, 0, 100));
 }
 
-void ChangeFreshness(CPlayer& p, int effect, bool away, int units) {
+void ChangeTrainingUnitsFreshness(CPlayer& p, int effect, bool away, int units) {
     int g = away ? units / 2 : effect;
     if (g <= 0) {
         if (p.freshness > 75)
@@ -368,7 +366,7 @@ void CTeam::RunTrainingUnits(int from, int to) {
             CountDownAbsence(*this, i, run);
         const bool away = p.status & (CPlayer::kAbsent | CPlayer::kInjured);
         ChangeFitness(p, fitnessEffect, averageFitness, away, run.Units());
-        ChangeFreshness(p, freshnessEffect, away, run.Units());
+        ChangeTrainingUnitsFreshness(p, freshnessEffect, away, run.Units());
         TrainSkills(p, skillRun, away);
     }
     if (run.LastPart())

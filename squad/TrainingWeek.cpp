@@ -14,12 +14,11 @@
 
 namespace {
 
-constexpr int kLowFitness = 30;
+constexpr int kTrainingWeekLowFitness = 30;
 constexpr int kLiftedFitnessBase = 35;
 constexpr int kLiftedFitnessSpread = 10;
 // From this age a player no longer works on a skill he is already good at.
 constexpr int kAgeOfSettledSkills = 32;
-constexpr int kMaxTrainedLevel = 3;
 // One chance in n that a player under 32 takes up a skill of normal level.
 constexpr int kNormalSkillChanceField = 10;
 constexpr int kNormalSkillChanceKeeper = 5;
@@ -135,7 +134,7 @@ int CTeam::GetAverageFreshness() const {
 
 void CTeam::LiftLowFitness() {
     for (auto& p : squad)
-        if (p->fitness < kLowFitness)
+        if (p->fitness < kTrainingWeekLowFitness)
             p->fitness = static_cast<uint8_t>(kLiftedFitnessBase + RandBelow(kLiftedFitnessSpread));
 }
 

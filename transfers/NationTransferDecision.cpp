@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kYoungPlayerAge = 23;       // buyers pay more eagerly for younger players
-constexpr int kKeenMotivation = 95;       // an amateur this keen is worth a higher league
+constexpr int kNationTransferDecisionYoungPlayerAge = 23;       // buyers pay more eagerly for younger players
+constexpr int kNationTransferDecisionKeenMotivation = 95;       // an amateur this keen is worth a higher league
 constexpr int kDivisionWeight = 4;
 constexpr int kProfessionalWeight = 10;
 constexpr int kContractYearWeight = 5;    // doubled for every year left
@@ -26,7 +26,7 @@ constexpr int kContractYearWeight = 5;    // doubled for every year left
 constexpr int kMaxCountedContractYears = 24;
 constexpr int kEarlySeasonWeeks = 8;      // clubs keep their squads together at first
 constexpr int kEarlySeasonWeight = 20;
-constexpr int kStrengthWeight = 8;
+constexpr int kNationTransferDecisionStrengthWeight = 8;
 constexpr int64_t kCashStep = 100;
 constexpr int kSaleMargin = 100;
 constexpr int kSaleScale = 10;
@@ -56,7 +56,7 @@ int SellerScore(const Sale& sale, int rating) {
     if (rating < CTeam::kNeutralRating)
         score = score * rating / CTeam::kNeutralRating;
     score += CashPoints(sale.seller.capital);
-    if (!p.IsProfessional() && p.motivation > kKeenMotivation)
+    if (!p.IsProfessional() && p.motivation > kNationTransferDecisionKeenMotivation)
         score += kDivisionWeight * sale.buyerLeague.division;
     if (p.IsProfessional())
         score += kProfessionalWeight +
@@ -64,7 +64,7 @@ int SellerScore(const Sale& sale, int rating) {
     if (GetCurrentSeasonWeek() < kEarlySeasonWeeks)
         score += kEarlySeasonWeight;
     const int meanStrength = static_cast<int>(std::lround(sale.seller.GetAverageStrength()));
-    score += (p.GetStrengthClass() - meanStrength) * kStrengthWeight;
+    score += (p.GetStrengthClass() - meanStrength) * kNationTransferDecisionStrengthWeight;
     return score;
 }
 
@@ -73,8 +73,8 @@ int BuyerScore(const Sale& sale) {
     int score = static_cast<int>(sale.buyer.account.CalcHealthForecast(sale.buyerLeague, sale.buyer));
     score += CashPoints(sale.buyer.capital);
     const int age = sale.player.GetAge();
-    if (age < kYoungPlayerAge)
-        score += kYoungPlayerAge - age;
+    if (age < kNationTransferDecisionYoungPlayerAge)
+        score += kNationTransferDecisionYoungPlayerAge - age;
     return score;
 }
 

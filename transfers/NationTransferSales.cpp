@@ -26,7 +26,7 @@ constexpr int kWageSpreadRange = 11;
 constexpr int kLoanYears = 1;
 
 // A random value below n, as rand() * n >> 15.
-int Draw(int n) { return Rand() * n >> 15; }
+int NationTransferSalesDraw(int n) { return Rand() * n >> 15; }
 
 // A player turns down a club of a league far below his strength, unless it
 // plays in a professional top division. A club outside the leagues has no
@@ -96,15 +96,15 @@ PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan
         player.contractYears = static_cast<uint8_t>(c.years);
         const uint32_t value = player.GetTransferValue(permille);
         player.contractYears = years;
-        c.fixedFee = value + value * static_cast<uint32_t>(Draw(kFeeSpreadPercent)) / 100;
+        c.fixedFee = value + value * static_cast<uint32_t>(NationTransferSalesDraw(kFeeSpreadPercent)) / 100;
     }
     const bool clubOption = Rand() * kOptionOdds <= 32767;
     const bool playerOption = Rand() * kOptionOdds <= 32767;
     c.clubOption = clubOption && !loan;
     c.playerOption = playerOption && !loan;
     c.clause = Rand() * kClauseOdds < 32768 ? division : 0;
-    c.salary = c.salary * static_cast<uint32_t>(kWageSpreadBase + Draw(kWageSpreadRange)) / 100;
-    c.bonus = c.bonus * static_cast<uint32_t>(kWageSpreadBase + Draw(kWageSpreadRange)) / 100;
+    c.salary = c.salary * static_cast<uint32_t>(kWageSpreadBase + NationTransferSalesDraw(kWageSpreadRange)) / 100;
+    c.bonus = c.bonus * static_cast<uint32_t>(kWageSpreadBase + NationTransferSalesDraw(kWageSpreadRange)) / 100;
     return c;
 }
 

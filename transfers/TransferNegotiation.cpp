@@ -22,12 +22,12 @@ constexpr int kCutRange = 50;
 constexpr int kPlayerOptionOdds = 5;
 constexpr int kLeagueClauseOdds = 4;
 constexpr int kYearsOdds = 4;
-constexpr int kFixedFeeOdds = 6;
+constexpr int kTransferNegotiationFixedFeeOdds = 6;
 constexpr int kOptionCut = 50;
 constexpr int kClauseCut = 50;
 constexpr int kYearsCut = 150;
 constexpr int kFixedFeeCut = 75;
-constexpr int kYoungPlayerAge = 26;
+constexpr int kTransferNegotiationYoungPlayerAge = 26;
 constexpr int kUserRaiseBase = 100;
 constexpr int kUserRaiseRange = 100;
 constexpr int kUserRaiseJitter = 100;
@@ -165,15 +165,15 @@ void TransferNegotiation::DrawCompetitorOffer(NegotiationSlot& s) {
             cut += kClauseCut;
         }
         if (OneIn(kYearsOdds) && player->IsProfessional()) {
-            if (player->GetAge() < kYoungPlayerAge && s.offer.years > 1) {
+            if (player->GetAge() < kTransferNegotiationYoungPlayerAge && s.offer.years > 1) {
                 --s.offer.years;
                 cut += kYearsCut;
-            } else if (player->GetAge() >= kYoungPlayerAge) {
+            } else if (player->GetAge() >= kTransferNegotiationYoungPlayerAge) {
                 ++s.offer.years;
                 cut += kYearsCut;
             }
         }
-        if (OneIn(kFixedFeeOdds)) {
+        if (OneIn(kTransferNegotiationFixedFeeOdds)) {
             s.offer.fixedFee = ValueWithYears(s.offer.years) * 11 / 10;
             cut += kFixedFeeCut;
         }

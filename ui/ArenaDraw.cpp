@@ -18,7 +18,7 @@ constexpr int kWeeksTextColour = 7;
 int CellEdge(int i, int n, int length) { return (i * length + n - 1) / n; }
 
 // -1 before the field, 0 beside it, 1 after it, with the distance in blocks.
-int Position(int at, int fieldStart, int fieldLength, int& distance) {
+int ArenaPosition(int at, int fieldStart, int fieldLength, int& distance) {
     if (at < fieldStart) {
         distance = fieldStart - at;
         return -1;
@@ -100,8 +100,8 @@ void CArena::Draw(const Rect& rect, DeviceContext& dc) const {
             if (IsFieldBlock(x, y))
                 continue;
             int dx = 0, dy = 0;
-            const int horizontal = Position(x, fieldColumn, kFieldColumns, dx);
-            const int vertical = Position(y, fieldRow, kFieldRows, dy);
+            const int horizontal = ArenaPosition(x, fieldColumn, kFieldColumns, dx);
+            const int vertical = ArenaPosition(y, fieldRow, kFieldRows, dy);
             const size_t index = static_cast<size_t>(y) * columns + x;
             const Rect target = cell(x, y);
             dc.StretchBlt(target, g_bmpHall, TileOf(GetBlockKind(index), SideOf(horizontal, dx, vertical, dy)),

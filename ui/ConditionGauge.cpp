@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kUnitsHigh = 10;
+constexpr int kConditionGaugeUnitsHigh = 10;
 constexpr int kNameUnits = 2;  // the short names' strip under the bars
 constexpr int kSquadRange = 100;
 constexpr int kSpiritRange = 200;
@@ -46,7 +46,7 @@ void DrawGaugeBar(DeviceContext& dc, int left, int width, const Rect& area, int 
 void CTeam::DrawConditionGauge(int kind, bool wholeSquad, DeviceContext& dc, const Rect& r) const {
     if (kind < kGaugeFreshness || kind > kGaugeFightingSpirit)
         return;
-    const int u = r.Height() / kUnitsHigh;
+    const int u = r.Height() / kConditionGaugeUnitsHigh;
     if (u <= 0)
         return;
     KeepTools keep(dc);

@@ -14,8 +14,6 @@ namespace {
 // Flag and cup-badge cells.
 constexpr int kBadgeWidth = 60;
 constexpr int kBadgeHeight = 40;
-constexpr int kFlagsPerRow = 10;
-constexpr int kShade = 16;
 constexpr int kAmateurLevel = 0;
 
 bool IsInternational(const CCup& cup) {
@@ -122,7 +120,7 @@ void DrawCupTeamCell(const CCup& cup, int participant, const Rect& r, DeviceCont
 
 CupPageBlock CupHeading(const std::string& text, int colour) {
     return {1, [text, colour](DeviceContext& dc, const Rect& r, int rowHeight) {
-                FillGradientRect(r, Skin(colour), true, kShade, dc);
+                FillGradientRect(r, Skin(colour), true, kShadeLimit, dc);
                 dc.SelectFont(CupRowFont(rowHeight));
                 dc.SetTextColour(g_skinColours[kCupTextColour]);
                 dc.DrawText(text, r, TextCentred);
@@ -133,7 +131,7 @@ CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(i
                             int colour) {
     return {1, [heads = std::move(heads), cells = std::move(cells), colour](DeviceContext& dc, const Rect& r,
                                                                            int rowHeight) {
-                FillGradientRect(r, Skin(colour), false, kShade, dc);
+                FillGradientRect(r, Skin(colour), false, kShadeLimit, dc);
                 dc.SelectFont(CupRowFont(rowHeight));
                 dc.SetTextColour(g_skinColours[kCupTextColour]);
                 for (size_t c = 0; c < heads.size(); ++c)
@@ -147,7 +145,7 @@ std::string CupGroupName(int group, bool secondStage) {
 
 void BeginCupRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user) {
     const int colour = user ? kCupHighlightColour : even ? kCupEvenRowColour : kCupOddRowColour;
-    FillGradientRect(row, g_skinColours[static_cast<size_t>(colour)], true, kShade, dc);
+    FillGradientRect(row, g_skinColours[static_cast<size_t>(colour)], true, kShadeLimit, dc);
     dc.SelectFont(CupRowFont(rowHeight));
     dc.SetTextColour(user ? kBlack : g_skinColours[kCupTextColour]);
 }

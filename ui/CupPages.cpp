@@ -11,10 +11,8 @@
 
 namespace {
 
-constexpr int kShade = 16;
 constexpr int kUserBoxShade = 0x30;
 constexpr int kGapRows = 1;
-
 
 // A group table's row in grid units of a twentieth of the width.
 enum TableColumn : int { kPos, kTeam, kMatches, kWins, kDraws, kLosses, kGoals, kPoints, kTableColumnCount };
@@ -132,7 +130,7 @@ void DrawPairing(const CCup& cup, int round, int home, int away, const Rect& r, 
         Colour fill = Skin(winner < 0 ? kCupNeutralColour : winner == sides[s] ? kCupWinnerColour : kCupLoserColour);
         if (IsUserParticipant(cup, sides[s]))
             fill = Darken(fill, kUserBoxShade);
-        FillRaisedRect(boxes[s], fill, false, kShade, dc);
+        FillRaisedRect(boxes[s], fill, false, kShadeLimit, dc);
         dc.SetTextColour(kBlack);
         Rect cell = boxes[s];
         cell.Inflate(-4, -(boxHeight - rowHeight) / 2);
@@ -148,7 +146,7 @@ void DrawPairing(const CCup& cup, int round, int home, int away, const Rect& r, 
         const std::array<int, 2> counts = {goals, otherGoals};
         for (size_t s = 0; s < 2; ++s) {
             const Rect box{left, boxes[s].top, left + legWidth, boxes[s].bottom};
-            FillRaisedRect(box, OutcomeColour(counts[s], counts[1 - s]), false, kShade, dc);
+            FillRaisedRect(box, OutcomeColour(counts[s], counts[1 - s]), false, kShadeLimit, dc);
             dc.DrawText(Format("%d", counts[s]), box, TextCentred);
         }
     }
@@ -238,7 +236,6 @@ int MatchDayBlockRows(const CCup& cup, int round, int day, int fixtures) {
 }
 
 }  // namespace
-
 
 void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                            DeviceContext& dc) const {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTextMargin = 3;
+constexpr int kDatePickerTextMargin = 3;
 constexpr const char* kSeparator = ".";
 constexpr std::array<DatePicker::Field, 3> kFields = {DatePicker::Field::Day, DatePicker::Field::Month,
                                                       DatePicker::Field::Year};
@@ -91,7 +91,7 @@ Rect DatePicker::DownRect() const {
 
 Rect DatePicker::FieldRect(Field field) const {
     const Rect& r = GetRect();
-    int left = r.left + kTextMargin;
+    int left = r.left + kDatePickerTextMargin;
     for (Field f : kFields) {
         const int width = ControlTextWidth(FieldText(f));
         if (f == field)

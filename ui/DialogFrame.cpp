@@ -5,10 +5,10 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 
 namespace {
 
-constexpr int kTitleBandColour = 1;
 constexpr int kTitleTenthsOfPoint = 150;
 constexpr int kMinTenths = 40;
 constexpr int kShrinkStep = 5;

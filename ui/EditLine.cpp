@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kTextMargin = 2;
+constexpr int kEditLineTextMargin = 2;
 constexpr unsigned kFirstPrintable = 32;
 constexpr unsigned kDeleteCharacter = 127;
 constexpr unsigned kLastCharacter = 255;
@@ -157,7 +157,7 @@ void EditLine::OnFocus(bool gained, bool byTab) {
 
 Rect EditLine::TextRect() const {
     Rect r = GetRect();
-    r.Inflate(-kTextMargin, -1);
+    r.Inflate(-kEditLineTextMargin, -1);
     return r;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kUnitsHigh = 9;
+constexpr int kInfoPanelUnitsHigh = 9;
 constexpr int kPictureUnits = 5;
 constexpr int kRowGradientLimit = 16;
 constexpr int kFitnessIconsPerKind = 5;
@@ -114,7 +114,7 @@ void DrawPicture(DeviceContext& dc, const Rect& picture, const CTeam& team, bool
 
 // Row i lies a unit lower than the one before; beside the picture it
 // starts at the picture's right.
-Rect RowOf(const Rect& r, int u, int i) {
+Rect InfoPanelRowOf(const Rect& r, int u, int i) {
     const int top = r.top + u + i * u;
     const int left = top >= PictureOf(r, u).bottom ? r.left + u : PictureOf(r, u).right;
     return {left, top, r.right - u, top + u};
@@ -132,7 +132,7 @@ void DrawRowWords(DeviceContext& dc, const Rect& row, const InfoPanelRow& conten
 
 void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag, bool national,
                           uint16_t nationIndex) const {
-    const int u = r.Height() / kUnitsHigh;
+    const int u = r.Height() / kInfoPanelUnitsHigh;
     if (u <= 0)
         return;
     KeepTools keep(dc);
@@ -141,7 +141,7 @@ void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int
     DrawPicture(dc, PictureOf(r, u), *this, national, nationIndex);
     const InfoPanelRows rows = national ? MakeNationalInfoPanelRows(*this) : MakeInfoPanelRows(*this, form);
     for (int i = 0; i < kInfoPanelRows; ++i) {
-        const Rect row = RowOf(r, u, i);
+        const Rect row = InfoPanelRowOf(r, u, i);
         FillGradientRect(row, colour, false, kRowGradientLimit, dc);
         DrawRowWords(dc, row, rows[i], u);
     }
@@ -150,30 +150,30 @@ void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int
 
 void DrawInfoPanelCard(DeviceContext& dc, const Rect& r, Colour colour, const CTeam& team, InfoPanelForm form,
                        bool national, uint16_t nationIndex) {
-    const int u = r.Height() / kUnitsHigh;
+    const int u = r.Height() / kInfoPanelUnitsHigh;
     if (u <= 0)
         return;
     KeepTools keep(dc);
     DrawBorderAndCaption(dc, r, colour, u, form);
     DrawPicture(dc, PictureOf(r, u), team, national, nationIndex);
     for (int i = 0; i < kInfoPanelRows; ++i)
-        FillGradientRect(RowOf(r, u, i), colour, false, kRowGradientLimit, dc);
+        FillGradientRect(InfoPanelRowOf(r, u, i), colour, false, kRowGradientLimit, dc);
     dc.FrameRect(r, Brush::Solid(colour));
 }
 
 Rect InfoPanelRowsRect(const Rect& r) {
-    const int u = r.Height() / kUnitsHigh;
+    const int u = r.Height() / kInfoPanelUnitsHigh;
     if (u <= 0)
         return {};
     return {r.left + u, r.top + u, r.right - u, r.top + (1 + kInfoPanelRows) * u};
 }
 
 void DrawInfoPanelWords(DeviceContext& dc, const Rect& r, const InfoPanelRows& rows) {
-    const int u = r.Height() / kUnitsHigh;
+    const int u = r.Height() / kInfoPanelUnitsHigh;
     if (u <= 0)
         return;
     KeepTools keep(dc);
     SelectCardTools(dc, u);
     for (int i = 0; i < kInfoPanelRows; ++i)
-        DrawRowWords(dc, RowOf(r, u, i), rows[i], u);
+        DrawRowWords(dc, InfoPanelRowOf(r, u, i), rows[i], u);
 }

@@ -11,6 +11,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/RankingTableRows.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -40,13 +41,11 @@ constexpr std::array<FinanceKind, 9> kPageKinds = {kBudget,    kRevenue,   kProf
 constexpr std::array<bool, 9> kShownWhenPassive = {true, false, true, false, true, true, false, false, false};
 
 constexpr int kShareCount = 4;
-constexpr int kHeadingColour = 9;
 constexpr Colour kOtherShareDarkening = 0x30;
 constexpr int kUserTextColour = 77;
 constexpr int kGainColour = 11;
 constexpr int kLossColour = 13;
 constexpr int kBoxColour = 3;
-constexpr int kShade = 16;
 constexpr int kHealthNeutral = 100;  // per cent
 constexpr uint32_t kSignFlip = 0x80000000u;
 constexpr uint32_t kShareMax = 0xFF;
@@ -165,10 +164,10 @@ std::vector<Rect> Cells(const Rect& row, FinanceKind kind) {
     }
 }
 
-void DrawHeadings(DeviceContext& dc, const Rect& row, FinanceKind kind, int sortColumn) {
+void DrawLeagueFinanceRankingsHeadings(DeviceContext& dc, const Rect& row, FinanceKind kind, int sortColumn) {
     const std::vector<Rect> cells = Cells(row, kind);
-    const Colour colour = Skin(kHeadingColour);
-    const auto heading = [&](const Rect& r, const char* text, Colour c) { DrawCushionButton(r, text, c, dc, kShade); };
+    const Colour colour = Skin(kRankingHeadingColour);
+    const auto heading = [&](const Rect& r, const char* text, Colour c) { DrawCushionButton(r, text, c, dc, kShadeLimit); };
     heading(cells[0], "pos.", colour);
     heading(cells[1], kind == kEarnings ? "player" : "team", colour);
     switch (kind) {
@@ -205,9 +204,9 @@ void DrawHealth(DeviceContext& dc, const std::vector<Rect>& cells, uint32_t heal
     const int middle = (bar.left + bar.right) / 2;
     const int length = bar.Width() / 2 * p / kHealthNeutral;
     if (length > 0)
-        FillTubeRect(Skin(kGainColour), {middle, bar.top, middle + length, bar.bottom}, dc, kShade);
+        FillTubeRect(Skin(kGainColour), {middle, bar.top, middle + length, bar.bottom}, dc, kShadeLimit);
     else if (length < 0)
-        FillTubeRect(Skin(kLossColour), {middle + length, bar.top, middle, bar.bottom}, dc, kShade);
+        FillTubeRect(Skin(kLossColour), {middle + length, bar.top, middle, bar.bottom}, dc, kShadeLimit);
 }
 
 void DrawEntry(DeviceContext& dc, const Rect& row, const CLeague& league, FinanceKind kind, const Entry& e,
@@ -263,7 +262,7 @@ void CLeague::DrawFinanceRankings(int page, int visibleRows, int& firstRow, int&
     const std::vector<Entry> entries = Rank(*this, kind, sortColumn);
     DrawRankingRows(
         dc, r, visibleRows, static_cast<int>(entries.size()), firstRow, totalRows, RankingRowStyle{},
-        [&](const Rect& row) { DrawHeadings(dc, row, kind, sortColumn); },
+        [&](const Rect& row) { DrawLeagueFinanceRankingsHeadings(dc, row, kind, sortColumn); },
         [&](const Rect& row, int place) {
             DrawEntry(dc, row, *this, kind, entries[static_cast<size_t>(place)], place);
         });

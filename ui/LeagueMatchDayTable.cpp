@@ -21,7 +21,6 @@ namespace {
 constexpr int kTitleColour = 3;          // skin colours
 constexpr int kHeadsBackColour = 9;
 constexpr int kHeadsTextColour = 8;
-constexpr int kShade = 16;
 constexpr uint32_t kPointUnit = 65536;   // the key's high part is the points,
 constexpr uint32_t kDifferenceZero = 32768;  // its low part the difference from here
 
@@ -78,7 +77,7 @@ Rect Eighths(const Rect& row, int from, int to) {
 }
 
 void DrawHeads(const Rect& row, int rowHeight, DeviceContext& dc) {
-    FillGradientRect(row, Skin(kHeadsBackColour), false, kShade, dc);
+    FillGradientRect(row, Skin(kHeadsBackColour), false, kShadeLimit, dc);
     dc.SelectFont(LeagueRowFont(rowHeight));
     dc.SetTextColour(Skin(kHeadsTextColour));
     dc.DrawText("pos.", Eighths(row, 0, kPlaceEnd), TextCentred);
@@ -139,7 +138,7 @@ void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& scrollRange
     dc.SetBackMode(BackMode::Transparent);
     const int h = r.Height() / visibleRows;
     const auto row = [&](int k) { return Rect{r.left, r.top + k * h, r.right, r.top + (k + 1) * h}; };
-    FillTubeRect(Skin(kTitleColour), row(0), dc, kShade);
+    FillTubeRect(Skin(kTitleColour), row(0), dc, kShadeLimit);
     dc.SelectFont(LeagueRowFont(h));
     dc.SetTextColour(Skin(kCupTextColour));
     dc.DrawText(name + Format(" , %d. match day", currentMatchDay), row(0), TextCentred);

@@ -13,14 +13,14 @@
 namespace {
 
 // The latest table's columns: start and end in units of a 32nd of the width.
-enum TableColumn : int { kPos, kClub, kMatches, kWins, kDraws, kLosses, kGoals, kDifference, kPoints, kColumnCount };
-constexpr std::array<std::pair<int, int>, kColumnCount> kColumns = {
+enum LeagueTableColumn : int { kLeaguePos, kClub, kLeagueMatches, kLeagueWins, kLeagueDraws, kLeagueLosses, kLeagueGoals, kDifference, kLeaguePoints, kColumnCount };
+constexpr std::array<std::pair<int, int>, kColumnCount> kLeagueColumns = {
     {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {26, 28}, {29, 32}}};
 constexpr int kUnits = 32;
 const std::vector<std::string> kHeads = {"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points"};
 
 Rect Column(int column, const Rect& row) {
-    const auto [start, end] = kColumns[static_cast<size_t>(column)];
+    const auto [start, end] = kLeagueColumns[static_cast<size_t>(column)];
     return {row.left + row.Width() * start / kUnits + 2, row.top, row.left + row.Width() * end / kUnits, row.bottom};
 }
 
@@ -32,7 +32,7 @@ CupPageBlock TableRow(const CLeague& league, int place, int club) {
     return {1, [&league, place, club](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
                 BeginLeagueRow(dc, r, rowHeight, place % 2 == 1, IsUserTeam(team));
-                DrawTableMark(league, place, {r.left, r.top, r.left + r.Width() * kColumns[kPos].second / kUnits, r.bottom},
+                DrawTableMark(league, place, {r.left, r.top, r.left + r.Width() * kLeagueColumns[kLeaguePos].second / kUnits, r.bottom},
                               dc);
                 const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
                 const int losses = Counter(league.losses, club);
@@ -41,15 +41,15 @@ CupPageBlock TableRow(const CLeague& league, int place, int club) {
                                            ? league.goalDifference[static_cast<size_t>(club)]
                                            : 0;
                 const auto cell = [&](int column, const std::string& text) { DrawCupCell(dc, text, Column(column, r)); };
-                cell(kPos, Format("%d.", place));
+                cell(kLeaguePos, Format("%d.", place));
                 cell(kClub, team->name);
-                cell(kMatches, Format("%d", wins + draws + losses));
-                cell(kWins, Format("%d", wins));
-                cell(kDraws, Format("%d", draws));
-                cell(kLosses, Format("%d", losses));
-                cell(kGoals, goals == 0 ? std::string() : Format("%d", goals));
+                cell(kLeagueMatches, Format("%d", wins + draws + losses));
+                cell(kLeagueWins, Format("%d", wins));
+                cell(kLeagueDraws, Format("%d", draws));
+                cell(kLeagueLosses, Format("%d", losses));
+                cell(kLeagueGoals, goals == 0 ? std::string() : Format("%d", goals));
                 cell(kDifference, CupSignedText(difference));
-                cell(kPoints, Format("%d : %d", 2 * wins + draws, 2 * losses + draws));
+                cell(kLeaguePoints, Format("%d : %d", 2 * wins + draws, 2 * losses + draws));
             }};
 }
 
@@ -63,7 +63,7 @@ CupPageBlock MoreClubsRow() {
 
 // A heading, an empty row, a row per pairing (a club without opponent
 // makes one), an empty row.
-int MatchDayBlockRows(const CLeague& league) { return (static_cast<int>(league.clubs.size()) + 1) / 2 + 3; }
+int LeagueMatchDayBlockRows(const CLeague& league) { return (static_cast<int>(league.clubs.size()) + 1) / 2 + 3; }
 
 std::string ResultText(const CLeague& league, int day, int home, int away) {
     const auto goals = [&league, day](int club) {
@@ -110,7 +110,7 @@ void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& bloc
         blocks.push_back(PairingRow(league, day, club, opponent >= 0 && opponent < clubs ? opponent : -1,
                                     ++place % 2 == 1));
     }
-    while (++place < MatchDayBlockRows(league))
+    while (++place < LeagueMatchDayBlockRows(league))
         blocks.push_back(LeagueEmptyRow(place % 2 == 1));
 }
 
@@ -167,7 +167,7 @@ void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, in
     // The last match day may stand at the top, and rows the days do not
     // fill go on with match day 1.
     const int days = GetRegularMatchDayCount();
-    const int block = MatchDayBlockRows(*this);
+    const int block = LeagueMatchDayBlockRows(*this);
     const int total = days * block;
     firstRow = std::max(0, std::min(firstRow, total - visibleRows));
     firstRow = std::min(firstRow, std::max(0, (days - 1) * block));

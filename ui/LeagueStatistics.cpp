@@ -9,6 +9,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/RankingTableRows.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/TalentColours.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -23,7 +24,7 @@ namespace {
 
 enum LeagueStatPage : int {
     kTeamOverview,
-    kGoalGetters,
+    kLeagueStatisticsGoalGetters,
     kSevenMeterShooters,
     kFairness,
     kAverageValues,
@@ -36,13 +37,11 @@ enum LeagueStatPage : int {
     kTeamPerspectives,
 };
 
-constexpr int kHeadingColour = 9;
 constexpr int kOtherSortColour = 10;
 constexpr Colour kSortColour = Rgb(128, 196, 128);
 constexpr Colour kUserClubText = Rgb(255, 255, 0);
-constexpr int kGainColour = 14;
-constexpr int kLossColour = 16;
-constexpr int kShade = 16;
+constexpr int kLeagueStatisticsGainColour = 14;
+constexpr int kLeagueStatisticsLossColour = 16;
 constexpr int kTrendBase = 1000;
 constexpr int kTrendBarUnits = 3;
 constexpr int kAgeBase = 1000;
@@ -66,7 +65,7 @@ constexpr Span kPlayerTeamCell{7, 13};
 constexpr std::array<Span, 3> kThreeColumns = {Span{9, 11}, Span{11, 14}, Span{14, kRankingUnits}};
 constexpr std::array<Span, 3> kGoalColumns = {Span{9, 12}, Span{12, 14}, Span{14, kRankingUnits}};
 
-bool IsPlayerPage(int page) { return page == kGoalGetters || page == kSevenMeterShooters || page == kBestLeaguePlayer; }
+bool IsPlayerPage(int page) { return page == kLeagueStatisticsGoalGetters || page == kSevenMeterShooters || page == kBestLeaguePlayer; }
 
 int HighestSortColumn(int page) {
     return page == kFairness || page == kAverageValues || page == kOwnGoals ? 2 : 0;
@@ -83,7 +82,7 @@ int ClubGoals(const CLeague& league, int club, int column) {
     return column == 0 ? league.GetGoalsScored(club) : league.GetGoalsScoredHomeOrAway(club, column == 2);
 }
 
-uint16_t ClubValue(const CLeague& league, int club, int page, int sortColumn) {
+uint16_t LeagueStatisticsClubValue(const CLeague& league, int club, int page, int sortColumn) {
     const CTeam& team = *league.clubs[static_cast<size_t>(club)];
     switch (page) {
     case kTeamOverview: return static_cast<uint16_t>(team.GetStrength() * kTenths);
@@ -105,16 +104,16 @@ uint16_t ClubValue(const CLeague& league, int club, int page, int sortColumn) {
     }
 }
 
-struct Ranking {
+struct LeagueStatisticsRanking {
     std::vector<uint16_t> entries;
     std::vector<uint16_t> values;
 };
 
 // Descending; of equal values the club later in the list stands first.
-Ranking RankClubs(const CLeague& league, int page, int sortColumn) {
-    Ranking ranking;
+LeagueStatisticsRanking RankClubs(const CLeague& league, int page, int sortColumn) {
+    LeagueStatisticsRanking ranking;
     for (int club = 0; club < static_cast<int>(league.clubs.size()); ++club) {
-        const uint16_t value = ClubValue(league, club, page, sortColumn);
+        const uint16_t value = LeagueStatisticsClubValue(league, club, page, sortColumn);
         const auto at = std::find_if(ranking.values.begin(), ranking.values.end(),
                                      [value](uint16_t v) { return v <= value; });
         const auto index = at - ranking.values.begin();
@@ -125,11 +124,11 @@ Ranking RankClubs(const CLeague& league, int page, int sortColumn) {
 }
 
 void Heading(DeviceContext& dc, const Rect& row, Span span, const char* text, Colour colour) {
-    DrawCushionButton(RankingCell(row, span.from, span.to), text, colour, dc, kShade);
+    DrawCushionButton(RankingCell(row, span.from, span.to), text, colour, dc, kShadeLimit);
 }
 
-void DrawHeadings(DeviceContext& dc, const Rect& row, int page, int sortColumn) {
-    const Colour plain = Skin(kHeadingColour);
+void DrawLeagueStatisticsHeadings(DeviceContext& dc, const Rect& row, int page, int sortColumn) {
+    const Colour plain = Skin(kRankingHeadingColour);
     Heading(dc, row, kPosCell, "pos.", plain);
     Heading(dc, row, kTeamCell, "team", plain);
     if (const std::array<Span, 3>* columns = SortableColumns(page)) {
@@ -143,11 +142,11 @@ void DrawHeadings(DeviceContext& dc, const Rect& row, int page, int sortColumn) 
     }
     switch (page) {
     case kTeamOverview: Heading(dc, row, {9, kRankingUnits}, "team strength", kSortColour); break;
-    case kGoalGetters:
+    case kLeagueStatisticsGoalGetters:
     case kSevenMeterShooters:
         Heading(dc, row, kPlayerCell, "player", plain);
         Heading(dc, row, kPlayerTeamCell, "team", plain);
-        Heading(dc, row, {13, kRankingUnits}, page == kGoalGetters ? "goals" : "7m", plain);
+        Heading(dc, row, {13, kRankingUnits}, page == kLeagueStatisticsGoalGetters ? "goals" : "7m", plain);
         break;
     case kNationalities: Heading(dc, row, {9, kRankingUnits}, "nationalities", kSortColour); break;
     case kBestLeaguePlayer:
@@ -192,7 +191,7 @@ void DrawPlayerRow(DeviceContext& dc, const Rect& row, const CLeague& league, in
     const CPlayer& player = *team.squad[squadPlace];
     Cell(dc, row, kPlayerCell, player.nickname.empty() ? player.GetDisplayName(false) : player.nickname);
     Cell(dc, row, kPlayerTeamCell, team.name);
-    if (page == kGoalGetters) {
+    if (page == kLeagueStatisticsGoalGetters) {
         Cell(dc, row, {13, kRankingUnits}, Format("%d/%d", player.leagueGoals, player.league7mGoals));
     } else if (page == kSevenMeterShooters) {
         Cell(dc, row, {13, kRankingUnits}, Format("%d", player.league7mGoals));
@@ -209,9 +208,9 @@ void DrawTrendBar(DeviceContext& dc, const Rect& row, int trend) {
     if (length == 0)
         return;
     if (trend < 0)
-        FillTubeRect(Skin(kLossColour), {middle - length, row.top, middle, row.bottom}, dc, kShade);
+        FillTubeRect(Skin(kLeagueStatisticsLossColour), {middle - length, row.top, middle, row.bottom}, dc, kShadeLimit);
     else
-        FillTubeRect(Skin(kGainColour), {middle, row.top, middle + length, row.bottom}, dc, kShade);
+        FillTubeRect(Skin(kLeagueStatisticsGainColour), {middle, row.top, middle + length, row.bottom}, dc, kShadeLimit);
 }
 
 void DrawClubRow(DeviceContext& dc, const Rect& row, const CLeague& league, int page, int place, int club,
@@ -268,9 +267,9 @@ void CLeague::DrawStatistics(int page, int visibleRows, int& firstRow, int& sort
     int userClub = -1;
     if (!FindTeam(g_manager.club, userClub))
         userClub = -1;
-    Ranking ranking;
+    LeagueStatisticsRanking ranking;
     if (IsPlayerPage(page))
-        CollectTopPlayers(page == kGoalGetters ? TopPlayerKind::Goals
+        CollectTopPlayers(page == kLeagueStatisticsGoalGetters ? TopPlayerKind::Goals
                           : page == kSevenMeterShooters ? TopPlayerKind::SevenMeterGoals
                                                         : TopPlayerKind::BestOfPosition,
                           ranking.entries, ranking.values);
@@ -280,7 +279,7 @@ void CLeague::DrawStatistics(int page, int visibleRows, int& firstRow, int& sort
     const RankingRowStyle style{page == kBestLeaguePlayer, page != kBestLeaguePlayer};
     DrawRankingRows(
         dc, r, visibleRows, static_cast<int>(ranking.entries.size()), firstRow, totalRows, style,
-        [&](const Rect& row) { DrawHeadings(dc, row, page, sortColumn); },
+        [&](const Rect& row) { DrawLeagueStatisticsHeadings(dc, row, page, sortColumn); },
         [&](const Rect& row, int place) {
             const uint16_t entry = ranking.entries[static_cast<size_t>(place)];
             const uint16_t value = ranking.values[static_cast<size_t>(place)];

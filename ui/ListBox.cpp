@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTextMargin = 2;
+constexpr int kListBoxTextMargin = 2;
 constexpr int kDefaultTabStep = 32;  // dialog units
 constexpr unsigned kRowFormat = TextLeft | TextVCenter | TextSingleLine;
 
@@ -262,7 +262,7 @@ Reaction ListBox::OnChar(unsigned character, unsigned /*flags*/) {
 }
 
 void ListBox::DrawRowText(DeviceContext& dc, const std::string& text, const Rect& r) const {
-    const int start = r.left + kTextMargin;
+    const int start = r.left + kListBoxTextMargin;
     int offset = 0;
     size_t begin = 0;
     while (true) {

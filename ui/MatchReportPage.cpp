@@ -11,6 +11,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Match.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -27,9 +28,7 @@ constexpr uint16_t kOvertimeClock = 3700;
 constexpr int kMaxStars = 15;
 constexpr int kGradesPerStar = 7;
 constexpr int kStarsPerLook = 5;
-constexpr int kShade = 24;
-constexpr int kOddRowColour = 3;
-constexpr int kEvenRowColour = 4;
+constexpr int kMatchReportShade = 24;
 
 // Icons of g_bmpPics: the ball and the seven-metre ball, cards and
 // suspensions as signals, three looks of stars (the first five the
@@ -47,8 +46,8 @@ constexpr Colour kRedCard = Rgb(210, 30, 30);
 constexpr int kTopRows = 3;
 constexpr int kBottomRows = 1;
 
-enum Column : int { kHomeGoals, kHomePenalties, kAwayGoals, kAwayPenalties, kColumnCount };
-constexpr std::array<const char*, kColumnCount> kColumnHeads = {"goals", "penalties and grades", "goals",
+enum MatchReportColumn : int { kHomeGoals, kHomePenalties, kAwayGoals, kAwayPenalties, kMatchReportColumnCount };
+constexpr std::array<const char*, kMatchReportColumnCount> kColumnHeads = {"goals", "penalties and grades", "goals",
                                                                "penalties and grades"};
 
 Font PageFont(int pixels) { return Font::Point(g_fontFaceName, pixels * kTenthsPerPixelOfHeight); }
@@ -78,7 +77,7 @@ std::vector<int> SheetSlots(int sheetSize) {
     return slots;
 }
 
-const CPlayer* SlotPlayer(const CTeam& team, int slot, int& index) {
+const CPlayer* ReportSlotPlayer(const CTeam& team, int slot, int& index) {
     const int entry = team.lineup[static_cast<size_t>(slot)];
     index = entry - 1;
     return entry != 0 && entry <= static_cast<int>(team.squad.size()) ? team.squad[static_cast<size_t>(index)].get()
@@ -123,7 +122,7 @@ void DrawGoalsCell(DeviceContext& dc, const Rect& cell, const MatchSide& side, i
 void DrawCard(DeviceContext& dc, const Rect& icon, Colour colour) {
     const int w = icon.Width() / 3;
     const Rect card{icon.left + w, icon.top + 2, icon.right - w, icon.bottom - 2};
-    DrawEdgedBox(dc, card, Darken(colour, kShade), colour);
+    DrawEdgedBox(dc, card, Darken(colour, kMatchReportShade), colour);
 }
 
 // Cards and suspensions, then the stars and the mark of his grade.
@@ -160,7 +159,7 @@ void DrawPenaltiesCell(DeviceContext& dc, const Rect& cell, const CPlayer& p, ui
 }
 
 Rect ColumnRect(const Rect& area, int column) {
-    const int w = area.Width() / kColumnCount;
+    const int w = area.Width() / kMatchReportColumnCount;
     return {area.left + column * w, area.top, area.left + (column + 1) * w, area.bottom};
 }
 
@@ -177,9 +176,9 @@ void DrawSideColumns(DeviceContext& dc, const Rect& area, const MatchSide& side,
         for (size_t row = 0; row < slots.size(); ++row) {
             const int top = c.top + static_cast<int>(row + 1) * rowHeight;
             const Rect line{c.left + 2, top + 1, c.right - 2, top + rowHeight - 1};
-            FillGradientRect(line, g_skinColours[row % 2 ? kEvenRowColour : kOddRowColour], true, kShade, dc);
+            FillGradientRect(line, g_skinColours[row % 2 ? kEvenRowColour : kOddRowColour], true, kMatchReportShade, dc);
             int index = -1;
-            const CPlayer* p = SlotPlayer(team, slots[row], index);
+            const CPlayer* p = ReportSlotPlayer(team, slots[row], index);
             if (!p)
                 continue;
             const Rect name{line.left + 2, line.top, line.left + line.Width() * 9 / 20, line.bottom};
@@ -246,9 +245,9 @@ void CMatch::DrawReport(const Rect& r, DeviceContext& dc) const {
     const Rect homeBox{r.left + 4, bandTop, r.left + third - 4, bandBottom};
     const Rect awayBox{r.right - third + 4, bandTop, r.right - 4, bandBottom};
     const Rect scoreBox{r.left + third + third / 4, bandTop, r.right - third - third / 4, bandBottom};
-    FillRaisedRect(homeBox, homeColour, false, kShade, dc);
-    FillRaisedRect(awayBox, awayColour, false, kShade, dc);
-    FillRaisedRect(scoreBox, kScoreColour, false, kShade, dc);
+    FillRaisedRect(homeBox, homeColour, false, kMatchReportShade, dc);
+    FillRaisedRect(awayBox, awayColour, false, kMatchReportShade, dc);
+    FillRaisedRect(scoreBox, kScoreColour, false, kMatchReportShade, dc);
     if (!drawn) {
         const Colour winner = Deeper(kWinnerColour, kMarkerShade);
         const Colour loser = Deeper(kLoserColour, kMarkerShade);

@@ -5,6 +5,7 @@
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/RankingTableRows.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Continent.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kRankingHeadingColour = 9;
 constexpr int kOwnNationText = 17;
 constexpr int kRankingShade = 16;
 constexpr int kJuly = 7;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/Date.h"
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
 #include "ui/KeepTools.h"
@@ -11,9 +12,8 @@
 
 namespace {
 
-constexpr int kTextTenths = 4;  // per pixel of the row's height
+constexpr int kPlayerDetailViewTextTenths = 4;  // per pixel of the row's height
 constexpr Colour kAbsenceColour = Rgb(200, 40, 40);
-constexpr int kDaysPerWeek = 7;
 constexpr int kNoSecondNation = 256;  // second nationalities from here on name none
 
 // Matches he is banned for, else the weeks he is out.
@@ -51,7 +51,7 @@ void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour
     UpdatePlayingStrength(false);
     KeepTools keep(dc);
     const int saved = dc.Save();
-    dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * r.Height()));
+    dc.SelectFont(Font::Point(g_fontFaceName, kPlayerDetailViewTextTenths * r.Height()));
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(textColour);
     const auto cell = [&](int column) { return DetailColumnRect(column, r.left, r.right, r.top, r.bottom); };

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSkillCell = 24;
 constexpr int kKeeperSkillColumn = 10;
-constexpr int kFlagsPerRow = 10;
 // Colours whose channels weigh more than this read black text.
 constexpr int kLightColour = 3 * 128;
 

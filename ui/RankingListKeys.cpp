@@ -20,7 +20,7 @@ namespace {
 constexpr int kTimesTen = 10;
 constexpr int kSkillWeight = 20;
 constexpr uint32_t kWageUnit = 100;
-constexpr int kHundredths = 100;
+constexpr int kRankingListHundredths = 100;
 constexpr int kLevelScale = 4;  // fifths kept for each level below the top
 constexpr int kLevelScaleOf = 5;
 
@@ -45,11 +45,11 @@ uint32_t PlayerKey(const Walk& w, const CLeague& league, const CPlayer& p, uint1
     case kRankOldestPlayer: return Complement(p.birthday);
     case kRankBestTrend: return NotBelowZero(int64_t{p.GetDevelopmentTrend()} + kTrendZero);
     case kRankLargestPlayer: return p.height;
-    case kRankAverageForm: return NotBelowZero(static_cast<int64_t>(p.averageForm * kHundredths));
+    case kRankAverageForm: return NotBelowZero(static_cast<int64_t>(p.averageForm * kRankingListHundredths));
     case kRankWorth: return p.GetTransferValue(w.inflation);
     case kRankAverageRating: {
         // A player without a grade yet has 600 and stays out.
-        const int64_t k = int64_t{kRatingCeiling} - static_cast<int64_t>(p.averageGrade * kHundredths);
+        const int64_t k = int64_t{kRatingCeiling} - static_cast<int64_t>(p.averageGrade * kRankingListHundredths);
         return k == kRatingCeiling ? 0 : NotBelowZero(k);
     }
     case kRankSickestPlayer: return p.status >> CPlayer::kDaysOutShift;
@@ -103,7 +103,7 @@ uint32_t TeamKey(const Walk& w, const CLeague& league, const CTeam& team) {
         if (passive)
             return 0;
         const int64_t health = account.CalcHealthForecast(league, team);
-        const int64_t income = account.CalcSeasonIncome(league, team, g_interestRates.investmentBase) / kHundredths;
+        const int64_t income = account.CalcSeasonIncome(league, team, g_interestRates.investmentBase) / kRankingListHundredths;
         return Shifted(AsInt32(int64_t{team.capital} + (health - CFinance::kEvenHealth) * income));
     }
     case kRankSeasonTickets: return account.GetSeasonTicketsSold();
@@ -124,7 +124,7 @@ uint32_t NationKey(int list, const CTeam& nationalTeam) {
     return matches;
 }
 
-void RankClubs(const Walk& w, const CLeague& league, Ranking& ranking) {
+void RankRankingListClubs(const Walk& w, const CLeague& league, Ranking& ranking) {
     const int matchDays = league.GetMatchDayCount(true, true, true);
     for (const auto& club : league.clubs) {
         const CTeam& team = *club;
@@ -183,7 +183,7 @@ Ranking GatherRanking(const CWorld& world, int category, int list, int sortChoic
                 if (category == kRankLeagues)
                     OfferToRanking(ranking, {LeagueKey(*league, list), nullptr, nullptr, league.get(), nation.get()});
                 else
-                    RankClubs(w, *league, ranking);
+                    RankRankingListClubs(w, *league, ranking);
             }
         }
     return ranking;

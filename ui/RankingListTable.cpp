@@ -13,6 +13,7 @@
 #include "ui/PlayerViews.h"
 #include "ui/RankingTableRows.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/TalentColours.h"
 #include "world/Finance.h"
 #include "world/League.h"
@@ -23,13 +24,11 @@
 
 namespace {
 
-constexpr int kHeadingColour = 9;
 constexpr int kChosenFeeHeadingColour = 10;
 constexpr int kRisingColour = 14;
 constexpr int kFallingColour = 16;
-constexpr int kUserTextColour = 17;
+constexpr int kRankingListTableUserTextColour = 17;
 constexpr Colour kNegativeMoney = Rgb(255, 128, 128);
-constexpr int kShade = 16;
 constexpr int kTrendTextFrom = 11;  // grid column where the trend's percentage starts
 constexpr int kShownSkills = 2;
 constexpr int kIconsPerPicture = 5;
@@ -56,12 +55,12 @@ enum CellKind {
     kNationalTeam,
 };
 
-struct Column {
+struct RankingListTableColumn {
     const char* heading;  // null: the list's measure heading
     int span;             // grid columns
     CellKind kind;
 };
-using Layout = std::vector<Column>;
+using Layout = std::vector<RankingListTableColumn>;
 
 const Layout& LayoutOf(int category, int list) {
     static const Layout kPlayers = {{"pos.", 1, kRank}, {"player", 6, kPlayerName}, {"team", 6, kClubName},
@@ -178,7 +177,7 @@ void SkillIcons(DeviceContext& dc, const Rect& cell, const CPlayer& p) {
 void Trend(DeviceContext& dc, const Rect& row, const Rect& cell, uint32_t key) {
     const Rect bar = TrendBar(cell, key);
     if (!bar.IsEmpty())
-        FillTubeRect(Skin(key > kTrendZero ? kRisingColour : kFallingColour), bar, dc, kShade);
+        FillTubeRect(Skin(key > kTrendZero ? kRisingColour : kFallingColour), bar, dc, kShadeLimit);
     const Rect text{RankingCell(row, kTrendTextFrom, kTrendTextFrom).left, cell.top, cell.right, cell.bottom};
     Text(dc, RankingMeasureText(kRankPlayers, kRankBestTrend, key), text);
 }
@@ -223,7 +222,7 @@ void Flag(DeviceContext& dc, const Rect& r, const CNation* nation) {
         DrawNationFlag(dc, r, nation->nationNumber);
 }
 
-void Cell(DeviceContext& dc, const Rect& row, const Rect& cell, CellKind kind, int category, int list,
+void RankingListTableCell(DeviceContext& dc, const Rect& row, const Rect& cell, CellKind kind, int category, int list,
           const RankedEntry& e, int rank) {
     const int h = row.Height();
     const CPlayer* p = e.player;
@@ -292,7 +291,7 @@ void Cell(DeviceContext& dc, const Rect& row, const Rect& cell, CellKind kind, i
 template <class Each>
 void ForEachCell(const Layout& layout, const Rect& row, Each each) {
     int from = 0;
-    for (const Column& c : layout) {
+    for (const RankingListTableColumn& c : layout) {
         each(c, RankingCell(row, from, from + c.span));
         from += c.span;
     }
@@ -353,19 +352,19 @@ void DrawRankingTable(DeviceContext& dc, const Rect& area, int category, int lis
     DrawRankingRows(
         dc, area, visibleRows, kRankingSlots, firstRow, totalRows, RankingRowStyle{},
         [&](const Rect& row) {
-            ForEachCell(layout, row, [&](const Column& c, const Rect& cell) {
+            ForEachCell(layout, row, [&](const RankingListTableColumn& c, const Rect& cell) {
                 const bool chosen = (c.kind == kBenchFee && sortChoice == kBenchAdmission) ||
                                     (c.kind == kSeatFee && sortChoice == kSeatAdmission);
                 DrawCushionButton(cell, c.heading ? c.heading : MeasureHeading(category, list),
-                                  Skin(chosen ? kChosenFeeHeadingColour : kHeadingColour), dc, kShade);
+                                  Skin(chosen ? kChosenFeeHeadingColour : kRankingHeadingColour), dc, kShadeLimit);
             });
         },
         [&](const Rect& row, int slot) {
             const RankedEntry& e = ranking[static_cast<size_t>(slot)];
             if (IsUserRow(category, e))
-                dc.SetTextColour(Skin(kUserTextColour));
-            ForEachCell(layout, row, [&](const Column& c, const Rect& cell) {
-                Cell(dc, row, cell, c.kind, category, list, e, slot + 1);
+                dc.SetTextColour(Skin(kRankingListTableUserTextColour));
+            ForEachCell(layout, row, [&](const RankingListTableColumn& c, const Rect& cell) {
+                RankingListTableCell(dc, row, cell, c.kind, category, list, e, slot + 1);
             });
         });
 }

@@ -6,14 +6,12 @@
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 
 namespace {
 
-constexpr int kOddRowColour = 3;  // and the rest of the area
-constexpr int kEvenRowColour = 4;
 constexpr std::array<int, 3> kMedalColours = {18, 19, 20};
 constexpr Colour kBlockStartColour = Rgb(164, 164, 255);
-constexpr int kShade = 16;
 constexpr int kTextInsetDivisor = 5;  // of the row's height
 
 }  // namespace
@@ -32,7 +30,7 @@ void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cel
 
 void DrawRankingMedal(DeviceContext& dc, const Rect& row, int place) {
     if (place >= 0 && place < static_cast<int>(kMedalColours.size()))
-        FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(place)]), false, kShade, dc);
+        FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(place)]), false, kShadeLimit, dc);
 }
 
 void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,
@@ -50,7 +48,7 @@ void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int e
         const Rect row{area.left, top, area.right, top + rowHeight};
         const int colour = style.plain || r % 2 == 1 ? kOddRowColour : kEvenRowColour;
         const bool blockStart = style.block > 0 && r > 0 && (r - 1) % style.block == 0;
-        FillGradientRect(row, blockStart ? kBlockStartColour : Skin(colour), false, kShade, dc);
+        FillGradientRect(row, blockStart ? kBlockStartColour : Skin(colour), false, kShadeLimit, dc);
         dc.SetTextColour(Skin(kTextColour));
         if (r == firstRow) {
             heading(row);

@@ -14,7 +14,7 @@ void SelectSolid(DeviceContext& dc, int penWidth, Colour c) {
     dc.SelectBrush(Brush::Solid(c));
 }
 
-void Line(DeviceContext& dc, Point from, Point to) {
+void ShadedShapesLine(DeviceContext& dc, Point from, Point to) {
     dc.MoveTo(from.x, from.y);
     dc.LineTo(to.x, to.y);
 }
@@ -56,8 +56,8 @@ void DrawShadedTriangle(Colour c, Point apex, Point base1, Point base2, int limi
     const int dx = (x2 - x1) / (2 * n), dy = (y2 - y1) / (2 * n);
     for (int i = 0; i < n; ++i) {
         dc.SelectPen(Pen::Solid(2, Darken(c, (i * colourStep) >> 4)));
-        Line(dc, apex, Point{x1 / kSubPixel, y1 / kSubPixel});
-        Line(dc, apex, Point{x2 / kSubPixel, y2 / kSubPixel});
+        ShadedShapesLine(dc, apex, Point{x1 / kSubPixel, y1 / kSubPixel});
+        ShadedShapesLine(dc, apex, Point{x2 / kSubPixel, y2 / kSubPixel});
         x1 += dx, y1 += dy, x2 -= dx, y2 -= dy;
     }
 }
@@ -73,8 +73,8 @@ void DrawShadedLine(Colour c, Point from, Point to, int width, bool vertical, De
     Point b0{a0.x + across.x * width, a0.y + across.y * width}, b1{a1.x + across.x * width, a1.y + across.y * width};
     for (int i = 0; i < half; ++i) {
         dc.SelectPen(Pen::Solid(2, Darken(c, ((half - i) * step) >> 8)));
-        Line(dc, a0, a1);
-        Line(dc, b0, b1);
+        ShadedShapesLine(dc, a0, a1);
+        ShadedShapesLine(dc, b0, b1);
         a0 = {a0.x + across.x, a0.y + across.y}, a1 = {a1.x + across.x, a1.y + across.y};
         b0 = {b0.x - across.x, b0.y - across.y}, b1 = {b1.x - across.x, b1.y - across.y};
     }

@@ -11,6 +11,7 @@
 // small empty picture, so every painter always finds one).
 extern Bitmap g_bmpSkills;
 extern Bitmap g_bmpFlags;
+constexpr int kFlagsPerRow = 10;  // the flags picture's cells in a row
 extern Bitmap g_bmpProperty;
 extern Bitmap g_bmpHall;
 extern Bitmap g_bmpBackGame;

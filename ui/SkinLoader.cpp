@@ -59,14 +59,14 @@ void LoadSkinBitmap(const std::string& skinFolder, const char* file, Bitmap& bit
 
 Size SizeOf(const Bitmap& b) { return {b.Width(), b.Height()}; }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool SkinLoaderIsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // A decimal number as the C library reads one: leading blanks, an optional
 // sign, the digits up to the first other character; 0 without digits. The
 // value is kept modulo 2^32, which leaves its low byte exact.
 uint32_t ReadNumber(std::string_view s) {
     size_t i = 0;
-    while (i < s.size() && IsBlank(s[i]))
+    while (i < s.size() && SkinLoaderIsBlank(s[i]))
         ++i;
     bool negative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+'))

@@ -7,6 +7,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/TalentColours.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -15,28 +16,24 @@
 namespace {
 
 constexpr int kGridColumns = 16;
-constexpr int kOddRowColour = 3;  // and the frame
-constexpr int kEvenRowColour = 4;
 constexpr int kHeaderColour = 9;
-constexpr int kShade = 16;
 
 // The columns in grid units; the talent takes the rest of the row.
-struct TableColumn {
+struct SquadTableColumnSpec {
     const char* heading;
     int units;
 };
-enum Column : int { kPos, kAlt, kName, kClass, kSkills, kAge, kForm, kMotivation, kTalent, kColumnCount };
-constexpr std::array<TableColumn, kColumnCount> kColumns = {{
+enum SquadTableColumn : int { kSquadTablePos, kAlt, kName, kClass, kSkills, kAge, kForm, kMotivation, kTalent, kSquadTableColumnCount };
+constexpr std::array<SquadTableColumnSpec, kSquadTableColumnCount> kSquadTableColumns = {{
     {"pos", 1}, {"ap", 1}, {"player", 7}, {"st.", 1}, {"skills", 2}, {"age", 1}, {"fo", 1}, {"mot", 1}, {"tal", 0},
 }};
-
 
 Rect CellOf(int column, const Rect& row, int unit) {
     int from = 0;
     for (int c = 0; c < column; ++c)
-        from += kColumns[static_cast<size_t>(c)].units;
+        from += kSquadTableColumns[static_cast<size_t>(c)].units;
     const int left = row.left + from * unit;
-    const int right = column == kTalent ? row.right : left + kColumns[static_cast<size_t>(column)].units * unit;
+    const int right = column == kTalent ? row.right : left + kSquadTableColumns[static_cast<size_t>(column)].units * unit;
     return {left, row.top, right, row.bottom};
 }
 
@@ -55,12 +52,12 @@ void DrawSkillIcons(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
     }
 }
 
-void DrawPlayerRow(const CPlayer& p, DeviceContext& dc, const Rect& row, int unit, bool even) {
-    FillGradientRect(row, Skin(even ? kEvenRowColour : kOddRowColour), true, kShade, dc);
+void DrawSquadTablePlayerRow(const CPlayer& p, DeviceContext& dc, const Rect& row, int unit, bool even) {
+    FillGradientRect(row, Skin(even ? kEvenRowColour : kOddRowColour), true, kShadeLimit, dc);
     const auto text = [&](int column, const std::string& s) {
         dc.DrawText(s, CellOf(column, row, unit), TextLeft | TextVCenter | TextSingleLine);
     };
-    text(kPos, PositionCode(p.GetPosition()));
+    text(kSquadTablePos, PositionCode(p.GetPosition()));
     text(kAlt, p.GetAltPosition() >= 0 ? PositionCode(p.GetAltPosition()) : std::string());
     text(kName, p.nickname.empty() ? p.GetDisplayName(false) : p.nickname);
     text(kClass, Format("%d", p.GetStrengthClass()));
@@ -98,11 +95,11 @@ void CTeam::DrawSquadTable(const int* visibleRows, int* scrollPos, int* firstOut
         const int top = r.top + (at - *scrollPos) * rowHeight;
         const Rect row{r.left, top, r.right, top + rowHeight};
         if (at == *scrollPos) {
-            for (int c = 0; c < kColumnCount; ++c)
-                DrawCushionButton(CellOf(c, row, unit), kColumns[static_cast<size_t>(c)].heading, Skin(kHeaderColour),
-                                  dc, kShade);
+            for (int c = 0; c < kSquadTableColumnCount; ++c)
+                DrawCushionButton(CellOf(c, row, unit), kSquadTableColumns[static_cast<size_t>(c)].heading, Skin(kHeaderColour),
+                                  dc, kShadeLimit);
         } else {
-            DrawPlayerRow(*squad[static_cast<size_t>(at - 1)], dc, row, unit, at % 2 == 0);
+            DrawSquadTablePlayerRow(*squad[static_cast<size_t>(at - 1)], dc, row, unit, at % 2 == 0);
         }
     }
     dc.FrameRect(r, Brush::Solid(Skin(kOddRowColour)));

@@ -18,8 +18,8 @@ constexpr int kEurosPerThousand = 1000;
 enum OverviewItem : int {
     kFinancialWorld,
     kYouthOverview,
-    kTeamOverview,
-    kNationalities,
+    kWorldOverviewTeamOverview,
+    kWorldOverviewNationalities,
     kAgeStructure,
     kPlayersOverview,
     kLeagueDistribution,
@@ -54,8 +54,8 @@ void CWorld::DrawWorldOverview(int item, const Rect& r, DeviceContext& dc) const
     switch (item) {
     case kFinancialWorld: DrawFinanceChart(CountFinances(*this), r, dc); break;
     case kYouthOverview: DrawTalentClassChart(CountTalentClasses(*this, true), r, dc); break;
-    case kTeamOverview: DrawTeamMapChart(CountTeamMap(*this), r, dc); break;
-    case kNationalities: DrawNationalityChart(CountNationalities(*this), r, dc); break;
+    case kWorldOverviewTeamOverview: DrawTeamMapChart(CountTeamMap(*this), r, dc); break;
+    case kWorldOverviewNationalities: DrawNationalityChart(CountNationalities(*this), r, dc); break;
     case kAgeStructure: DrawAgeChart(CountAges(*this), r, dc); break;
     case kPlayersOverview: DrawTalentClassChart(CountTalentClasses(*this, false), r, dc); break;
     case kLeagueDistribution: DrawLevelClassChart(CountLevelClasses(*this), r, dc); break;

@@ -7,6 +7,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/RankingTableRows.h"
 #include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
 #include "ui/WorldOverviewCharts.h"
 
 // "financial world": the season's money of all professional clubs in nine
@@ -22,7 +23,6 @@ constexpr int kBoxesPerRow = 3;
 constexpr std::array<int, 2> kSeparators = {6, 13};
 constexpr int kCentreFirst = 7;  // the centre box's first column and row
 constexpr int kCentreLast = 12;
-constexpr int kPanelColour = 3;
 constexpr int kInflowColour = 11;
 constexpr int kOutflowColour = 13;
 constexpr Colour kLossTextColour = Rgb(164, 64, 64);

@@ -23,7 +23,7 @@ constexpr int kDataColumnUnits = 4;
 constexpr int kMatrixUnits = 1 + (kMatrixColumns - 1) * kDataColumnUnits;
 constexpr int kClassLabelColour = 6;
 constexpr int kLevelColour = 3;
-constexpr int kBarColour = 6;
+constexpr int kMatricesBarColour = 6;
 // Per column its colour; a class beyond a talent's reach takes the colour
 // of the column to its left.
 constexpr std::array<int, kMatrixColumns> kTalentColumnColours = {6, 4, 3, 1, 0};
@@ -34,7 +34,7 @@ constexpr int kBarIconPictureStep = 40;
 constexpr int kIconsOfAKind = 5;
 constexpr int kIconsAtMost = 15;
 
-struct Layout {
+struct WorldOverviewMatricesLayout {
     Rect area;
     int h, u;
     Rect Column(int column, int row, int rows) const {
@@ -44,7 +44,7 @@ struct Layout {
     }
 };
 
-Layout LayOut(const Rect& r) { return {r, r.Height() / kMatrixRows, r.Width() / kMatrixUnits}; }
+WorldOverviewMatricesLayout LayOut(const Rect& r) { return {r, r.Height() / kMatrixRows, r.Width() / kMatrixUnits}; }
 
 // The class a pair of rows that starts at the odd row shows.
 int ClassOfRow(int row) { return (kMatrixRows - row) / 2; }
@@ -70,7 +70,7 @@ void DrawBarIcons(const Rect& cell, int permille, DeviceContext& dc) {
 }  // namespace
 
 void DrawTalentClassChart(const TalentClassCounts& counts, const Rect& r, DeviceContext& dc) {
-    const Layout l = LayOut(r);
+    const WorldOverviewMatricesLayout l = LayOut(r);
     SelectChartFont(dc, l.h);
     for (int column = 0; column < kMatrixColumns; ++column) {
         const Rect heading = l.Column(column, 0, 1);
@@ -108,7 +108,7 @@ void DrawTalentClassChart(const TalentClassCounts& counts, const Rect& r, Device
 }
 
 void DrawLevelClassChart(const LevelClassCounts& counts, const Rect& r, DeviceContext& dc) {
-    const Layout l = LayOut(r);
+    const WorldOverviewMatricesLayout l = LayOut(r);
     SelectChartFont(dc, l.h);
     for (int column = 0; column < kMatrixColumns; ++column)
         DrawCushionButton(l.Column(column, 0, 1), column == 0 ? "" : LevelGroupName(column - 1), Skin(kOverviewHeadingColour),
@@ -129,7 +129,7 @@ void DrawLevelClassChart(const LevelClassCounts& counts, const Rect& r, DeviceCo
                 continue;
             DrawRankingText(dc, Format("%d", count), counted, TextCenter);
             const Rect bar = l.Column(column, row + 1, 1);
-            FillTubeRect(Skin(kBarColour), {bar.right - bar.Width() * count / counts.largest[group], bar.top, bar.right,
+            FillTubeRect(Skin(kMatricesBarColour), {bar.right - bar.Width() * count / counts.largest[group], bar.top, bar.right,
                                             bar.bottom},
                          dc, kShadeLimit);
         }

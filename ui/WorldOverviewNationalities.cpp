@@ -13,14 +13,14 @@ namespace {
 
 constexpr int kNationalityRows = kNationalitySlots + 1;
 // The cells, in units of the row's width.
-constexpr int kNationFrom = 1;
+constexpr int kWorldOverviewNationalitiesNationFrom = 1;
 constexpr int kPlayersFrom = 8;
 constexpr int kShareFrom = 11;
 
 void DrawNationalityHeadings(const Rect& row, DeviceContext& dc) {
     const Colour c = Skin(kOverviewHeadingColour);
-    DrawCushionButton(RankingCell(row, 0, kNationFrom), "pos.", c, dc, kShadeLimit);
-    DrawCushionButton(RankingCell(row, kNationFrom, kPlayersFrom), "nation", c, dc, kShadeLimit);
+    DrawCushionButton(RankingCell(row, 0, kWorldOverviewNationalitiesNationFrom), "pos.", c, dc, kShadeLimit);
+    DrawCushionButton(RankingCell(row, kWorldOverviewNationalitiesNationFrom, kPlayersFrom), "nation", c, dc, kShadeLimit);
     // The women's game words it the same way.
     DrawCushionButton(RankingCell(row, kPlayersFrom, kShareFrom), "player", c, dc, kShadeLimit);
     DrawCushionButton(RankingCell(row, kShareFrom, kRankingUnits), "share", c, dc, kShadeLimit);
@@ -51,11 +51,11 @@ void DrawNationalityChart(const NationalityTop& top, const Rect& r, DeviceContex
     DrawRankingRows(dc, r, kNationalityRows, kNationalitySlots, firstRow, totalRows, RankingRowStyle{}, [&dc](const Rect& row) {
         DrawNationalityHeadings(row, dc);
     }, [&](const Rect& row, int index) {
-        DrawRankingText(dc, Format("%d.", index + 1), RankingCell(row, 0, kNationFrom), TextCenter);
+        DrawRankingText(dc, Format("%d.", index + 1), RankingCell(row, 0, kWorldOverviewNationalitiesNationFrom), TextCenter);
         const NationalitySlot& slot = top.slots[static_cast<size_t>(index)];
         if (slot.nation < 0)
             return;
-        DrawRankingText(dc, g_nationNames[slot.nation], RankingCell(row, kNationFrom, kPlayersFrom), TextLeft);
+        DrawRankingText(dc, g_nationNames[slot.nation], RankingCell(row, kWorldOverviewNationalitiesNationFrom, kPlayersFrom), TextLeft);
         DrawRankingText(dc, Format("%d", slot.players), RankingCell(row, kPlayersFrom, kShareFrom), TextCenter);
         const Rect share = RankingCell(row, kShareFrom, kRankingUnits);
         DrawRankingText(dc, FormatOverviewPermille(slot.permille), share, TextLeft);

@@ -18,8 +18,6 @@ constexpr int kMaxFinancialEnvironment = 7;
 // A spirit far from neutral still finds its way back at this chance.
 constexpr int kReturnToNeutralChance = 75;
 
-bool ChancePercent(int percent) { return RandBelow(100) < percent; }
-
 int Clamp(int value, int low, int high) { return std::clamp(value, low, high); }
 
 // One step in the sign of delta with a chance of |delta| percent, kept

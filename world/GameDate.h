@@ -2,6 +2,9 @@
 
 #include "platform/Date.h"
 
+// A Monday before the 8th is the month's first.
+constexpr int kFirstWeekLastDay = 7;
+
 // The one date of the game; weekdays, day codes and the season derive from it.
 extern Date g_gameDate;
 // Back to the empty date the program starts with.
@@ -12,6 +15,7 @@ void ResetGameDate();
 // the year before.
 constexpr int kSeasonStartMonth = 7;
 constexpr int kSeasonEndMonth = 6;
+constexpr int kJune = 6;
 constexpr int kSeasonEndDay = 30;
 
 // The year in which the season of a date began.

@@ -13,14 +13,14 @@ namespace {
 // Lists of the league's form are counted in one byte.
 constexpr size_t kMaxByteCount = UINT8_MAX;
 
-bool WriteByteList(BinaryFile& f, const std::vector<uint8_t>& bytes) {
+bool WriteLeagueFileByteList(BinaryFile& f, const std::vector<uint8_t>& bytes) {
     const size_t count = std::min(bytes.size(), kMaxByteCount);
     f.Write(static_cast<uint8_t>(count));
     f.WriteBytes(bytes.data(), count);
     return f.Ok();
 }
 
-bool ReadByteList(BinaryFile& f, std::vector<uint8_t>& bytes) {
+bool ReadLeagueFileByteList(BinaryFile& f, std::vector<uint8_t>& bytes) {
     uint8_t count = 0;
     if (!f.Read(count))
         return false;
@@ -43,7 +43,7 @@ bool CLeague::Write(BinaryFile& f, uint8_t saveGame) const {
     f.WriteString(name);
     f.Write(division);
     f.Write(rounds);
-    WriteByteList(f, tableOrder);
+    WriteLeagueFileByteList(f, tableOrder);
     if (saveGame && !WriteState(f))
         return false;
     return f.Ok();
@@ -60,14 +60,14 @@ bool CLeague::WriteState(BinaryFile& f) const {
     f.Write(static_cast<uint8_t>(resultLists));
     for (size_t i = 0; i < resultLists; ++i)
         WriteNumberArray(f, matchDayResults[i]);
-    WriteByteList(f, losses);
-    WriteByteList(f, wins);
-    WriteByteList(f, extraBytes);
+    WriteLeagueFileByteList(f, losses);
+    WriteLeagueFileByteList(f, wins);
+    WriteLeagueFileByteList(f, extraBytes);
     const size_t differences = std::min(goalDifference.size(), kMaxByteCount);
     f.Write(static_cast<uint8_t>(differences));
     for (size_t i = 0; i < differences; ++i)
         f.Write(goalDifference[i]);
-    WriteByteList(f, draws);
+    WriteLeagueFileByteList(f, draws);
     const size_t cups = std::min(playoffCups.size(), kMaxByteCount);
     f.Write(static_cast<uint8_t>(cups));
     for (size_t i = 0; i < cups; ++i)
@@ -91,7 +91,7 @@ bool CLeague::Read(BinaryFile& f, uint8_t saveGame) {
     f.ReadString(read.name);
     f.Read(read.division);
     f.Read(read.rounds);
-    if (!ReadByteList(f, read.tableOrder))
+    if (!ReadLeagueFileByteList(f, read.tableOrder))
         return false;
     if (saveGame && !read.ReadState(f))
         return false;
@@ -119,16 +119,16 @@ bool CLeague::ReadState(BinaryFile& f) {
             return false;
         matchDayResults.push_back(std::move(results));
     }
-    ReadByteList(f, losses);
-    ReadByteList(f, wins);
-    ReadByteList(f, extraBytes);
+    ReadLeagueFileByteList(f, losses);
+    ReadLeagueFileByteList(f, wins);
+    ReadLeagueFileByteList(f, extraBytes);
     uint8_t differences = 0;
     if (!f.Read(differences))
         return false;
     goalDifference.assign(differences, 0);
     for (int16_t& v : goalDifference)
         f.Read(v);
-    ReadByteList(f, draws);
+    ReadLeagueFileByteList(f, draws);
     uint8_t cups = 0;
     if (!f.Read(cups))
         return false;

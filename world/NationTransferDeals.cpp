@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr size_t kMaxCount = std::numeric_limits<uint16_t>::max();
+constexpr size_t kNationTransferDealsMaxCount = std::numeric_limits<uint16_t>::max();
 
 struct DealRefs {
     const CWorld& world;
@@ -58,7 +58,7 @@ struct DealRefs {
 };
 
 bool WriteCount(BinaryFile& f, size_t count) {
-    if (count > kMaxCount)
+    if (count > kNationTransferDealsMaxCount)
         return false;
     return f.Write(static_cast<uint16_t>(count));
 }

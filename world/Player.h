@@ -11,6 +11,9 @@
 #include "world/Vocabulary.h"
 #include "world/WorldRef.h"
 
+// A player's talent runs 0-3.
+constexpr int kMaxTalent = 3;
+
 class BinaryFile;
 class CEditPlayerDlg;
 class DeviceContext;

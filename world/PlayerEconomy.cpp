@@ -18,7 +18,6 @@ constexpr int g_developmentByStrength[kMaxTrendStrength + 1] = {1400, 1500, 1300
                                                                 950,  900,  850,  700,  650};
 constexpr int g_developmentByTalent[4] = {700, 850, 1000, 1200};
 
-constexpr int kMaxTalent = 3;
 constexpr uint32_t kMinWageDemand = 200;
 constexpr int kUnhappyGreedPenalty = 10;
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kMinHeight = 150;
 constexpr int kMaxHeight = 236;
-constexpr int kMaxTalent = 3;
 constexpr int kMinStrengthClass = 1;
 
 // The lowest bit of each trait list that names a trait.

@@ -23,7 +23,7 @@ constexpr int kRandRange = 32768;
 constexpr int kQualifyingShare = 4;  // of the regular match days he must exceed
 // Average grades run from about 0.7 (best) to 6.3 (worst); mirrored on 7
 // a better grade weighs more.
-constexpr float kGradeMirror = 7.0f;
+constexpr float kPlayerOfTheYearGradeMirror = 7.0f;
 constexpr float kGradeScale = 10.0f;
 
 uint64_t WageWorth(const CPlayer& p, const CLeague& league, uint16_t rating) {
@@ -42,7 +42,7 @@ uint64_t WithLuck(uint64_t worth, int64_t luck) {
 uint64_t GradeWeight(const CPlayer& p) {
     if (p.averageGrade <= 0)
         return 0;
-    return static_cast<uint64_t>(std::max(0.0f, (kGradeMirror - p.averageGrade) * kGradeScale));
+    return static_cast<uint64_t>(std::max(0.0f, (kPlayerOfTheYearGradeMirror - p.averageGrade) * kGradeScale));
 }
 
 struct Best {

@@ -20,7 +20,7 @@ constexpr int kMaxRating = 1500;
 constexpr int kTellingMatchDays = 4;
 constexpr int kMatchesTermLimit = 350;
 constexpr int kGoalsTermCap = 250;
-constexpr float kGradeScale = 333.0f;
+constexpr float kTeamRatingsGradeScale = 333.0f;
 constexpr float kFormScale = 100.0f;
 constexpr int kYouthAge = 25;
 constexpr int kVeteranAge = 30;  // plus the league's level
@@ -64,7 +64,7 @@ int PerformanceTerms(const CPlayer& p, const SquadSums& sums, int matchDays) {
         v += static_cast<int>(std::min<int64_t>((goals - 1000) >> 2, kGoalsTermCap));
     }
     if (p.leagueMatches > 1) {
-        const int grade = 2000 - static_cast<int>(p.averageGrade * kGradeScale);
+        const int grade = 2000 - static_cast<int>(p.averageGrade * kTeamRatingsGradeScale);
         v += (grade - 1000) >> 2;
     }
     return v;

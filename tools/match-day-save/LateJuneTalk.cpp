@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kJune = 6;
 constexpr int kLateJuneDay = 28;
 // A new game starts in summer; its first late June lies within a year.
 constexpr int kDayLimit = 370;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/GeneratedPeople.h"
 #include "tools/world-builder/WorldDescription.h"
 
 class CCup;
@@ -38,10 +39,6 @@ private:
 // names from the nation's players.
 void MakeClub(CNation& nation, const LeaguePlan& league, const LevelPlan& level, NameMaker& names, int serial,
               CTeam& club);
-
-// The competence of every federation's president, the world's, the
-// continents' and the nations'.
-constexpr float kPresidentCompetence = 5.0f;
 
 // The nation's federation, national team and coach, its referees and, for
 // an active nation, its sponsors and staff pools.
