@@ -19,7 +19,8 @@ ScreenAreaLayout LayOutScreenArea(const Rect& client, Size modeButtons, Size lef
     const int bw = w / kModeButtonCount;
     const int bh = ScreenAreaRatioOrZero(w, modeButtons.height / kModeButtonRows, modeButtons.width);
     // The panel stays inside the window, however low or narrow it is.
-    const int pw = std::clamp(ScreenAreaRatioOrZero(leftColumn.width >> 1, h - bh - infoPanel.height, leftColumn.height), 0, w);
+    const int pw =
+        std::clamp(ScreenAreaRatioOrZero(leftColumn.width >> 1, h - bh - infoPanel.height, leftColumn.height), 0, w);
     l.buttonWidth = bw;
     l.buttonHeight = bh;
     l.panelWidth = pw;

@@ -28,7 +28,8 @@ SoundOptionsLayout LayOutSoundOptions(const Rect& client) {
     SoundOptionsLayout l;
     const int picture = SoundOptionsLayout::kPictureSize;
     l.titleBand = {client.left, client.top, client.right, client.top + SoundOptionsLayout::kTitleHeight};
-    const Rect q{client.left + kSoundOptionsMargin, l.titleBand.bottom, client.right - kSoundOptionsMargin, client.bottom - kSoundOptionsMargin};
+    const Rect q{client.left + kSoundOptionsMargin, l.titleBand.bottom, client.right - kSoundOptionsMargin,
+                 client.bottom - kSoundOptionsMargin};
     l.cancel = {q.left + kPictureInset, q.bottom - picture - kPictureInset, q.left + kPictureInset + picture,
                 q.bottom - kPictureInset};
     l.ok = {q.right - picture - kPictureInset, l.cancel.top, q.right - kPictureInset, l.cancel.bottom};

@@ -17,7 +17,7 @@ constexpr int kLastOnePlayerKind = 14;
 constexpr int kLastClubKind = CCoachingSkill::kMaxDownsideKind;
 constexpr int kLastBrightSpotKind = CCoachingSkill::kMaxBenefitKind;
 constexpr int kFallbackBrightSpot = 48;
-constexpr int kPublicRelations = 4;  // a group whose skills never act on one player
+constexpr int kPublicRelationsGroup = 4;  // a group whose skills never act on one player
 constexpr int kBudgetPerLevel = 100;
 // A downside comes with a chance of 6 in L + 10; the budget is split over
 // two benefits with a chance of 6 in 20 - L.
@@ -161,7 +161,7 @@ void CCoachingSkill::Generate(int skillLevel, int skillGroup) {
     level = static_cast<uint8_t>(skillLevel);
     group = static_cast<uint8_t>(skillGroup);
     isBrightSpot = RandBelow(kBrightSpotOdds - kBrightSpotOddsPerLevel * skillLevel) == 0 ? 1 : 0;
-    if (RandBelow(2) == 0 && skillGroup != kPublicRelations)
+    if (RandBelow(2) == 0 && skillGroup != kPublicRelationsGroup)
         isOnePlayer = 1;
     int budget = kBudgetPerLevel * skillLevel;
     if (isOnePlayer && RandBelow(2) == 0) {
@@ -233,7 +233,7 @@ bool CCoachingSkill::GenerateForEngagement(int engagement) {
     switch (engagement) {
     case 0: {  // fan advertisement
         const int kind = r < 40 ? 17 : r < 60 ? 18 : r < 90 ? 22 : 23;
-        set(kind, scaled(kind), kPublicRelations);
+        set(kind, scaled(kind), kPublicRelationsGroup);
         return true;
     }
     case 1:  // search for talents

@@ -31,7 +31,7 @@ enum SkillGroup : int {
     kPsychology,
     kYouthPromotion,
     kNegotiation,
-    kPropertyWeekPublicRelations,
+    kPublicRelations,
     kPenetration,
 };
 
@@ -47,7 +47,7 @@ constexpr std::array<SkillItem, 20> kSkillItems = {{
     {25, kTrainingOrganisation, 100}, {26, kTrainingOrganisation, 200}, {27, kPsychology, 20},
     {28, kPsychology, 50}, {29, kPsychology, 100}, {30, kYouthPromotion, 20}, {31, kYouthPromotion, 50},
     {32, kYouthPromotion, 200}, {33, kNegotiation, 10}, {34, kNegotiation, 20}, {35, kNegotiation, 50},
-    {36, kPropertyWeekPublicRelations, 50}, {37, kPropertyWeekPublicRelations, 100}, {38, kPropertyWeekPublicRelations, 200},
+    {36, kPublicRelations, 50}, {37, kPublicRelations, 100}, {38, kPublicRelations, 200},
     {39, kPenetration, 20}, {40, kPenetration, 50}, {41, kPenetration, 100},
 }};
 

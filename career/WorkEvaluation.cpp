@@ -60,7 +60,7 @@ constexpr SuccessWeight kSuccessWeights[] = {
     {&CManager::placingBonusCount, 50},
 };
 
-int SquadSize(const CTeam& club) { return static_cast<int>(club.squad.size()); }
+int ClubSquadSize(const CTeam& club) { return static_cast<int>(club.squad.size()); }
 
 // The club's strength over the season so far and what its squad asks for.
 int TeamScore(const CManager& m, const CTeam& club, const CLeague& league) {
@@ -130,7 +130,7 @@ int NegotiationScore(const CManager& m, const CTeam& club, const CLeague& league
     int sum = 0;
     for (const PlayerPtr& p : club.squad)
         sum += p->GetContractSatisfaction(p->IsProfessional(), league.division, matches, m.GetInflationPermille());
-    const int mean = club.squad.empty() ? 0 : sum / SquadSize(club);
+    const int mean = club.squad.empty() ? 0 : sum / ClubSquadSize(club);
     return 100 - std::clamp(2 * mean - 100, 0, 200) / 2;
 }
 

@@ -40,7 +40,7 @@ float CMatch::GetActionRating(int player, int side, int kind) {
         return 0;
     uint32_t slots = 0;
     for (int slot = kSlotGoalkeeper; slot <= kSlotLastOffence; ++slot)
-        if (SlotPlayer(team, slot) == player)
+        if (SlotPlayerIndex(team, slot) == player)
             slots |= 1u << slot;
     return RateAction(PrepareRating(player, side, slots), PrepareRatingSide(side), kind);
 }

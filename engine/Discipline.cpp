@@ -127,7 +127,7 @@ void CMatch::ShiftLineupAfterPenalty(int player, CTeam& team) {
         return;
     const int defenceSlot = FirstSlotOf(team, player, kSlotFirstDefence, kSlotLastDefence);
     const int offenceSlot = defenceSlot + kOffenceSlotOffset;
-    const int displaced = SlotPlayer(team, offenceSlot);
+    const int displaced = SlotPlayerIndex(team, offenceSlot);
     SetSlot(team, offenceSlot, player);
     if (displaced < 0)
         return;
@@ -173,7 +173,7 @@ void CMatch::ReplaceLostPlayer(CTeam& team, int player) {
     int noted[2] = {-1, -1};
     int found = 0;
     for (int slot = 0; slot <= last && found < 2; ++slot)
-        if (SlotPlayer(team, slot) == player)
+        if (SlotPlayerIndex(team, slot) == player)
             noted[found++] = slot;
     int role = CPlayer::kNoSlot;
     if (noted[1] >= 0)
@@ -182,7 +182,7 @@ void CMatch::ReplaceLostPlayer(CTeam& team, int player) {
     int best = -1;
     float bestStrength = 0;
     for (int slot = kSlotFirstBench; slot <= last; ++slot) {
-        const int q = SlotPlayer(team, slot);
+        const int q = SlotPlayerIndex(team, slot);
         if (q < 0 || slot == noted[1] || IsOutOfPlay(PlayerAt(team, q)))
             continue;
         CPlayer& candidate = PlayerAt(team, q);
@@ -195,7 +195,7 @@ void CMatch::ReplaceLostPlayer(CTeam& team, int player) {
     }
     if (best >= 0) {
         for (int slot = 0; slot <= last; ++slot)
-            if (SlotPlayer(team, slot) == best)
+            if (SlotPlayerIndex(team, slot) == best)
                 SetSlot(team, slot, player);
     }
     for (int slot : noted)
@@ -203,7 +203,7 @@ void CMatch::ReplaceLostPlayer(CTeam& team, int player) {
             SetSlot(team, slot, best);
 
     for (int slot = kSlotGoalkeeper; slot <= kSlotLastDefence; ++slot) {
-        const int holder = SlotPlayer(team, slot);
+        const int holder = SlotPlayerIndex(team, slot);
         if (holder < 0)
             continue;
         const CPlayer& p = PlayerAt(team, holder);
@@ -211,7 +211,7 @@ void CMatch::ReplaceLostPlayer(CTeam& team, int player) {
             continue;
         SetSlot(team, slot, -1);
         for (int o = kSlotFirstOffence; o <= kSlotLastOffence; ++o) {
-            const int candidate = SlotPlayer(team, o);
+            const int candidate = SlotPlayerIndex(team, o);
             if (candidate >= 0 && !HasRole(team, candidate, kSlotGoalkeeper, kSlotLastDefence)) {
                 SetSlot(team, slot, candidate);
                 break;

@@ -29,7 +29,7 @@ void ResizeSide(MatchSide& side) {
 int FormationCount(const CTeam& team) {
     int count = 0;
     for (int slot = kSlotGoalkeeper; slot <= kSlotLastDefence; ++slot)
-        count += SlotPlayer(team, slot) >= 0;
+        count += SlotPlayerIndex(team, slot) >= 0;
     return count;
 }
 

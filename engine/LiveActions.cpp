@@ -38,13 +38,13 @@ bool CMatch::PlayOneOnOne() {
     float weights[6];
     for (int j = 0; j < 6; ++j) {
         slots[j] = kSlotFirstOffence + j;
-        weights[j] = GetActionRating(SlotPlayer(attackers, slots[j]), 1, kOneOnOne);
+        weights[j] = GetActionRating(SlotPlayerIndex(attackers, slots[j]), 1, kOneOnOne);
     }
     weights[5] /= 2;
     const int attackSlot = PickSlotByWeight(slots, weights, 6, kCentreBackSlot);
-    const int attacker = SlotPlayer(attackers, attackSlot);
-    const int defender = SlotPlayer(defenders, FacingDefenceSlot(attackSlot));
-    const int keeper = SlotPlayer(defenders, kSlotGoalkeeper);
+    const int attacker = SlotPlayerIndex(attackers, attackSlot);
+    const int defender = SlotPlayerIndex(defenders, FacingDefenceSlot(attackSlot));
+    const int keeper = SlotPlayerIndex(defenders, kSlotGoalkeeper);
 
     const float a = GetActionRating(attacker, 1, kOneOnOne);
     const float d = GetActionRating(defender, 0, kOneOnOne);
@@ -91,15 +91,15 @@ bool CMatch::PlayCombination() {
     const CTeam& defenders = Team(0);
     float c[6];
     for (int j = 0; j < 6; ++j)
-        c[j] = GetActionRating(SlotPlayer(attackers, kSlotFirstOffence + j), 1, kCombination);
+        c[j] = GetActionRating(SlotPlayerIndex(attackers, kSlotFirstOffence + j), 1, kCombination);
     c[5] *= 2;
     const float right = c[0] + c[1] + c[2] + c[5];
     const float left = c[2] + c[3] + c[4] + c[5];
     const bool onRight = RandomFloat(right + left) < right;
     const float attack = onRight ? right : left;
-    auto defence = [&](int slot) { return GetActionRating(SlotPlayer(defenders, slot), 0, kCombination); };
+    auto defence = [&](int slot) { return GetActionRating(SlotPlayerIndex(defenders, slot), 0, kCombination); };
     const float block = 2 * defence(6) + defence(3) + (onRight ? defence(5) + defence(4) : defence(2) + defence(1));
-    const int keeper = SlotPlayer(defenders, kSlotGoalkeeper);
+    const int keeper = SlotPlayerIndex(defenders, kSlotGoalkeeper);
 
     bool change = false, passed = false, scored = false, reported = false;
     int attacker;
@@ -109,11 +109,11 @@ bool CMatch::PlayCombination() {
         change = RandomFloat(10) < block / attack;
         const int k = DrawFormationPosition();
         if (attack != 0) {
-            reported |= CheckFoul(SlotPlayer(defenders, k), 0, kCombination, change);
-            CheckInjury(SlotPlayer(attackers, k + kOffenceSlotOffset), 1, kCombination);
-            CheckInjury(SlotPlayer(defenders, k), 0, kCombination);
+            reported |= CheckFoul(SlotPlayerIndex(defenders, k), 0, kCombination, change);
+            CheckInjury(SlotPlayerIndex(attackers, k + kOffenceSlotOffset), 1, kCombination);
+            CheckInjury(SlotPlayerIndex(defenders, k), 0, kCombination);
         }
-        attacker = SlotPlayer(attackers, k + kOffenceSlotOffset);
+        attacker = SlotPlayerIndex(attackers, k + kOffenceSlotOffset);
     } else {
         passed = true;
         const int rightShooters[4] = {2, 5, 0, 1};
@@ -126,7 +126,7 @@ bool CMatch::PlayCombination() {
             weights[i] = c[shooters[i]];
         }
         const int shooterSlot = PickSlotByWeight(slots, weights, 4, kSlotFirstOffence + 3);
-        attacker = SlotPlayer(attackers, shooterSlot);
+        attacker = SlotPlayerIndex(attackers, shooterSlot);
         const float s = 4 * GetActionRating(attacker, 1, kFinishingShot);
         const float g = GetActionRating(keeper, 0, kFinishingShot);
         if (RandomFloat(s + g) < s) {
@@ -147,7 +147,7 @@ bool CMatch::PlayCombination() {
     const int named = DrawFormationPosition();
     AdjustSlotEnergy(1, kSlotFirstOffence, kSlotLastOffence, -2);
     AdjustSlotEnergy(0, kSlotFirstDefence, kSlotLastDefence, -2);
-    AddCommentary(attacker, SlotPlayer(defenders, named), passed, scored, kCombination, reported);
+    AddCommentary(attacker, SlotPlayerIndex(defenders, named), passed, scored, kCombination, reported);
     if (change)
         reported |= ChangePossession();
     AddPlayTime(30);
@@ -161,14 +161,14 @@ bool CMatch::PlayDistanceThrow() {
     float weights[5];
     for (int j = 0; j < 5; ++j) {
         slots[j] = kSlotFirstOffence + j;
-        weights[j] = GetActionRating(SlotPlayer(attackers, slots[j]), 1, kDistanceThrow);
+        weights[j] = GetActionRating(SlotPlayerIndex(attackers, slots[j]), 1, kDistanceThrow);
     }
     weights[0] /= 2;
     weights[4] /= 2;
     const int throwSlot = PickSlotByWeight(slots, weights, 5, kCentreBackSlot);
-    const int thrower = SlotPlayer(attackers, throwSlot);
-    const int blocker = SlotPlayer(defenders, FacingDefenceSlot(throwSlot));
-    const int keeper = SlotPlayer(defenders, kSlotGoalkeeper);
+    const int thrower = SlotPlayerIndex(attackers, throwSlot);
+    const int blocker = SlotPlayerIndex(defenders, FacingDefenceSlot(throwSlot));
+    const int keeper = SlotPlayerIndex(defenders, kSlotGoalkeeper);
 
     const float a = GetActionRating(thrower, 1, kDistanceThrow);
     const float b = GetActionRating(blocker, 0, kDistanceThrow);
@@ -216,8 +216,8 @@ bool CMatch::PlayFastBreak() {
     float attack[7], defence[7];
     float sumAttack = 0, sumDefence = 0;
     for (int j = 0; j <= kSlotLastDefence; ++j) {
-        attack[j] = GetActionRating(SlotPlayer(attackers, j), 1, kFastBreak);
-        defence[j] = GetActionRating(SlotPlayer(defenders, j), 0, kFastBreak);
+        attack[j] = GetActionRating(SlotPlayerIndex(attackers, j), 1, kFastBreak);
+        defence[j] = GetActionRating(SlotPlayerIndex(defenders, j), 0, kFastBreak);
         if (j == 0 || j == 1 || j == 5) {
             attack[j] *= 2;
             defence[j] *= 2;
@@ -230,7 +230,7 @@ bool CMatch::PlayFastBreak() {
         sumDefence += defence[j];
     }
     sumDefence /= 2;
-    const int keeper = SlotPlayer(defenders, kSlotGoalkeeper);
+    const int keeper = SlotPlayerIndex(defenders, kSlotGoalkeeper);
 
     bool change = false, passed = false, scored = false, reported = false;
     int runner;
@@ -238,7 +238,7 @@ bool CMatch::PlayFastBreak() {
         passed = true;
         const int slots[6] = {1, 2, 3, 4, 5, 6};
         const int runnerSlot = PickSlotByWeight(slots, attack + 1, 6, kSlotLastDefence);
-        runner = SlotPlayer(attackers, runnerSlot);
+        runner = SlotPlayerIndex(attackers, runnerSlot);
         const float s = 5 * GetActionRating(runner, 1, kFinishingShot);
         const float g = GetActionRating(keeper, 0, kFinishingShot);
         if (RandomFloat(s + g) < s) {
@@ -261,16 +261,16 @@ bool CMatch::PlayFastBreak() {
         change = RandomFloat(10) < sumDefence / sumAttack;
         const int k = RandBelow(7);
         if (sumAttack != 0) {
-            reported |= CheckFoul(SlotPlayer(defenders, k), 0, kFastBreak, change);
-            CheckInjury(SlotPlayer(attackers, k + kOffenceSlotOffset), 1, kFastBreak);
-            CheckInjury(SlotPlayer(defenders, k), 0, kFastBreak);
+            reported |= CheckFoul(SlotPlayerIndex(defenders, k), 0, kFastBreak, change);
+            CheckInjury(SlotPlayerIndex(attackers, k + kOffenceSlotOffset), 1, kFastBreak);
+            CheckInjury(SlotPlayerIndex(defenders, k), 0, kFastBreak);
         }
-        runner = SlotPlayer(attackers, k + kOffenceSlotOffset);
+        runner = SlotPlayerIndex(attackers, k + kOffenceSlotOffset);
     }
     const int named = RandBelow(7);
     AdjustSlotEnergy(1, kSlotFirstDefence, kSlotLastDefence, -5);
     AdjustSlotEnergy(0, kSlotFirstDefence, kSlotLastDefence, -3);
-    AddCommentary(runner, SlotPlayer(defenders, named), passed, scored, kFastBreak, reported);
+    AddCommentary(runner, SlotPlayerIndex(defenders, named), passed, scored, kFastBreak, reported);
     if (change)
         reported |= ChangePossession();
     AddPlayTime(15);

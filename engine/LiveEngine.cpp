@@ -70,7 +70,7 @@ bool CMatch::PlayPossessionStep() {
     const CTeam& defenders = *g_matchContext.DefenceTeam();
     int strength = 0;
     for (int slot = kSlotFirstDefence; slot <= kSlotLastOffence; ++slot) {
-        const int player = SlotPlayer(attackers, slot);
+        const int player = SlotPlayerIndex(attackers, slot);
         if (player >= 0)
             strength += PlayerAt(attackers, player).GetStrengthClass();
     }
@@ -85,9 +85,9 @@ bool CMatch::PlayPossessionStep() {
 
     float defence = 0, attack = 0;
     for (int slot = kSlotFirstDefence; slot <= kSlotLastDefence; ++slot)
-        defence += GetActionRating(SlotPlayer(defenders, slot), 0, kBaseRating);
+        defence += GetActionRating(SlotPlayerIndex(defenders, slot), 0, kBaseRating);
     for (int slot = kSlotFirstOffence; slot <= kSlotLastOffence; ++slot)
-        attack += GetActionRating(SlotPlayer(attackers, slot), 1, kBaseRating);
+        attack += GetActionRating(SlotPlayerIndex(attackers, slot), 1, kBaseRating);
     if (RandomFloat(20) < attack / defence) {
         AdjustSlotGrades(1, kSlotFirstOffence, kSlotLastOffence, 3);
         return ChangePossession();
@@ -110,7 +110,7 @@ bool CMatch::ChangePossession() {
     const CTeam& defenders = *g_matchContext.DefenceTeam();
     for (int slot = kSlotFirstDefence; slot <= kSlotLastDefence; ++slot)
         if (IsAdvancedDefenceSlot(DefenceSystem(defenders), slot))
-            AdjustEnergy(SlotPlayer(defenders, slot), 0, -2);
+            AdjustEnergy(SlotPlayerIndex(defenders, slot), 0, -2);
 
     sideInPossession ^= 1;
     BindSides();
@@ -134,17 +134,17 @@ void CMatch::ScoreGoal(int player) {
 void CMatch::AdjustSlotGrades(int side, int firstSlot, int lastSlot, int steps) {
     const CTeam& team = Team(side);
     for (int slot = firstSlot; slot <= lastSlot; ++slot)
-        AdjustGrade(SlotPlayer(team, slot), side, steps);
+        AdjustGrade(SlotPlayerIndex(team, slot), side, steps);
 }
 
 void CMatch::AdjustSlotEnergy(int side, int firstSlot, int lastSlot, int steps) {
     const CTeam& team = Team(side);
     for (int slot = firstSlot; slot <= lastSlot; ++slot)
-        AdjustEnergy(SlotPlayer(team, slot), side, steps);
+        AdjustEnergy(SlotPlayerIndex(team, slot), side, steps);
 }
 
 void CMatch::AdjustGoalkeeperEnergy() {
-    AdjustEnergy(SlotPlayer(Team(0), kSlotGoalkeeper), 0, -2);
+    AdjustEnergy(SlotPlayerIndex(Team(0), kSlotGoalkeeper), 0, -2);
 }
 
 int CMatch::PickSlotByWeight(const int* slots, const float* weights, int count, int fallback) {

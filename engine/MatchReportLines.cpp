@@ -22,8 +22,9 @@ constexpr int kMatchReportLinesTwoMinutes = 120;
 constexpr const char* kShootoutHeader = "7m - shootout";
 
 bool HasFourMinutePenalty(const std::vector<uint16_t>& penalties, int player) {
-    return std::any_of(penalties.begin(), penalties.end(),
-                       [player](uint16_t entry) { return (entry & 0xFF) == player && (entry >> 8) > kMatchReportLinesTwoMinutes; });
+    return std::any_of(penalties.begin(), penalties.end(), [player](uint16_t entry) {
+        return (entry & 0xFF) == player && (entry >> 8) > kMatchReportLinesTwoMinutes;
+    });
 }
 
 }  // namespace

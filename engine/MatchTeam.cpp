@@ -68,7 +68,7 @@ int CardCount(const CPlayer& p) {
 // Slot queries of the match that read the lineup directly.
 int CMatch::LastSheetSlot() const { return sheetSize + kFormationOnlySlots - 1; }
 
-int CMatch::SlotPlayer(const CTeam& team, int slot) const { return match_team::SlotPlayer(team, slot); }
+int CMatch::SlotPlayer(const CTeam& team, int slot) const { return match_team::SlotPlayerIndex(team, slot); }
 
 bool CMatch::HasRole(const CTeam& team, int player, int firstSlot, int lastSlot) const {
     return FirstSlotOf(team, player, firstSlot, lastSlot) >= 0;
@@ -76,7 +76,7 @@ bool CMatch::HasRole(const CTeam& team, int player, int firstSlot, int lastSlot)
 
 int CMatch::FirstSlotOf(const CTeam& team, int player, int firstSlot, int lastSlot) const {
     for (int slot = firstSlot; slot <= lastSlot; ++slot)
-        if (match_team::SlotPlayer(team, slot) == player)
+        if (match_team::SlotPlayerIndex(team, slot) == player)
             return slot;
     return -1;
 }

@@ -20,7 +20,7 @@ namespace match_team {
 inline int SquadSize(const CTeam& team) { return static_cast<int>(team.squad.size()); }
 inline CPlayer& PlayerAt(CTeam& team, int index) { return *team.squad[static_cast<size_t>(index)]; }
 inline const CPlayer& PlayerAt(const CTeam& team, int index) { return *team.squad[static_cast<size_t>(index)]; }
-inline int SlotPlayer(const CTeam& team, int slot) {
+inline int SlotPlayerIndex(const CTeam& team, int slot) {
     if (slot < 0 || slot >= kLineupSlotCount)
         return -1;
     const int player = team.lineup[static_cast<size_t>(slot)] - 1;

@@ -205,8 +205,10 @@ CTeam* CNation::CreateExtraTeam(int division, int levelPercent, int spreadPercen
         }
     PlayerRecipe recipe;
     if (count > 0) {
-        recipe.strengthCentre = static_cast<float>(levelPercent) * (strengthSum / static_cast<float>(count)) / kNationClubsPercent;
-        recipe.talentCentre = static_cast<float>(levelPercent) * (talentSum / static_cast<float>(count)) / kNationClubsPercent;
+        recipe.strengthCentre =
+            static_cast<float>(levelPercent) * (strengthSum / static_cast<float>(count)) / kNationClubsPercent;
+        recipe.talentCentre =
+            static_cast<float>(levelPercent) * (talentSum / static_cast<float>(count)) / kNationClubsPercent;
     } else {
         recipe.strengthCentre = static_cast<float>(levelPercent) * kStrengthPerPercentWithoutLeague;
         recipe.talentCentre = recipe.strengthCentre * kTalentPerStrengthWithoutLeague;

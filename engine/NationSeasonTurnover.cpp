@@ -47,8 +47,9 @@ void MakeStaff(CNation& nation, const CPlayer& player) {
     const int competence = 1 + RandBelow(kCompetenceRange);
     switch (RandBelow(kStaffPools)) {
         case 0:
-            nation.coachPool.push_back({player.firstName, player.lastName, player.birthday,
-                                        static_cast<uint8_t>(competence + 16 * (Rand() >> kNationSeasonTurnoverAttitudeShift))});
+            nation.coachPool.push_back(
+                {player.firstName, player.lastName, player.birthday,
+                 static_cast<uint8_t>(competence + 16 * (Rand() >> kNationSeasonTurnoverAttitudeShift))});
             break;
         case 1:
             nation.managerPool.push_back({player.firstName, player.lastName, player.birthday,

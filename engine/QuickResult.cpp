@@ -218,7 +218,7 @@ void CMatch::GradeSide(MatchSide& side, const SquadFielding& fielding, const std
     int64_t m = static_cast<int64_t>(sheet) * (draw ? 40 : 50);
     m = m * otherTotal / total;
     m = std::clamp<int64_t>(m, (base / 4) * sheet, (3 * base / 4) * sheet);
-    const int keeper = SlotPlayer(team, kSlotGoalkeeper);
+    const int keeper = SlotPlayerIndex(team, kSlotGoalkeeper);
 
     for (size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -286,7 +286,7 @@ void CMatch::PlayQuickExtraPeriod() {
     MatchSide* sides[2] = {&home, &away};
     for (int s = 0; s < 2; ++s)
         for (int slot = 0; slot <= LastSheetSlot(); ++slot) {
-            const int player = SlotPlayer(*sides[s]->team, slot);
+            const int player = SlotPlayerIndex(*sides[s]->team, slot);
             if (player >= 0)
                 energy[s] += match_player::Energy(PlayerAt(*sides[s]->team, player));
         }

@@ -33,7 +33,7 @@ void CMatch::ComputeSideBonuses() {
     for (int s = 0; s < 2; ++s) {
         CTeam& team = *sides[s]->team;
         for (int slot = kSlotGoalkeeper; slot <= kSlotLastOffence; ++slot) {
-            const int player = SlotPlayer(team, slot);
+            const int player = SlotPlayerIndex(team, slot);
             if (player < 0)
                 continue;
             CPlayer& p = PlayerAt(team, player);

@@ -28,13 +28,13 @@ void CMatch::MakeSubstitutions() {
         if (!g_assistantSubstitutes && match_team::IsUsersTeam(team))
             continue;
         for (int bench = kSlotFirstBench; bench <= LastSheetSlot(); ++bench) {
-            const int q = SlotPlayer(team, bench);
+            const int q = SlotPlayerIndex(team, bench);
             if (q < 0)
                 continue;
             CPlayer& sub = PlayerAt(team, q);
             int subValue = Freshness(sub, side->grades[q]);
             for (int slot = kSlotFirstOffence; slot <= kSlotLastOffence && subValue > 0; ++slot) {
-                const int p = SlotPlayer(team, slot);
+                const int p = SlotPlayerIndex(team, slot);
                 if (p < 0)
                     continue;
                 CPlayer& starter = PlayerAt(team, p);
@@ -49,7 +49,7 @@ void CMatch::MakeSubstitutions() {
                 if (subValue * sub.playingStrength > starterValue * starter.playingStrength && !IsOutOfPlay(sub) &&
                     !IsOutOfPlay(starter)) {
                     for (int s = 0; s <= LastSheetSlot(); ++s) {
-                        const int holder = SlotPlayer(team, s);
+                        const int holder = SlotPlayerIndex(team, s);
                         if (holder == p)
                             SetSlot(team, s, q);
                         else if (holder == q)

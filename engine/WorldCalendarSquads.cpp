@@ -139,7 +139,8 @@ void Nomination::Offer(const CPlayer& player, WorldRef club, size_t squadIndex) 
     const uint16_t score = static_cast<uint16_t>(Score(player));
     WorldCalendarSquadsCandidate* first = &candidates_[nation][player.GetPosition() * kPlacesPerPosition];
     WorldCalendarSquadsCandidate* last = first + kPlacesPerPosition;
-    WorldCalendarSquadsCandidate* place = std::find_if(first, last, [&](const WorldCalendarSquadsCandidate& c) { return c.score < score; });
+    WorldCalendarSquadsCandidate* place =
+        std::find_if(first, last, [&](const WorldCalendarSquadsCandidate& c) { return c.score < score; });
     if (place == last)
         return;
     std::move_backward(place, last - 1, last);

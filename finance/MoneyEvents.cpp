@@ -6,7 +6,9 @@ MoneyEventListener* g_moneyEventsListener = nullptr;
 
 }  // namespace
 
-MoneyEventScope::MoneyEventScope(MoneyEventListener& listener) : previous_(g_moneyEventsListener) { g_moneyEventsListener = &listener; }
+MoneyEventScope::MoneyEventScope(MoneyEventListener& listener) : previous_(g_moneyEventsListener) {
+    g_moneyEventsListener = &listener;
+}
 
 MoneyEventScope::~MoneyEventScope() { g_moneyEventsListener = previous_; }
 

@@ -214,7 +214,8 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
         Book(kIncomeSponsors, GetContract(kContractMainSponsor).amount);
         const uint32_t drawn = CalcSponsorPool(team.GetFanAmount(), team.GetFinancialEnvironment(), level,
                                                at.position, at.teamCount, participants);
-        const uint32_t total = AdjustAmountByLevel(SeasonStartPercent(drawn, 80 + RandBelow(41)), level, at.professionalLeague);
+        const uint32_t total =
+            AdjustAmountByLevel(SeasonStartPercent(drawn, 80 + RandBelow(41)), level, at.professionalLeague);
         if (user) {
             // The user fills the pool himself; it starts empty at the
             // amount per participant he asked for, else at a fair one.

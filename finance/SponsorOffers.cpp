@@ -113,9 +113,15 @@ SponsorOffer MainSponsorOffer(const CNation& nation, int index, uint32_t sum, co
 }  // namespace
 
 ContractFields FieldsOfContract(const ContractRecord& c) {
-    return {SponsorOffersSigned(c.amount), SponsorOffersSigned(c.targetBonus), SponsorOffersSigned(c.continentalOrTitleBonus),
-            SponsorOffersSigned(c.nationalCupOrPointBonus), SponsorOffersSigned(c.term), SponsorOffersSigned(c.target),
-            c.firstFlag, c.secondFlag, c.thirdFlag};
+    return {SponsorOffersSigned(c.amount),
+            SponsorOffersSigned(c.targetBonus),
+            SponsorOffersSigned(c.continentalOrTitleBonus),
+            SponsorOffersSigned(c.nationalCupOrPointBonus),
+            SponsorOffersSigned(c.term),
+            SponsorOffersSigned(c.target),
+            c.firstFlag,
+            c.secondFlag,
+            c.thirdFlag};
 }
 
 ContractRecord ContractOfFields(const ContractFields& f) {
@@ -175,7 +181,8 @@ std::vector<SponsorOffer> MakeArenaSponsorOffers(const CTeam& club, const CLeagu
         const int32_t term = 1 + RandBelow(2);
         if (term == 2)
             v = v * kOfferTenths / 10;
-        offer.terms[kAmount] = SponsorOffersSigned(RoundedDown(static_cast<uint32_t>(std::min<uint64_t>(v, UINT32_MAX)), 100));
+        offer.terms[kAmount] =
+            SponsorOffersSigned(RoundedDown(static_cast<uint32_t>(std::min<uint64_t>(v, UINT32_MAX)), 100));
         offer.terms[kTerm] = term;
         offers.push_back(offer);
     }

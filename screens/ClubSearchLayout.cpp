@@ -64,8 +64,9 @@ ClubSearchLayout LayOutClubSearch(const Rect& client) {
                    rowsTop + place.Width() * kInfoPanelHeight / kInfoPanelWidth};
     l.statusLine = {client.left + kBoxMargin, rowsBottom + kGap, client.right - kBoxMargin,
                     rowsBottom + kGap + kHeaderHeight};
-    l.close = {client.right - kBoxMargin - ClubSearchLayout::kButtonSize, client.bottom - kBoxMargin - ClubSearchLayout::kButtonSize,
-               client.right - kBoxMargin, client.bottom - kBoxMargin};
+    l.close = {client.right - kBoxMargin - ClubSearchLayout::kButtonSize,
+               client.bottom - kBoxMargin - ClubSearchLayout::kButtonSize, client.right - kBoxMargin,
+               client.bottom - kBoxMargin};
     const int buttonTop = l.close.top + (ClubSearchLayout::kButtonSize - kButtonHeight) / 2;
     for (int a = 0; a < ClubSearchLayout::kActionButtons; ++a) {
         const int buttonLeft = client.left + kBoxMargin + a * (kButtonWidth + kBoxMargin);

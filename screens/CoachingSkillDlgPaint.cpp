@@ -36,7 +36,9 @@ Rect EffectPicture(const Rect& row, int kind, int amount) {
     return {left, top, left + side, top + side};
 }
 
-Rect BesidePicture(const Rect& row) { return {row.left + row.Height() + kCoachingSkillCellPadding, row.top, row.right, row.bottom}; }
+Rect BesidePicture(const Rect& row) {
+    return {row.left + row.Height() + kCoachingSkillCellPadding, row.top, row.right, row.bottom};
+}
 
 void DrawCoachingSkillLeft(DeviceContext& dc, const std::string& text, Rect cell) {
     cell.left += kCoachingSkillCellPadding;
@@ -67,8 +69,8 @@ void CCoachingSkillDlg::PaintAnnouncement(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.line.Height() / 2));
     dc.DrawText(SkillAnnouncementText(static_cast<SkillAnnouncement>(mode_)), layout_.line, TextCentred);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCoachingSkillClosePicture.x, kCoachingSkillClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCoachingSkillClosePicture.x,
+              kCoachingSkillClosePicture.y, RasterOp::Copy);
 }
 
 void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
@@ -167,6 +169,7 @@ void CCoachingSkillDlg::DrawResults(DeviceContext& dc) const {
 void CCoachingSkillDlg::DrawSkillUsed(DeviceContext& dc) const {
     const Rect& r = layout_.finish;
     DrawBevelButton(r, "", Skin(kMarketPanelColour), dc, 0);
-    FittingTenths(dc, {"skill used"}, r.Width() - 2 * kCoachingSkillCellPadding, kTenthsPerPixelOfHeight * r.Height() * 2 / 5);
+    FittingTenths(dc, {"skill used"}, r.Width() - 2 * kCoachingSkillCellPadding,
+                  kTenthsPerPixelOfHeight * r.Height() * 2 / 5);
     dc.DrawText("skill used", r, TextCentred);
 }

@@ -21,8 +21,8 @@ constexpr int kFinishWidth = 120;
 
 Rect CloseBox(const Rect& client) {
     const int button = CoachingSkillLayout::kButtonSize;
-    return {client.right - kCoachingSkillMargin - button, client.bottom - kCoachingSkillMargin - button, client.right - kCoachingSkillMargin,
-            client.bottom - kCoachingSkillMargin};
+    return {client.right - kCoachingSkillMargin - button, client.bottom - kCoachingSkillMargin - button,
+            client.right - kCoachingSkillMargin, client.bottom - kCoachingSkillMargin};
 }
 
 Rect TitleBand(const Rect& client) {
@@ -50,7 +50,8 @@ CoachingSkillLayout LayOutCoachingSkill(const Rect& client) {
     const int left = client.left + (client.Width() - width) / 2;
     const int top = l.titleBand.bottom + kCoachingSkillMargin;
     l.card = {left, top, left + width, top + height};
-    l.line = {client.left + kCoachingSkillMargin, l.card.bottom, l.close.left - kCoachingSkillMargin, l.card.bottom + kLineHeight};
+    l.line = {client.left + kCoachingSkillMargin, l.card.bottom, l.close.left - kCoachingSkillMargin,
+              l.card.bottom + kLineHeight};
     return l;
 }
 
@@ -78,20 +79,23 @@ CoachingSkillLayout LayOutSkillUse(const Rect& client) {
     for (int r = 0; r < CoachingSkillLayout::kCandidateRows; ++r) {
         const int top = l.heads.bottom + r * rowHeight;
         l.rows[static_cast<size_t>(r)] = {left, top, listRight, top + rowHeight};
-        l.information[static_cast<size_t>(r)] = {listRight + kCoachingSkillMargin, top + 2, listRight + kCoachingSkillMargin + information,
-                                                 top + rowHeight - 2};
+        l.information[static_cast<size_t>(r)] = {listRight + kCoachingSkillMargin, top + 2,
+                                                 listRight + kCoachingSkillMargin + information, top + rowHeight - 2};
     }
     l.scrollBar = {right - bar, l.rows[0].top, right, l.rows.back().bottom};
 
     const int useTop = l.listArea.bottom + 2 * kCoachingSkillMargin;
     l.use = {left, useTop, left + client.Width() * kUseWidthTenths / 10, useTop + kUseHeight};
     for (int box = 0; box < CoachingSkillLayout::kResultBoxes; ++box) {
-        const int boxRight = right - (CoachingSkillLayout::kResultBoxes - 1 - box) * (kResultSide + kCoachingSkillMargin);
+        const int boxRight =
+            right - (CoachingSkillLayout::kResultBoxes - 1 - box) * (kResultSide + kCoachingSkillMargin);
         l.results[static_cast<size_t>(box)] = {boxRight - kResultSide, useTop, boxRight, useTop + kResultSide};
     }
-    l.reason = {l.use.right + 2 * kCoachingSkillMargin, l.use.top, l.results[0].left - 2 * kCoachingSkillMargin, l.use.bottom};
+    l.reason = {l.use.right + 2 * kCoachingSkillMargin, l.use.top, l.results[0].left - 2 * kCoachingSkillMargin,
+                l.use.bottom};
     l.finish = {l.close.right - kFinishWidth, l.close.top, l.close.right, l.close.bottom};
-    l.log = {left, l.use.bottom + kCoachingSkillMargin, std::min(l.finish.left, l.results[0].left) - 2 * kCoachingSkillMargin,
+    l.log = {left, l.use.bottom + kCoachingSkillMargin,
+             std::min(l.finish.left, l.results[0].left) - 2 * kCoachingSkillMargin,
              client.bottom - kCoachingSkillMargin};
     return l;
 }

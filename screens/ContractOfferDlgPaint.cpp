@@ -136,8 +136,8 @@ void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
     DrawDialogTitle(dc, l.titleBand, title);
     if (!DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom}))
         dc.FillRect(Rect{client.left, l.titleBand.bottom, client.right, client.bottom}, Skin(kDarkBlue));
-    dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kContractOfferCancelPicture.x,
-              kContractOfferCancelPicture.y, RasterOp::Copy);
+    dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons,
+              kContractOfferCancelPicture.x, kContractOfferCancelPicture.y, RasterOp::Copy);
     if (!l.ok.IsEmpty())
         dc.BitBlt(l.ok.left, l.ok.top, l.ok.Width(), l.ok.Height(), g_bmpDButtons, kOkPicture.x, kOkPicture.y,
                   RasterOp::Copy);

@@ -88,7 +88,8 @@ ContractOfferLayout LayOutContractOffer(const Rect& client, int32_t kind, bool p
     l.trace = {l.monitor.left + kTraceInset, l.monitor.top, l.monitor.right - kTraceInset, l.monitor.bottom};
     l.timeBar = {l.trace.left, l.trace.bottom - ContractOfferLayout::kTimeBarHeight, l.trace.right, l.trace.bottom};
 
-    l.area = {client.left + kBoxInset, l.titleBand.bottom + kBoxInset, client.right - kBoxInset, client.bottom - kBoxInset};
+    l.area = {client.left + kBoxInset, l.titleBand.bottom + kBoxInset, client.right - kBoxInset,
+              client.bottom - kBoxInset};
     const int r = l.RowHeight();
     l.table = {l.monitor.right + r, l.area.top, l.area.right - r, l.area.bottom};
     LayOutTable(l, kind, professional);

@@ -48,7 +48,8 @@ void DrawMarkings(DeviceContext& dc, const CTeam& team) {
 
 void DrawSwitch(DeviceContext& dc, const Rect& screen) {
     const int w = screen.Width() / kButtonsAcross, h = screen.Height() / kButtonsDown;
-    ScreenButton(kMarkingGuideSwitch) = {screen.right - w - 7 * (w / 8), screen.bottom - h, screen.right, screen.bottom};
+    ScreenButton(kMarkingGuideSwitch) = {screen.right - w - 7 * (w / 8), screen.bottom - h, screen.right,
+                                         screen.bottom};
     DrawScreenButton(dc, ScreenButton(kMarkingGuideSwitch), "possible man-to-man mark.");
     if (g_showMarkingGuide)
         dc.InvertRect(ScreenButton(kMarkingGuideSwitch));

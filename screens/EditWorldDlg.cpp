@@ -235,7 +235,8 @@ void CEditWorldDlg::AddNationItems(int item, size_t continent, size_t nation) {
             const CTeam& team = *league.clubs[t];
             const int teamItem = tree_.InsertItem(leagueItem, team.name, kTeamImage, static_cast<uint32_t>(t));
             for (size_t p = 0; p < team.squad.size(); ++p)
-                tree_.InsertItem(teamItem, EditWorldPlayerLabel(*team.squad[p]), kPlayerImage, static_cast<uint32_t>(p));
+                tree_.InsertItem(teamItem, EditWorldPlayerLabel(*team.squad[p]), kPlayerImage,
+                                 static_cast<uint32_t>(p));
         }
     }
     for (size_t cup = 0; cup < std::min(n.cups.size(), CNation::kFixedCupCount); ++cup)

@@ -100,7 +100,8 @@ void CFileBrowserDlg::PaintList(DeviceContext& dc) const {
         const int room = l.track.Height() - side;
         // A key may put an entry near the end on top; the thumb stays on the track.
         const int y = l.track.top + std::min(room, room * firstRow_ / LastFirstRow());
-        StretchFileBrowserCell(dc, Rect{l.track.left, y, l.track.right, y + side}, g_bmpScrollBar, kScrollThumbCell, kScrollBarCell);
+        StretchFileBrowserCell(dc, Rect{l.track.left, y, l.track.right, y + side}, g_bmpScrollBar, kScrollThumbCell,
+                               kScrollBarCell);
     }
 }
 

@@ -39,8 +39,8 @@ Rect CFinanceDetailDlg::ClosePictureRect(const Rect& client) {
 }
 
 void CFinanceDetailDlg::DrawClosePicture(DeviceContext& dc, const Rect& r) {
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, kFinanceDetailClosePicture.x, kFinanceDetailClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, kFinanceDetailClosePicture.x,
+              kFinanceDetailClosePicture.y, RasterOp::Copy);
 }
 
 bool CFinanceDetailDlg::Open(CTeam* team, const CLeague* league, CNation* nation, const int* page) {

@@ -60,7 +60,9 @@ void DrawHeading(const Rect& r, const std::string& text, DeviceContext& dc) {
     dc.DrawText(text, r, TextCentred);
 }
 
-Rect Padded(const Rect& r) { return {r.left + kFinanceSponsorsTextPadding, r.top, r.right - kFinanceSponsorsTextPadding, r.bottom}; }
+Rect Padded(const Rect& r) {
+    return {r.left + kFinanceSponsorsTextPadding, r.top, r.right - kFinanceSponsorsTextPadding, r.bottom};
+}
 
 // A label on the left of the band and its value on the right.
 void DrawRow(const Rect& r, const std::string& label, const std::string& value, DeviceContext& dc) {
@@ -109,8 +111,8 @@ std::string MainOfferText(const CContractOfferDlg& offer) {
         return "negotiation failed";
     const ContractRecord c = ContractOfFields(offer.terms);
     return "offer " + offer.title + " : basic sum: " + FinanceSponsorsEuros(c.amount) + ", bonus spectators " +
-           FinanceSponsorsEuros(c.targetBonus) + ", bonus int. cup " + FinanceSponsorsEuros(c.continentalOrTitleBonus) + ", bonus nat. cup " +
-           FinanceSponsorsEuros(c.nationalCupOrPointBonus) + ", " + FinanceSponsorsYears(c.term);
+           FinanceSponsorsEuros(c.targetBonus) + ", bonus int. cup " + FinanceSponsorsEuros(c.continentalOrTitleBonus) +
+           ", bonus nat. cup " + FinanceSponsorsEuros(c.nationalCupOrPointBonus) + ", " + FinanceSponsorsYears(c.term);
 }
 
 // The number the user enters for a value of the pool, at most `most`;
@@ -257,7 +259,8 @@ void CFinanceDetailDlg::DrawArenaSponsor(const Rect& column, int top, int unit, 
         dc.SelectFont(FontForHeight(unit));
         const ContractRecord terms = ContractOfFields(offer.terms);
         DrawRow(bands.Next(unit),
-                offer.running ? FinanceSponsorsEuros(terms.amount) + ", " + FinanceSponsorsYears(terms.term) : std::string("negotiation failed"),
+                offer.running ? FinanceSponsorsEuros(terms.amount) + ", " + FinanceSponsorsYears(terms.term)
+                              : std::string("negotiation failed"),
                 "", dc);
     }
 }

@@ -65,7 +65,9 @@ void DrawOptionsPage(DeviceContext& dc, const Rect& rect) {
     DrawFan(dc, Point{nameBand.right, nameBand.Center().y}, rect.right, h, -1);
 }
 
-bool Confirm(const char* title, const char* text) { return TellPlayer({title, text, kGameMenuQuestionFlags, kGameMenuQuestionIcon}); }
+bool Confirm(const char* title, const char* text) {
+    return TellPlayer({title, text, kGameMenuQuestionFlags, kGameMenuQuestionIcon});
+}
 
 }  // namespace
 

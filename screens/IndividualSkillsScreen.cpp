@@ -78,7 +78,8 @@ void DrawIndividualSkillsBars(DeviceContext& dc, const Rect& r) {
     DrawBar(dc, kRightSkillBar, kRightSkillBarUp, kRightSkillBarDown, {r.right - side, top, r.right, r.bottom},
             false, side);
     const int scrollRows = g_skillListRows - kSkillRowsShown;
-    const int offset = scrollRows > 0 ? (ScreenButton(kLeftSkillBar).Height() - side) * g_skillListTopRow / scrollRows : 0;
+    const int offset =
+        scrollRows > 0 ? (ScreenButton(kLeftSkillBar).Height() - side) * g_skillListTopRow / scrollRows : 0;
     for (const auto& [bar, cell] : {std::pair{kLeftSkillBar, kLeftThumbCell}, std::pair{kRightSkillBar, kRightThumbCell}}) {
         const Rect& track = ScreenButton(bar);
         StretchScrollBarCell(dc, {track.left, track.top + offset, track.left + side, track.top + offset + side}, cell);

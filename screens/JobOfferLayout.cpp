@@ -54,13 +54,16 @@ JobOfferLayout LayOutJobOffers(const Rect& client, bool national) {
         l.rowButtons[static_cast<size_t>(r)] = {buttons.left + 2, top + 2, buttons.right - 2, top + rowHeight - 2};
     }
     const int panelTop = rowsTop + JobOfferLayout::kRows * rowHeight + kBoxMargin;
-    const int panelHeight = std::min(client.bottom - kBoxMargin - panelTop, tableWidth * kCardShare / kCardShares * kCardHigh / kCardWide);
+    const int panelHeight =
+        std::min(client.bottom - kBoxMargin - panelTop, tableWidth * kCardShare / kCardShares * kCardHigh / kCardWide);
     const int panelWidth = panelHeight * kCardWide / kCardHigh;
     l.infoPanel = {tableLeft, panelTop, tableLeft + panelWidth, panelTop + panelHeight};
-    l.statusLine = {l.infoPanel.right + kBoxMargin, panelTop, client.right - kBoxMargin, panelTop + kJobOfferHeaderHeight};
+    l.statusLine = {l.infoPanel.right + kBoxMargin, panelTop, client.right - kBoxMargin,
+                    panelTop + kJobOfferHeaderHeight};
     l.accept = {l.statusLine.left, l.statusLine.bottom + kBoxMargin, l.statusLine.left + kJobOfferButtonWidth,
                 l.statusLine.bottom + kBoxMargin + kJobOfferButtonHeight};
-    l.close = {client.right - kBoxMargin - JobOfferLayout::kButtonSize, client.bottom - kBoxMargin - JobOfferLayout::kButtonSize,
-               client.right - kBoxMargin, client.bottom - kBoxMargin};
+    l.close = {client.right - kBoxMargin - JobOfferLayout::kButtonSize,
+               client.bottom - kBoxMargin - JobOfferLayout::kButtonSize, client.right - kBoxMargin,
+               client.bottom - kBoxMargin};
     return l;
 }

@@ -20,8 +20,9 @@ constexpr Colour kInactiveText = Rgb(128, 128, 128);
 constexpr int kPadding = 8;
 constexpr Point kLendPlayerClosePicture{0, 0};
 
-
-Rect LendPlayerPadded(const Rect& r) { return {r.left + kPadding, r.top + kPadding, r.right - kPadding, r.bottom - kPadding}; }
+Rect LendPlayerPadded(const Rect& r) {
+    return {r.left + kPadding, r.top + kPadding, r.right - kPadding, r.bottom - kPadding};
+}
 
 }  // namespace
 
@@ -39,8 +40,8 @@ void CLendPlayerDlg::OnPaint(DeviceContext& dc) {
         PaintRows(dc);
     }
     const Rect& close = layout_.buttons[kLendClose];
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kLendPlayerClosePicture.x, kLendPlayerClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kLendPlayerClosePicture.x,
+              kLendPlayerClosePicture.y, RasterOp::Copy);
     dc.Restore(saved);
 }
 

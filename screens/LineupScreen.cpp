@@ -32,7 +32,8 @@ Rect ListRectOf(const Rect& r) {
 // coach, his ("Co"), one
 // under the other; none of them while the match is live.
 void DrawLineupButtons(DeviceContext& dc, const CTeam& team) {
-    ScreenButton(kSpecialLineupButton) = ScreenButton(kAutoLineupButton) = ScreenButton(kAssistantLineupButton) = Rect{};
+    ScreenButton(kSpecialLineupButton) = ScreenButton(kAutoLineupButton) = ScreenButton(kAssistantLineupButton) =
+        Rect{};
     if (g_matchDayStarted)
         return;
     Rect button = ScreenButton(kStairButtonUnderAuto);

@@ -176,7 +176,8 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full)
 }
 
 ListShape ShownShape(const CTeam& team) {
-    return LoansShapeOf(g_screenListRect, ScreenButton(kInvestButton).Height(), static_cast<int>(team.account.TransactionCount()));
+    return LoansShapeOf(g_screenListRect, ScreenButton(kInvestButton).Height(),
+                        static_cast<int>(team.account.TransactionCount()));
 }
 
 bool OpenLoans(CTeam& team, uint8_t kind) {

@@ -118,7 +118,9 @@ bool TalkContract(CManager& m, bool extend, bool nextSeason, bool leaving) {
     return true;
 }
 
-void RefuseJobTalks(const char* title, const char* text) { TellPlayer({title, text, kRefusalBox, kManagerJobTalksRefusalIcon}); }
+void RefuseJobTalks(const char* title, const char* text) {
+    TellPlayer({title, text, kRefusalBox, kManagerJobTalksRefusalIcon});
+}
 
 void SetTerm(CFinance& account, uint32_t record, uint32_t term) {
     ContractRecord contract = account.GetContract(record);

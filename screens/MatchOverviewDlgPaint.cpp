@@ -151,7 +151,8 @@ void CMatchOverviewDlg::Draw(const Rect& area, DeviceContext& dc) {
         const std::array<CTeam*, 2> teams = {match_->home.team, match_->away.team};
         for (int side = 0; side < 2; ++side) {
             const Rect band = l.HalfRows(l.halves[static_cast<size_t>(side)], 0, 2);
-            DrawShadowedGradientRect(band, Skin(kMatchOverviewPanelColour), kMatchOverviewShadowGrey, true, false, side == 0, dc);
+            DrawShadowedGradientRect(band, Skin(kMatchOverviewPanelColour), kMatchOverviewShadowGrey, true, false,
+                                     side == 0, dc);
             dc.SelectFont(FontOfTenths(4 * l.row));
             dc.SetTextColour(kBlack);
             dc.DrawText(teams[static_cast<size_t>(side)]->name, band, TextCentred);

@@ -32,7 +32,7 @@ void CMeetingDateDlg::OnPaint(DeviceContext& dc) {
         DrawCalendarDay(dc, r, g_gameDate.AddDays(card), found ? &entry : nullptr);
     }
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kMeetingDateCancelPicture.x, kMeetingDateCancelPicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kMeetingDateCancelPicture.x,
+              kMeetingDateCancelPicture.y, RasterOp::Copy);
     dc.Restore(saved);
 }

@@ -13,8 +13,8 @@ MeetingDateLayout LayOutMeetingDate(const Rect& client) {
     MeetingDateLayout l;
     const int button = MeetingDateLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + MeetingDateLayout::kTitleHeight};
-    l.close = {client.right - kMeetingDateMargin - button, l.titleBand.bottom + kMeetingDateMargin, client.right - kMeetingDateMargin,
-               l.titleBand.bottom + kMeetingDateMargin + button};
+    l.close = {client.right - kMeetingDateMargin - button, l.titleBand.bottom + kMeetingDateMargin,
+               client.right - kMeetingDateMargin, l.titleBand.bottom + kMeetingDateMargin + button};
     const int w = client.Width() / MeetingDateLayout::kDays;
     const int h = 3 * w / 2;
     const int top = l.titleBand.bottom + h / 8;

@@ -22,7 +22,8 @@ constexpr int kOffenceTacticsCardsAcross = 8;  // the boards' cards, an eighth o
 // from right to left beside it.
 void DrawOffenceTacticsGauges(DeviceContext& dc, CTeam& team, const Rect& screen, bool full) {
     const int W = screen.Width(), H = screen.Height();
-    Rect gauge{screen.right - 2 - W / kOffenceTacticsGaugeColumns, screen.bottom - 2 - H / 7, screen.right - 2, screen.bottom - 2};
+    Rect gauge{screen.right - 2 - W / kOffenceTacticsGaugeColumns, screen.bottom - 2 - H / 7, screen.right - 2,
+               screen.bottom - 2};
     if (full && !IsGameRunning())
         team.DrawAttackDefenceBar(gauge, dc, true);
     gauge.right -= gauge.Width() / 10;

@@ -45,8 +45,8 @@ struct PersonalRow {
 
 // Label rows lighter, value rows darker at their top, all framed together.
 template <class IsValueRow>
-void DrawPersonalRows(const Rect& area, std::span<const PersonalRow> rows, IsValueRow isValueRow, const PanelMeasures& m,
-              DeviceContext& dc) {
+void DrawPersonalRows(const Rect& area, std::span<const PersonalRow> rows, IsValueRow isValueRow,
+                      const PanelMeasures& m, DeviceContext& dc) {
     for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
         const bool valueRow = isValueRow(k);
         const Rect row = PanelRow(area, k, m);

@@ -54,7 +54,18 @@ struct Column {
     int unit;
     int width;
 };
-enum ColumnIndex : int { kPlanningTableName, kPlanningTableStrength, kPlanningTableTalent, kAge, kContract, kBenefit, kPoints, kContractValue, kTrend, kCosts };
+enum ColumnIndex : int {
+    kPlanningTableName,
+    kPlanningTableStrength,
+    kPlanningTableTalent,
+    kAge,
+    kContract,
+    kBenefit,
+    kPoints,
+    kContractValue,
+    kTrend,
+    kCosts
+};
 constexpr std::array<Column, 10> kColumnsAcross = {{{"name", 0, 9},
                                                      {"st", 9, 1},
                                                      {"ta", 10, 1},
@@ -153,8 +164,8 @@ void DrawLine(DeviceContext& dc, const CPlayer& p, int top, const LineContext& c
     auto cell = [&](int column) { return c.grid.Cell(column, top, bottom); };
     dc.SetTextColour(Skin(LineColour(p)));
     dc.DrawText(p.GetDisplayName(false), cell(kPlanningTableName), TextCentred);
-    dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()), cell(kPlanningTableStrength),
-                TextCentred);
+    dc.DrawText(p.styleTraits & CPlayer::kStrengthHidden ? "?" : Format("%d", p.GetStrengthClass()),
+                cell(kPlanningTableStrength), TextCentred);
     const Rect talent = cell(kPlanningTableTalent);
     DrawTalentBadge(dc, talent, p.GetTalent(), std::min(talent.Width(), c.u) * 4 / 5);
     dc.DrawText(AgeText(p, c.costs.leagueLevel), cell(kAge), TextCentred);
@@ -200,7 +211,8 @@ void DrawScrollStrip(DeviceContext& dc, const Rect& row, int u, int count, int f
     FillGradientRectHorz(band, Skin(kFrameColour), true, kShadeLimit, dc);
     if (count > kPlanningLinesShown) {
         const int y = band.top + (band.Height() - u / 2) * first / (count - kPlanningLinesShown);
-        StretchPlanningTableCell(dc, {band.left, y, band.right, y + u / 2}, kPlanningTableThumbCell, kScrollBarCell / 2);
+        StretchPlanningTableCell(dc, {band.left, y, band.right, y + u / 2}, kPlanningTableThumbCell,
+                                 kScrollBarCell / 2);
     }
 }
 

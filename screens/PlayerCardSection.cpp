@@ -61,7 +61,8 @@ void PaintMark(DeviceContext& dc, const CardLine& line, const Rect& row) {
 
 void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
     PaintMark(dc, line, row);
-    const Rect text{row.left + PictureWidth(line, row.Height()) + kPlayerCardSectionPadding, row.top, row.right - kPlayerCardSectionPadding, row.bottom};
+    const Rect text{row.left + PictureWidth(line, row.Height()) + kPlayerCardSectionPadding, row.top,
+                    row.right - kPlayerCardSectionPadding, row.bottom};
     if (line.centred) {
         dc.DrawText(line.value, text, TextCentred);
         return;

@@ -32,8 +32,9 @@ PlayerDevelopmentLayout LayOutPlayerDevelopment(const Rect& client) {
     PlayerDevelopmentLayout l;
     const int kButton = PlayerDevelopmentLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + PlayerDevelopmentLayout::kTitleHeight};
-    l.ok = {client.right - kPlayerDevelopmentButtonInset - kButton, client.bottom - kPlayerDevelopmentButtonInset - kButton,
-            client.right - kPlayerDevelopmentButtonInset, client.bottom - kPlayerDevelopmentButtonInset};
+    l.ok = {client.right - kPlayerDevelopmentButtonInset - kButton,
+            client.bottom - kPlayerDevelopmentButtonInset - kButton, client.right - kPlayerDevelopmentButtonInset,
+            client.bottom - kPlayerDevelopmentButtonInset};
 
     const Rect q{client.left + kBoxInset, l.titleBand.bottom, client.right - kBoxInset, client.bottom - kBoxInset};
     const int w = q.Width();

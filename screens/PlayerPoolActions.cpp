@@ -71,18 +71,22 @@ bool ExtendPlayerPoolActionsContract(CPlayer& p) {
         return false;
     const int seasonDay = GetSeasonDayIndex(g_gameDate);
     if (p.HasChangedTeam())
-        TellPlayer({"transfer", "Due to his/her transfer this season,  " + PlayerPoolActionsNameOf(p) + " contract can't be extended.",
-                    kNotice, kTransferIcon});
+        TellPlayer(
+            {"transfer",
+             "Due to his/her transfer this season,  " + PlayerPoolActionsNameOf(p) + " contract can't be extended.",
+             kNotice, kTransferIcon});
     else if (WantsToTalk(p, seasonDay))
         ArrangeContractTalk(p, seasonDay);
     else
-        TellPlayer({"contract extension", PlayerPoolActionsNameOf(p) + " feels fine with the current contract. No need for a extension.",
+        TellPlayer({"contract extension",
+                    PlayerPoolActionsNameOf(p) + " feels fine with the current contract. No need for a extension.",
                     kNotice, kFineIcon});
     return false;
 }
 
 bool TakeFromTransferList(CPlayer& p) {
-    const PlayerMessage question{"player on transfer list", "Should " + PlayerPoolActionsNameOf(p) + " be taken from the transfer list ?",
+    const PlayerMessage question{"player on transfer list",
+                                 "Should " + PlayerPoolActionsNameOf(p) + " be taken from the transfer list ?",
                                  kQuestion, kListIcon};
     if (!TellPlayer(question) || !g_manager.nation)
         return false;
@@ -99,7 +103,8 @@ bool TakeFromTransferList(CPlayer& p) {
 bool ListOrLend(CPlayer& p, bool lend) {
     if (p.HasChangedTeam()) {
         TellPlayer({"transfer",
-                    "Due to his/her transfer this season,  " + PlayerPoolActionsNameOf(p) + " can't be listed on the transfer list.",
+                    "Due to his/her transfer this season,  " + PlayerPoolActionsNameOf(p) +
+                        " can't be listed on the transfer list.",
                     kNotice, kTransferIcon});
         return false;
     }

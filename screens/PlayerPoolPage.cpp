@@ -160,8 +160,8 @@ void DrawPlayerColumn(DeviceContext& dc, CPlayer& p, int index, int left, int ri
         dc.SetTextColour(Skin(row == kContractLengthRow ? ContractColour(p) : kTextColour));
         dc.DrawText(RowText(p, row, costs), cell, TextCentred);
     }
-    FillGradientRectHorz({right - kStripWidth, top, right, g_screenListRect.bottom}, Skin(kFrameColour), true, kShadeLimit,
-                         dc);
+    FillGradientRectHorz({right - kStripWidth, top, right, g_screenListRect.bottom}, Skin(kFrameColour), true,
+                         kShadeLimit, dc);
 }
 
 void DrawSummaryRow(DeviceContext& dc, const Rect& row, const std::string& label, const std::string& value) {

@@ -48,8 +48,8 @@ bool OnPoolHeader(const CTeam& team, Point p, bool* redrawBackground) {
         g_screenListTop = std::min(g_screenListTop + 1, LastPoolTop(team));
         *redrawBackground = false;
     } else {
-        g_screenListTop =
-            std::clamp((p.x - row.left) * (PlayerPoolSquadSize(team) - 5) / std::max(row.Width(), 1), 0, LastPoolTop(team));
+        g_screenListTop = std::clamp((p.x - row.left) * (PlayerPoolSquadSize(team) - 5) / std::max(row.Width(), 1), 0,
+                                     LastPoolTop(team));
     }
     return true;
 }

@@ -29,7 +29,8 @@ constexpr Point kPlayerSearchClosePicture{50, 0};
 constexpr const char* kPanelCaptions[PlayerSearchLayout::kPanelCount] = {
     "name", "strength", "age", "positions", "skills", "attributes", "qualities", "character", "talent", "contract"};
 constexpr const char* kAgeLabels[PlayerSearchLayout::kAgeBands] = {"< 22", "22-25", "26-32", ">32"};
-constexpr const char* kPlayerSearchHeadings[PlayerSearchLayout::kColumns] = {"name", "pos", "st", "ta", "ag", "cl", "lg", "club"};
+constexpr const char* kPlayerSearchHeadings[PlayerSearchLayout::kColumns] = {"name", "pos", "st", "ta",
+                                                                             "ag",   "cl",  "lg", "club"};
 
 void DrawPlayerSearchLeft(DeviceContext& dc, const std::string& text, Rect cell) {
     cell.left += kPlayerSearchCellPadding;
@@ -111,8 +112,8 @@ void CPlayerSearchDlg::DrawFilterButtons(DeviceContext& dc) const {
     DrawButton(dc, layout_.negotiation, "negotiation", kMarketPanelColour, false);
     DrawButton(dc, layout_.information, "information", kMarketPanelColour, false);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kPlayerSearchClosePicture.x, kPlayerSearchClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kPlayerSearchClosePicture.x,
+              kPlayerSearchClosePicture.y, RasterOp::Copy);
 }
 
 void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {

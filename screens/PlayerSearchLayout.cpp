@@ -45,9 +45,10 @@ void PlayerSearchGrid(std::array<Rect, N>& buttons, const Rect& panel, int perRo
     for (size_t i = 0; i < N; ++i) {
         const int column = static_cast<int>(i) % perRow;
         const int row = static_cast<int>(i) / perRow;
-        buttons[i] = Box(panel.left + kBoxMargin + column * (width + kButtonGap),
-                         panel.top + kPlayerSearchCaption + kButtonGap + row * (kPlayerSearchButtonHeight + kButtonGap + kButtonGap), width,
-                         kPlayerSearchButtonHeight + kButtonGap);
+        buttons[i] = Box(
+            panel.left + kBoxMargin + column * (width + kButtonGap),
+            panel.top + kPlayerSearchCaption + kButtonGap + row * (kPlayerSearchButtonHeight + kButtonGap + kButtonGap),
+            width, kPlayerSearchButtonHeight + kButtonGap);
     }
 }
 
@@ -72,16 +73,20 @@ void LayOutSkillsAndTraits(PlayerSearchLayout& l) {
         const int row = i / PlayerSearchLayout::kFieldSkills;
         l.skills[static_cast<size_t>(i)] =
             Box(skills.left + kBoxMargin + column * (kSkillCell + kSkillGap),
-                skills.top + kPlayerSearchCaption + kButtonGap + row * (kSkillCell + 3 * kSkillGap), kSkillCell, kSkillCell);
+                skills.top + kPlayerSearchCaption + kButtonGap + row * (kSkillCell + 3 * kSkillGap), kSkillCell,
+                kSkillCell);
     }
     const Rect& attributes = l.panels[PlayerSearchLayout::kAttributes];
     const int half = (attributes.Width() - 3 * kBoxMargin) / 2;
     const int top = attributes.top + kPlayerSearchCaption;
-    l.panels[PlayerSearchLayout::kQualities] = Box(attributes.left + kBoxMargin, top, half, attributes.bottom - kBoxMargin - top);
-    l.panels[PlayerSearchLayout::kCharacter] = Box(attributes.left + 2 * kBoxMargin + half, top, half, attributes.bottom - kBoxMargin - top);
+    l.panels[PlayerSearchLayout::kQualities] =
+        Box(attributes.left + kBoxMargin, top, half, attributes.bottom - kBoxMargin - top);
+    l.panels[PlayerSearchLayout::kCharacter] =
+        Box(attributes.left + 2 * kBoxMargin + half, top, half, attributes.bottom - kBoxMargin - top);
     for (size_t i = 0; i < PlayerSearchLayout::kTraitLists; ++i) {
         const int offset = kPlayerSearchCaption + static_cast<int>(i) * (kEditHeight + kComboGap);
-        for (auto [lists, panel] : {std::pair{&l.qualityLists, PlayerSearchLayout::kQualities}, std::pair{&l.characterLists, PlayerSearchLayout::kCharacter}}) {
+        for (auto [lists, panel] : {std::pair{&l.qualityLists, PlayerSearchLayout::kQualities},
+                                    std::pair{&l.characterLists, PlayerSearchLayout::kCharacter}}) {
             const Rect& p = l.panels[panel];
             (*lists)[i] = Box(p.left + kBoxMargin, p.top + offset, p.Width() - 2 * kBoxMargin, kComboDrop);
         }
@@ -92,9 +97,8 @@ void LayOutTalentAndContract(PlayerSearchLayout& l) {
     const Rect& talent = l.panels[PlayerSearchLayout::kTalentPanel];
     const int across = PlayerSearchLayout::kTalents * kBadge + (PlayerSearchLayout::kTalents - 1) * kBadgeGap;
     for (int i = 0; i < PlayerSearchLayout::kTalents; ++i)
-        l.talents[static_cast<size_t>(i)] =
-            Box(talent.left + (talent.Width() - across) / 2 + i * (kBadge + kBadgeGap), talent.top + kPlayerSearchCaption, kBadge,
-                kBadge);
+        l.talents[static_cast<size_t>(i)] = Box(talent.left + (talent.Width() - across) / 2 + i * (kBadge + kBadgeGap),
+                                                talent.top + kPlayerSearchCaption, kBadge, kBadge);
     const Rect& contract = l.panels[PlayerSearchLayout::kContract];
     const int width = contract.Width() - 2 * kBoxMargin;
     l.fixedFee = Box(contract.left + kBoxMargin, contract.top + kPlayerSearchCaption, width, kContractButtonHeight);
@@ -107,7 +111,8 @@ void LayOutSearchList(PlayerSearchLayout& l, const Rect& content, int top) {
     const int unit = (right - content.left) / kPlayerSearchUnitsAcross;
     int left = content.left;
     for (int c = 0; c < PlayerSearchLayout::kColumns; ++c) {
-        const int columnRight = c == PlayerSearchLayout::kColumns - 1 ? right : left + kPlayerSearchColumnUnits[c] * unit;
+        const int columnRight =
+            c == PlayerSearchLayout::kColumns - 1 ? right : left + kPlayerSearchColumnUnits[c] * unit;
         l.headers[static_cast<size_t>(c)] = {left, top, columnRight, top + rowHeight};
         left = columnRight;
     }
@@ -135,16 +140,18 @@ PlayerSearchLayout LayOutPlayerSearch(const Rect& client) {
 
     int top = content.top;
     int left = content.left;
-    for (auto [panel, width] : {std::pair{PlayerSearchLayout::kName, kNameWidth}, std::pair{PlayerSearchLayout::kStrength, kStrengthWidth},
-                                std::pair{PlayerSearchLayout::kAge, kAgeWidth}, std::pair{PlayerSearchLayout::kPositionPanel, 0}}) {
+    for (auto [panel, width] :
+         {std::pair{PlayerSearchLayout::kName, kNameWidth}, std::pair{PlayerSearchLayout::kStrength, kStrengthWidth},
+          std::pair{PlayerSearchLayout::kAge, kAgeWidth}, std::pair{PlayerSearchLayout::kPositionPanel, 0}}) {
         const int right = width == 0 ? content.right : left + width;
         l.panels[panel] = {left, top, right, top + kPanelRowHeight};
         left = right + kPanelGap;
     }
     const Rect& name = l.panels[PlayerSearchLayout::kName];
-    l.nameEdit = Box(name.left + kBoxMargin, name.top + kPlayerSearchCaption + kButtonGap, name.Width() - 2 * kBoxMargin, kEditHeight);
-    l.domestic = Box(name.left + kBoxMargin, name.bottom - kBoxMargin - kPlayerSearchButtonHeight, name.Width() - 2 * kBoxMargin,
-                     kPlayerSearchButtonHeight);
+    l.nameEdit = Box(name.left + kBoxMargin, name.top + kPlayerSearchCaption + kButtonGap,
+                     name.Width() - 2 * kBoxMargin, kEditHeight);
+    l.domestic = Box(name.left + kBoxMargin, name.bottom - kBoxMargin - kPlayerSearchButtonHeight,
+                     name.Width() - 2 * kBoxMargin, kPlayerSearchButtonHeight);
     PlayerSearchGrid(l.strength, l.panels[PlayerSearchLayout::kStrength], PlayerSearchLayout::kStrengthButtons / 2);
     PlayerSearchGrid(l.ages, l.panels[PlayerSearchLayout::kAge], PlayerSearchLayout::kAgeBands / 2);
     LayOutPositions(l);
@@ -155,12 +162,14 @@ PlayerSearchLayout LayOutPlayerSearch(const Rect& client) {
     l.panels[PlayerSearchLayout::kAttributes] = Box(left, top, kAttributesWidth, kSecondRowHeight);
     left += kAttributesWidth + kPanelGap;
     l.panels[PlayerSearchLayout::kTalentPanel] = {left, top, content.right, top + kTalentHeight};
-    l.panels[PlayerSearchLayout::kContract] = {left, top + kTalentHeight + kPanelGap, content.right, top + kSecondRowHeight};
+    l.panels[PlayerSearchLayout::kContract] = {left, top + kTalentHeight + kPanelGap, content.right,
+                                               top + kSecondRowHeight};
     LayOutSkillsAndTraits(l);
     LayOutTalentAndContract(l);
 
     top += kSecondRowHeight + kPanelGap;
-    l.close = Box(content.right - PlayerSearchLayout::kButtonSize, top, PlayerSearchLayout::kButtonSize, PlayerSearchLayout::kButtonSize);
+    l.close = Box(content.right - PlayerSearchLayout::kButtonSize, top, PlayerSearchLayout::kButtonSize,
+                  PlayerSearchLayout::kButtonSize);
     const int buttonTop = top + (PlayerSearchLayout::kButtonSize - kPlayerSearchButtonHeight) / 2;
     l.search = Box(content.left, buttonTop, kStripButtonWidth, kPlayerSearchButtonHeight);
     l.negotiation = Box(l.search.right + kPanelGap, buttonTop, kStripButtonWidth, kPlayerSearchButtonHeight);

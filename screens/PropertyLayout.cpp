@@ -33,10 +33,12 @@ PropertyLayout LayOutProperty(const Rect& client) {
     l.titleBand = {client.left, client.top, client.right, client.top + PropertyLayout::kTitleHeight};
     const int left = client.left + kBoxMargin;
     const int right = client.right - kBoxMargin;
-    const int cardWidth = (right - left - (PropertyLayout::kSlotsPerRow - 1) * kPropertyGap) / PropertyLayout::kSlotsPerRow;
+    const int cardWidth =
+        (right - left - (PropertyLayout::kSlotsPerRow - 1) * kPropertyGap) / PropertyLayout::kSlotsPerRow;
     const int cardHeight = cardWidth * PropertyLayout::kCardHeightTenths / 10;
 
-    l.usedHeading = {left, l.titleBand.bottom + kPropertyGap, right, l.titleBand.bottom + kPropertyGap + kHeadingHeight};
+    l.usedHeading = {left, l.titleBand.bottom + kPropertyGap, right,
+                     l.titleBand.bottom + kPropertyGap + kHeadingHeight};
     LayOutRow(l.cards, 0, left, l.usedHeading.bottom, cardWidth, cardHeight);
     const int usedBottom = l.usedHeading.bottom + cardHeight;
     l.furtherHeading = {left, usedBottom + kPropertyGap, right, usedBottom + kPropertyGap + kHeadingHeight};
@@ -45,7 +47,8 @@ PropertyLayout LayOutProperty(const Rect& client) {
     l.description = {left, furtherBottom + kPropertyGap, right, furtherBottom + kPropertyGap + kDescriptionHeight};
 
     // The bottom block stands on the lower margin.
-    l.bar = {left, client.bottom - kBoxMargin - kBarHeight, left + PropertyLayout::kBalanceBoxes * kBoxWidth, client.bottom - kBoxMargin};
+    l.bar = {left, client.bottom - kBoxMargin - kBarHeight, left + PropertyLayout::kBalanceBoxes * kBoxWidth,
+             client.bottom - kBoxMargin};
     const int boxesTop = l.bar.top - kPropertyGap - kBoxHeight;
     for (int k = 0; k < PropertyLayout::kBalanceBoxes; ++k) {
         const int inset = k % 2 == 0 ? 0 : kShortBoxInset;
@@ -56,12 +59,16 @@ PropertyLayout LayOutProperty(const Rect& client) {
 
     const int buttonsLeft = l.bar.right + 2 * kPropertyGap;
     l.use = {buttonsLeft, boxesTop, buttonsLeft + kPropertyButtonWidth, boxesTop + kBoxHeight};
-    l.sell = {l.use.right + kPropertyGap, boxesTop, l.use.right + kPropertyGap + kPropertyButtonWidth, boxesTop + kBoxHeight};
+    l.sell = {l.use.right + kPropertyGap, boxesTop, l.use.right + kPropertyGap + kPropertyButtonWidth,
+              boxesTop + kBoxHeight};
     l.amount = {buttonsLeft, l.bar.top, buttonsLeft + kAmountWidth, l.bar.bottom};
-    l.decrease = {l.amount.right + kPropertyGap, l.bar.top, l.amount.right + kPropertyGap + kStepButtonWidth, l.bar.bottom};
-    l.increase = {l.decrease.right + kPropertyGap / 2, l.bar.top, l.decrease.right + kPropertyGap / 2 + kStepButtonWidth,
+    l.decrease = {l.amount.right + kPropertyGap, l.bar.top, l.amount.right + kPropertyGap + kStepButtonWidth,
                   l.bar.bottom};
-    l.buy = {l.increase.right + kPropertyGap, l.bar.top, l.increase.right + kPropertyGap + kPropertyButtonWidth, l.bar.bottom};
-    l.close = {right - PropertyLayout::kButtonSize, client.bottom - kBoxMargin - PropertyLayout::kButtonSize, right, client.bottom - kBoxMargin};
+    l.increase = {l.decrease.right + kPropertyGap / 2, l.bar.top,
+                  l.decrease.right + kPropertyGap / 2 + kStepButtonWidth, l.bar.bottom};
+    l.buy = {l.increase.right + kPropertyGap, l.bar.top, l.increase.right + kPropertyGap + kPropertyButtonWidth,
+             l.bar.bottom};
+    l.close = {right - PropertyLayout::kButtonSize, client.bottom - kBoxMargin - PropertyLayout::kButtonSize, right,
+               client.bottom - kBoxMargin};
     return l;
 }

@@ -45,7 +45,8 @@ ResponsibilitiesLayout LayOutResponsibilities(const Rect& client) {
     for (int i = 0; i < kResponsibilityRoleCount; ++i)
         l.tabs[static_cast<size_t>(i)] = {q.left + i * third, tabTop, q.left + (i + 1) * third, tabTop + kTabHeight};
 
-    l.ok = {q.right - kBoxMargin - kButton, q.bottom - kBoxMargin - kButton, q.right - kBoxMargin, q.bottom - kBoxMargin};
+    l.ok = {q.right - kBoxMargin - kButton, q.bottom - kBoxMargin - kButton, q.right - kBoxMargin,
+            q.bottom - kBoxMargin};
 
     // The rows share the height between the heads and the buttons; the
     // arrows are squares a row high.

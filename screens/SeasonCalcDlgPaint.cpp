@@ -15,7 +15,8 @@
 namespace {
 
 constexpr Colour kSeasonCalcLabelColour = Rgb(200, 200, 120);
-constexpr Colour kColumnColours[CSeasonCalcDlg::kColumns] = {kSeasonCalcLabelColour, Rgb(120, 200, 120), Rgb(200, 120, 120)};
+constexpr Colour kColumnColours[CSeasonCalcDlg::kColumns] = {kSeasonCalcLabelColour, Rgb(120, 200, 120),
+                                                             Rgb(200, 120, 120)};
 constexpr Colour kBookedBarColours[CSeasonCalcDlg::kColumns] = {0, Rgb(160, 200, 120), Rgb(200, 160, 120)};
 // The text takes the upper eleven twentieths of a cell.
 constexpr int kTextTwentieths = 11;

@@ -100,8 +100,8 @@ void CSkillLevelsDlg::PaintLevel(DeviceContext& dc) const {
           TextLeft | TextVCenter | TextSingleLine);
     Write(dc, Format("%d", points), {nameRight, head.top, nameRight + head.Width() / 10, head.bottom}, TextCentred);
     const Rect bar{nameRight + head.Width() / 10, head.top + head.Height() / 4, head.right, head.bottom - head.Height() / 4};
-    FillGradientRect({bar.left, bar.top, bar.left + bar.Width() * points / kMostPoints, bar.bottom}, Skin(kSkillLevelsButtonColour),
-                     true, kButtonShading, dc);
+    FillGradientRect({bar.left, bar.top, bar.left + bar.Width() * points / kMostPoints, bar.bottom},
+                     Skin(kSkillLevelsButtonColour), true, kButtonShading, dc);
     Write(dc, chosen_ == 0 ? std::string("inactive") : Format("work for skill level %d", chosen_), rows[1],
           TextLeft | TextVCenter | TextSingleLine);
     if (chosen_ > 0) {
@@ -116,6 +116,7 @@ void CSkillLevelsDlg::PaintLevel(DeviceContext& dc) const {
     for (int option = 0; option <= m.coachingLevel && option < SkillLevelsLayout::kOptions - 1; ++option) {
         const Rect& r = layout_.options[static_cast<size_t>(option)];
         const std::string label = option == 0 ? std::string("inactive") : Format("Lvl %d", option);
-        DrawBevelButton(r, label, Skin(option == chosen_ ? kChosenColour : kSkillLevelsButtonColour), dc, kButtonShading);
+        DrawBevelButton(r, label, Skin(option == chosen_ ? kChosenColour : kSkillLevelsButtonColour), dc,
+                        kButtonShading);
     }
 }

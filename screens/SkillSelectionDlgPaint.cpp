@@ -60,7 +60,9 @@ void CSkillSelectionDlg::PaintRow(DeviceContext& dc, int row) const {
     const int choice = row - 1;
     const SkillChoiceRow state = DescribeSkillChoice(*player_, choice);
     const Rect r = layout_.Row(row);
-    const int fill = !state.choosable ? kLockedRowColour : choice == selection_ ? kSkillSelectionSelectedRowColour : kRowColour;
+    const int fill = !state.choosable       ? kLockedRowColour
+                     : choice == selection_ ? kSkillSelectionSelectedRowColour
+                                            : kRowColour;
     FillGradientRect(r, Skin(fill), false, kShadeLimit, dc);
 
     Rect name = layout_.Cell(SkillSelectionLayout::kSkillColumn, r);
@@ -78,8 +80,8 @@ void CSkillSelectionDlg::PaintRow(DeviceContext& dc, int row) const {
         if (!state.choosable)
             dc.FillRect(square, kBlack);
         dc.StretchBlt(square, g_bmpSkills,
-                      Rect{nameIndex * kSkillSelectionSkillCell, state.level * kSkillSelectionSkillCell, (nameIndex + 1) * kSkillSelectionSkillCell,
-                           (state.level + 1) * kSkillSelectionSkillCell},
+                      Rect{nameIndex * kSkillSelectionSkillCell, state.level * kSkillSelectionSkillCell,
+                           (nameIndex + 1) * kSkillSelectionSkillCell, (state.level + 1) * kSkillSelectionSkillCell},
                       RasterOp::Copy);
     }
     if (!state.choosable)

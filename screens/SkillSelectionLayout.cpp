@@ -37,8 +37,10 @@ SkillSelectionLayout LayOutSkillSelection(const Rect& client) {
     const int kButton = SkillSelectionLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + SkillSelectionLayout::kTitleHeight};
     const Rect q{client.left + kBoxInset, client.top + kBoxInset, client.right - kBoxInset, client.bottom - kBoxInset};
-    l.ok = {q.right - kBoxMargin - kButton, q.bottom - kBoxMargin - kButton, q.right - kBoxMargin, q.bottom - kBoxMargin};
-    l.cancel = {q.left + kBoxMargin, q.bottom - kBoxMargin - kButton, q.left + kBoxMargin + kButton, q.bottom - kBoxMargin};
+    l.ok = {q.right - kBoxMargin - kButton, q.bottom - kBoxMargin - kButton, q.right - kBoxMargin,
+            q.bottom - kBoxMargin};
+    l.cancel = {q.left + kBoxMargin, q.bottom - kBoxMargin - kButton, q.left + kBoxMargin + kButton,
+                q.bottom - kBoxMargin};
     l.table = {q.left + q.Width() / 16, q.top + q.Height() / 8, q.right - q.Width() / 16, q.bottom - q.Height() / 4};
     return l;
 }

@@ -26,7 +26,8 @@ SpecialLineupLayout LayOutSpecialLineup(const Rect& client, bool withAssistantCo
     const int kTitle = SpecialLineupLayout::kTitleHeight;
     const int kButton = SpecialLineupLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + kTitle};
-    const Rect q{client.left + kBoxInset, client.top + kTitle + kBoxInset, client.right - kBoxInset, client.bottom - kBoxInset};
+    const Rect q{client.left + kBoxInset, client.top + kTitle + kBoxInset, client.right - kBoxInset,
+                 client.bottom - kBoxInset};
     l.cancel = {q.right - kButton, q.bottom - kButton, q.right, q.bottom};
 
     const Rect column{q.right - q.Width() / kColumnShareDivisor, q.top, q.right, l.cancel.top - kSpecialLineupGap};

@@ -27,15 +27,17 @@ constexpr int kSquadEvaluationCellPadding = 4;
 constexpr int kSquadEvaluationSkillCell = 24;
 constexpr Point kSquadEvaluationClosePicture{0, 0};
 
-constexpr const char* kSquadEvaluationHeadings[SquadEvaluationLayout::kColumnCount] = {"pos.", "name", "points", "benefit", "cost per point",
-                                                     "contract"};
+constexpr const char* kSquadEvaluationHeadings[SquadEvaluationLayout::kColumnCount] = {
+    "pos.", "name", "points", "benefit", "cost per point", "contract"};
 
 // The three moods of a contract and where each one's pictures begin.
 constexpr int kSquadEvaluationUnhappyBelow = 70;
 constexpr int kContentBelow = 101;
 constexpr int kMostMoodPictures = 3;
 
-Colour SquadEvaluationRowColour(int row) { return Skin(row % 2 == 0 ? kSquadEvaluationEvenRowColour : kSquadEvaluationOddRowColour); }
+Colour SquadEvaluationRowColour(int row) {
+    return Skin(row % 2 == 0 ? kSquadEvaluationEvenRowColour : kSquadEvaluationOddRowColour);
+}
 
 void DrawSquadEvaluationLeft(DeviceContext& dc, const std::string& text, Rect cell) {
     cell.left += kSquadEvaluationCellPadding;
@@ -155,8 +157,8 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     int left = skills.left + skills.Width() / 4;
     for (const SkillPicture& s : points.skills) {
         dc.StretchBlt(Rect{left, skills.top, left + side, skills.top + side}, g_bmpSkills,
-                      Rect{s.column * kSquadEvaluationSkillCell, s.row * kSquadEvaluationSkillCell, (s.column + 1) * kSquadEvaluationSkillCell,
-                           (s.row + 1) * kSquadEvaluationSkillCell},
+                      Rect{s.column * kSquadEvaluationSkillCell, s.row * kSquadEvaluationSkillCell,
+                           (s.column + 1) * kSquadEvaluationSkillCell, (s.row + 1) * kSquadEvaluationSkillCell},
                       RasterOp::Copy);
         left += side + kSquadEvaluationCellPadding;
     }

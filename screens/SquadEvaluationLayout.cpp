@@ -37,7 +37,8 @@ SquadEvaluationLayout LayOutSquadEvaluation(const Rect& client) {
     SquadEvaluationLayout l;
     const int kButton = SquadEvaluationLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + SquadEvaluationLayout::kTitleHeight};
-    const Rect content{client.left + kBoxInset, l.titleBand.bottom, client.right - kBoxInset, client.bottom - kBoxInset};
+    const Rect content{client.left + kBoxInset, l.titleBand.bottom, client.right - kBoxInset,
+                       client.bottom - kBoxInset};
     l.close = {content.right - kBoxMargin - kButton, content.bottom - kBoxMargin - kButton, content.right - kBoxMargin,
                content.bottom - kBoxMargin};
     const int middle = content.top + content.Height() / 2;

@@ -104,7 +104,8 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
         {11, "season tickets per match", FormatFee(account.GetSeasonTicketPrice())},
         {12, "sold season tickets", std::to_string(account.GetSeasonTicketsSold())},
         {14, nullptr, "construction project", true},
-        weeks == 0 ? StadiumPanelRow{15, nullptr, "none", true} : StadiumPanelRow{15, "duration", Format("%d week(s)", weeks)},
+        weeks == 0 ? StadiumPanelRow{15, nullptr, "none", true}
+                   : StadiumPanelRow{15, "duration", Format("%d week(s)", weeks)},
         {17, nullptr, "places concerned", true},
         {18, "bench places", placesConcerned(false)},
         {19, "seat places", placesConcerned(true)},
@@ -171,7 +172,8 @@ bool ChangeFee(CTeam& team, AdmissionHalf half, const std::string& name) {
         team.account.SetAdmissionFee(half, static_cast<uint16_t>(fee));
         return true;
     }
-    TellPlayer({name + " admission fee changement", kStadiumFeeLockedText, kStadiumFeeLockedFlags, kStadiumFeeLockedIcon});
+    TellPlayer(
+        {name + " admission fee changement", kStadiumFeeLockedText, kStadiumFeeLockedFlags, kStadiumFeeLockedIcon});
     return false;
 }
 

@@ -57,7 +57,7 @@ StatisticsListEntries ContinentEntries() {
     return entries;
 }
 
-std::string NationName(const CNation& nation) {
+std::string ShownNationName(const CNation& nation) {
     return nation.nationNumber < kNationCount ? g_nationNames[nation.nationNumber] : std::string("--");
 }
 
@@ -65,7 +65,7 @@ StatisticsListEntries NationEntries(const CContinent* continent, bool greyWithou
     StatisticsListEntries entries;
     if (continent)
         for (const auto& n : continent->nations) {
-            StatisticsListEntry e{NationName(*n), n.get() == g_manager.nation ? EntryTone::Own : EntryTone::Plain};
+            StatisticsListEntry e{ShownNationName(*n), n.get() == g_manager.nation ? EntryTone::Own : EntryTone::Plain};
             if (greyWithoutPlayoffs && n->cups.size() <= kNationCupsBeforePlayoffs)
                 e.tone = EntryTone::Inapplicable;
             entries.push_back(e);

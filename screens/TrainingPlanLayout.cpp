@@ -55,7 +55,8 @@ TrainingPlanLayout LayOutTrainingPlan(const Rect& client) {
     const int bottom = client.bottom - kBoxInset;
     l.ok = {client.right - kBoxInset - button, bottom - button, client.right - kBoxInset, bottom};
     l.cancel = {client.left + kBoxInset, bottom - button, client.left + kBoxInset + button, bottom};
-    const Rect ring{client.left + kBoxInset, l.titleBand.bottom + kBoxInset, client.right - kBoxInset, l.ok.top - kBoxInset};
+    const Rect ring{client.left + kBoxInset, l.titleBand.bottom + kBoxInset, client.right - kBoxInset,
+                    l.ok.top - kBoxInset};
     const int rowHeight = ring.Height() / TrainingPlanLayout::kRingRows;
     const int radius = std::max(0, std::min(ring.Height() / 2, ring.Width() / 2 - ring.Width() / kLabelWidthDivisor - rowHeight));
     const Point c = ring.Center();

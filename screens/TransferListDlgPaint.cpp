@@ -99,8 +99,8 @@ void CTransferListDlg::DrawStrip(DeviceContext& dc) const {
     }
     DrawBevelButton(layout_.negotiate, "negotiate", Skin(kButtonColour), dc, 0);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferListClosePicture.x, kTransferListClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferListClosePicture.x,
+              kTransferListClosePicture.y, RasterOp::Copy);
 }
 
 void CTransferListDlg::DrawHeader(DeviceContext& dc) const {

@@ -33,10 +33,11 @@ TransferListLayout LayOutTransferList(const Rect& client) {
     l.titleBand = {client.left, client.top, client.right, client.top + TransferListLayout::kTitleHeight};
     const Rect content{client.left + kBoxMargin, l.titleBand.bottom + kBoxMargin, client.right - kBoxMargin,
                        client.bottom - kBoxMargin};
-    l.close = {content.right - TransferListLayout::kButtonSize, content.top, content.right, content.top + TransferListLayout::kButtonSize};
+    l.close = {content.right - TransferListLayout::kButtonSize, content.top, content.right,
+               content.top + TransferListLayout::kButtonSize};
     const int buttonTop = content.top + (TransferListLayout::kButtonSize - kStripButtonHeight) / 2;
-    l.negotiate = {l.close.left - kTransferListStripGap - kNegotiateWidth, buttonTop, l.close.left - kTransferListStripGap,
-                   buttonTop + kStripButtonHeight};
+    l.negotiate = {l.close.left - kTransferListStripGap - kNegotiateWidth, buttonTop,
+                   l.close.left - kTransferListStripGap, buttonTop + kStripButtonHeight};
     for (int i = 0; i < TransferListLayout::kMinimumButtons; ++i) {
         const int left = content.left + i * (kMinimumButtonWidth + kMinimumButtonGap);
         l.minimumButtons[static_cast<size_t>(i)] = {left, buttonTop, left + kMinimumButtonWidth,
@@ -49,7 +50,8 @@ TransferListLayout LayOutTransferList(const Rect& client) {
     const int unit = (tableRight - content.left) / kTransferListUnitsAcross;
     int left = content.left;
     for (int c = 0; c < TransferListLayout::kColumns; ++c) {
-        const int right = c == TransferListLayout::kColumns - 1 ? tableRight : left + kTransferListColumnUnits[c] * unit;
+        const int right =
+            c == TransferListLayout::kColumns - 1 ? tableRight : left + kTransferListColumnUnits[c] * unit;
         l.headers[static_cast<size_t>(c)] = {left, tableTop, right, tableTop + rowHeight};
         left = right;
     }

@@ -33,12 +33,14 @@ constexpr int kIconsPerGroup = 5;
 constexpr int kMaxIcons = 15;
 constexpr int kIconStep = 2;  // percent of spread per icon
 
-constexpr const char* kTransferNegotiationHeadings[TransferNegotiationLayout::kColumnCount] = {"team",  "status", "basic salary",  "match bonus",
-                                                    "length", "valid", "fixed tr. fee", "prof. pl."};
+constexpr const char* kTransferNegotiationHeadings[TransferNegotiationLayout::kColumnCount] = {
+    "team", "status", "basic salary", "match bonus", "length", "valid", "fixed tr. fee", "prof. pl."};
 
 Rect TopHalf(const Rect& r) { return {r.left, r.top, r.right, r.top + r.Height() / 2}; }
 Rect BottomHalf(const Rect& r) { return {r.left, r.top + r.Height() / 2, r.right, r.bottom}; }
-Rect TransferNegotiationPadded(const Rect& r) { return {r.left + kTransferNegotiationPadding, r.top, r.right - kTransferNegotiationPadding, r.bottom}; }
+Rect TransferNegotiationPadded(const Rect& r) {
+    return {r.left + kTransferNegotiationPadding, r.top, r.right - kTransferNegotiationPadding, r.bottom};
+}
 
 std::string TransferNegotiationEuros(uint32_t amount) { return Format("%u \x80", amount); }
 
@@ -99,8 +101,8 @@ void CTransferNegotiationDlg::OnPaint(DeviceContext& dc) {
     FillGradientRect(layout_.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
     DrawDialogTitle(dc, layout_.titleBand, Title());
     const Rect& close = layout_.closeBox;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferNegotiationClosePicture.x, kTransferNegotiationClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferNegotiationClosePicture.x,
+              kTransferNegotiationClosePicture.y, RasterOp::Copy);
     dc.SelectFont(FontForHeight(layout_.caption.Height()));
     dc.DrawText(Caption(), layout_.caption, TextLeft | TextVCenter | TextSingleLine);
     if (player) {
@@ -139,11 +141,13 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     FillGradientRect(row, Skin(kRowColour), false, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
     PaintSlotName(dc, slot, layout_.Cell(TransferNegotiationLayout::kTeam, row));
-    dc.DrawText(s.offering ? "offering" : "out", TransferNegotiationPadded(TopHalf(layout_.Cell(TransferNegotiationLayout::kStatus, row))),
+    dc.DrawText(s.offering ? "offering" : "out",
+                TransferNegotiationPadded(TopHalf(layout_.Cell(TransferNegotiationLayout::kStatus, row))),
                 TextLeft | TextVCenter | TextSingleLine);
     if (!s.offering) {
         for (int c = TransferNegotiationLayout::kSalary; c < TransferNegotiationLayout::kColumnCount; ++c)
-            dc.DrawText("--", TransferNegotiationPadded(TopHalf(layout_.Cell(c, row))), TextLeft | TextVCenter | TextSingleLine);
+            dc.DrawText("--", TransferNegotiationPadded(TopHalf(layout_.Cell(c, row))),
+                        TextLeft | TextVCenter | TextSingleLine);
         return;
     }
     PaintOfferCells(dc, s, row);
@@ -177,7 +181,8 @@ void CTransferNegotiationDlg::PaintOfferCells(DeviceContext& dc, const Negotiati
     else if (o.years > 0)
         dc.DrawText(Format("%d y", o.years), top(TransferNegotiationLayout::kLength), flags);
     dc.DrawText(o.clause == 0 ? "--" : Format("%d. league", o.clause), top(TransferNegotiationLayout::kValid), flags);
-    dc.DrawText(o.fixedFee == 0 ? "--" : TransferNegotiationEuros(o.fixedFee), top(TransferNegotiationLayout::kFixedFee), flags);
+    dc.DrawText(o.fixedFee == 0 ? "--" : TransferNegotiationEuros(o.fixedFee),
+                top(TransferNegotiationLayout::kFixedFee), flags);
     dc.DrawText(o.professional ? "yes" : "no", top(TransferNegotiationLayout::kProfessional), flags);
     if (!o.professional)
         return;

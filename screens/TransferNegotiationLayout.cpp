@@ -49,17 +49,21 @@ TransferNegotiationLayout LayOutTransferNegotiation(const Rect& client) {
     L l;
     l.titleBand = {client.left, client.top, client.right, client.top + L::kTitleHeight};
     l.closeBox = {client.right - L::kCloseSize, client.top, client.right, client.top + L::kCloseSize};
-    l.caption = {client.left + kTransferNegotiationMargin, l.titleBand.bottom + kTransferNegotiationGap, client.right - kTransferNegotiationMargin,
+    l.caption = {client.left + kTransferNegotiationMargin, l.titleBand.bottom + kTransferNegotiationGap,
+                 client.right - kTransferNegotiationMargin,
                  l.titleBand.bottom + kTransferNegotiationGap + client.Height() / kCaptionShare};
 
     const int bottom = client.bottom - kTransferNegotiationMargin;
     const int buttonWidth = client.Width() / 4;
-    l.passOffer = {client.left + kTransferNegotiationMargin, bottom - kTransferNegotiationButtonHeight, client.left + kTransferNegotiationMargin + buttonWidth, bottom};
-    l.information = {client.right - kTransferNegotiationMargin - buttonWidth, bottom - kTransferNegotiationButtonHeight, client.right - kTransferNegotiationMargin, bottom};
+    l.passOffer = {client.left + kTransferNegotiationMargin, bottom - kTransferNegotiationButtonHeight,
+                   client.left + kTransferNegotiationMargin + buttonWidth, bottom};
+    l.information = {client.right - kTransferNegotiationMargin - buttonWidth, bottom - kTransferNegotiationButtonHeight,
+                     client.right - kTransferNegotiationMargin, bottom};
     l.propose = l.passOffer;
     l.accept = l.information;
 
-    const Rect area{client.left + kTransferNegotiationMargin, l.caption.bottom + kTransferNegotiationGap, client.right - kTransferNegotiationMargin,
+    const Rect area{client.left + kTransferNegotiationMargin, l.caption.bottom + kTransferNegotiationGap,
+                    client.right - kTransferNegotiationMargin,
                     bottom - kTransferNegotiationButtonHeight - kTransferNegotiationGap};
     l.table = area;
 
@@ -69,7 +73,8 @@ TransferNegotiationLayout LayOutTransferNegotiation(const Rect& client) {
     const Rect barLine = LineOf(area, kCostLines, 3);
     l.minus = {area.left, barLine.top, area.left + h, barLine.bottom};
     l.plus = {area.right - h, barLine.top, area.right, barLine.bottom};
-    l.scaleBar = {l.minus.right + kTransferNegotiationGap, barLine.top, l.plus.left - kTransferNegotiationGap, barLine.bottom};
+    l.scaleBar = {l.minus.right + kTransferNegotiationGap, barLine.top, l.plus.left - kTransferNegotiationGap,
+                  barLine.bottom};
     l.scaleEnds = {l.scaleBar.left, barLine.bottom, l.scaleBar.right, barLine.bottom + h};
     l.worthLabels = {l.scaleBar.left, l.scaleEnds.bottom, l.scaleBar.right, l.scaleEnds.bottom + h};
 

@@ -22,7 +22,8 @@ constexpr int kRowFontTenths = 5;  // tenths of a point per pixel of a row
 constexpr int kTransferPlanCellPadding = 3;
 constexpr Point kTransferPlanClosePicture{0, 0};
 constexpr const char* kTabLabels[TransferPlanLayout::kTabs] = {"own team", "nation"};
-constexpr const char* kTransferPlanHeadings[TransferPlanLayout::kColumns] = {"name", "pos.", "st.", "ta.", "age", "club", "destination"};
+constexpr const char* kTransferPlanHeadings[TransferPlanLayout::kColumns] = {"name", "pos.", "st.",        "ta.",
+                                                                             "age",  "club", "destination"};
 
 void DrawTransferPlanLeft(DeviceContext& dc, const std::string& text, Rect cell) {
     cell.left += kTransferPlanCellPadding;
@@ -45,8 +46,8 @@ void CTransferPlanDlg::OnPaint(DeviceContext& dc) {
     dc.DrawText("planing - upcoming transfers", layout_.titleBand, TextCentred);
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferPlanClosePicture.x, kTransferPlanClosePicture.y,
-              RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferPlanClosePicture.x,
+              kTransferPlanClosePicture.y, RasterOp::Copy);
 
     dc.SelectFont(FontForHeight(layout_.tabs[0].Height() * 2 / 3));
     for (int t = 0; t < TransferPlanLayout::kTabs; ++t) {

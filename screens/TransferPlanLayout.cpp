@@ -27,8 +27,9 @@ Rect TransferPlanLayout::Cell(int column, const Rect& row) const {
 TransferPlanLayout LayOutTransferPlan(const Rect& client) {
     TransferPlanLayout l;
     l.titleBand = {client.left, client.top, client.right, client.top + TransferPlanLayout::kTitleHeight};
-    l.close = {client.right - kCloseInset - TransferPlanLayout::kButtonSize, client.bottom - kCloseInset - TransferPlanLayout::kButtonSize,
-               client.right - kCloseInset, client.bottom - kCloseInset};
+    l.close = {client.right - kCloseInset - TransferPlanLayout::kButtonSize,
+               client.bottom - kCloseInset - TransferPlanLayout::kButtonSize, client.right - kCloseInset,
+               client.bottom - kCloseInset};
     const int h = client.Height() / kTabBands;
     const int w = client.Width() / kTabQuarters;
     const int tabTop = l.titleBand.bottom + h;

@@ -87,6 +87,7 @@ bool StartTransferTalks(CPlayer* player, int noInterestIcon) {
                     kTalksFlags, kStartedIcon});
         return true;
     }
-    TellPlayer({"refusal", name + " doesn't want to be transferred to your team", kTalksFlags, kTransferTalksStartRefusedIcon});
+    TellPlayer({"refusal", name + " doesn't want to be transferred to your team", kTalksFlags,
+                kTransferTalksStartRefusedIcon});
     return false;
 }

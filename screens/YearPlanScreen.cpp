@@ -59,7 +59,8 @@ void ShadeRows(DeviceContext& dc, const Rect& table, int currentWeek) {
         const Colour c = g_skinColours[WeekOfRow(row) < currentWeek ? kPastRowColour : kComingRowColour];
         for (int y = rr.top; y < rr.bottom; ++y) {
             const int fromEdge = std::min(y - rr.top, rr.bottom - 1 - y);
-            dc.FillRect({table.left, y, table.right, y + 1}, Lowered(c, std::max(kYearPlanRowShade - step * fromEdge, 0)));
+            dc.FillRect({table.left, y, table.right, y + 1},
+                        Lowered(c, std::max(kYearPlanRowShade - step * fromEdge, 0)));
         }
     }
 }
@@ -86,7 +87,8 @@ YearPlanColumns YearPlanColumnsOf(const Rect& band) {
 }
 
 void DrawYearPlanHeader(DeviceContext& dc, const Rect& table) {
-    const YearPlanColumns c = YearPlanColumnsOf({table.left, table.top - RowHeightTenths(table) / 10, table.right, table.top});
+    const YearPlanColumns c =
+        YearPlanColumnsOf({table.left, table.top - RowHeightTenths(table) / 10, table.right, table.top});
     dc.DrawText("weno.", c.week, TextCentred);
     dc.DrawText("training", c.plan, TextCentred);
     dc.DrawText("fr/fi", c.condition, TextCentred);

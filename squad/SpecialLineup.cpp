@@ -12,7 +12,9 @@ static_assert(kFirstFillChoice == static_cast<int>(kByFitness) &&
 
 namespace {
 
-bool SpecialLineupHolds(const std::vector<int>& rows, int row) { return std::find(rows.begin(), rows.end(), row) != rows.end(); }
+bool SpecialLineupHolds(const std::vector<int>& rows, int row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
 
 std::vector<int> Marked(const CTeam& team, bool (*isMarked)(const CPlayer&)) {
     std::vector<int> marked;

@@ -167,7 +167,9 @@ std::vector<Rect> Cells(const Rect& row, FinanceKind kind) {
 void DrawLeagueFinanceRankingsHeadings(DeviceContext& dc, const Rect& row, FinanceKind kind, int sortColumn) {
     const std::vector<Rect> cells = Cells(row, kind);
     const Colour colour = Skin(kRankingHeadingColour);
-    const auto heading = [&](const Rect& r, const char* text, Colour c) { DrawCushionButton(r, text, c, dc, kShadeLimit); };
+    const auto heading = [&](const Rect& r, const char* text, Colour c) {
+        DrawCushionButton(r, text, c, dc, kShadeLimit);
+    };
     heading(cells[0], "pos.", colour);
     heading(cells[1], kind == kEarnings ? "player" : "team", colour);
     switch (kind) {

@@ -13,7 +13,18 @@
 namespace {
 
 // The latest table's columns: start and end in units of a 32nd of the width.
-enum LeagueTableColumn : int { kLeaguePos, kClub, kLeagueMatches, kLeagueWins, kLeagueDraws, kLeagueLosses, kLeagueGoals, kDifference, kLeaguePoints, kColumnCount };
+enum LeagueTableColumn : int {
+    kLeaguePos,
+    kClub,
+    kLeagueMatches,
+    kLeagueWins,
+    kLeagueDraws,
+    kLeagueLosses,
+    kLeagueGoals,
+    kDifference,
+    kLeaguePoints,
+    kColumnCount
+};
 constexpr std::array<std::pair<int, int>, kColumnCount> kLeagueColumns = {
     {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {26, 28}, {29, 32}}};
 constexpr int kUnits = 32;
@@ -32,8 +43,9 @@ CupPageBlock TableRow(const CLeague& league, int place, int club) {
     return {1, [&league, place, club](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
                 BeginLeagueRow(dc, r, rowHeight, place % 2 == 1, IsUserTeam(team));
-                DrawTableMark(league, place, {r.left, r.top, r.left + r.Width() * kLeagueColumns[kLeaguePos].second / kUnits, r.bottom},
-                              dc);
+                DrawTableMark(
+                    league, place,
+                    {r.left, r.top, r.left + r.Width() * kLeagueColumns[kLeaguePos].second / kUnits, r.bottom}, dc);
                 const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
                 const int losses = Counter(league.losses, club);
                 const int goals = league.GetGoalsScored(club);

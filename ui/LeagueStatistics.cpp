@@ -65,7 +65,9 @@ constexpr Span kPlayerTeamCell{7, 13};
 constexpr std::array<Span, 3> kThreeColumns = {Span{9, 11}, Span{11, 14}, Span{14, kRankingUnits}};
 constexpr std::array<Span, 3> kGoalColumns = {Span{9, 12}, Span{12, 14}, Span{14, kRankingUnits}};
 
-bool IsPlayerPage(int page) { return page == kLeagueStatisticsGoalGetters || page == kSevenMeterShooters || page == kBestLeaguePlayer; }
+bool IsPlayerPage(int page) {
+    return page == kLeagueStatisticsGoalGetters || page == kSevenMeterShooters || page == kBestLeaguePlayer;
+}
 
 int HighestSortColumn(int page) {
     return page == kFairness || page == kAverageValues || page == kOwnGoals ? 2 : 0;
@@ -208,9 +210,11 @@ void DrawTrendBar(DeviceContext& dc, const Rect& row, int trend) {
     if (length == 0)
         return;
     if (trend < 0)
-        FillTubeRect(Skin(kLeagueStatisticsLossColour), {middle - length, row.top, middle, row.bottom}, dc, kShadeLimit);
+        FillTubeRect(Skin(kLeagueStatisticsLossColour), {middle - length, row.top, middle, row.bottom}, dc,
+                     kShadeLimit);
     else
-        FillTubeRect(Skin(kLeagueStatisticsGainColour), {middle, row.top, middle + length, row.bottom}, dc, kShadeLimit);
+        FillTubeRect(Skin(kLeagueStatisticsGainColour), {middle, row.top, middle + length, row.bottom}, dc,
+                     kShadeLimit);
 }
 
 void DrawClubRow(DeviceContext& dc, const Rect& row, const CLeague& league, int page, int place, int club,

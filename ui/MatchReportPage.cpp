@@ -176,7 +176,8 @@ void DrawSideColumns(DeviceContext& dc, const Rect& area, const MatchSide& side,
         for (size_t row = 0; row < slots.size(); ++row) {
             const int top = c.top + static_cast<int>(row + 1) * rowHeight;
             const Rect line{c.left + 2, top + 1, c.right - 2, top + rowHeight - 1};
-            FillGradientRect(line, g_skinColours[row % 2 ? kEvenRowColour : kOddRowColour], true, kMatchReportShade, dc);
+            FillGradientRect(line, g_skinColours[row % 2 ? kEvenRowColour : kOddRowColour], true, kMatchReportShade,
+                             dc);
             int index = -1;
             const CPlayer* p = ReportSlotPlayer(team, slots[row], index);
             if (!p)

@@ -103,7 +103,8 @@ uint32_t TeamKey(const Walk& w, const CLeague& league, const CTeam& team) {
         if (passive)
             return 0;
         const int64_t health = account.CalcHealthForecast(league, team);
-        const int64_t income = account.CalcSeasonIncome(league, team, g_interestRates.investmentBase) / kRankingListHundredths;
+        const int64_t income =
+            account.CalcSeasonIncome(league, team, g_interestRates.investmentBase) / kRankingListHundredths;
         return Shifted(AsInt32(int64_t{team.capital} + (health - CFinance::kEvenHealth) * income));
     }
     case kRankSeasonTickets: return account.GetSeasonTicketsSold();

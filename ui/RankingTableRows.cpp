@@ -30,7 +30,8 @@ void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cel
 
 void DrawRankingMedal(DeviceContext& dc, const Rect& row, int place) {
     if (place >= 0 && place < static_cast<int>(kMedalColours.size()))
-        FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(place)]), false, kShadeLimit, dc);
+        FillGradientRect(RankingCell(row, 0, 1), Skin(kMedalColours[static_cast<size_t>(place)]), false, kShadeLimit,
+                         dc);
 }
 
 void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,

@@ -23,7 +23,18 @@ struct SquadTableColumnSpec {
     const char* heading;
     int units;
 };
-enum SquadTableColumn : int { kSquadTablePos, kAlt, kName, kClass, kSkills, kAge, kForm, kMotivation, kTalent, kSquadTableColumnCount };
+enum SquadTableColumn : int {
+    kSquadTablePos,
+    kAlt,
+    kName,
+    kClass,
+    kSkills,
+    kAge,
+    kForm,
+    kMotivation,
+    kTalent,
+    kSquadTableColumnCount
+};
 constexpr std::array<SquadTableColumnSpec, kSquadTableColumnCount> kSquadTableColumns = {{
     {"pos", 1}, {"ap", 1}, {"player", 7}, {"st.", 1}, {"skills", 2}, {"age", 1}, {"fo", 1}, {"mot", 1}, {"tal", 0},
 }};
@@ -33,11 +44,12 @@ Rect CellOf(int column, const Rect& row, int unit) {
     for (int c = 0; c < column; ++c)
         from += kSquadTableColumns[static_cast<size_t>(c)].units;
     const int left = row.left + from * unit;
-    const int right = column == kTalent ? row.right : left + kSquadTableColumns[static_cast<size_t>(column)].units * unit;
+    const int right =
+        column == kTalent ? row.right : left + kSquadTableColumns[static_cast<size_t>(column)].units * unit;
     return {left, row.top, right, row.bottom};
 }
 
-std::string PositionCode(int position) { return std::string(g_positionCodes + 2 * position, 2); }
+std::string SquadPositionCode(int position) { return std::string(g_positionCodes + 2 * position, 2); }
 
 void DrawSkillIcons(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
     const int skills = p.IsGoalkeeper() ? kKeeperSkillCount : kSkillCount;
@@ -57,8 +69,8 @@ void DrawSquadTablePlayerRow(const CPlayer& p, DeviceContext& dc, const Rect& ro
     const auto text = [&](int column, const std::string& s) {
         dc.DrawText(s, CellOf(column, row, unit), TextLeft | TextVCenter | TextSingleLine);
     };
-    text(kSquadTablePos, PositionCode(p.GetPosition()));
-    text(kAlt, p.GetAltPosition() >= 0 ? PositionCode(p.GetAltPosition()) : std::string());
+    text(kSquadTablePos, SquadPositionCode(p.GetPosition()));
+    text(kAlt, p.GetAltPosition() >= 0 ? SquadPositionCode(p.GetAltPosition()) : std::string());
     text(kName, p.nickname.empty() ? p.GetDisplayName(false) : p.nickname);
     text(kClass, Format("%d", p.GetStrengthClass()));
     DrawSkillIcons(p, dc, CellOf(kSkills, row, unit));
@@ -96,8 +108,8 @@ void CTeam::DrawSquadTable(const int* visibleRows, int* scrollPos, int* firstOut
         const Rect row{r.left, top, r.right, top + rowHeight};
         if (at == *scrollPos) {
             for (int c = 0; c < kSquadTableColumnCount; ++c)
-                DrawCushionButton(CellOf(c, row, unit), kSquadTableColumns[static_cast<size_t>(c)].heading, Skin(kHeaderColour),
-                                  dc, kShadeLimit);
+                DrawCushionButton(CellOf(c, row, unit), kSquadTableColumns[static_cast<size_t>(c)].heading,
+                                  Skin(kHeaderColour), dc, kShadeLimit);
         } else {
             DrawSquadTablePlayerRow(*squad[static_cast<size_t>(at - 1)], dc, row, unit, at % 2 == 0);
         }

@@ -266,13 +266,14 @@ void TreeView::DrawItem(DeviceContext& dc, int item, const Rect& row) const {
         images_->Draw(dc, entry.image, Point{x, row.top + (row.Height() - images_->Side()) / 2});
         x += images_->Side();
     }
-    const Rect label{x + 1, row.top, std::min(row.right, x + 1 + ControlTextWidth(entry.label) + 2 * kTreeViewTextMargin),
-                     row.bottom};
+    const Rect label{x + 1, row.top,
+                     std::min(row.right, x + 1 + ControlTextWidth(entry.label) + 2 * kTreeViewTextMargin), row.bottom};
     const bool selected = item == selected_;
     if (selected)
         dc.FillRect(label, kSelectionFill);
     dc.SetTextColour(selected ? kSelectionText : IsEnabled() ? kControlText : kDisabledText);
-    dc.DrawText(entry.label, Rect{label.left + kTreeViewTextMargin, label.top, row.right, label.bottom}, kTreeViewRowFormat);
+    dc.DrawText(entry.label, Rect{label.left + kTreeViewTextMargin, label.top, row.right, label.bottom},
+                kTreeViewRowFormat);
     if (selected && HasFocus())
         PaintFocusFrame(dc, label);
 }

@@ -129,9 +129,9 @@ void DrawLevelClassChart(const LevelClassCounts& counts, const Rect& r, DeviceCo
                 continue;
             DrawRankingText(dc, Format("%d", count), counted, TextCenter);
             const Rect bar = l.Column(column, row + 1, 1);
-            FillTubeRect(Skin(kMatricesBarColour), {bar.right - bar.Width() * count / counts.largest[group], bar.top, bar.right,
-                                            bar.bottom},
-                         dc, kShadeLimit);
+            FillTubeRect(Skin(kMatricesBarColour),
+                         {bar.right - bar.Width() * count / counts.largest[group], bar.top, bar.right, bar.bottom}, dc,
+                         kShadeLimit);
         }
     }
 }

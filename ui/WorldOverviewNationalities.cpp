@@ -20,7 +20,8 @@ constexpr int kShareFrom = 11;
 void DrawNationalityHeadings(const Rect& row, DeviceContext& dc) {
     const Colour c = Skin(kOverviewHeadingColour);
     DrawCushionButton(RankingCell(row, 0, kWorldOverviewNationalitiesNationFrom), "pos.", c, dc, kShadeLimit);
-    DrawCushionButton(RankingCell(row, kWorldOverviewNationalitiesNationFrom, kPlayersFrom), "nation", c, dc, kShadeLimit);
+    DrawCushionButton(RankingCell(row, kWorldOverviewNationalitiesNationFrom, kPlayersFrom), "nation", c, dc,
+                      kShadeLimit);
     // The women's game words it the same way.
     DrawCushionButton(RankingCell(row, kPlayersFrom, kShareFrom), "player", c, dc, kShadeLimit);
     DrawCushionButton(RankingCell(row, kShareFrom, kRankingUnits), "share", c, dc, kShadeLimit);
@@ -48,17 +49,20 @@ void DrawFlags(const Rect& cell, int nation, int flags, DeviceContext& dc) {
 
 void DrawNationalityChart(const NationalityTop& top, const Rect& r, DeviceContext& dc) {
     int firstRow = 0, totalRows = 0;
-    DrawRankingRows(dc, r, kNationalityRows, kNationalitySlots, firstRow, totalRows, RankingRowStyle{}, [&dc](const Rect& row) {
-        DrawNationalityHeadings(row, dc);
-    }, [&](const Rect& row, int index) {
-        DrawRankingText(dc, Format("%d.", index + 1), RankingCell(row, 0, kWorldOverviewNationalitiesNationFrom), TextCenter);
-        const NationalitySlot& slot = top.slots[static_cast<size_t>(index)];
-        if (slot.nation < 0)
-            return;
-        DrawRankingText(dc, g_nationNames[slot.nation], RankingCell(row, kWorldOverviewNationalitiesNationFrom, kPlayersFrom), TextLeft);
-        DrawRankingText(dc, Format("%d", slot.players), RankingCell(row, kPlayersFrom, kShareFrom), TextCenter);
-        const Rect share = RankingCell(row, kShareFrom, kRankingUnits);
-        DrawRankingText(dc, FormatOverviewPermille(slot.permille), share, TextLeft);
-        DrawFlags(share, slot.nation, slot.permille / 10, dc);
-    });
+    DrawRankingRows(
+        dc, r, kNationalityRows, kNationalitySlots, firstRow, totalRows, RankingRowStyle{},
+        [&dc](const Rect& row) { DrawNationalityHeadings(row, dc); },
+        [&](const Rect& row, int index) {
+            DrawRankingText(dc, Format("%d.", index + 1), RankingCell(row, 0, kWorldOverviewNationalitiesNationFrom),
+                            TextCenter);
+            const NationalitySlot& slot = top.slots[static_cast<size_t>(index)];
+            if (slot.nation < 0)
+                return;
+            DrawRankingText(dc, g_nationNames[slot.nation],
+                            RankingCell(row, kWorldOverviewNationalitiesNationFrom, kPlayersFrom), TextLeft);
+            DrawRankingText(dc, Format("%d", slot.players), RankingCell(row, kPlayersFrom, kShareFrom), TextCenter);
+            const Rect share = RankingCell(row, kShareFrom, kRankingUnits);
+            DrawRankingText(dc, FormatOverviewPermille(slot.permille), share, TextLeft);
+            DrawFlags(share, slot.nation, slot.permille / 10, dc);
+        });
 }
