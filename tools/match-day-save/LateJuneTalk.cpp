@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLateJuneDay = 28;
 // A new game starts in summer; its first late June lies within a year.
-constexpr int kDayLimit = 370;
+constexpr int kLateJuneDayLimit = 370;
 // A player's contract of this many years still runs after the season
 // change.
 constexpr int kYearsIntoNextSeason = 2;
@@ -19,7 +19,7 @@ constexpr int kYearsIntoNextSeason = 2;
 }  // namespace
 
 bool RunToLateJune(HeadlessGameWindow& game) {
-    for (int day = 0; day <= kDayLimit; ++day) {
+    for (int day = 0; day <= kLateJuneDayLimit; ++day) {
         if (g_gameDate.Month() == kJune && g_gameDate.Day() == kLateJuneDay)
             return true;
         KeepManagerInJob();

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kShownRow = 2;
+constexpr int kTeamEditorShownRow = 2;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ std::vector<DialogPicture> ShowTeamEditor(HeadlessGameWindow& game) {
     dlg.SetTeam(&club);
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     dlg.Open();
-    const int row = std::min(kShownRow, dlg.SquadList().Count() - 1);
+    const int row = std::min(kTeamEditorShownRow, dlg.SquadList().Count() - 1);
     CPlayer* player = dlg.PlayerAtRow(row);
     const uint8_t handAndSlot = player->handAndSlot;
     ClickThroughHandlers(dlg, dlg.SquadList().RowRect(row).Center());
