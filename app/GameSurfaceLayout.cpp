@@ -1,11 +1,5 @@
 #include "app/GameSurfaceLayout.h"
 
-namespace {
-
-int RatioOrZero(int a, int b, int divisor) { return divisor == 0 ? 0 : a * b / divisor; }
-
-}  // namespace
-
 GameSurfaceLayout LayOutGameSurface(const Rect& client, Size navBar, Size leftColumn, Size infoPanel) {
     const int w = client.Width();
     const int h = client.Height();

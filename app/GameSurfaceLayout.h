@@ -16,6 +16,9 @@
 constexpr int kNavBarRows = 3;
 constexpr int kSubButtonInset = 5;  // the column's rows start this far in
 
+// a × b / divisor, or 0 where a picture is missing and its size is 0.
+inline int RatioOrZero(int a, int b, int divisor) { return divisor == 0 ? 0 : a * b / divisor; }
+
 struct GameSurfaceLayout {
     int navHeight = 0;
     int panelWidth = 0;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/GameSurfaceLayout.h"
+
 namespace {
 
 constexpr int kPanelRows = 6;  // two bars and two gauge bands of two rows each
 constexpr int kGaugeBandRows = 2;
-
-int ScreenAreaRatioOrZero(int a, int b, int divisor) { return divisor == 0 ? 0 : a * b / divisor; }
 
 }  // namespace
 
@@ -17,10 +17,9 @@ ScreenAreaLayout LayOutScreenArea(const Rect& client, Size modeButtons, Size lef
     const int h = client.Height();
     ScreenAreaLayout l;
     const int bw = w / kModeButtonCount;
-    const int bh = ScreenAreaRatioOrZero(w, modeButtons.height / kModeButtonRows, modeButtons.width);
+    const int bh = RatioOrZero(w, modeButtons.height / kModeButtonRows, modeButtons.width);
     // The panel stays inside the window, however low or narrow it is.
-    const int pw =
-        std::clamp(ScreenAreaRatioOrZero(leftColumn.width >> 1, h - bh - infoPanel.height, leftColumn.height), 0, w);
+    const int pw = std::clamp(RatioOrZero(leftColumn.width >> 1, h - bh - infoPanel.height, leftColumn.height), 0, w);
     l.buttonWidth = bw;
     l.buttonHeight = bh;
     l.panelWidth = pw;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kListBoxTextMargin = 2;
 constexpr int kDefaultTabStep = 32;  // dialog units
-constexpr unsigned kRowFormat = TextLeft | TextVCenter | TextSingleLine;
 
 // Where the text after a tab starts, from the start of the row's text.
 int NextTabStop(const std::vector<int>& stops, int offset) {

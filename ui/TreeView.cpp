@@ -9,7 +9,6 @@ namespace {
 constexpr int kTreeViewTextMargin = 3;
 constexpr int kBoxSide = 9;
 constexpr int kLeftMargin = 2;
-constexpr unsigned kTreeViewRowFormat = TextLeft | TextVCenter | TextSingleLine;
 const std::vector<int> kNoChildren;
 
 }  // namespace
@@ -272,8 +271,7 @@ void TreeView::DrawItem(DeviceContext& dc, int item, const Rect& row) const {
     if (selected)
         dc.FillRect(label, kSelectionFill);
     dc.SetTextColour(selected ? kSelectionText : IsEnabled() ? kControlText : kDisabledText);
-    dc.DrawText(entry.label, Rect{label.left + kTreeViewTextMargin, label.top, row.right, label.bottom},
-                kTreeViewRowFormat);
+    dc.DrawText(entry.label, Rect{label.left + kTreeViewTextMargin, label.top, row.right, label.bottom}, kRowFormat);
     if (selected && HasFocus())
         PaintFocusFrame(dc, label);
 }
