@@ -26,11 +26,17 @@ stage "unit and tool tests, a suite a process" \
 # Those programs leave much of the machine idle: every header is compiled
 # on its own beside them, at the lowest priority, so that the programs'
 # timers and pointers keep their time.
+# Four programs to a core, but not more than sixteen at once: each brings a
+# display server, and many together leave a program's timers late.
+real_window_jobs() {
+  local jobs=$((4 * $(nproc)))
+  echo $((jobs < 16 ? jobs : 16))
+}
 real_window_tests_and_headers() {
   local headers status=0
   nice -n 19 cmake --build build -j "$(nproc)" --target corvanta_header_check > build/header-check.log 2>&1 &
   headers=$!
-  ctest --test-dir build -L real-window -j "$((3 * $(nproc)))" --output-on-failure --repeat until-pass:2 || status=$?
+  ctest --test-dir build -L real-window -j "$(real_window_jobs)" --output-on-failure --repeat until-pass:2 || status=$?
   if ! wait "$headers"; then
     cat build/header-check.log
     status=1
