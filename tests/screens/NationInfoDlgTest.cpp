@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/HeadlessModalRunner.h"
+#include "platform/RecordingDeviceContext.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/NationInfoDlg.h"
@@ -252,6 +253,53 @@ TEST_F(NationInfoDlgTest, OnlyTheOkSquareEndsIt) {
     EXPECT_EQ(plain.Records()[0].kind, "nation information");
     EXPECT_EQ(plain.Records()[0].title, "information " + NationName(1));
     EXPECT_NE(plain.Records()[0].text.find("1. rank"), std::string::npos);
+}
+
+// The participants list as painted: its first row holds the selected
+// cup's picture and its last winner, whatever his nation; the heading that
+// counts the nation's places stands under it, and the nation's
+// participants under the heading, each text whole inside its row and none
+// over another.
+TEST_F(NationInfoDlgTest, TheCupsWinnerStandsAboveTheHeadingAndTheParticipantsUnderIt) {
+    const CTeam& holder = *world.League(0, 1).clubs[0];
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "a cup with a winner" : "a cup nobody won yet");
+        CCup& cup = *Continent().clubCups[0];
+        cup.ranking.clear();
+        if (won)
+            cup.ranking = {world.League(0, 1).clubs[0].get()};
+        std::vector<TextRecord> texts;
+        std::vector<Rect> inks;
+        RunWith([&] {
+            RecordingDeviceContext dc(&dlg.Surface());
+            dlg.OnPaint(dc);
+            texts = dc.Texts();
+            for (const TextRecord& t : texts)
+                inks.push_back(TextInk(dc, t));
+        });
+        const NationInfoLayout& l = dlg.PaintedLayout();
+        const NationInfoList& list = l.participants;
+        // The row of the list a text stands in, -1 outside it.
+        const auto rowOf = [&](const std::string& prefix) {
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (Utf8ToCp1252(texts[i].utf8).rfind(prefix, 0) != 0 || !list.box.Contains(texts[i].rect.Center()))
+                    continue;
+                const int row = (texts[i].rect.Center().y - list.box.top) / l.h;
+                const Rect cell = list.Row(row, l.h);
+                EXPECT_EQ(inks[i].Intersect(cell), inks[i]) << prefix;
+                return row;
+            }
+            return -1;
+        };
+        EXPECT_EQ(rowOf(holder.name), won ? 0 : -1);
+        EXPECT_EQ(rowOf("national participants"), 1);
+        EXPECT_EQ(rowOf("Club 1.1.1"), 2);
+        EXPECT_EQ(rowOf("Club 1.1.2"), 3);
+        EXPECT_EQ(rowOf("Club 1.1.3"), 4);
+        for (size_t i = 0; i < inks.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_TRUE(inks[i].Intersect(inks[j]).IsEmpty()) << texts[i].utf8 << " over " << texts[j].utf8;
+    }
 }
 
 // At any size the lists lie side by side under the headings, with the

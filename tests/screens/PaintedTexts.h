@@ -35,6 +35,17 @@ inline bool ShowsPart(const std::vector<std::string>& texts, const std::string& 
                        [&](const std::string& t) { return t.find(part) != std::string::npos; });
 }
 
+// Where a recorded text's letters stand in its rectangle, by its alignment.
+inline Rect TextInk(DeviceContext& dc, const TextRecord& t) {
+    dc.SelectFont(t.font);
+    const Point size = dc.MeasureText(Utf8ToCp1252(t.utf8));
+    const int left = (t.format & TextRight)    ? t.rect.right - size.x
+                     : (t.format & TextCenter) ? t.rect.left + (t.rect.Width() - size.x) / 2
+                                               : t.rect.left;
+    const int top = t.rect.top + (t.rect.Height() - size.y) / 2;
+    return {left, top, left + size.x, top + size.y};
+}
+
 // The titles of the boxes a runner recorded, in the order shown.
 inline std::vector<std::string> BoxTitles(const HeadlessModalRunner& runner) {
     std::vector<std::string> titles;

@@ -8,6 +8,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tests/engine/MatchFixture.h"
+#include "tests/screens/PaintedTexts.h"
 #include "ui/MatchReportPage.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -156,17 +157,6 @@ TEST_F(MatchReportPage, OvertimeAndSoldOutMarks) {
     }
 }
 
-// Where a recorded text's letters stand in its rectangle.
-Rect Ink(DeviceContext& dc, const TextRecord& t) {
-    dc.SelectFont(t.font);
-    const Point size = dc.MeasureText(Utf8ToCp1252(t.utf8));
-    const int left = (t.format & TextRight)     ? t.rect.right - size.x
-                     : (t.format & TextCenter) ? t.rect.left + (t.rect.Width() - size.x) / 2
-                                                 : t.rect.left;
-    const int top = t.rect.top + (t.rect.Height() - size.y) / 2;
-    return {left, top, left + size.x, top + size.y};
-}
-
 // Long names on both sheets, a player with a yellow card, a suspension and
 // the red card and the best grade, one excluded: at the sizes the game
 // window gives the page, each text is whole in its rectangle, no two
@@ -198,7 +188,7 @@ TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
         const std::vector<TextRecord> texts = dc.Texts();
         std::vector<Rect> inks;
         for (const TextRecord& t : texts) {
-            const Rect ink = Ink(dc, t);
+            const Rect ink = TextInk(dc, t);
             EXPECT_GE(ink.left, t.rect.left) << t.utf8;
             EXPECT_LE(ink.right, t.rect.right) << t.utf8;
             EXPECT_EQ(ink.Intersect(c.page), ink) << t.utf8;
