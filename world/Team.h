@@ -326,7 +326,7 @@ public:
     bool OnScreenLButtonUp(Point p, DeviceContext& dc, int screenId, bool* redrawBackground);
     // The formation boards of the lineup and tactics screens (screens/): a
     // card for each slot at its place on a court scaled to the rectangle,
-    // whose rectangle g_lineupCardRects keeps (screens/ScreenState.h). The
+    // whose rectangle g_lineupCardRects keeps (screens/shell/ScreenState.h). The
     // team's goalkeeper and defence (none without a system), its offence
     // and bench (shifted: the offence moved down and left, clear of the
     // opponent's defence), and the next opponent's defence and offence,

@@ -163,7 +163,7 @@ public:
     void PrepareNewGame();
     void FixUpAfterLoad();
 
-    // The world editor (screens/WorldEdit.cpp): the federation's values and
+    // The world editor (screens/editor/WorldEdit.cpp): the federation's values and
     // the start year go into the dialog and come back on OK; the dialog
     // takes a year only within kFirstStartYear..kLastStartYear. True on OK.
     static constexpr int kFirstStartYear = 1901;

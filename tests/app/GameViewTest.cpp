@@ -13,7 +13,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
-#include "screens/StatisticsSelection.h"
+#include "screens/statistics/StatisticsSelection.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/PaintSettings.h"

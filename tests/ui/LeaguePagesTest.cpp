@@ -11,7 +11,7 @@
 #include "ui/LeagueRows.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "world/Cup.h"
 #include "world/League.h"
 #include "world/Manager.h"

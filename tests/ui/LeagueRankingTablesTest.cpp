@@ -7,7 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/LeagueRankingTables.h"
 #include "ui/PaintSettings.h"
 #include "world/Finance.h"
