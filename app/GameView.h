@@ -166,7 +166,6 @@ public:
     GameMusic& Music() { return music_; }
     CStartPictureDlg& StartPicture() { return startPicture_; }
     const std::string& WorldFileName() const { return worldFileName_; }
-    bool VariantWorldExists() const { return variantWorldExists_; }
     int ScreenId() const { return screenId_; }
     bool Running() const { return running_; }
     // 0 when the next tick of the day timer begins a new day.

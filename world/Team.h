@@ -457,8 +457,6 @@ int GetSeasonDayIndex(const Date& date);
 int SeasonDaySlot(int dayIndex, int slotCount);
 // A regular position for a generated player, weighted as real squads are.
 uint8_t DrawRandomPosition();
-// Strongest first, by strength class; the order within a class is kept.
-void SortPlayerList(PlayerList& players);
 // A club's short name: up to three words, short words whole, long words by
 // their first letter; an empty word between two blanks counts as a word.
 std::string MakeShorthand(const std::string& clubName);

@@ -60,9 +60,6 @@ public:
     // National-squad entries the last Read had to drop because their club
     // player could not be found; the caller tells the user.
     size_t DroppedNationalPlayers() const { return droppedNationalPlayers_; }
-    // National players who sit in no league or extra team's squad. The save
-    // game cannot name them, so they would leave their squad on loading.
-    void FindClublessNationalPlayers(std::vector<CPlayer*>& players) const;
 
     // World references. A team or player found nowhere gives kRefNotFound
     // (and squad index 0). A player is looked for in the likely nation's

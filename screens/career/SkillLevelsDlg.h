@@ -64,7 +64,6 @@ public:
     int PointsLeft() const { return pointsLeft_; }
     // The distribution's line under the groups, before the points left.
     std::string PointsLeftLabel() const;
-    int ChosenOption() const { return chosen_; }
     const std::array<int, CManager::kSkillGroups>& Values() const { return values_; }
 
 private:

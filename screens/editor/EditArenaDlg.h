@@ -45,7 +45,6 @@ public:
     CEditArenaDlg();
 
     void SetArena(CArena* arena) { arena_ = arena; }
-    CArena* GetArena() const { return arena_; }
 
     // Runs the dialog modally; false when Escape or a runner's cancel ended it.
     bool Open();

@@ -13,7 +13,6 @@ class CNation;
 // with one row per entry and the person editor's fields for an entry in
 // the editor's mode of the pool.
 enum class NationPool : uint8_t { kReferees, kCoaches, kManagers, kSponsors, kKeeperCoaches, kAmateurTeams };
-constexpr size_t kNationPoolCount = 6;
 // A coach's code holds his attitude in its high nibble.
 constexpr int kCoachAttitudeShift = 4;
 

@@ -71,7 +71,6 @@ public:
 
     // What the last layout placed, and the state the tests check.
     const ContractOfferLayout& PaintedLayout() const { return layout_; }
-    int SelectedTerm() const { return selectedTerm_; }
     bool IsExpert() const;
     bool IsDragging() const { return dragging_; }
     int SweepPosition() const { return sweep_; }
@@ -101,7 +100,6 @@ private:
     void PaintBoxes(DeviceContext& dc) const;
 
     // Term markers, flags and note clicks; true when the click was used.
-    bool ClickMarker(Point p);
     bool ClickNotes(Point p);
     void StartDrag(int note);
     void DrawDraggedNote(Point p);

@@ -55,10 +55,7 @@ public:
     const PlayerSearchLayout& PaintedLayout() const { return layout_; }
     const std::vector<CPlayer*>& Results() const { return results_; }
     const std::vector<std::string>& ResultClubNames() const { return resultClubNames_; }
-    const std::vector<uint8_t>& ResultLeagueLevels() const { return resultLeagueLevels_; }
     EditLine& NameLine() { return nameEdit_; }
-    ComboBox& QualityList(int i) { return qualityLists_[static_cast<size_t>(i)]; }
-    ComboBox& CharacterList(int i) { return characterLists_[static_cast<size_t>(i)]; }
 
     int selectedRow = -1;  // an index into the results
     int firstShownRow = 0;

@@ -35,11 +35,6 @@ struct TransferListRow {
     bool IsFreePlayer() const { return flags & kFreePlayer; }
 };
 
-// The sort keys by column, 1 to 7: position, strength class, talent, age
-// (youngest first), league level (lower divisions first), end of contract
-// (earliest first, none before any), price (dearest; on a tie free players,
-// then free transfers, then loans).
-constexpr int kTransferListSortColumns = 7;
 constexpr int kTransferListStrengthColumn = 2;
 int TransferListSortKey(const TransferListRow& row, int column);
 

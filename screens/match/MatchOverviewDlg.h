@@ -50,7 +50,6 @@ public:
     // The end of the travel line drawn so far; (0, 0) before it starts.
     Point TravelPoint() const { return travelPoint_; }
     int TravelSteps() const { return travelSteps_; }
-    int TravelStep() const { return travelStep_; }
 
 private:
     void TurnPage();

@@ -51,10 +51,6 @@ public:
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
 
     // What the last paint placed and what the search holds.
-    const std::array<Rect, kRows>& RowRects() const { return rowRects_; }
-    const Rect& ScrollBarRect() const { return scrollBarRect_; }
-    const Rect& OkRect() const { return okRect_; }
-    const Rect& CancelRect() const { return cancelRect_; }
     const std::vector<StaffDemand>& Demands() const { return demands_; }
     int Selected() const { return selected_; }
     int ScrollPos() const { return scrollPos_; }

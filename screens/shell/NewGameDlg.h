@@ -80,7 +80,6 @@ public:
     const Rect& BackRect() const { return backRect_; }
     const Rect& NextRect() const { return nextRect_; }
     int Page() const { return page_; }
-    bool StartsWithClub() const { return startWithClub_; }
     const std::vector<uint16_t>& ActiveNations() const { return active_; }
     const std::vector<uint16_t>& PassiveNations() const { return passivate_; }
     int Selection(int i) const { return selection_[i]; }
@@ -88,9 +87,6 @@ public:
     int ActiveCount(int continent) const { return activeCountByContinent_[continent]; }
     int PassiveCount(int continent) const { return passiveCountByContinent_[continent]; }
     int GetColumnCount(int column) const;
-    const EditLine& FirstNameLine() const { return firstNameEdit_; }
-    const EditLine& LastNameLine() const { return lastNameEdit_; }
-    const DatePicker& BirthdayPicker() const { return birthdayPicker_; }
 
 private:
     static constexpr int kContinentRows = 12;

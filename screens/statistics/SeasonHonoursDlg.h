@@ -33,7 +33,6 @@ public:
     void OnRButtonDown(unsigned flags, Point p) override;
 
     const SeasonHonoursLayout& PaintedLayout() const { return layout_; }
-    const SeasonHonours& Honours() const { return honours_; }
     // The player of a card column; null past them.
     CPlayer* PlayerOfColumn(int column) const;
 
