@@ -1,5 +1,7 @@
 #include "screens/career/CareerOverviewLayout.h"
 
+#include <cstddef>
+
 namespace {
 
 using OverviewLayout = CareerOverviewLayout;

@@ -1,5 +1,7 @@
 #include "screens/statistics/SeasonHonoursLayout.h"
 
+#include <cstddef>
+
 namespace {
 
 using HonoursLayout = SeasonHonoursLayout;

@@ -260,10 +260,11 @@ TEST_F(GameSurfaceClicks, NewClubAndPropertyPressThePersonalScreenFromTheManager
             EXPECT_EQ(runner.Records()[0].kind, a.dialog);
             EXPECT_EQ(runner.Records()[0].extra, a.mode);
             EXPECT_EQ(view->ScreenId(), s.screen);
-            if (!a.repaints)
+            if (!a.repaints) {
                 EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
-            else if (s.screen == kScreenPersonal)
+            } else if (s.screen == kScreenPersonal) {
                 EXPECT_NE(PixelsOf(view->Surface()), before);
+            }
         }
 }
 

@@ -36,8 +36,6 @@ constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. I
 constexpr int kNewGame = 0;
 constexpr int kLoadGame = 1;
 constexpr int kEditGameData = 2;
-constexpr int kGameOptions = 3;
-constexpr int kSoundOptions = 4;
 constexpr int kQuit = 5;
 
 // A program folder of the test's own, a headless screen and a scripted

@@ -251,8 +251,9 @@ TEST_F(LeaguePages, TheLiveTableScrollsUnderItsHeads) {
     EXPECT_TRUE(Shows(texts, "pos."));
     EXPECT_TRUE(Shows(texts, "3."));
     for (const TextRecord& t : dc.Texts())
-        if (t.utf8 == "Bravo")
+        if (t.utf8 == "Bravo") {
             EXPECT_EQ(t.colour, Skin(kCupTextColour) ^ kUserTextFlip);
+        }
 }
 
 // After the regular season a league without play-off cups has no live

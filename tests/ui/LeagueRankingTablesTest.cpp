@@ -263,8 +263,9 @@ TEST_F(LeagueRankingTables, TheGoalGettersListScorersOnlyTheFirstFoundFirst) {
 TEST_F(LeagueRankingTables, TheUsersClubIsWrittenInYellow) {
     g_manager.club = league.clubs[1].get();
     for (const TextRecord& t : Draw(false, kNationalitiesPage))
-        if (t.utf8 == "B" || t.utf8 == "A")
+        if (t.utf8 == "B" || t.utf8 == "A") {
             EXPECT_EQ(t.colour, t.utf8 == "B" ? Rgb(255, 255, 0) : Skin(kTextColour)) << t.utf8;
+        }
 }
 
 TEST_F(LeagueRankingTables, TheBestPlayerPageNamesEachPositionAndEveryEarnerIsListed) {

@@ -140,8 +140,9 @@ TEST(ManagerJobTalks, RefusedJobTalksChangeNothing) {
         EXPECT_FALSE(g_manager.NegotiateJob(&g.Other(), c.nextSeason)) << c.what;
 
         EXPECT_EQ(g.talks.Kinds(), c.kinds) << c.what;
-        if (c.kinds[0].starts_with("message"))
+        if (c.kinds[0].starts_with("message")) {
             EXPECT_EQ(g.talks.Records()[0].extra, 4) << c.what;
+        }
         before.ExpectSame(g.Club(), c.what);
         EXPECT_EQ(g.shown, &g.Club()) << c.what;
     }
@@ -204,8 +205,9 @@ TEST(ManagerJobTalks, TalksAboutHisOwnContract) {
         if (c.confidenceChange != 0)
             twin.ChangeClubConfidence(c.confidenceChange);
         EXPECT_EQ(club.clubConfidence, twin.clubConfidence) << c.what;
-        if (c.confidenceChange != 0)
+        if (c.confidenceChange != 0) {
             EXPECT_LT(club.clubConfidence, 70) << c.what;
+        }
     }
 }
 

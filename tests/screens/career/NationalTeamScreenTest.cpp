@@ -343,8 +343,9 @@ TEST_F(NationalTeamScreen, TheButtonsNominateSendBackAndChooseTheSquad) {
         Paint();
         EXPECT_TRUE(Click(c.button));
         EXPECT_FALSE(redraw);
-        if (c.squad != kWorldsChoice)
+        if (c.squad != kWorldsChoice) {
             EXPECT_EQ(national->squad.size(), c.squad);
+        }
         EXPECT_TRUE(c.check());
         EXPECT_EQ(g_nationalSquadRow, c.row) << "the selection stays";
     }

@@ -151,8 +151,9 @@ TEST_F(PropertyDlgTest, BuyPutsTheItemIntoTheFirstRowWithRoom) {
                               Click(dlg, &PropertyLayout::buy);
                               repainted = dlg.IsInvalid();
                               EXPECT_EQ(dlg.SelectedSlot(), c.selected);
-                              if (const CProperty* bought = dlg.GetItemAt(c.selected))
+                              if (const CProperty* bought = dlg.GetItemAt(c.selected)) {
                                   EXPECT_EQ(bought->IsUsed(), c.selected < kRowSize);
+                              }
                           }}));
         EXPECT_EQ(repainted, c.selected != CPropertyDlg::kNoSlot);
         EXPECT_EQ(g_manager.usedProperty.size(), static_cast<size_t>(c.usedAfter));

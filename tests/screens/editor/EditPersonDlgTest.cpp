@@ -130,8 +130,9 @@ TEST_F(EditPersonDlg, EachModeShowsItsCaptionAndFields) {
             EXPECT_LE(ok.bottom, dlg.ClientRect().bottom) << c.caption;
             // Only a combo's dropped list may need more room below the fields.
             const bool combos = c.fields.count(Dlg::kCompetence) || c.fields.count(Dlg::kFinancialSituation);
-            if (!combos)
+            if (!combos) {
                 EXPECT_LT(ok.top - tops.back(), 2 * (tops.size() > 1 ? tops[1] - tops[0] : 30)) << c.caption;
+            }
             // A dropped list lies inside the dialog and shows several rows.
             for (const int id : {Dlg::kCompetence, Dlg::kToughness, Dlg::kAttitude, Dlg::kFinancialSituation})
                 if (c.fields.count(id)) {

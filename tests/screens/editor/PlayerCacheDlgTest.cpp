@@ -94,8 +94,9 @@ TEST(PlayerCacheDlg, TransfersTheChosenRows) {
         EXPECT_EQ(joined, c.joined);
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(cached.cache.clubs.size(), left.size());
-        if (left.size() == 1)
+        if (left.size() == 1) {
             EXPECT_EQ(cached.cache.clubs[0], "FC Orlen") << "the one left keeps his club";
+        }
     }
 }
 

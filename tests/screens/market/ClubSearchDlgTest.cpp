@@ -176,8 +176,9 @@ TEST_F(ClubSearchDlgTest, NominationTakesOnlyWhoMayComeWhileThereIsRoom) {
         dlg.NominatePlayer();
         size_t index = 0;
         EXPECT_EQ(national.FindPlayer(candidate, index), c.nominated);
-        if (c.nominated)
+        if (c.nominated) {
             EXPECT_EQ(dlg.NominationOf(*candidate), Dlg::kAlreadySelected);
+        }
         EXPECT_EQ(dlg.SquadLine().rfind(Format("still %d free spaces in the squad, average strength ", c.freeSpaces), 0),
                   0u)
             << dlg.SquadLine();

@@ -149,8 +149,9 @@ TEST_F(YouthAmateurDlgTest, AYouthPlayerIsKeptRefusedOrTakenUp) {
         EXPECT_EQ(Boxes()[0], c.box);
         ASSERT_EQ(Club().squad.size(), c.inSquad ? 1u : 0u);
         EXPECT_EQ(Club().youth.size(), c.inSquad ? 0u : 1u);
-        if (c.inSquad)
+        if (c.inSquad) {
             EXPECT_EQ(Club().squad[0]->styleTraits & CPlayer::kOnTrial, c.marks);
+        }
     }
 }
 

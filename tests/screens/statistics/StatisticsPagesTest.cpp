@@ -386,8 +386,9 @@ TEST_F(StatisticsPages, ClicksReachTheNationRankingAndTheWorldPages) {
             ASSERT_TRUE(Click(entry(1, 1))) << c.caption;
             PaintedTexts();
         }
-        if (c.asksNation)
+        if (c.asksNation) {
             ASSERT_TRUE(Click(entry(2, 1))) << c.caption;
+        }
         const std::vector<std::string> texts = PaintedTexts();
         EXPECT_TRUE(Shows(texts, c.caption)) << c.row;
         EXPECT_EQ(g_statisticsTableRows, c.tableRows) << c.caption;

@@ -4,7 +4,11 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/editor/EditWorldDlg.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
+#include "world/Continent.h"
 #include "world/GameDate.h"
+#include "world/League.h"
+#include "world/Nation.h"
+#include "world/Team.h"
 
 namespace {
 
