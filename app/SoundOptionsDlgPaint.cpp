@@ -15,7 +15,6 @@ namespace {
 
 using Pane = SoundTitleLists::Pane;
 
-constexpr int kTitleBandColour = 1;
 constexpr int kRowColour = 0;
 constexpr int kHeaderColour = 3;
 constexpr int kMarkColour = 4;

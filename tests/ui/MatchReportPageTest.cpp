@@ -8,7 +8,7 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tests/engine/MatchFixture.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/MatchReportPage.h"
 #include "world/Manager.h"
 #include "world/Player.h"

@@ -90,8 +90,6 @@ class DemoWindow : public Window {
 public:
     explicit DemoWindow(const Settings& settings, SdlWindowSystem& system) : settings_(settings), system_(system) {}
 
-    int ExitCode() const { return exitCode_; }
-
     void OnShowWindow(bool show) override {
         if (!show)
             return;
