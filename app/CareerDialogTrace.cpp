@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screens/CareerDlg.h"
+#include "screens/career/CareerDlg.h"
 
 namespace {
 

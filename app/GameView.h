@@ -13,10 +13,10 @@
 #include "app/MatchScreenLayout.h"
 #include "app/MatchScreenPanels.h"
 #include "app/PaintedMessages.h"
-#include "screens/SkillDialogs.h"
-#include "screens/PaintedJobOffers.h"
-#include "screens/PaintedNationInfo.h"
-#include "screens/PaintedSeasonHonours.h"
+#include "screens/career/SkillDialogs.h"
+#include "screens/career/PaintedJobOffers.h"
+#include "screens/statistics/PaintedNationInfo.h"
+#include "screens/statistics/PaintedSeasonHonours.h"
 #include "app/StartPictureDlg.h"
 #include "app/StartScreen.h"
 #include "app/StateBlock.h"
@@ -24,9 +24,9 @@
 #include "app/SurfaceTrace.h"
 #include "app/ToolTips.h"
 #include "platform/Window.h"
-#include "screens/FinanceDialogs.h"
-#include "screens/GameOptionValues.h"
-#include "screens/ScreenIds.h"
+#include "screens/money/FinanceDialogs.h"
+#include "screens/shell/GameOptionValues.h"
+#include "screens/shell/ScreenIds.h"
 #include "engine/CompetitionShown.h"
 #include "ui/SkinBitmaps.h"
 #include "world/CompetitionMask.h"
@@ -166,7 +166,6 @@ public:
     GameMusic& Music() { return music_; }
     CStartPictureDlg& StartPicture() { return startPicture_; }
     const std::string& WorldFileName() const { return worldFileName_; }
-    bool VariantWorldExists() const { return variantWorldExists_; }
     int ScreenId() const { return screenId_; }
     bool Running() const { return running_; }
     // 0 when the next tick of the day timer begins a new day.

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "app/GameView.h"
-#include "screens/ScreenState.h"
+#include "screens/shell/ScreenState.h"
 
 // The choice is taken, so a later click that the menu does not see cannot
 // carry it out again.

@@ -3,7 +3,7 @@
 #include "app/GameView.h"
 #include "app/MatchDayClock.h"
 #include "platform/GameOptions.h"
-#include "screens/GameOptionsDlg.h"
+#include "screens/shell/GameOptionsDlg.h"
 #include "ui/PaintSettings.h"
 
 GameOptionValues CGameView::CurrentGameOptions() const {

@@ -5,7 +5,7 @@
 #include "app/GameView.h"
 #include "app/MatchDayFigures.h"
 #include "platform/Text.h"
-#include "screens/PlayerRowTexts.h"
+#include "screens/market/PlayerRowTexts.h"
 #include "ui/CupPageRows.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"

@@ -7,7 +7,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
-#include "screens/FileBrowserDlg.h"
+#include "screens/shell/FileBrowserDlg.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
 #include "world/GameDate.h"

@@ -3,7 +3,7 @@
 #include "app/MatchDayClock.h"
 #include "app/ScreenArea.h"
 #include "platform/GameOptions.h"
-#include "screens/ScreenIds.h"
+#include "screens/shell/ScreenIds.h"
 #include "world/Manager.h"
 #include "world/Team.h"
 

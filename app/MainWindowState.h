@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "screens/ScreenState.h"
+#include "screens/shell/ScreenState.h"
 #include "world/CompetitionMask.h"
 
 class CTeam;
@@ -13,7 +13,7 @@ class CTeam;
 // writes. The window sets them when it is built and clears them when it
 // goes; they are null before and after. The option word is g_pOptions
 // and the running flag g_pRunning (platform/GameOptions.h), the layout
-// rectangle g_pLayoutRect (screens/ScreenState.h); the world is
+// rectangle g_pLayoutRect (screens/shell/ScreenState.h); the world is
 // g_manager.world.
 extern CompetitionMask* g_pCompetitionMask;  // today's competitions
 extern CTeam** g_pUserTeamSlot;              // the user's club, &g_noClubTeam for none

@@ -1,6 +1,6 @@
 #include "app/Navigation.h"
 
-#include "screens/ScreenIds.h"
+#include "screens/shell/ScreenIds.h"
 #include "world/NoClubTeam.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/GameOptions.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
-#include "screens/FileBrowserDlg.h"
+#include "screens/shell/FileBrowserDlg.h"
 #include "ui/DialogUnits.h"
 
 namespace {

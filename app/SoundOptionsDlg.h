@@ -52,7 +52,6 @@ public:
     // What the last layout placed, and the state the tests check.
     const SoundOptionsLayout& PaintedLayout() const { return layout_; }
     const SoundTitleLists& Titles() const { return titles_; }
-    bool RandomOrder() const { return random_; }
     // The folder the panes show: the user's, or the program's "Sound\".
     std::string ShownFolder() const;
     CheckBox& MusicCheck() { return musicOn_; }

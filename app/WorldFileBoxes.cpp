@@ -1,7 +1,7 @@
 #include "app/WorldFileBoxes.h"
 
 #include "app/MessageDlg.h"
-#include "screens/FileBrowserDlg.h"
+#include "screens/shell/FileBrowserDlg.h"
 
 namespace {
 

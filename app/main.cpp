@@ -4,8 +4,9 @@
 // past the start screen; the tests on a virtual display start it so.
 // "--startup-probe" prints the time to the first picture and the peak
 // memory to stderr and goes on; "--startup-probe-quit" ends after printing,
-// also when the picture comes with a box. SIGTERM and SIGINT end it as
-// "quit" does, whatever box stands (the backend's TerminationRequests).
+// also when the picture comes with a box; "--help" lists the options.
+// SIGTERM and SIGINT end it as "quit" does, whatever box stands (the
+// backend's TerminationRequests).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,17 @@
 #include "app/SelfTestRun.h"
 #include "app/StartupProbe.h"
 #include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: corvanta [--club NAME] [--startup-probe | --startup-probe-quit]\n";
+constexpr const char* kHelp =
+    "  --club NAME           start a new game at once, the manager at that club of the world file\n"
+    "  --startup-probe       print the time to the first picture and the peak memory to stderr\n"
+    "  --startup-probe-quit  print them, then end the program\n"
+    "  --help                print this text\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string club;
@@ -28,8 +40,11 @@ int main(int argc, char** argv) {
             probe = StartupProbe::After::GoOn;
         } else if (arg == "--startup-probe-quit") {
             probe = StartupProbe::After::Quit;
+        } else if (arg == "--help") {
+            std::printf("%s%s", kUsage, kHelp);
+            return EXIT_SUCCESS;
         } else {
-            std::fprintf(stderr, "usage: corvanta [--club NAME] [--startup-probe | --startup-probe-quit]\n");
+            std::fputs(kUsage, stderr);
             return EXIT_FAILURE;
         }
     }

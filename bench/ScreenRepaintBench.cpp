@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ShippedGame.h"
-#include "screens/ScreenIds.h"
+#include "screens/shell/ScreenIds.h"
 
 // One full repaint of each manager screen that has contents of its own, at
 // 1920 × 1080, on a new game of the shipped world with its skin: the

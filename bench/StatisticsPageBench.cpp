@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ShippedGame.h"
-#include "screens/ScreenIds.h"
-#include "screens/StatisticsPages.h"
-#include "screens/StatisticsSelection.h"
+#include "screens/shell/ScreenIds.h"
+#include "screens/statistics/StatisticsPages.h"
+#include "screens/statistics/StatisticsSelection.h"
 #include "world/Continent.h"
 #include "world/Manager.h"
 #include "world/Nation.h"

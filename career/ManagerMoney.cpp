@@ -7,8 +7,6 @@ int32_t CManager::SumRevenues() const { return std::accumulate(forecastIncome.be
 
 int32_t CManager::SumExpenses() const { return std::accumulate(forecastCost.begin(), forecastCost.end(), 0); }
 
-int32_t CManager::GetRevenueBalance() const { return SumRevenues() - SumExpenses(); }
-
 void CManager::AddHomeMatchValue(int32_t spectators) {
     const int64_t total = static_cast<int64_t>(averageHomeSpectators) * homeMatchCount + spectators;
     averageHomeSpectators = static_cast<int32_t>(total / (homeMatchCount + 1));

@@ -5,6 +5,7 @@
 #include "finance/IncomeFormulae.h"
 #include "world/League.h"
 #include "world/Manager.h"
+#include "world/Player.h"
 #include "world/PlayerWages.h"
 #include "world/Team.h"
 

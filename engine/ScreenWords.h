@@ -38,13 +38,11 @@ constexpr int kTrainingUnitKindCount = 29;
 extern const char* const g_trainingUnitNames[kTrainingUnitKindCount];
 
 // Month m (1-12) at entry m - 1; day of the week d (1 = Sunday ... 7) at
-// entry d - 1; working day d (1 = Monday ... 5) at entry d - 1.
+// entry d - 1.
 constexpr int kMonthCount = 12;
 constexpr int kWeekdayCount = 7;
-constexpr int kWorkdayCount = 5;
 extern const char* const g_monthNames[kMonthCount];
 extern const char* const g_weekdayShortNames[kWeekdayCount];
-extern const char* const g_workdayShortNames[kWorkdayCount];
 
 // By the fans' mood (FanMood, world/Team.h) and the board's attitude 0-5.
 constexpr int kFanMoodCount = 8;

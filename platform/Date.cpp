@@ -62,10 +62,6 @@ int Date::DayOfWeek() const {
     return static_cast<int>(((days % 7) + 7 + 4) % 7) + 1;
 }
 
-int Date::DayOfYear() const {
-    return static_cast<int>(DaysFromCivil(year_, month_, day_) - DaysFromCivil(year_, 1, 1)) + 1;
-}
-
 Date Date::AddDays(int days) const {
     int y, m, d;
     CivilFromDays(DaysFromCivil(year_, month_, day_) + days, y, m, d);

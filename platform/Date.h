@@ -34,8 +34,6 @@ public:
     int Second() const { return second_; }
     // 1 = Sunday ... 7 = Saturday (the Weekday numbers below).
     int DayOfWeek() const;
-    // 1 = 1 January.
-    int DayOfYear() const;
 
     Date AddDays(int days) const;
     // Whole days from other to this.

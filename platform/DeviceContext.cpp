@@ -12,7 +12,6 @@ int Font::PixelSize() const {
 
 DeviceContext::DeviceContext(Bitmap* target) : target_(target) {}
 
-Bitmap* DeviceContext::SelectBitmap(Bitmap* target) { return std::exchange(target_, target); }
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(state_.pen, pen); }
 Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(state_.brush, brush); }
 Font DeviceContext::SelectFont(const Font& font) { return std::exchange(state_.font, font); }

@@ -46,7 +46,6 @@ public:
     explicit DeviceContext(Bitmap* target = nullptr);
     virtual ~DeviceContext() = default;
 
-    Bitmap* SelectBitmap(Bitmap* target);
     Bitmap* Target() const { return target_; }
     int Width() const { return target_ ? target_->Width() : 0; }
     int Height() const { return target_ ? target_->Height() : 0; }
@@ -63,7 +62,6 @@ public:
     BackMode SetBackMode(BackMode m);
     StretchMode SetStretchMode(StretchMode m);
     Colour TextColour() const { return state_.textColour; }
-    Colour BackColour() const { return state_.backColour; }
     BackMode GetBackMode() const { return state_.backMode; }
 
     // Drawing outside the clip rectangle (and the bitmap) is dropped.

@@ -14,6 +14,19 @@
 # LONG_RUN_SEASONS the seasons of a run (50). It takes long: the test
 # command does not run it.
 set -euo pipefail
+if [ "${1:-}" = "--help" ]; then
+  cat <<'EOF'
+usage: scripts/long-run.sh [SIMULATE]
+  SIMULATE           the simulation tool to run (build/tools/corvanta_simulate, built first)
+  LONG_RUN_JOBS      runs at once (the number of cores)
+  LONG_RUN_SEASONS   seasons of a run (50)
+  --help             print this text
+Plays the seasons for seeds 1 to 5, each with every club run by the computer
+and with the user at "SV Zellmouth"; exits with 1 when a run failed or
+printed a fault.
+EOF
+  exit 0
+fi
 cd "$(dirname "$0")/.."
 
 simulate=${1:-build/tools/corvanta_simulate}

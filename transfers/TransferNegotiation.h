@@ -33,7 +33,7 @@ struct NegotiationSlot {
 // listing with a price or free of transfer costs has no fee to bargain.
 //
 // The caller sets the candidates, then Prepare draws every club's opening
-// offer and the clubs' stamina; the dialog (screens/TransferNegotiationDlg.h)
+// offer and the clubs' stamina; the dialog (screens/market/TransferNegotiationDlg.h)
 // runs the rounds through these steps.
 class TransferNegotiation {
 public:

@@ -39,7 +39,6 @@ public:
     void SetLimit(size_t characters) { limit_ = characters; }
     size_t Limit() const { return limit_; }
     void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
-    bool IsReadOnly() const { return readOnly_; }
 
     // A dialog that holds the line alone may hand on the key without flags.
     Reaction OnKeyDown(unsigned key, unsigned flags = 0) override;

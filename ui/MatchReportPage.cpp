@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
@@ -46,9 +48,9 @@ constexpr Colour kRedCard = Rgb(210, 30, 30);
 constexpr int kTopRows = 3;
 constexpr int kBottomRows = 1;
 
-enum MatchReportColumn : int { kHomeGoals, kHomePenalties, kAwayGoals, kAwayPenalties, kMatchReportColumnCount };
-constexpr std::array<const char*, kMatchReportColumnCount> kColumnHeads = {"goals", "penalties and grades", "goals",
-                                                               "penalties and grades"};
+enum MatchReportColumn : int { kHomeGoals, kHomePenalties, kAwayGoals, kAwayPenalties };
+constexpr std::array<const char*, ReportColumns::kColumnCount> kColumnHeads = {
+    "goals", "penalties and grades", "goals", "penalties and grades"};
 
 Font PageFont(int pixels) { return Font::Point(g_fontFaceName, pixels * kTenthsPerPixelOfHeight); }
 
@@ -93,43 +95,62 @@ uint8_t ValueOf(const std::vector<uint8_t>& values, int index, uint8_t fallback)
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : fallback;
 }
 
+constexpr int kLineInset = 2;   // a row's band inside its column
+constexpr int kCellPadding = 2;  // the name's and the text's distance from the band's ends
+constexpr int kNameGap = 6;      // keeps the first icon off the name's last letter
+constexpr int kCardSlotsAtMost = 3;
+constexpr int kSmallestFontTenths = 40;
+constexpr int kFontStepTenths = 5;
+constexpr const char* kWidestFigureTexts[] = {"99", "6-", "5+"};
+
 // count icons spread over the cell, at most one icon width apart.
 template <typename IconOf>
-int DrawIconRun(DeviceContext& dc, const Rect& cell, int count, IconOf iconOf) {
+void DrawIconRun(DeviceContext& dc, const Rect& cell, int count, IconOf iconOf) {
     const int side = cell.Height();
     if (count <= 0 || side <= 0)
-        return cell.left;
+        return;
     const int step = count > 1 ? std::min(side, (cell.Width() - side) / (count - 1)) : side;
     for (int i = 0; i < count; ++i) {
         const int x = cell.left + i * std::max(step, 1);
         DrawMaskedIcon(dc, {x, cell.top, x + side, cell.bottom}, iconOf(i));
     }
-    return cell.left + (count - 1) * std::max(step, 1) + side;
 }
 
-void DrawGoalsCell(DeviceContext& dc, const Rect& cell, const MatchSide& side, int index) {
+void DrawGoalsCell(DeviceContext& dc, const ReportColumns& l, int column, int row, const MatchSide& side,
+                   int index) {
     const int goals = side.GoalsOf(index);
     if (goals == 0)
         return;
     const int penalties = ValueOf(side.penaltyGoals, index, 0);
-    const int textWidth = cell.Height() * 3 / 2;
-    const Rect icons{cell.left, cell.top, cell.right - textWidth, cell.bottom};
-    DrawIconRun(dc, icons, goals, [penalties](int i) { return i < penalties ? kPenaltyBallIcon : kBallIcon; });
-    dc.DrawText(Format("%d", goals), {cell.right - textWidth, cell.top, cell.right, cell.bottom},
-                TextRight | TextVCenter | TextSingleLine);
+    DrawIconRun(dc, l.IconCell(column, row), goals,
+                [penalties](int i) { return i < penalties ? kPenaltyBallIcon : kBallIcon; });
+    dc.DrawText(Format("%d", goals), l.FigureTextCell(column, row), TextRight | TextVCenter | TextSingleLine);
 }
 
 void DrawCard(DeviceContext& dc, const Rect& icon, Colour colour) {
     const int w = icon.Width() / 3;
-    const Rect card{icon.left + w, icon.top + 2, icon.right - w, icon.bottom - 2};
+    const int edge = std::max(1, icon.Height() / 20);
+    const Rect card{icon.left + w, icon.top + edge, icon.right - w, icon.bottom - edge};
     DrawEdgedBox(dc, card, Darken(colour, kMatchReportShade), colour);
 }
 
-// Cards and suspensions, then the stars and the mark of his grade.
-void DrawPenaltiesCell(DeviceContext& dc, const Rect& cell, const CPlayer& p, uint8_t grade) {
+// The card icons a player's marks call for: the exclusion alone, or the
+// yellow card, a suspension and the red card as far as they are set.
+int CardIcons(uint16_t marks) {
     using namespace MatchMarks;
-    const int side = cell.Height();
-    Rect icon{cell.left, cell.top, cell.left + side, cell.bottom};
+    if (marks & kExclusion)
+        return 1;
+    return ((marks & kYellow) ? 1 : 0) + ((marks & (kFirstSuspension | kSecondSuspension)) ? 1 : 0) +
+           ((marks & kRed) ? 1 : 0);
+}
+
+// Cards and suspensions, then the stars and the mark of his grade.
+void DrawPenaltiesCell(DeviceContext& dc, const ReportColumns& l, int column, int row, const CPlayer& p,
+                       uint8_t grade) {
+    using namespace MatchMarks;
+    const Rect icons = l.IconCell(column, row);
+    const int side = icons.Height();
+    Rect icon{icons.left, icons.top, icons.left + side, icons.bottom};
     const auto next = [&] { icon.Offset(side, 0); };
     if (p.matchMarks & kExclusion) {
         DrawMaskedIcon(dc, icon, kExclusionIcon);
@@ -148,50 +169,68 @@ void DrawPenaltiesCell(DeviceContext& dc, const Rect& cell, const CPlayer& p, ui
             next();
         }
     }
-    const int textWidth = side * 3 / 2;
-    const Rect stars{icon.left, cell.top, cell.right - textWidth, cell.bottom};
+    const Rect stars = l.StarCell(column, row);
     const int count = GradeStarCount(grade);
     for (int i = 0; i < count; ++i)
-        DrawMaskedIcon(dc, GradeStarRect(stars, count, i),
-                       kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]);
-    dc.DrawText(GradeMarkText(grade), {cell.right - textWidth, cell.top, cell.right, cell.bottom},
-                TextRight | TextVCenter | TextSingleLine);
-}
-
-Rect ColumnRect(const Rect& area, int column) {
-    const int w = area.Width() / kMatchReportColumnCount;
-    return {area.left + column * w, area.top, area.left + (column + 1) * w, area.bottom};
+        DrawMaskedIcon(dc, GradeStarRect(stars, i), kStarIcons[static_cast<size_t>(std::min(i / kStarsPerLook, 2))]);
+    dc.DrawText(GradeMarkText(grade), l.FigureTextCell(column, row), TextRight | TextVCenter | TextSingleLine);
 }
 
 // One side's two columns, a row per place on the sheet under the heads.
-void DrawSideColumns(DeviceContext& dc, const Rect& area, const MatchSide& side, int sheetSize, int goalsColumn,
-                     int rowHeight) {
+void DrawSideColumns(DeviceContext& dc, const ReportColumns& l, const MatchSide& side, int sheetSize,
+                     int goalsColumn) {
     const CTeam& team = *side.team;
     const std::vector<int> slots = SheetSlots(sheetSize);
     for (int column : {goalsColumn, goalsColumn + 1}) {
-        const Rect c = ColumnRect(area, column);
+        const Rect& c = l.columns[static_cast<size_t>(column)];
         dc.SetTextColour(kWhite);
-        dc.DrawText(kColumnHeads[static_cast<size_t>(column)], {c.left, c.top, c.right, c.top + rowHeight},
+        dc.DrawText(kColumnHeads[static_cast<size_t>(column)], {c.left, c.top, c.right, c.top + l.rowHeight},
                     TextCentred);
-        for (size_t row = 0; row < slots.size(); ++row) {
-            const int top = c.top + static_cast<int>(row + 1) * rowHeight;
-            const Rect line{c.left + 2, top + 1, c.right - 2, top + rowHeight - 1};
-            FillGradientRect(line, g_skinColours[row % 2 ? kEvenRowColour : kOddRowColour], true, kMatchReportShade,
-                             dc);
+        for (size_t place = 0; place < slots.size(); ++place) {
+            const int row = static_cast<int>(place) + 1;
+            FillGradientRect(l.Line(column, row), g_skinColours[place % 2 ? kEvenRowColour : kOddRowColour], true,
+                             kMatchReportShade, dc);
             int index = -1;
-            const CPlayer* p = ReportSlotPlayer(team, slots[row], index);
+            const CPlayer* p = ReportSlotPlayer(team, slots[place], index);
             if (!p)
                 continue;
-            const Rect name{line.left + 2, line.top, line.left + line.Width() * 9 / 20, line.bottom};
-            const Rect figures{name.right, line.top + 1, line.right - 2, line.bottom - 1};
             dc.SetTextColour(g_skinColours[kTextColour]);
-            dc.DrawText(SheetName(*p), name, TextLeft | TextVCenter | TextSingleLine);
+            dc.DrawText(SheetName(*p), l.NameCell(column, row), TextLeft | TextVCenter | TextSingleLine);
             if (column == goalsColumn)
-                DrawGoalsCell(dc, figures, side, index);
+                DrawGoalsCell(dc, l, column, row, side, index);
             else
-                DrawPenaltiesCell(dc, figures, *p, ValueOf(side.grades, index, kNeutralGrade));
+                DrawPenaltiesCell(dc, l, column, row, *p, ValueOf(side.grades, index, kNeutralGrade));
         }
     }
+}
+
+// What the layout measures of the page: the names on both sheets and the
+// most card icons of a row.
+struct SheetContents {
+    std::vector<std::string> names;
+    int cardSlots = 0;
+};
+
+SheetContents ContentsOf(const CMatch& match) {
+    SheetContents contents;
+    for (const MatchSide* side : {&match.home, &match.away})
+        for (int slot : SheetSlots(match.sheetSize)) {
+            int index = -1;
+            if (const CPlayer* p = ReportSlotPlayer(*side->team, slot, index)) {
+                contents.names.push_back(SheetName(*p));
+                contents.cardSlots = std::max(contents.cardSlots, CardIcons(p->matchMarks));
+            }
+        }
+    contents.cardSlots = std::min(contents.cardSlots, kCardSlotsAtMost);
+    return contents;
+}
+
+int WidestText(DeviceContext& dc, const Font& font, const std::vector<std::string>& texts) {
+    dc.SelectFont(font);
+    int widest = 0;
+    for (const std::string& text : texts)
+        widest = std::max(widest, dc.MeasureText(text).x);
+    return widest;
 }
 
 }  // namespace
@@ -202,15 +241,11 @@ int GradeStarCount(int grade) {
     return std::clamp(kMaxStars - grade / kGradesPerStar, 0, kMaxStars);
 }
 
-// A row of five for each look, the rows as large as the area lets them be
-// side by side, the block centred in the area's height.
-Rect GradeStarRect(const Rect& area, int count, int i) {
-    const int rows = std::max(1, (count + kStarsPerLook - 1) / kStarsPerLook);
-    const int side = std::max(0, std::min(area.Height() / rows, area.Width() / kStarsPerLook));
-    const int top = area.top + (area.Height() - rows * side) / 2;
-    const int left = area.left + i % kStarsPerLook * side;
-    const int y = top + i / kStarsPerLook * side;
-    return {left, y, left + side, y + side};
+Rect GradeStarRect(const Rect& area, int i) {
+    const int side = std::max(0, std::min(area.Height(), area.Width() / kMaxStars));
+    const int top = area.top + (area.Height() - side) / 2;
+    const int left = area.left + i * side;
+    return {left, top, left + side, top + side};
 }
 
 std::string GradeMarkText(int grade) {
@@ -223,6 +258,72 @@ std::string GradeMarkText(int grade) {
     else if (n % 3 == 0 && n != 0)
         text += "+";
     return text;
+}
+
+Rect ReportColumns::Line(int column, int row) const {
+    const Rect& c = columns[static_cast<size_t>(column)];
+    const int top = c.top + row * rowHeight;
+    return {c.left + kLineInset, top + 1, c.right - kLineInset, top + rowHeight - 1};
+}
+
+Rect ReportColumns::NameCell(int column, int row) const {
+    const Rect line = Line(column, row);
+    const int left = line.left + kCellPadding;
+    return {left, line.top, left + nameWidth, line.bottom};
+}
+
+Rect ReportColumns::FigureTextCell(int column, int row) const {
+    const Rect line = Line(column, row);
+    const int right = line.right - kCellPadding;
+    return {right - figureTextWidth, line.top, right, line.bottom};
+}
+
+Rect ReportColumns::IconCell(int column, int row) const {
+    const Rect line = Line(column, row);
+    const int top = line.top + (line.Height() - iconSide) / 2;
+    return {NameCell(column, row).right + kNameGap, top, FigureTextCell(column, row).left, top + iconSide};
+}
+
+Rect ReportColumns::StarCell(int column, int row) const {
+    const Rect icons = IconCell(column, row);
+    const int left = icons.left + cardSlots * iconSide;
+    return {left, icons.top, std::min(icons.right, left + kMaxStars * iconSide), icons.bottom};
+}
+
+// The names get the width of the widest, the number of goals and the mark
+// that of the widest they can be; what is left of a side's half sets the
+// icons' size, at most a row's height. Icons smaller than the letters
+// would be hard to tell apart: then the font shrinks until they are not.
+// Width left over goes half to the goals column, half to the penalties.
+ReportColumns LayOutReportColumns(DeviceContext& dc, const CMatch& match, const Rect& area, int rowHeight) {
+    ReportColumns l;
+    l.area = area;
+    l.rowHeight = rowHeight;
+    const SheetContents contents = ContentsOf(match);
+    l.cardSlots = contents.cardSlots;
+    const int half = area.Width() / 2;
+    const int perColumn = 2 * (kLineInset + kCellPadding) + kNameGap;
+    const int iconsOfASide = ReportColumns::kGoalIconRoom + l.cardSlots + kMaxStars;
+    const std::vector<std::string> figureTexts(std::begin(kWidestFigureTexts), std::end(kWidestFigureTexts));
+    for (int tenths = PageFont(rowHeight * 2 / 5).tenthsOfPoint;; tenths -= kFontStepTenths) {
+        l.font = Font::Point(g_fontFaceName, std::max(tenths, kSmallestFontTenths));
+        l.nameWidth = WidestText(dc, l.font, contents.names);
+        l.figureTextWidth = WidestText(dc, l.font, figureTexts);
+        const int free = half - 2 * (perColumn + l.nameWidth + l.figureTextWidth);
+        l.iconSide = std::clamp(free / iconsOfASide, 0, std::max(0, rowHeight - 2));
+        if (l.iconSide >= l.font.PixelSize() || tenths <= kSmallestFontTenths)
+            break;
+    }
+    const int fixed = perColumn + l.nameWidth + l.figureTextWidth;
+    const int goals = fixed + ReportColumns::kGoalIconRoom * l.iconSide;
+    const int penalties = fixed + (l.cardSlots + kMaxStars) * l.iconSide;
+    const int goalsWidth = goals + std::max(0, half - goals - penalties) / 2;
+    for (int side = 0; side < 2; ++side) {
+        const int left = area.left + side * half;
+        l.columns[static_cast<size_t>(2 * side)] = {left, area.top, left + goalsWidth, area.bottom};
+        l.columns[static_cast<size_t>(2 * side + 1)] = {left + goalsWidth, area.top, left + half, area.bottom};
+    }
+    return l;
 }
 
 void CMatch::DrawReport(const Rect& r, DeviceContext& dc) const {
@@ -267,10 +368,11 @@ void CMatch::DrawReport(const Rect& r, DeviceContext& dc) const {
                 TextCentred);
 
     // The players.
-    dc.SelectFont(PageFont(rowHeight * 2 / 5));
-    const Rect columns{r.left, r.top + kTopRows * rowHeight, r.right, r.bottom - kBottomRows * rowHeight};
-    DrawSideColumns(dc, columns, home, sheetSize, kHomeGoals, rowHeight);
-    DrawSideColumns(dc, columns, away, sheetSize, kAwayGoals, rowHeight);
+    const Rect area{r.left, r.top + kTopRows * rowHeight, r.right, r.bottom - kBottomRows * rowHeight};
+    const ReportColumns columns = LayOutReportColumns(dc, *this, area, rowHeight);
+    dc.SelectFont(columns.font);
+    DrawSideColumns(dc, columns, home, sheetSize, kHomeGoals);
+    DrawSideColumns(dc, columns, away, sheetSize, kAwayGoals);
 
     // Referees and spectators.
     const Rect bottom{r.left + 6, r.bottom - kBottomRows * rowHeight, r.right - 6, r.bottom};

@@ -79,24 +79,3 @@ void DrawShadedLine(Colour c, Point from, Point to, int width, bool vertical, De
         b0 = {b0.x - across.x, b0.y - across.y}, b1 = {b1.x - across.x, b1.y - across.y};
     }
 }
-
-// The darkening stays within the smallest channel, as in every other member:
-// a limit taken from the largest channel would wrap the smaller ones into
-// unrelated colours.
-void DrawShadedArc(const Rect& r, Point start, Point end, Colour c, int rings, int limit, DeviceContext& dc) {
-    if (rings <= 0)
-        return;
-    KeepTools keep(dc);
-    const int step = (std::min(SmallestChannel(c), limit) << 8) / rings;
-    // Each ring narrows at the top when the arc starts nearer the left edge, else at the bottom.
-    const bool fromTop = start.x - r.left < r.right - start.x;
-    Rect bounds = r;
-    for (int i = 0; i < rings; ++i) {
-        dc.SelectPen(Pen::Solid(2, Darken(c, (step * i) >> 8)));
-        dc.Arc(bounds, start, end);
-        bounds.left += 1, bounds.right -= 1;
-        const int dy = fromTop ? 1 : -1;
-        (fromTop ? bounds.top : bounds.bottom) += dy;
-        start.y += dy, end.y += dy;
-    }
-}

@@ -48,8 +48,6 @@ void DrawShadedTriangle(Colour c, Point apex, Point base1, Point base2, int limi
 // A band of the given width along the segment, darkest at its edges; the
 // band lies across the segment horizontally when vertical is set.
 void DrawShadedLine(Colour c, Point from, Point to, int width, bool vertical, DeviceContext& dc);
-// Arcs of 2 pixels, darker with each ring as the bounding rectangle narrows.
-void DrawShadedArc(const Rect& r, Point start, Point end, Colour c, int rings, int limit, DeviceContext& dc);
 // A bevel of height / 4 whose sides blend from the fill toward their own
 // colours; an edge colour equal to the fill shows as the fill XOR 0x1F1F1F.
 void DrawFourSidedBevel(Colour fill, Colour leftEdge, Colour rightEdge, Colour topEdge, Colour bottomEdge,

@@ -15,7 +15,6 @@ public:
     // Kept within the range.
     void SetPos(int pos);
     int GetPos() const { return pos_; }
-    int RangeMin() const { return low_; }
     int RangeMax() const { return high_; }
 
     // Where the thumb stands, and the client x of a position along the

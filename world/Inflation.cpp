@@ -40,13 +40,6 @@ int SeasonsSinceStart(const Date& today, int startYear) {
 
 int InflationPermilleAfter(int seasons) { return kPermilleBySeasons[std::clamp(seasons, 0, kMaxInflationSeasons)]; }
 
-// A debt grows by the same rise as a credit of the same size.
-void InflateAmount(int32_t& amount, int permille) {
-    const uint32_t magnitude = static_cast<uint32_t>(std::abs(static_cast<int64_t>(amount)));
-    const uint32_t raised = RaiseByPriceRise(magnitude, permille);
-    amount = static_cast<int32_t>(amount < 0 ? 0u - raised : raised);
-}
-
 uint32_t MonthlyLivingCosts(int coachingLevel, int32_t salary, int permille) {
     const int level = std::clamp(coachingLevel, 0, static_cast<int>(g_livingCostsByLevel.size()) - 1);
     const uint32_t t = g_livingCostsByLevel[level];

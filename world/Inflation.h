@@ -15,8 +15,6 @@ int SeasonsSinceStart(const Date& today, int startYear);
 // Price rise in per mille after a number of seasons: each season
 // p = p * 1012 / 1000 + 12, truncated, so 12, 24, ..., 84, 97, 110, 123.
 int InflationPermilleAfter(int seasons);
-// Raises an amount by a price rise in per mille.
-void InflateAmount(int32_t& amount, int permille);
 // The manager's costs of living for one month: the cost of his coaching
 // level raised by the price rise, or a twentieth of his salary if more.
 uint32_t MonthlyLivingCosts(int coachingLevel, int32_t salary, int permille);

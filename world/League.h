@@ -134,8 +134,6 @@ public:
     // the league does not hold.
     int GetGoalsScored(int club) const;
     int GetGoalsScoredHomeOrAway(int club, bool away) const;
-    // "points for : points against", two for a win and one for a draw.
-    std::string GetPointsText(int club) const;
     bool FindTeam(const CTeam* club, int& number) const;
 
     // The league's pages (ui/), scrolled by rows like the cup's: visibleRows

@@ -50,13 +50,6 @@ int CLeague::GetPoints(int club) const {
     return 2 * wins[club] + draws[club];
 }
 
-std::string CLeague::GetPointsText(int club) const {
-    int against = 0;
-    if (club >= 0 && static_cast<size_t>(club) < losses.size() && static_cast<size_t>(club) < draws.size())
-        against = 2 * losses[club] + draws[club];
-    return Format("%d : %d", GetPoints(club), against);
-}
-
 // Most points first, then the higher goal difference; a full tie keeps the
 // previous table order.
 void CLeague::ComputeStandings() const {

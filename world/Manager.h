@@ -291,7 +291,6 @@ public:
     // The season forecast's sums of income, costs and their difference.
     int32_t SumRevenues() const;
     int32_t SumExpenses() const;
-    int32_t GetRevenueBalance() const;
     // Adds a home match of the user's club to the spectators' average.
     void AddHomeMatchValue(int32_t spectators);
 
@@ -301,7 +300,6 @@ public:
     WorldRef GetPlayerRef(const CPlayer* player, uint8_t& squadIndex, const CNation* likelyNation = nullptr) const;
     WorldObject ResolveRef(WorldRef ref, RefLevel stopAt = RefLevel::kTeam) const;
     CTeam* ResolveTeam(WorldRef ref) const;
-    bool IsInNationalTeam(const CPlayer* player) const;
     void SearchPlayers(std::vector<CPlayer*>& result, const PlayerSearchFilter& filter) const;
     void CollectSearchedPlayers(std::vector<CPlayer*>& result, const PlayerSearchFilter& scope) const;
     bool GetAgreedTransfersToTeam(const CTeam* team, std::vector<CPlayer*>& players) const;

@@ -18,8 +18,6 @@ WorldObject CManager::ResolveRef(WorldRef ref, RefLevel stopAt) const {
 
 CTeam* CManager::ResolveTeam(WorldRef ref) const { return world ? world->ResolveTeam(ref) : &g_noClubTeam; }
 
-bool CManager::IsInNationalTeam(const CPlayer* player) const { return world && world->IsNationalPlayer(player); }
-
 void CManager::SearchPlayers(std::vector<CPlayer*>& result, const PlayerSearchFilter& filter) const {
     if (world)
         world->SearchPlayers(result, filter);

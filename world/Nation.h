@@ -113,7 +113,7 @@ public:
     bool AppointStaffFromPool(CTeam& club, StaffPost post);
     // The user's search for a coach or goalkeeper coach of the pool and his
     // talks with the one he picks, until one signs or the user gives up
-    // (screens/NationStaffHiring.cpp).
+    // (screens/money/NationStaffHiring.cpp).
     void HireStaffByDialog(CTeam& club, const CLeague& league, bool keeperCoach);
     // A new youth player of the club, better the more the club spends on
     // its youth team (euros a season).

@@ -326,7 +326,7 @@ public:
     bool OnScreenLButtonUp(Point p, DeviceContext& dc, int screenId, bool* redrawBackground);
     // The formation boards of the lineup and tactics screens (screens/): a
     // card for each slot at its place on a court scaled to the rectangle,
-    // whose rectangle g_lineupCardRects keeps (screens/ScreenState.h). The
+    // whose rectangle g_lineupCardRects keeps (screens/shell/ScreenState.h). The
     // team's goalkeeper and defence (none without a system), its offence
     // and bench (shifted: the offence moved down and left, clear of the
     // opponent's defence), and the next opponent's defence and offence,
@@ -457,8 +457,6 @@ int GetSeasonDayIndex(const Date& date);
 int SeasonDaySlot(int dayIndex, int slotCount);
 // A regular position for a generated player, weighted as real squads are.
 uint8_t DrawRandomPosition();
-// Strongest first, by strength class; the order within a class is kept.
-void SortPlayerList(PlayerList& players);
 // A club's short name: up to three words, short words whole, long words by
 // their first letter; an empty word between two blanks counts as a word.
 std::string MakeShorthand(const std::string& clubName);

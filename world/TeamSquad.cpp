@@ -151,20 +151,3 @@ void CTeam::MakePlayerNumbersUnique() {
         ++holders[squad[next]->number];
     }
 }
-
-void SortPlayerList(PlayerList& players) {
-    constexpr int kTopBucket = 10;
-    PlayerList sorted;
-    sorted.reserve(players.size());
-    auto take = [&](auto inBucket) {
-        for (auto& p : players)
-            if (p && inBucket(p->GetStrengthClass()))
-                sorted.push_back(std::move(p));
-    };
-    take([](int s) { return s >= kTopBucket; });
-    for (int bucket = kTopBucket - 1; bucket >= 1; --bucket)
-        take([bucket](int s) { return s == bucket; });
-    // Strength class 0 has no bucket of its own; such players stay, last.
-    take([](int) { return true; });
-    players = std::move(sorted);
-}

@@ -60,9 +60,6 @@ public:
     // National-squad entries the last Read had to drop because their club
     // player could not be found; the caller tells the user.
     size_t DroppedNationalPlayers() const { return droppedNationalPlayers_; }
-    // National players who sit in no league or extra team's squad. The save
-    // game cannot name them, so they would leave their squad on loading.
-    void FindClublessNationalPlayers(std::vector<CPlayer*>& players) const;
 
     // World references. A team or player found nowhere gives kRefNotFound
     // (and squad index 0). A player is looked for in the likely nation's
@@ -163,7 +160,7 @@ public:
     void PrepareNewGame();
     void FixUpAfterLoad();
 
-    // The world editor (screens/WorldEdit.cpp): the federation's values and
+    // The world editor (screens/editor/WorldEdit.cpp): the federation's values and
     // the start year go into the dialog and come back on OK; the dialog
     // takes a year only within kFirstStartYear..kLastStartYear. True on OK.
     static constexpr int kFirstStartYear = 1901;

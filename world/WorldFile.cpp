@@ -125,7 +125,7 @@ bool CWorld::ReadWhole(BinaryFile& f, uint8_t saveGame) {
 }
 
 // A player the search cannot find in a club is written as kRefNotFound and
-// index 0, which names nobody; FindClublessNationalPlayers lists them. The
+// index 0, which names nobody; the loading drops and counts him. The
 // count is one byte and exactly that many players follow, so a squad
 // beyond a byte's range (no nomination makes one) stays readable.
 bool CWorld::WriteNationalSquads(BinaryFile& f) const {
@@ -175,13 +175,4 @@ bool CWorld::WriteTransferDeals(BinaryFile& f) const {
 
 bool CWorld::ReadTransferDeals(BinaryFile& f) {
     return ForEachNation(continents, [&](CNation& nation) { return nation.ReadTransferDeals(f, *this); });
-}
-
-void CWorld::FindClublessNationalPlayers(std::vector<CPlayer*>& players) const {
-    ForEachNation(continents, [&](const CNation& nation) {
-        for (const auto& player : nation.nationalTeam.squad)
-            if (!ContainsPlayer(player.get(), true, false))
-                players.push_back(player.get());
-        return true;
-    });
 }

@@ -11,7 +11,7 @@
 #include "app/GameApp.h"
 #include "platform/BinaryFile.h"
 #include "tests/app/HeadlessGame.h"
-#include "tests/screens/WorldEditorOnScreen.h"
+#include "tests/screens/editor/WorldEditorOnScreen.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/World.h"
 

@@ -9,11 +9,11 @@
 #include "app/MainWindowState.h"
 #include "platform/BinaryFile.h"
 #include "platform/RecordingDeviceContext.h"
-#include "screens/FinanceDetailDlg.h"
-#include "screens/GameMenuScreen.h"
-#include "screens/PlayerPoolScreen.h"
-#include "screens/ScreenIds.h"
-#include "screens/ScreenState.h"
+#include "screens/money/FinanceDetailDlg.h"
+#include "screens/shell/GameMenuScreen.h"
+#include "screens/market/PlayerPoolScreen.h"
+#include "screens/shell/ScreenIds.h"
+#include "screens/shell/ScreenState.h"
 #include "squad/Training.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
@@ -260,10 +260,11 @@ TEST_F(GameSurfaceClicks, NewClubAndPropertyPressThePersonalScreenFromTheManager
             EXPECT_EQ(runner.Records()[0].kind, a.dialog);
             EXPECT_EQ(runner.Records()[0].extra, a.mode);
             EXPECT_EQ(view->ScreenId(), s.screen);
-            if (!a.repaints)
+            if (!a.repaints) {
                 EXPECT_EQ(PixelsOf(view->Surface()), before) << "no repaint";
-            else if (s.screen == kScreenPersonal)
+            } else if (s.screen == kScreenPersonal) {
                 EXPECT_NE(PixelsOf(view->Surface()), before);
+            }
         }
 }
 

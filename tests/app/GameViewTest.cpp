@@ -13,7 +13,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
-#include "screens/StatisticsSelection.h"
+#include "screens/statistics/StatisticsSelection.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/PaintSettings.h"
@@ -36,8 +36,6 @@ constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. I
 constexpr int kNewGame = 0;
 constexpr int kLoadGame = 1;
 constexpr int kEditGameData = 2;
-constexpr int kGameOptions = 3;
-constexpr int kSoundOptions = 4;
 constexpr int kQuit = 5;
 
 // A program folder of the test's own, a headless screen and a scripted

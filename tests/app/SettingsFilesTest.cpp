@@ -13,8 +13,8 @@
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
-#include "screens/CalendarScreen.h"
-#include "screens/StatisticsSelection.h"
+#include "screens/career/CalendarScreen.h"
+#include "screens/statistics/StatisticsSelection.h"
 #include "tests/TempFolder.h"
 
 namespace settings_files_test {

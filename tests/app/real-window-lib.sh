@@ -350,16 +350,17 @@ escape_holds_the_match() {
 
 # The fastest play and no pause for a line: clicks near the right ends of
 # the speed and text-speed bars, apart, so that the second is not taken
-# for a double click.
+# for a double click. The match may reach its break meanwhile, and the
+# lineup screen of the break shows no bars: the text speed is left then.
 hurry_the_match() {
     local at
     at=($(laid_out_centre $speed_control ctl)) || fail "no speed bar"
     xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1
     wait_until '[ "$(field speed 0)" -ge 55 ]' || fail "the speed bar set $(field speed 0)"
     sleep 0.5
-    at=($(laid_out_centre $text_speed_control ctl)) || fail "no text-speed bar"
+    at=($(laid_out_centre $text_speed_control ctl)) || { waits_for_user && return 0; fail "no text-speed bar"; }
     xdotool mousemove --sync $((at[0] * 2 - 8)) "${at[1]}" click 1
-    wait_until '[ "$(field text 0)" = 0 ]' || fail "the text-speed bar set $(field text 0)"
+    wait_until '[ "$(field text 0)" = 0 ] || waits_for_user' || fail "the text-speed bar set $(field text 0)"
 }
 
 # Plays on to the report page after the final whistle, the match started

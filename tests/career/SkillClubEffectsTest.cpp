@@ -22,8 +22,6 @@ namespace skill_club_effects_test {
 // club of a small world. A chance of 100 % always hits and one of 0 %
 // never does; where a draw picks something else the generator is seeded.
 
-const std::string kEuro = "\x80";
-
 struct ClubEffects : ManagerAtClub {
     std::string message;
 

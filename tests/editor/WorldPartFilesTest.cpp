@@ -58,8 +58,9 @@ TEST(WorldPartFiles, OnlyAWholeFileOfItsOwnKindIsRead) {
         longer.push_back(0);
         EXPECT_FALSE(c.reads(longer)) << kind << " with a byte more";
         for (const KindCase& other : kinds) {
-            if (other.kind != c.kind)
+            if (other.kind != c.kind) {
                 EXPECT_FALSE(c.reads(other.bytes)) << FormOf(other.kind).name << " read as " << kind;
+            }
         }
     }
 }

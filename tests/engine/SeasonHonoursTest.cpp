@@ -220,7 +220,7 @@ TEST_F(SeasonHonoursTest, WithoutADialogThePlainBoxTellsTheHonours) {
     const ModalRecord& r = boxes.Records()[0];
     EXPECT_EQ(r.kind, "season honours");
     EXPECT_EQ(r.title, "honoring for the season 2010/2011");
-    for (const std::string line :
+    for (const std::string& line :
          {"player of the year " + NationName(1) + ": " + star.GetDisplayName(false),
           "goal-getter League 1.1: " + star.GetDisplayName(false) + ", 30 goals",
           "champion " + NationName(1) + ": Club 1.1.1"})

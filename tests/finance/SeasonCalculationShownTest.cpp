@@ -180,8 +180,9 @@ TEST_F(SeasonCalculationShown, TheSeasonStartShowsTheSponsorsItBooks) {
         const int64_t expected = booked + main.targetBonus + pool;
         EXPECT_EQ(g_manager.forecastIncome[CManager::kForecastSponsorIncome], expected);
         ASSERT_EQ(view.shown.size(), option ? 1u : 0u);
-        if (option)
+        if (option) {
             EXPECT_EQ(view.shown[0].sponsors, expected);
+        }
     }
 }
 

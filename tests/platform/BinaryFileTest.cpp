@@ -61,7 +61,6 @@ TEST(BinaryFile, AStringLongerThanItsLengthByteFailsTheFile) {
 TEST(BinaryFile, EmptyListsAndArraysAreJustTheirCount) {
     struct Item {
         bool Write(BinaryFile&, uint8_t) const { return true; }
-        bool Read(BinaryFile&, uint8_t) { return true; }
     };
     MemoryFile f;
     WriteObjectList<uint8_t>(f, std::vector<std::unique_ptr<Item>>{}, 0);

@@ -21,7 +21,7 @@
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
-#include "screens/StatisticsSelection.h"
+#include "screens/statistics/StatisticsSelection.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "tools/simulate/SeasonReport.h"
 #include "world/CompetitionMask.h"

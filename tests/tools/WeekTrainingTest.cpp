@@ -4,8 +4,8 @@
 
 #include "app/GameView.h"
 #include "platform/RecordingDeviceContext.h"
-#include "screens/ScreenIds.h"
-#include "screens/ScreenState.h"
+#include "screens/shell/ScreenIds.h"
+#include "screens/shell/ScreenState.h"
 #include "squad/Training.h"
 #include "tools/headless-game/HeadlessGameWindow.h"
 #include "world/GameDate.h"

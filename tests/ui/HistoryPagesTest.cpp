@@ -5,7 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "world/History.h"
 #include "world/Vocabulary.h"

@@ -11,7 +11,7 @@
 #include "ui/LeagueRows.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "world/Cup.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -251,8 +251,9 @@ TEST_F(LeaguePages, TheLiveTableScrollsUnderItsHeads) {
     EXPECT_TRUE(Shows(texts, "pos."));
     EXPECT_TRUE(Shows(texts, "3."));
     for (const TextRecord& t : dc.Texts())
-        if (t.utf8 == "Bravo")
+        if (t.utf8 == "Bravo") {
             EXPECT_EQ(t.colour, Skin(kCupTextColour) ^ kUserTextFlip);
+        }
 }
 
 // After the regular season a league without play-off cups has no live

@@ -7,7 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/LeagueRankingTables.h"
 #include "ui/PaintSettings.h"
 #include "world/Finance.h"
@@ -263,8 +263,9 @@ TEST_F(LeagueRankingTables, TheGoalGettersListScorersOnlyTheFirstFoundFirst) {
 TEST_F(LeagueRankingTables, TheUsersClubIsWrittenInYellow) {
     g_manager.club = league.clubs[1].get();
     for (const TextRecord& t : Draw(false, kNationalitiesPage))
-        if (t.utf8 == "B" || t.utf8 == "A")
+        if (t.utf8 == "B" || t.utf8 == "A") {
             EXPECT_EQ(t.colour, t.utf8 == "B" ? Rgb(255, 255, 0) : Skin(kTextColour)) << t.utf8;
+        }
 }
 
 TEST_F(LeagueRankingTables, TheBestPlayerPageNamesEachPositionAndEveryEarnerIsListed) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tests/engine/MatchFixture.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/MatchReportPage.h"
 #include "world/Manager.h"
+#include "world/Player.h"
 #include "world/Vocabulary.h"
 
 namespace match_report_page_test {
@@ -30,22 +33,24 @@ TEST(MatchReportGrades, StarsAndMarkFollowTheGrade) {
     }
 }
 
-// However many stars a grade has, they stand side by side in their area
-// without touching one another: five in a row, a row for each look.
-TEST(MatchReportGrades, StarsStandApartInTheirArea) {
-    const Rect areas[] = {{0, 0, 95, 44}, {300, 10, 450, 70}, {0, 0, 40, 40}};
+// However many stars a grade has, they stand side by side in one line of
+// their area without touching one another, each of the size that fits
+// fifteen.
+TEST(MatchReportGrades, StarsStandApartInOneLine) {
+    const Rect areas[] = {{0, 0, 300, 24}, {300, 10, 450, 70}, {0, 0, 40, 40}};
     for (const Rect& area : areas)
         for (int count : {1, 4, 5, 6, 10, 11, 15}) {
             SCOPED_TRACE(testing::Message() << area.Width() << "x" << area.Height() << ", " << count << " stars");
             for (int i = 0; i < count; ++i) {
-                const Rect star = GradeStarRect(area, count, i);
+                const Rect star = GradeStarRect(area, i);
                 EXPECT_FALSE(star.IsEmpty());
                 EXPECT_EQ(star.Intersect(area), star) << i;
                 EXPECT_EQ(star.Width(), star.Height()) << i;
+                EXPECT_EQ(star.top, GradeStarRect(area, 0).top) << i;
+                EXPECT_EQ(star.Width(), std::min(area.Height(), area.Width() / 15)) << i;
                 for (int j = 0; j < i; ++j)
-                    EXPECT_TRUE(star.Intersect(GradeStarRect(area, count, j)).IsEmpty()) << i << " and " << j;
+                    EXPECT_TRUE(star.Intersect(GradeStarRect(area, j)).IsEmpty()) << i << " and " << j;
             }
-            EXPECT_EQ(GradeStarRect(area, count, 0).top == GradeStarRect(area, count, count - 1).top, count <= 5);
         }
 }
 
@@ -149,6 +154,85 @@ TEST_F(MatchReportPage, OvertimeAndSoldOutMarks) {
         const auto texts = Report();
         EXPECT_TRUE(Find(texts, c.score)) << c.clock;
         EXPECT_TRUE(Find(texts, Format(c.crowd, capacity + c.spectatorsOverCapacity))) << c.crowd;
+    }
+}
+
+// Long names on both sheets, a player with a yellow card, a suspension and
+// the red card and the best grade, one excluded: at the sizes the game
+// window gives the page, each text is whole in its rectangle, no two
+// overlap, and each row's stars stand in one line, at least as tall as the
+// letters, between the name and the mark.
+TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
+    const char* const longNames[][2] = {{"Konstantinos", "McAdemoncic"}, {"Maximilian", "Oberhollenzer"},
+                                        {"Jean-Baptiste", "Vanderkerckhove"}};
+    for (CTeam* team : {m.homeTeam.get(), m.awayTeam.get()})
+        for (size_t i = 0; i < std::size(longNames); ++i) {
+            team->squad[i]->firstName = longNames[i][0];
+            team->squad[i]->lastName = longNames[i][1];
+        }
+    m.homeTeam->squad[0]->matchMarks = MatchMarks::kYellow | MatchMarks::kFirstSuspension | MatchMarks::kRed;
+    m.match.home.grades[0] = 0;
+    m.awayTeam->squad[1]->matchMarks = MatchMarks::kExclusion;
+    m.match.away.grades[1] = 14;
+    struct Case {
+        const char* what;
+        Rect page;
+    };
+    const Case cases[] = {{"the test's page", kPage}, {"the window of 1280 x 800", {0, 0, 1280, 738}},
+                          {"the window of 1920 x 1080", {0, 0, 1920, 1001}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap page(c.page.Width(), c.page.Height());
+        RecordingDeviceContext dc(&page);
+        m.match.DrawReport(c.page, dc);
+        const std::vector<TextRecord> texts = dc.Texts();
+        std::vector<Rect> inks;
+        for (const TextRecord& t : texts) {
+            const Rect ink = TextInk(dc, t);
+            EXPECT_GE(ink.left, t.rect.left) << t.utf8;
+            EXPECT_LE(ink.right, t.rect.right) << t.utf8;
+            EXPECT_EQ(ink.Intersect(c.page), ink) << t.utf8;
+            for (size_t j = 0; j < inks.size(); ++j)
+                EXPECT_TRUE(ink.Intersect(inks[j]).IsEmpty()) << t.utf8 << " over " << texts[j].utf8;
+            inks.push_back(ink);
+        }
+        ASSERT_TRUE(Find(texts, "Konstantinos McAdemoncic, " + PositionCode(m.homeTeam->squad[0]->GetPosition())));
+
+        const int rowHeight = c.page.Height() / (3 + 1 + m.match.sheetSize + 1);
+        const Rect area{c.page.left, c.page.top + 3 * rowHeight, c.page.right, c.page.bottom - rowHeight};
+        const ReportColumns l = LayOutReportColumns(dc, m.match, area, rowHeight);
+        EXPECT_EQ(l.cardSlots, 3);
+        EXPECT_GE(l.iconSide, l.font.PixelSize());
+        EXPECT_EQ(l.columns[0].left, area.left);
+        EXPECT_EQ(l.columns[3].right, area.left + area.Width() / 2 * 2);
+        for (int column = 0; column < ReportColumns::kColumnCount; ++column) {
+            SCOPED_TRACE(column);
+            const Rect& frame = l.columns[static_cast<size_t>(column)];
+            EXPECT_EQ(frame.Intersect(area), frame);
+            if (column > 0)
+                EXPECT_EQ(frame.left, l.columns[static_cast<size_t>(column - 1)].right);
+            for (int row = 1; row <= m.match.sheetSize; ++row) {
+                const Rect line = l.Line(column, row);
+                const Rect name = l.NameCell(column, row);
+                const Rect icons = l.IconCell(column, row);
+                const Rect text = l.FigureTextCell(column, row);
+                EXPECT_EQ(line.Intersect(frame), line) << row;
+                EXPECT_GT(icons.left, name.right) << "apart from the name, row " << row;
+                EXPECT_LE(icons.right, text.left) << row;
+                EXPECT_EQ(text.Intersect(line), text) << row;
+                EXPECT_EQ(icons.Intersect(line), icons) << row;
+                if (column % 2 == 0)
+                    continue;
+                const Rect stars = l.StarCell(column, row);
+                EXPECT_EQ(stars.left, icons.left + 3 * l.iconSide) << "after three cards";
+                for (int i = 0; i < 15; ++i) {
+                    const Rect star = GradeStarRect(stars, i);
+                    EXPECT_EQ(star.Intersect(icons), star) << row << ", star " << i;
+                    EXPECT_EQ(star.top, icons.top) << row << ", star " << i;
+                    EXPECT_EQ(star.Width(), l.iconSide) << row << ", star " << i;
+                }
+            }
+        }
     }
 }
 

@@ -48,7 +48,6 @@ TEST(SampleSheet, RendersEveryPrimitiveToAPng) {
 
     DrawShadedLine(sand, Point{10, 190}, Point{150, 190}, 16, false, dc);
     DrawShadedLine(sand, Point{180, 165}, Point{180, 225}, 16, true, dc);
-    DrawShadedArc(Rect{210, 165, 330, 285}, Point{330, 225}, Point{210, 225}, Rgb(255, 255, 128), 12, 255, dc);
     DrawFourSidedBevel(Rgb(100, 100, 160), kWhite, kBlack, Rgb(200, 200, 255), Rgb(20, 20, 60),
                        Rect{350, 170, 490, 230}, dc);
     FillTwoColourGradient(Rgb(255, 0, 0), Rgb(0, 0, 255), false, Rect{500, 170, 640, 200}, dc);

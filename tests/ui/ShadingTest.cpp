@@ -90,7 +90,6 @@ TEST_F(Shading, DegenerateSizesDrawNothing) {
         [&] { DrawShadedRoundRect(Rect{0, 0, 10, 10}, c, 0, 255, dc); },
         [&] { DrawShadedDot(Rect{0, 0, 10, 0}, c, dc); },
         [&] { DrawShadedLine(c, Point{0, 5}, Point{20, 5}, 1, false, dc); },
-        [&] { DrawShadedArc(Rect{0, 0, 20, 20}, Point{20, 10}, Point{0, 10}, c, 0, 255, dc); },
         [&] { DrawFourSidedBevel(c, c, c, c, c, Rect{0, 0, 20, 3}, dc); },
         [&] { FillTwoColourGradient(c, kBlack, true, Rect{0, 0, 10, 0}, dc); },
         [&] { DrawCushionButton(Rect{0, 0, 20, 1}, "", c, dc, 0); },

@@ -7,7 +7,7 @@
 #include "finance/FormatMoney.h"
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "ui/WorldOverviewCharts.h"
 #include "ui/WorldOverviewCounts.h"

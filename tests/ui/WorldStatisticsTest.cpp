@@ -6,7 +6,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
-#include "tests/screens/PaintedTexts.h"
+#include "tests/screens/shell/PaintedTexts.h"
 #include "ui/PaintSettings.h"
 #include "ui/WorldStatRanking.h"
 #include "world/Continent.h"

@@ -4,6 +4,7 @@
 
 #include "platform/Date.h"
 #include "world/Inflation.h"
+#include "world/PriceRise.h"
 
 namespace inflation_test {
 
@@ -40,9 +41,9 @@ TEST(Inflation, SeasonTurnsOnTheFirstOfJuly) {
 
 TEST(Inflation, AmountsGrowBySmallAndLargeRule) {
     struct Case {
-        int32_t amount;
+        uint32_t amount;
         int permille;
-        int32_t raised;
+        uint32_t raised;
     };
     const Case cases[] = {
         {1000000, 24, 1024000},  // multiplied first
@@ -50,14 +51,10 @@ TEST(Inflation, AmountsGrowBySmallAndLargeRule) {
         {123456, 0, 123456},
         {1234, 12, 1248},
         {0, 123, 0},
-        {-1000, 24, -1024},  // a debt grows like a credit
-        {-2000500, 24, -2048500},
+        {1000, -5, 1000},  // no fall of prices
     };
-    for (const Case& c : cases) {
-        int32_t a = c.amount;
-        InflateAmount(a, c.permille);
-        EXPECT_EQ(a, c.raised) << c.amount << " at " << c.permille;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(RaiseByPriceRise(c.amount, c.permille), c.raised) << c.amount << " at " << c.permille;
 }
 
 TEST(Inflation, MonthlyLivingCostsByLevelPriceRiseAndSalary) {

@@ -111,8 +111,6 @@ TEST(League, TableLevelClubsKeepTheirOrderAndPointsRead) {
     league.goalDifference = {4, -8, 4};
     league.ComputeStandings();
     EXPECT_EQ(g_standingsOrder, (std::vector<uint8_t>{2, 0, 1}));
-    EXPECT_EQ(league.GetPointsText(0), "5 : 1");
-    EXPECT_EQ(league.GetPointsText(1), "2 : 6");
 
     league.goalDifference[0] = 5;
     EXPECT_EQ(league.GetTablePositionAfterUpdate(league.clubs[0].get()), 1);

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/HeadlessModalRunner.h"
-#include "screens/EditPlayerDlg.h"
+#include "screens/editor/EditPlayerDlg.h"
 #include "tests/world/PlayerSamples.h"
 #include "world/Player.h"
 

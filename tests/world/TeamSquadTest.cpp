@@ -115,17 +115,6 @@ TEST(TeamSquad, AddingAPlayerSettlesNumberFlagsAndInjury) {
     EXPECT_EQ(team.injuries, (std::vector<uint16_t>{0x0203}));
 }
 
-TEST(TeamSquad, SortPlayerListByStrengthBuckets) {
-    PlayerList players;
-    for (auto [number, strength] : {std::pair{1, 4}, {2, 12}, {3, 0}, {4, 4}, {5, 10}, {6, 9}})
-        players.push_back(MakePlayer(kCentreBack, number, strength));
-
-    SortPlayerList(players);
-
-    // 12 and 10 share the top bucket in their old order; class 0 stays, last.
-    EXPECT_EQ(Numbers(players), (std::vector<int>{2, 5, 6, 1, 4, 3}));
-}
-
 TEST(TeamQueries, SquadMeansAndCounts) {
     CTeam team;
     EXPECT_EQ(team.GetAverageStrength(), 0.0f);

@@ -168,15 +168,12 @@ TEST(WorldFileFormTest, EmptyWorldIsCountTournamentsNamesBirthdayAndYear) {
 }
 
 // The save game cannot name a national player without a club: he is
-// written as nobody and dropped on loading, so both ends report him.
-TEST(WorldFileFormTest, ClublessNationalPlayerIsReportedOnSaveAndOnLoad) {
+// written as nobody and dropped on loading, which counts him.
+TEST(WorldFileFormTest, ClublessNationalPlayerIsDroppedAndCountedOnLoad) {
     auto world = MakeSampleWorld();
     CNation& nation = *world->continents[0]->nations[0];
     CPlayer* freePlayer = nation.freePlayers.front().get();
     nation.nationalTeam.squad.push_back(LendPlayer(freePlayer));
-    std::vector<CPlayer*> clubless;
-    world->FindClublessNationalPlayers(clubless);
-    EXPECT_EQ(clubless, std::vector<CPlayer*>{freePlayer});
 
     const auto bytes = WriteWorld(*world, 1);
     CWorld copy;

@@ -332,15 +332,45 @@ bool WriteLevelRiseEve(HeadlessGameWindow& game, const std::string& out) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
+    "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
+    "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
+    "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
+    "[--skill-card] [--own-club-june] [--injured-players N] [--before-honours DAYS] "
+    "[--national-coach]\n";
+constexpr const char* kHelp =
+    "A new game at the club, written as a save game just before the club's first match day, or:\n"
+    "  --club NAME                  the manager's club\n"
+    "  --out FILE                   the save game to write\n"
+    "  --seed S                     the random generator's seed (1)\n"
+    "  --world FILE                 the world file (the program folder's Welt.kwl)\n"
+    "  --without-main-sponsor       the club's main sponsor has left it at the start\n"
+    "  --first-cup-match            before the club's first match day in its nation's cup\n"
+    "  --days-ahead N               N days before that match day (0)\n"
+    "  --before-transfer-decisions  on the eve of the computer clubs' first weekly transfer decisions\n"
+    "  --before-season-end          on the eve of the first season's last day (with --without-club: 29 June)\n"
+    "  --next-match home|away       on the first day whose next match of the club is at home, or away\n"
+    "  --late-june-talk DAY         on 28 June, a contract talk in the diary on season day DAY\n"
+    "  --before-level-rise          on the eve of a fourth week's Monday, the coaching level five below\n"
+    "                               what the work deserves\n"
+    "  --one-contract-year          at once, the manager's contract with one season left and no option\n"
+    "  --without-club               the board has sent the manager away at the start\n"
+    "  --skill-card                 at once, the manager holding one skill card for a player\n"
+    "  --own-club-june              on 10 June, the manager at the top level with 3,000,000 euros\n"
+    "  --injured-players N          at once, the club's first N players injured\n"
+    "  --before-honours DAYS        DAYS days before the season honours of 14 June\n"
+    "  --national-coach             at once, the manager coaching the first nation's national team\n"
+    "  --help                       print this text\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage << kHelp;
+        return 0;
+    }
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::cerr << "usage: corvanta_match_day_save --club NAME --out FILE [--seed S] [--world FILE] "
-                     "[--without-main-sponsor] [--first-cup-match] [--days-ahead N] "
-                     "[--before-transfer-decisions] [--before-season-end] [--next-match home|away] "
-                     "[--late-june-talk DAY] [--before-level-rise] [--one-contract-year] [--without-club] "
-                     "[--skill-card] [--own-club-june] [--injured-players N] [--before-honours DAYS] "
-                     "[--national-coach]\n";
+        std::cerr << kUsage;
         return 2;
     }
     HeadlessGameWindow game(args.settings);

@@ -132,11 +132,25 @@ void PrintBoxes(const HeadlessModalRunner& boxes) {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "usage: corvanta_simulate [--seasons N] [--seed S] [--live] [--club NAME] [--world FILE] [--reassign-leagues]\n";
+constexpr const char* kHelp =
+    "  --seasons N          seasons to play (1)\n"
+    "  --seed S             the random generator's seed (1)\n"
+    "  --live               play every match day live on the match timer\n"
+    "  --club NAME          the user's club, run by his assistant (none: every club by the computer)\n"
+    "  --world FILE         the world file (the program folder's Welt.kwl)\n"
+    "  --reassign-leagues   share out each division's clubs among its leagues by region every season\n"
+    "  --help               print this text\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage << kHelp;
+        return 0;
+    }
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::cerr << "usage: corvanta_simulate [--seasons N] [--seed S] [--live] [--club NAME] [--world FILE]"
-                     " [--reassign-leagues]\n";
+        std::cerr << kUsage;
         return 2;
     }
     SeasonSimulation simulation(args.settings);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/DeviceContext.h"
-#include "screens/ScreenFramework.h"
+#include "screens/shell/ScreenFramework.h"
 
 bool ShowsOnlyItsFrame(const Bitmap& picture, const Rect& area, int screenId) {
     Bitmap frame(picture.Width(), picture.Height());

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screens/ScreenFramework.h"
+#include "screens/shell/ScreenFramework.h"
 
 // Which manager screens paint contents of their own over their frame (the
 // background and the title). The tour fails when a screen marked here shows

@@ -34,6 +34,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: corvanta_tour [--out DIR] [--club NAME] [--days N] [--seed S] [--size WxH]... [--world FILE]\n";
+constexpr const char* kHelp =
+    "  --out DIR     the folder of the pictures and index.html (screen-tour)\n"
+    "  --club NAME   the manager's club (the first club of the first league)\n"
+    "  --days N      days played before the screens are taken\n"
+    "  --seed S      the random generator's seed (1)\n"
+    "  --size WxH    a window size, given once for each (1280x800 and 1920x1080)\n"
+    "  --world FILE  the world file (the program folder's Welt.kwl)\n"
+    "  --help        print this text\n";
 
 bool ParseSize(const char* text, Size& size) {
     char x = 0;
@@ -94,6 +102,10 @@ void PrintShot(const TourShot& shot) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage << kHelp;
+        return 0;
+    }
     TourSettings settings;
     if (!ParseArguments(argc, argv, settings)) {
         std::cerr << kUsage;

@@ -90,16 +90,12 @@ class DemoWindow : public Window {
 public:
     explicit DemoWindow(const Settings& settings, SdlWindowSystem& system) : settings_(settings), system_(system) {}
 
-    int ExitCode() const { return exitCode_; }
-
     void OnShowWindow(bool show) override {
         if (!show)
             return;
         SetTimer(kAnimationTimer, kAnimationMs);
-        if (settings_.quitAfterMs > 0) {
+        if (settings_.quitAfterMs > 0)
             SetTimer(kDialogTimer, settings_.quitAfterMs / 3);
-            SetTimer(kQuitTimer, settings_.quitAfterMs);
-        }
     }
 
     void OnPaint(DeviceContext& dc) override {
@@ -122,8 +118,11 @@ public:
             ++phase_;
             Invalidate();
         } else if (id == kDialogTimer) {
+            // The run ends only after the dialog it opens: on a loaded
+            // machine the dialog's own timer may come late.
             KillTimer(kDialogTimer);
             RunDialog(true);
+            SetTimer(kQuitTimer, settings_.quitAfterMs - settings_.quitAfterMs / 3);
         } else if (id == kQuitTimer) {
             FinishAutomaticRun();
         }

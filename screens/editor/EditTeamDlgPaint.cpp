@@ -1,0 +1,167 @@
+// The club editor's pictures: the nation map or a player's card, the
+// jersey colours and their palette, and the budget line; their clicks.
+#include "editor/EditContext.h"
+#include "screens/editor/EditTeamDlg.h"
+#include "ui/CrestBitmap.h"
+#include "ui/DialogFrame.h"
+#include "ui/EditorLook.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "world/League.h"
+#include "world/Player.h"
+
+namespace {
+
+constexpr int kEditorTitleHeight = 24;
+constexpr int kEditorTitleColour = 3;  // the skin's panel colour
+constexpr int kBudgetStripColour = 3;
+constexpr int kBudgetStripInset = 100;
+constexpr int kBudgetStripHeight = 30;
+constexpr int kBudgetTenths = 150;
+constexpr Colour kDotColour = Rgb(255, 0, 0);
+constexpr int kDotRadius = 2;  // a dot five pixels wide
+// The league's area is in map units, 250 across the 150 pixels of the map.
+constexpr int kAreaScaleNumerator = 3;
+constexpr int kAreaScaleDenominator = 5;
+constexpr int kAreaInnerFrameFrom = 6;  // a wider and higher frame gets a second one inside
+constexpr int kAreaInnerFrameInset = 2;
+constexpr int kPaletteColumns = 9;
+constexpr int kPaletteRows = 3;
+constexpr int kSwatchSide = 20;
+constexpr int kColourStep = 127;
+constexpr int kEditedFrame = 4;
+constexpr int kOtherFrame = 1;
+constexpr int kHomeSwatchEnd = 560;    // a click left of it picks the home colour
+constexpr int kAwaySwatchStart = 619;  // a click right of it the away colour
+
+bool StrictlyInside(const Rect& r, Point p) { return p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom; }
+
+// Inside the frame: the map's or the card's square.
+Rect MapInside() {
+    const Rect& f = CEditTeamDlg::kMapFrame;
+    return {f.left + 1, f.top + 1, f.right, f.bottom};
+}
+
+void FrameWidth(DeviceContext& dc, Rect r, int width, Colour c) {
+    for (int i = 0; i < width; ++i) {
+        dc.FrameRect(r, Brush::Solid(c));
+        r.Inflate(-1, -1);
+    }
+}
+
+}  // namespace
+
+uint32_t PaletteColourAt(Point p) {
+    const Rect& f = CEditTeamDlg::kPaletteFrame;
+    const int red = (p.y - f.top) / kSwatchSide * kColourStep;
+    const int green = (p.x - f.left) / (3 * kSwatchSide) * kColourStep;
+    const int blue = (p.x - f.left) % (3 * kSwatchSide) / kSwatchSide * kColourStep;
+    return Rgb(red, green, blue);
+}
+
+void CEditTeamDlg::ShowMap() {
+    showsMap_ = true;
+    location_.Enable(true);
+    playerPreview_.Enable(false);
+}
+
+bool CEditTeamDlg::ClickPicture(Point p) {
+    if (StrictlyInside(kMapFrame, p)) {
+        values.mapPosition = static_cast<uint16_t>((p.x - kMapFrame.left) + 256 * (p.y - kMapFrame.top));
+        ShowMap();
+        return true;
+    }
+    if (StrictlyInside(kSwatchArea, p)) {
+        if (p.x < kHomeSwatchEnd)
+            edited_ = kHome;
+        else if (p.x > kAwaySwatchStart)
+            edited_ = kAway;
+        return true;
+    }
+    if (StrictlyInside(kPaletteFrame, p)) {
+        (edited_ == kHome ? values.homeColour : values.awayColour) = PaletteColourAt(p);
+        return true;
+    }
+    return false;
+}
+
+void CEditTeamDlg::OnPaint(DeviceContext& dc) {
+    PlaceControls();
+    const int saved = dc.Save();
+    const Rect client = ClientRect();
+    dc.FillRect(client, kEditorBackground);
+    const Rect band{client.left, client.top, client.right, client.top + kEditorTitleHeight};
+    FillGradientRect(band, Skin(kEditorTitleColour), true, kShadeLimit, dc);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    DrawDialogTitle(dc, band, "edit team");
+    controls_.Paint(dc);
+    dc.FrameRect(kMapFrame, Brush::Solid(kBlack));
+    if (showsMap_)
+        DrawMap(dc);
+    else
+        DrawPlayerCard(dc);
+    DrawColours(dc);
+    UpdateBudget();
+    DrawBudgetLine(dc);
+    dc.Restore(saved);
+}
+
+void CEditTeamDlg::LoadMap() { mapSize_ = LoadCrestBitmap(NationMapFile(g_editNationNumber), map_); }
+
+void CEditTeamDlg::DrawMap(DeviceContext& dc) const {
+    const Rect inside = MapInside();
+    dc.SetStretchMode(StretchMode::Filtered);
+    dc.StretchBlt(inside, map_, Rect{0, 0, mapSize_.width, mapSize_.height}, RasterOp::Copy);
+    if (values.mapPosition != 0) {
+        const Point dot{kMapFrame.left + (values.mapPosition & 0xFF), kMapFrame.top + (values.mapPosition >> 8)};
+        dc.FillRect(Rect{dot.x - kDotRadius, dot.y - kDotRadius, dot.x + kDotRadius + 1, dot.y + kDotRadius + 1},
+                    kDotColour);
+    }
+    if (!g_editLeague)
+        return;
+    const CLeague& league = *g_editLeague;
+    const auto scaled = [](int32_t units) { return units * kAreaScaleNumerator / kAreaScaleDenominator; };
+    Rect area{kMapFrame.left + scaled(league.areaLeft), kMapFrame.top + scaled(league.areaTop),
+              kMapFrame.left + scaled(league.areaRight), kMapFrame.top + scaled(league.areaBottom)};
+    dc.FrameRect(area, Brush::Solid(kBlack));
+    if (area.Width() > kAreaInnerFrameFrom && area.Height() > kAreaInnerFrameFrom) {
+        area.Inflate(-kAreaInnerFrameInset, -kAreaInnerFrameInset);
+        dc.FrameRect(area, Brush::Solid(kBlack));
+    }
+}
+
+void CEditTeamDlg::DrawPlayerCard(DeviceContext& dc) const {
+    if (CPlayer* player = PlayerAtRow(squad_.Selected()))
+        player->DrawCard(MapInside(), dc, false, values.homeColour, false);
+}
+
+// The palette's 27 swatches, then the two jerseys: the edited one in a
+// wide frame.
+void CEditTeamDlg::DrawColours(DeviceContext& dc) const {
+    dc.FrameRect(kPaletteFrame, Brush::Solid(kBlack));
+    for (int i = 0; i < kPaletteColumns * kPaletteRows; ++i) {
+        const int row = i / kPaletteColumns, column = i % kPaletteColumns;
+        const Colour c = Rgb(i / 9 * kColourStep, i % 9 / 3 * kColourStep, i % 3 * kColourStep);
+        const int x = kPaletteFrame.left + 1 + kSwatchSide * column, y = kPaletteFrame.top + 1 + kSwatchSide * row;
+        dc.FillRect(Rect{x, y, x + kSwatchSide, y + kSwatchSide}, c);
+    }
+    const std::pair<Rect, EditedColour> jerseys[] = {{kHomeSwatch, kHome}, {kAwaySwatch, kAway}};
+    for (const auto& [swatch, which] : jerseys) {
+        dc.FillRect(swatch, which == kHome ? values.homeColour : values.awayColour);
+        FrameWidth(dc, swatch, which == edited_ ? kEditedFrame : kOtherFrame, kBlack);
+    }
+}
+
+void CEditTeamDlg::DrawBudgetLine(DeviceContext& dc) const {
+    const Rect client = ClientRect();
+    const Rect strip{client.left + kBudgetStripInset, client.bottom - kBudgetStripHeight,
+                     client.right - kBudgetStripInset, client.bottom};
+    FillGradientRect(strip, Skin(kBudgetStripColour), true, kShadeLimit, dc);
+    if (budgetLine_.empty())
+        return;
+    dc.SelectFont(Font::Point(g_fontFaceName, kBudgetTenths));
+    dc.SetTextColour(Skin(kTextColour));
+    dc.SetBackMode(BackMode::Transparent);
+    dc.DrawText(budgetLine_, strip, TextCentred);
+}

@@ -1,0 +1,21 @@
+#include "screens/money/FinanceDialogs.h"
+
+#include "screens/money/FinanceDetailDlg.h"
+#include "screens/money/SeasonCalcDlg.h"
+#include "world/Manager.h"
+
+void ShowClubFinancesPage(CTeam& club, int page) {
+    CFinanceDetailDlg dlg;
+    dlg.Open(&club, g_manager.league, g_manager.nation, &page);
+}
+
+void ShowSeasonCalculation(CTeam& club) {
+    CSeasonCalcDlg dlg;
+    dlg.Open(&club, g_manager.league, true);
+}
+
+// The rules have worked the forecast out before they show it.
+void PaintedSeasonCalculation::Show(CTeam& club, const CLeague& league, bool forecast) {
+    CSeasonCalcDlg dlg;
+    dlg.Show(&club, &league, forecast);
+}

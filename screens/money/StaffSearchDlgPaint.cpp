@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "engine/ScreenWords.h"
+#include "platform/Text.h"
+#include "screens/money/FinancePageParts.h"
+#include "screens/money/StaffSearchDlg.h"
+#include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
+#include "world/Nation.h"
+#include "world/Player.h"
+
+// The search paints itself in the skin's colours and pictures; every font
+// is sized from the height of what it writes.
+
+namespace {
+
+constexpr int kSearchTitleHeight = 30;
+constexpr int kSearchInset = 5;
+constexpr int kSearchPictureSize = 50;
+constexpr int kSearchPictureInset = 10;
+constexpr int kSearchButtonRoom = 60;  // below the list, for the two pictures
+constexpr Point kStaffSearchCancelPicture{50, 0};
+constexpr int kSearchHeadColour = 3;
+constexpr int kSearchFrameColour = 3;
+constexpr int kSearchEvenRowColour = 3;
+constexpr int kSearchOddRowColour = 4;
+constexpr int kSearchSelectionColour = 11;
+constexpr int kSearchCellPadding = 4;
+// The content height in rows: the list's unit.
+constexpr int kSearchContentRows = 20;
+
+struct SearchColumn {
+    const char* title;
+    int tenths;  // of the list's width; 0 the rest
+};
+constexpr SearchColumn kSearchCoachColumns[] = {{"name", 3}, {"attitude", 2}, {"comp.", 1}, {"age", 1}, {"length", 1}, {"salary", 0}};
+constexpr SearchColumn kSearchKeeperColumns[] = {{"name", 5}, {"comp.", 2}, {"length", 1}, {"salary", 0}};
+
+template <size_t N>
+std::vector<Rect> SearchColumnCells(const SearchColumn (&columns)[N], const Rect& row) {
+    std::vector<Rect> cells;
+    int left = row.left;
+    for (const SearchColumn& c : columns) {
+        const int right = c.tenths == 0 ? row.right : left + row.Width() * c.tenths / 10;
+        cells.push_back({left, row.top, right, row.bottom});
+        left = right;
+    }
+    return cells;
+}
+
+std::vector<Rect> SearchCells(bool keeperCoach, const Rect& row) {
+    return keeperCoach ? SearchColumnCells(kSearchKeeperColumns, row) : SearchColumnCells(kSearchCoachColumns, row);
+}
+
+void SearchBlit(DeviceContext& dc, const Rect& r, Point picture) {
+    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpDButtons, picture.x, picture.y, RasterOp::Copy);
+}
+
+Rect SearchPadded(Rect r) {
+    r.left += kSearchCellPadding;
+    r.right -= kSearchCellPadding;
+    return r;
+}
+
+}  // namespace
+
+void CStaffSearchDlg::OnPaint(DeviceContext& dc) {
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    const Rect client = ClientRect();
+    const Rect band{client.left, client.top, client.right, client.top + kSearchTitleHeight};
+    DrawDialogTitle(dc, band, keeperCoach_ ? "search for goalkeeper coach" : "search for a assistant coach");
+    DrawDialogBackground(dc, Rect{client.left, band.bottom, client.right, client.bottom});
+    const Rect inner{client.left + kSearchInset, client.top, client.right - kSearchInset, client.bottom - kSearchInset};
+    const int pictureTop = inner.bottom - kSearchPictureInset - kSearchPictureSize;
+    cancelRect_ = {inner.left + kSearchPictureInset, pictureTop, inner.left + kSearchPictureInset + kSearchPictureSize,
+                   pictureTop + kSearchPictureSize};
+    okRect_ = {inner.right - kSearchPictureInset - kSearchPictureSize, pictureTop, inner.right - kSearchPictureInset,
+               pictureTop + kSearchPictureSize};
+    SearchBlit(dc, cancelRect_, kStaffSearchCancelPicture);
+    SearchBlit(dc, okRect_, kOkPicture);
+    DrawFrame(Rect{inner.left, band.bottom, inner.right, inner.bottom}, dc);
+    DrawList(dc);
+    dc.Restore(saved);
+}
+
+// The header row stands on the list's box, both in one shadowed frame.
+void CStaffSearchDlg::DrawFrame(const Rect& content, DeviceContext& dc) {
+    const int r = content.Height() / kSearchContentRows;
+    listRect_ = {content.left + r, content.top + 2 * r, content.right - r, content.bottom - r - kSearchButtonRoom};
+    scrollBarRect_ = {listRect_.left, listRect_.top, listRect_.left + r, listRect_.bottom};
+    const Rect header{listRect_.left, listRect_.top - r, listRect_.right, listRect_.top};
+    DrawShadowFrame(Rect{header.left, header.top, listRect_.right, listRect_.bottom}, 4, Skin(kSearchFrameColour),
+                    kShadeLimit, dc);
+    dc.SelectFont(FontForHeight(r * 3 / 4));
+    const Rect titles{header.left + r, header.top, header.right, header.bottom};
+    const std::vector<Rect> cells = SearchCells(keeperCoach_, titles);
+    for (size_t c = 0; c < cells.size(); ++c)
+        DrawCushionButton(cells[c], keeperCoach_ ? kSearchKeeperColumns[c].title : kSearchCoachColumns[c].title,
+                          Skin(kSearchHeadColour), dc, kShadeLimit);
+}
+
+void CStaffSearchDlg::DrawList(DeviceContext& dc) {
+    if (listRect_.IsEmpty())
+        return;
+    const int size = PoolSize();
+    const int rowHeight = listRect_.Height() / kRows;
+    const Rect rows{scrollBarRect_.right, listRect_.top, listRect_.right, listRect_.bottom};
+    FillGradientRect(rows, Skin(kSearchEvenRowColour), false, kShadeLimit, dc);
+    dc.SelectFont(FontForHeight(rowHeight * 3 / 4));
+    const Colour text = dc.SetTextColour(Skin(kTextColour));
+    for (int k = 0; k < kRows; ++k) {
+        const int top = listRect_.top + k * rowHeight;
+        const Rect row{rows.left, top, rows.right, top + rowHeight};
+        rowRects_[static_cast<size_t>(k)] = row;
+        const int i = scrollPos_ + k;
+        if (i >= size)
+            continue;
+        const int colour = i == selected_ ? kSearchSelectionColour : i % 2 == 0 ? kSearchEvenRowColour : kSearchOddRowColour;
+        FillGradientRect(row, Skin(colour), false, kShadeLimit, dc);
+        const std::vector<Rect> cells = SearchCells(keeperCoach_, row);
+        const StaffDemand& d = demands_[static_cast<size_t>(i)];
+        const std::string salary = d.salary == 0 ? std::string("refused") : FormatEuros(d.salary);
+        const std::string length = Format("%d y", d.years);
+        const std::string name = StaffCandidateName(*nation_, keeperCoach_, static_cast<size_t>(i));
+        if (keeperCoach_) {
+            const KeeperCoachPerson& p = nation_->keeperCoachPool[static_cast<size_t>(i)];
+            dc.DrawText(name, SearchPadded(cells[0]), TextLeft | TextVCenter | TextSingleLine);
+            dc.DrawText(Format("%d", p.code & 0x0F), cells[1], TextCentred);
+            dc.DrawText(length, cells[2], TextCentred);
+            dc.DrawText(salary, SearchPadded(cells[3]), TextRight | TextVCenter | TextSingleLine);
+            continue;
+        }
+        const StaffPerson& p = nation_->coachPool[static_cast<size_t>(i)];
+        dc.DrawText(name, SearchPadded(cells[0]), TextLeft | TextVCenter | TextSingleLine);
+        dc.DrawText(g_staffAttitudeNames[(p.code >> 4) % kStaffAttitudeCount], cells[1], TextCentred);
+        dc.DrawText(Format("%d", p.GetCompetence()), cells[2], TextCentred);
+        dc.DrawText(Format("%d", AgeFromPackedDate(p.birthday)), cells[3], TextCentred);
+        dc.DrawText(length, cells[4], TextCentred);
+        dc.DrawText(salary, SearchPadded(cells[5]), TextRight | TextVCenter | TextSingleLine);
+    }
+    dc.SetTextColour(text);
+
+    // A list clicked beyond its end on its bar starts at its end.
+    scrollPos_ = std::clamp(scrollPos_, 0, std::max(size, 0));
+    const Rect& bar = scrollBarRect_;
+    FillGradientRectHorz(bar, Skin(kSearchFrameColour), true, kShadeLimit, dc);
+    if (size <= kRows)
+        return;
+    const int side = bar.Width();
+    const int y = bar.top + (bar.Height() - side) * std::min(scrollPos_, size - kRows) / (size - kRows);
+    dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
+                  Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
+                       kScrollThumbCell.y + kScrollBarCell},
+                  RasterOp::Copy);
+}
+
+void CStaffSearchDlg::RedrawList() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetBackMode(BackMode::Transparent);
+    DrawList(dc);
+    dc.Restore(saved);
+}

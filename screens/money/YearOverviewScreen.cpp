@@ -1,0 +1,187 @@
+#include "screens/money/YearOverviewScreen.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Text.h"
+#include "screens/money/FinanceDialogs.h"
+#include "screens/shell/ScreenFramework.h"
+#include "screens/shell/ScreenState.h"
+#include "screens/money/YearOverviewChart.h"
+#include "squad/Training.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "world/Finance.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr int kYearOverviewColumns = 3;
+constexpr int kCellColour = 11;
+constexpr int kYearOverviewLabelColour = 12;
+constexpr int kExpenseColour = 13;
+constexpr int kSquareColour = 1;
+constexpr int kSquareLimit = 32;
+constexpr Colour kTextShadow = Rgb(96, 196, 96);
+constexpr int kShadowPerLine = 10;
+constexpr int kEmptyRow = 7;
+constexpr int kNoFigure = 0;
+constexpr int kNoPage = 0;
+
+struct YearOverviewRow {
+    const char* label;
+    uint32_t revenue;  // figure word, kNoFigure for none
+    uint32_t expense;
+    int page;  // of the finance detail dialog
+};
+
+// Rows 1-12; row 0 holds the headings, row 13 the gain or loss.
+constexpr std::array<YearOverviewRow, kYearOverviewRows - 1> kRows = {{
+    {"", kNoFigure, kNoFigure, kNoPage},
+    {"sponsors", kIncomeSponsors, kNoFigure, 1},
+    {"spectators", kIncomeSpectators, kNoFigure, 2},
+    {"media", kIncomeMedia, kNoFigure, 10},
+    {"merchandise", kIncomeMerchandise, kCostMerchandise, 3},
+    {"transfer", kIncomeTransfer, kCostTransfer, 8},
+    {"players salaries", kNoFigure, kCostPlayer, 4},
+    {"", kNoFigure, kNoFigure, kNoPage},
+    {"employees", kNoFigure, kCostEmployees, 5},
+    {"arena construction", kNoFigure, kCostStadium, 11},
+    {"youth team", kNoFigure, kCostYouthTeam, 6},
+    {"amateur team", kNoFigure, kCostAmateurTeam, 7},
+    {"miscellaneous", kIncomeMiscellaneous, kCostMiscellaneous, 9},
+}};
+
+struct YearOverviewCell {
+    std::string text;
+    int colour = kCellColour;
+};
+
+std::string FigureText(const CFinance& account, uint32_t figure) {
+    return figure == kNoFigure ? std::string() : Format("%u ", account.GetFigure(figure));
+}
+
+// A balance of 0 is a gain.
+std::array<YearOverviewCell, kYearOverviewColumns> CellsOfRow(const CFinance& account, int row) {
+    if (row == 0)
+        return {{{}, {"revenues"}, {"expenses", kExpenseColour}}};
+    if (row == kYearOverviewResultRow) {
+        const int32_t balance = account.GetBalance();
+        const std::string figure = Format("%d ", balance);
+        if (balance >= 0)
+            return {{{"Gain", kYearOverviewLabelColour}, {figure}, {}}};
+        return {{{"Loss", kYearOverviewLabelColour}, {}, {figure, kExpenseColour}}};
+    }
+    const YearOverviewRow& r = kRows[static_cast<size_t>(row)];
+    return {{{r.label, kYearOverviewLabelColour},
+             {FigureText(account, r.revenue)},
+             {FigureText(account, r.expense), kExpenseColour}}};
+}
+
+Rect CellRect(const Rect& block, int row, int column) {
+    const int w = block.Width() / kYearOverviewColumns;
+    const int h = block.Height() / kYearOverviewRows;
+    return {block.left + column * w, block.top + row * h, block.left + (column + 1) * w, block.top + (row + 1) * h};
+}
+
+// A shadow that reads as the text's own: a tenth of a line down and right, at least a pixel.
+int ShadowOffset(const DeviceContext& dc) { return std::max(1, dc.LineHeight() / kShadowPerLine); }
+
+// Where the cell's text stands, its shadow included.
+Rect TextBox(const DeviceContext& dc, const Rect& cell, const std::string& text) {
+    const Point size = dc.MeasureText(text);
+    const Point c = cell.Center();
+    const int d = ShadowOffset(dc);
+    return {c.x - size.x / 2 - 1, c.y - size.y / 2, c.x + (size.x + 1) / 2 + 1 + d, c.y + (size.y + 1) / 2 + d};
+}
+
+// An underline bar, then the text on its green shadow.
+void DrawCell(DeviceContext& dc, const Rect& r, const YearOverviewCell& cell) {
+    if (cell.text.empty())
+        return;
+    const int w = r.Width();
+    const int h = r.Height();
+    const Rect bar{r.left + w / 8, r.bottom - h / 10, r.right - w / 8, r.bottom};
+    DrawShadowedGradientRect(bar, g_skinColours[static_cast<size_t>(cell.colour)], kShadeLimit, false, false, false,
+                             dc);
+    Rect shadow = r;
+    shadow.Offset(ShadowOffset(dc), ShadowOffset(dc));
+    dc.SetTextColour(kTextShadow);
+    dc.DrawText(cell.text, shadow, TextCentred);
+    dc.SetTextColour(g_skinColours[kTextColour]);
+    dc.DrawText(cell.text, r, TextCentred);
+}
+
+Rect TableBlock(const Rect& rect) {
+    const int u = rect.Height() / kScreenUnitsPerHeight;
+    return {rect.left + u, rect.top + u, rect.right - u, rect.bottom - u};
+}
+
+Font TableFont(const Rect& block) { return Font::Point(g_fontFaceName, 3 * (block.Height() / kYearOverviewRows)); }
+
+// The table's texts, which the chart's lines keep clear of.
+std::vector<Rect> TableTextBoxes(const CTeam& team, DeviceContext& dc, const Rect& rect) {
+    const Rect block = TableBlock(rect);
+    const int saved = dc.Save();
+    dc.SelectFont(TableFont(block));
+    std::vector<Rect> boxes;
+    for (int row = 0; row < kYearOverviewRows; ++row) {
+        const std::array<YearOverviewCell, kYearOverviewColumns> cells = CellsOfRow(team.account, row);
+        for (int column = 0; column < kYearOverviewColumns; ++column)
+            if (const YearOverviewCell& cell = cells[static_cast<size_t>(column)]; !cell.text.empty())
+                boxes.push_back(TextBox(dc, CellRect(block, row, column), cell.text));
+    }
+    dc.Restore(saved);
+    return boxes;
+}
+
+void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
+    const Rect block = TableBlock(rect);
+    dc.SelectFont(TableFont(block));
+    for (int row = 0; row < kYearOverviewRows; ++row) {
+        const std::array<YearOverviewCell, kYearOverviewColumns> cells = CellsOfRow(team.account, row);
+        for (int column = 0; column < kYearOverviewColumns; ++column)
+            DrawCell(dc, CellRect(block, row, column), cells[static_cast<size_t>(column)]);
+        const Rect label = CellRect(block, row, 0);
+        g_screenButtonRects[static_cast<size_t>(row)] = label;
+        if (row == 0 || row == kYearOverviewResultRow || cells[0].text.empty())
+            continue;
+        const int h = label.Height();
+        const int side = h - h / 8 - h / 4;
+        FillRaisedRect({label.right - side, label.top + h / 8, label.right, label.bottom - h / 4},
+                       g_skinColours[kSquareColour], false, kSquareLimit, dc);
+    }
+}
+
+}  // namespace
+
+void DrawYearOverviewScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
+    const int saved = dc.Save();
+    dc.SetBackMode(BackMode::Transparent);
+    DrawBalanceChart(dc, rect, GetCurrentSeasonWeek(), team.account.GetBalance(), TableTextBoxes(team, dc, rect));
+    DrawTable(team, dc, rect);
+    if (full)
+        g_screenButtonRects[kYearOverviewResultRow] = {};
+    dc.Restore(saved);
+}
+
+// The first entry that holds the point decides; the empty row does nothing.
+bool OnYearOverviewClick(CTeam& team, Point p, bool* redrawBackground) {
+    for (int row = 1; row <= kYearOverviewResultRow; ++row) {
+        if (!g_screenButtonRects[static_cast<size_t>(row)].Contains(p))
+            continue;
+        *redrawBackground = true;
+        if (row == kEmptyRow)
+            return false;
+        // The season calculation leaves the screen as it was.
+        if (row == kYearOverviewResultRow) {
+            ShowSeasonCalculation(team);
+            return false;
+        }
+        ShowClubFinancesPage(team, kRows[static_cast<size_t>(row)].page);
+        return true;
+    }
+    return false;
+}

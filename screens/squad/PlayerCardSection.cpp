@@ -1,0 +1,105 @@
+#include "screens/squad/PlayerCardSection.h"
+
+#include <algorithm>
+
+#include "ui/KeepTools.h"
+#include "ui/PaintSettings.h"
+#include "ui/PlayerViews.h"
+#include "ui/Shading.h"
+#include "ui/SkinColourRoles.h"
+#include "ui/TalentColours.h"
+
+namespace {
+
+constexpr int kPlayerCardSectionPadding = 3;  // of a text from the row's ends
+constexpr Colour kRedCard = Rgb(255, 32, 32);
+constexpr int kFlagWidthHalves = 3;  // a flag is one and a half rows wide
+
+// How wide the picture at the start of a line is; none has no width.
+int PictureWidth(const CardLine& line, int row) {
+    switch (line.mark) {
+    case CardMark::kSkillPicture: return row;
+    case CardMark::kFlag: return row * kFlagWidthHalves / 2;
+    default: return 0;
+    }
+}
+
+// The texts of a line as they must fit beside one another.
+std::string WidthOf(const CardLine& line) {
+    return line.label.empty() || line.value.empty() ? line.label + line.value : line.label + "  " + line.value;
+}
+
+// The card's pictures: the talent badge at the row's end, the skill's
+// picture or the flag at its start, the red card in its middle.
+void PaintMark(DeviceContext& dc, const CardLine& line, const Rect& row) {
+    const int h = row.Height();
+    switch (line.mark) {
+    case CardMark::kTalentBadge:
+        // Half as wide as the row is high, and as high as wide.
+        DrawShadedOctagon(g_talentColours[static_cast<size_t>(line.markIndex)],
+                          {row.right - h / 2 - 1, row.top + h / 4, row.right - 1, row.top + h / 4 + h / 2}, dc);
+        break;
+    case CardMark::kSkillPicture:
+        // The entry is the picture's column already, a goalkeeper's too.
+        DrawSkillIcon(dc, {row.left + 1, row.top + 1, row.left + h - 1, row.bottom - 1}, false, line.markIndex,
+                      line.markLevel);
+        break;
+    case CardMark::kFlag:
+        DrawNationFlag(dc, {row.left + 1, row.top + 2, row.left + PictureWidth(line, h) - 1, row.bottom - 2},
+                       line.markIndex);
+        break;
+    case CardMark::kRedCard: {
+        const Point c = row.Center();
+        const Rect card{c.x - h / 5, c.y - h * 3 / 10, c.x + h / 5, c.y + h * 3 / 10};
+        dc.FillRect(card, kRedCard);
+        dc.FrameRect(card, Brush::Solid(kBlack));
+        break;
+    }
+    case CardMark::kNone: break;
+    }
+}
+
+void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
+    PaintMark(dc, line, row);
+    const Rect text{row.left + PictureWidth(line, row.Height()) + kPlayerCardSectionPadding, row.top,
+                    row.right - kPlayerCardSectionPadding, row.bottom};
+    if (line.centred) {
+        dc.DrawText(line.value, text, TextCentred);
+        return;
+    }
+    dc.DrawText(line.label, text, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(line.value, text, TextRight | TextVCenter | TextSingleLine);
+}
+
+}  // namespace
+
+Font CardFont(int tenths) { return Font::Point(g_fontFaceName, tenths); }
+
+CardRows SharedRows(const Rect& area, int header, size_t lines, int tenthsPerPixel) {
+    const int n = std::max<int>(1, static_cast<int>(lines));
+    return {header, (area.Height() - header) / n, tenthsPerPixel};
+}
+
+int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& title,
+                     const std::vector<CardLine>& lines, const CardRows& rows) {
+    KeepTools keep(dc);
+    const Rect bar{area.left, area.top, area.right, area.top + rows.header};
+    FillGradientRect(bar, g_skinColours[kBarColour], true, kShadeLimit, dc);
+    dc.SelectFont(CardFont(FittingTenths(dc, {title}, bar.Width(), kTenthsPerPixelOfHeight * bar.Height())));
+    dc.DrawText(title, bar, TextCentred);
+
+    int widest = 0;
+    std::vector<std::string> texts;
+    for (const CardLine& line : lines) {
+        texts.push_back(WidthOf(line));
+        widest = std::max(widest, PictureWidth(line, rows.row));
+    }
+    const int width = area.Width() - widest - 2 * kPlayerCardSectionPadding;
+    dc.SelectFont(CardFont(FittingTenths(dc, texts, width, rows.tenthsPerPixel * rows.row)));
+    Rect row{area.left, bar.bottom, area.right, bar.bottom + rows.row};
+    for (const CardLine& line : lines) {
+        PaintLine(dc, line, row);
+        row.Offset(0, rows.row);
+    }
+    return row.top;
+}

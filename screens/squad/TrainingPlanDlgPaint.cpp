@@ -1,0 +1,52 @@
+#include "screens/squad/TrainingPlanDlg.h"
+#include "ui/DialogFrame.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
+#include "world/Team.h"
+
+namespace {
+
+constexpr int kTrainingPlanLabelColour = 3;
+constexpr int kCircleColour = 6;
+constexpr int kCirclePen = 3;
+constexpr Point kTrainingPlanCancelPicture{50, 0};
+
+}  // namespace
+
+void CTrainingPlanDlg::OnPaint(DeviceContext& dc) {
+    layout_ = LayOutTrainingPlan(ClientRect());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    const Rect client = ClientRect();
+    DrawDialogTitle(dc, layout_.titleBand, "change training unit");
+    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawButtonPicture(dc, layout_.ok, kOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kTrainingPlanCancelPicture);
+    PaintRing(dc);
+    dc.Restore(saved);
+}
+
+// The captions stand on the background, the kinds on shaded bands; the
+// chosen kind's label is inverted and its picture fills the circle.
+void CTrainingPlanDlg::PaintRing(DeviceContext& dc) const {
+    dc.SelectFont(FontForHeight(layout_.RowHeight() * 3 / 4));
+    for (size_t g = 0; g < layout_.captions.size(); ++g)
+        dc.DrawText(kTrainingGroupCaptions[g], layout_.captions[g], TextCentred);
+    const int chosen = Kind();
+    for (int kind = 1; kind <= kTrainingUnitKindCount; ++kind) {
+        const Rect& label = layout_.labels[static_cast<size_t>(kind - 1)];
+        FillGradientRect(label, Skin(kTrainingPlanLabelColour), false, kShadeLimit, dc);
+        dc.DrawText(g_trainingUnitNames[kind - 1], label, TextCentred);
+        if (kind == chosen)
+            dc.InvertRect(label);
+    }
+    dc.SelectPen(Pen::Solid(kCirclePen, Skin(kCircleColour)));
+    dc.SelectBrush(Brush::Hollow());
+    dc.Ellipse(layout_.circle);
+    if (chosen >= 1 && chosen <= kTrainingUnitKindCount)
+        CTeam::DrawTrainingUnitIcon(chosen, layout_.picture, dc);
+}

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/HeadlessModalRunner.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/ScriptedWindowSystem.h"
+#include "platform/WindowModalRunner.h"
+#include "screens/career/CoachingSkillDlg.h"
+#include "tests/screens/shell/PaintedTexts.h"
+#include "world/CoachingSkill.h"
+#include "world/Player.h"
+#include "world/Team.h"
+
+namespace coaching_skill_use_test {
+
+using Dlg = CCoachingSkillDlg;
+
+CCoachingSkill ClubSkill() {
+    CCoachingSkill s;
+    s.kinds = {16, 18, -16};
+    s.amounts = {4, 2, 3};
+    s.level = 5;
+    s.group = 1;
+    return s;
+}
+
+CCoachingSkill PlayerSkill(uint8_t rule) {
+    CCoachingSkill s;
+    s.kinds = {1, 5, -2};
+    s.amounts = {3, 2, 1};
+    s.level = 5;
+    s.group = 1;
+    s.isOnePlayer = 1;
+    s.selectionRule = rule;
+    s.ruleParam = 24;
+    return s;
+}
+
+int Lines(const std::string& log) { return static_cast<int>(std::count(log.begin(), log.end(), '\n')); }
+
+// A club of `size` players; the dialog plays on a scripted screen, each
+// step a click at a rectangle's centre, a timer tick or a look. When the
+// steps run out its timer fires as it falls due until the use is done.
+class CoachingSkillUse : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = SetWindowSystem(&screen); }
+    void TearDown() override { SetWindowSystem(previous_); }
+
+    void MakeClub(int size) {
+        for (int i = 0; i < size; ++i) {
+            auto p = std::make_unique<CPlayer>();
+            p->firstName = "First";
+            p->lastName = "Player" + std::to_string(i);
+            club.AddPlayer(std::move(p));
+        }
+    }
+    void Click(const Rect& r) {
+        screen.AddStep([this, &r] { dlg.OnLButtonDown(0, r.Center()); });
+    }
+    void Tick() {
+        screen.AddStep([this] { dlg.OnTimer(Dlg::kTimerId); });
+    }
+    void Look() {
+        screen.AddStep([this] { texts = PaintedTexts(dlg); });
+    }
+    void Step(std::function<void()> step) { screen.AddStep(std::move(step)); }
+    bool Run(const CCoachingSkill& skill) {
+        WindowModalRunner onScreen(screen, windowless);
+        ModalRunner* previous = SetModalRunner(&onScreen);
+        const bool used = dlg.Open(skill, club, "coaching skill use");
+        SetModalRunner(previous);
+        return used;
+    }
+    const CoachingSkillLayout& L() const { return dlg.PaintedLayout(); }
+
+    CTeam club;
+    ScriptedWindowSystem screen;
+    HeadlessModalRunner windowless;
+    Dlg dlg;
+    std::vector<std::string> texts;
+
+private:
+    WindowSystem* previous_ = nullptr;
+};
+
+// A one-player skill finds no player in an empty squad: the use is not
+// possible, says why, and neither a click nor a runner's OK uses it.
+TEST_F(CoachingSkillUse, NoCandidateMakesTheUseImpossible) {
+    const CCoachingSkill skill = PlayerSkill(0);
+    Look();
+    Click(L().use);
+    Click(L().close);
+    EXPECT_FALSE(Run(skill));
+    EXPECT_FALSE(dlg.UsePossible());
+    EXPECT_FALSE(dlg.UseStarted());
+    EXPECT_EQ(dlg.Reason(), "No player available for that skill.");
+    for (const char* text : {"use not possible", "No player available for that skill.", "effects player",
+                             "The motivation is increasing by 3 point(s).", "The form is decreasing by 1 point(s)."})
+        EXPECT_TRUE(Shows(texts, text)) << text;
+    EXPECT_FALSE(Shows(texts, "use skill"));
+
+    Dlg headless;
+    ModalRunner* previous = SetModalRunner(&windowless);
+    EXPECT_FALSE(headless.Open(skill, club, "coaching skill use"));
+    SetModalRunner(previous);
+    ASSERT_EQ(windowless.Records().size(), 1u);
+    EXPECT_EQ(windowless.Records()[0].extra, Dlg::kUseMode);
+    EXPECT_NE(windowless.Records()[0].text.find("No player available for that skill."), std::string::npos);
+}
+
+// Closed right after "use skill", before any tick, the use still carries
+// out every step and counts as used, whichever way the dialog closes.
+TEST_F(CoachingSkillUse, ClosingRightAfterTheStartRunsEveryStep) {
+    MakeClub(3);
+    const struct {
+        const char* what;
+        CCoachingSkill skill;
+        std::function<void(Dlg&)> close;
+        int steps;
+    } cases[] = {
+        {"club, close box", ClubSkill(), [](Dlg& d) { d.OnLButtonDown(0, d.PaintedLayout().close.Center()); }, 3},
+        {"player, Escape", PlayerSkill(0), [](Dlg& d) { d.OnCancel(); }, 3},
+        {"a downside alone, close box", [] { CCoachingSkill s = ClubSkill(); s.kinds = {0, 0, -19}; return s; }(),
+         [](Dlg& d) { d.OnLButtonDown(0, d.PaintedLayout().close.Center()); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(L().rows[1]);
+        Click(L().use);
+        Step([&] { c.close(dlg); });
+        EXPECT_TRUE(Run(c.skill));
+        EXPECT_TRUE(dlg.UseStarted());
+        EXPECT_EQ(dlg.StepCount(), c.steps);
+        EXPECT_EQ(dlg.StepsDone(), c.steps);
+    }
+}
+
+// Each tick carries out one slot into the log and the next result box; a
+// club's log keeps all three lines, a player's only the last two, the
+// line of a player chosen at random among them. Then "skill used" ends it.
+TEST_F(CoachingSkillUse, TheStepsFillTheLogAndTheResultBoxes) {
+    MakeClub(2);
+    const struct {
+        const char* what;
+        CCoachingSkill skill;
+        std::vector<int> linesAfterTicks;
+    } cases[] = {
+        {"club", ClubSkill(), {1, 2, 3}},
+        {"chosen player", PlayerSkill(0), {1, 2, 2}},
+        {"random player", PlayerSkill(1), {2, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> lines;
+        std::vector<int> filled;
+        std::vector<std::string> before;
+        Click(L().rows[0]);
+        Click(L().use);
+        for (int tick = 0; tick < 3; ++tick) {
+            Step([&] { before = PaintedTexts(dlg); });
+            Tick();
+            Step([&] {
+                lines.push_back(Lines(dlg.Log()));
+                filled.push_back(dlg.FilledResults());
+            });
+        }
+        Look();
+        Click(L().finish);
+        EXPECT_TRUE(Run(c.skill));
+        EXPECT_EQ(lines, c.linesAfterTicks);
+        EXPECT_EQ(filled, (std::vector<int>{1, 2, 3}));
+        EXPECT_FALSE(Shows(before, "skill used"));
+        EXPECT_TRUE(Shows(texts, "skill used"));
+        EXPECT_TRUE(dlg.UseFinished());
+        EXPECT_EQ(dlg.StepsDone(), 3);
+    }
+}
+
+// Left alone after "use skill", the dialog's timer runs one step every two
+// seconds until the skill is used.
+TEST_F(CoachingSkillUse, TheTimerRunsAStepEveryTwoSeconds) {
+    Step([this] { screen.Queue(InputEvent::Down(dlg.ClientToScreen(L().use.Center()))); });
+    EXPECT_TRUE(Run(ClubSkill()));
+    EXPECT_TRUE(dlg.UseFinished());
+    EXPECT_EQ(dlg.FilledResults(), 3);
+    EXPECT_EQ(screen.Now(), 3 * Dlg::kStepMs);
+}
+
+// The wheel and the scroll bar move the first row within 0 … candidates − 4;
+// with four candidates or fewer neither moves it.
+TEST_F(CoachingSkillUse, TheListScrollsWithinItsCandidates) {
+    const struct {
+        int players;
+        int wheelDown;
+        int afterWheelDown;
+        int afterBarMiddle;
+    } cases[] = {{3, 5, 0, 0}, {4, 5, 0, 0}, {5, 5, 1, 1}, {9, 3, 3, 3}, {9, 10, 5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        club.squad.clear();
+        MakeClub(c.players);
+        std::vector<int> first;
+        auto wheel = [&](int delta) {
+            return [&, delta] { dlg.OnMouseWheel(0, delta, dlg.ClientToScreen(L().rows[0].Center())); };
+        };
+        auto note = [&] { first.push_back(dlg.FirstRow()); };
+        for (int k = 0; k < c.wheelDown; ++k)
+            Step(wheel(-kWheelDelta));
+        Step(note);
+        Step(wheel(kWheelDelta * 20));
+        Step(note);
+        Click(L().scrollBar);
+        Step(note);
+        Step([&] { dlg.OnLButtonDown(0, {L().scrollBar.Center().x, L().scrollBar.top}); });
+        Step(note);
+        Click(L().close);
+        EXPECT_FALSE(Run(PlayerSkill(0)));
+        EXPECT_EQ(first, (std::vector<int>{c.afterWheelDown, 0, c.afterBarMiddle, 0}));
+    }
+}
+
+// A click on a row chooses its player, counted from the first row shown;
+// "use skill" acts on him.
+TEST_F(CoachingSkillUse, AClickedRowIsTheTarget) {
+    MakeClub(7);
+    Step([&] { dlg.OnMouseWheel(0, -2 * kWheelDelta, dlg.ClientToScreen(L().rows[0].Center())); });
+    Click(L().rows[2]);
+    Click(L().use);
+    Click(L().close);
+    EXPECT_TRUE(Run(PlayerSkill(0)));
+    EXPECT_EQ(dlg.Selected(), 4);
+    EXPECT_EQ(dlg.Target(), club.squad[4].get());
+}
+
+// Rule 1 chooses the player itself: a click on the list chooses nobody,
+// and "use skill" takes one of the candidates at random, named in the log.
+TEST_F(CoachingSkillUse, ARandomRuleChoosesACandidateAndSaysWhom) {
+    MakeClub(6);
+    std::set<const CPlayer*> chosen;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SeedRandom(seed * 0x9E3779B9u);
+        std::string log;
+        Click(L().rows[0]);
+        Click(L().use);
+        Step([&] { log = dlg.Log(); });
+        Click(L().close);
+        EXPECT_TRUE(Run(PlayerSkill(1)));
+        EXPECT_EQ(dlg.Selected(), -1);
+        ASSERT_NE(dlg.Target(), nullptr);
+        EXPECT_EQ(log, dlg.Target()->GetDisplayName(false) + " selected.\n");
+        chosen.insert(dlg.Target());
+    }
+    ResetRandom();
+    EXPECT_GT(chosen.size(), 2u);
+}
+
+// A runner without a window: OK uses the skill on the candidate its choice
+// names, or the first; cancel leaves it unused.
+TEST_F(CoachingSkillUse, ARunnerWithoutAWindowUsesTheSkillOnOk) {
+    MakeClub(3);
+    const struct {
+        const char* what;
+        ModalAnswer answer;
+        bool used;
+        int target;
+    } cases[] = {
+        {"OK", ModalAnswer::Ok(), true, 0},
+        {"choice", ModalAnswer::Choice(2), true, 2},
+        {"choice beyond the list", ModalAnswer::Choice(3), false, -1},
+        {"cancel", ModalAnswer::Cancel(), false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        windowless.Script(c.answer);
+        ModalRunner* previous = SetModalRunner(&windowless);
+        EXPECT_EQ(dlg.Open(PlayerSkill(0), club, "use"), c.used);
+        SetModalRunner(previous);
+        EXPECT_EQ(dlg.Target(), c.target < 0 ? nullptr : club.squad[static_cast<size_t>(c.target)].get());
+        EXPECT_EQ(dlg.StepsDone(), c.used ? 3 : 0);
+    }
+    EXPECT_EQ(windowless.Records().back().choiceLabels,
+              (std::vector<std::string>{"First Player0", "First Player1", "First Player2"}));
+}
+
+}  // namespace coaching_skill_use_test
