@@ -209,8 +209,9 @@ TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
             SCOPED_TRACE(column);
             const Rect& frame = l.columns[static_cast<size_t>(column)];
             EXPECT_EQ(frame.Intersect(area), frame);
-            if (column > 0)
+            if (column > 0) {
                 EXPECT_EQ(frame.left, l.columns[static_cast<size_t>(column - 1)].right);
+            }
             for (int row = 1; row <= m.match.sheetSize; ++row) {
                 const Rect line = l.Line(column, row);
                 const Rect name = l.NameCell(column, row);
