@@ -14,17 +14,8 @@ source "$(dirname "$0")/real-window-lib.sh"
 # Sends the signal $1 and fails unless the program has ended with 0 ten
 # seconds later, a second for the ending and the rest for a loaded machine.
 ends_on() {
-    local end
     kill "-$1" "$pid"
-    end=$(deadline 10)
-    while before "$end"; do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program $2"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "the program ended by $1 $2 with $status"
+    program_ends 10 "by $1 $2"
 }
 
 start_program --club "$club"

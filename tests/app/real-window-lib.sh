@@ -438,6 +438,20 @@ run_until_dialog() {
     fail "no $1 \"$2\" came"
 }
 
+# Waits $1 seconds at most for the program to end; fails unless it has
+# ended, and with 0 ("$2" says when or how it was to end).
+program_ends() {
+    local end status
+    end=$(deadline "$1")
+    while before "$end" && kill -0 "$pid" 2>/dev/null; do
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end $2"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the program ended $2 with $status"
+}
+
 # Escape asks to quit and Return confirms; a box of the running game (a
 # warning, a report) may stand first, which Escape closes, and the next
 # round asks to quit. Fails unless the program ends with 0.

@@ -14,18 +14,9 @@ source "$(dirname "$0")/real-window-lib.sh"
 # Starts the program with the probe and the arguments given; fails unless
 # it ends with 0 within a minute, its figures printed.
 probe() {
-    local end
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --startup-probe-quit "$@" 2> "$work/stderr" &
     pid=$!
-    end=$(deadline 60)
-    while before "$end"; do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end after its first picture ($*)"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with $status ($*)"
+    program_ends 60 "after its first picture ($*)"
     grep -Eq "^corvanta: startup probe: first frame [0-9]+ ms after process start, peak RSS [0-9]+ MiB$" \
         "$work/stderr" || fail "no start-up figures ($*): $(cat "$work/stderr")"
 }
