@@ -1,4 +1,7 @@
 #include "app/MatchScreenPanels.h"
+
+#include <algorithm>
+
 #include "ui/PaintSettings.h"
 #include "ui/SkinFiles.h"
 #include "ui/Shading.h"
@@ -19,6 +22,17 @@ constexpr int kMoveBits = 3;
 // front of the goal area, the goalkeeper (k = 6) in the other goal.
 constexpr Point kFigureSpots[kFiguresPerSide] = {{88, 10}, {70, 25}, {66, 50}, {70, 75}, {88, 90}, {82, 50}, {4, 50}};
 
+// A figure's move: the bits of its side's half of the moves from three
+// times its number on, as many as the half still holds (the line player
+// has one, the goalkeeper none).
+uint32_t FigureMove(uint32_t moves, bool away, int i) {
+    const int bit = kMoveBits * i;
+    const int width = std::min(kMoveBits, kAwayFiguresShift - bit);
+    if (width <= 0)
+        return 0;
+    return (moves >> ((away ? kAwayFiguresShift : 0) + bit)) & ((1u << width) - 1);
+}
+
 // Bit k of the figures: figure k of the home side for k < 7, of the away
 // side, mirrored, from 7 on. A moving figure stands a little forward.
 void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figures& f, const CMatch& m) {
@@ -28,7 +42,7 @@ void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figure
             continue;
         const bool away = k >= kFiguresPerSide;
         const int i = k % kFiguresPerSide;
-        const uint32_t move = (f.moves >> ((away ? kAwayFiguresShift : 0) + kMoveBits * i)) & ((1u << kMoveBits) - 1);
+        const uint32_t move = FigureMove(f.moves, away, i);
         int x = kFigureSpots[i].x - static_cast<int>(move);
         if (away)
             x = 100 - x;

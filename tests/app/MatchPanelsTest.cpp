@@ -4,8 +4,12 @@
 #include <string>
 
 #include "app/MatchScreenPanels.h"
+#include "engine/MatchReport.h"
+#include "platform/GameOptions.h"
 #include "platform/RecordingDeviceContext.h"
 #include "ui/SkinFiles.h"
+#include "world/Match.h"
+#include "world/Team.h"
 
 namespace match_panels_test {
 
@@ -97,6 +101,32 @@ TEST(MatchCourtPanel, TheCourtPictureIsStretchedOverThePanel) {
                                   court.Center()})
                 EXPECT_EQ(surface.GetPixel(p.x, p.y) == kCourtColour, shown) << p.x << ',' << p.y;
         }
+}
+
+// Every figure of both sides stands on the court with every move bit set:
+// the line players hold fewer of them than the others, the goalkeepers none.
+TEST(MatchCourtPanel, EveryFigureStandsOnTheCourtWhateverItsMoves) {
+    g_matchLineWords = {0x3FFF};
+    g_matchLineValues = {0xFFFFFFFF};
+    uint32_t options = kOptMatchDetails;
+    g_pOptions = &options;
+    CourtReport report;
+    report.ShowNext();
+    ASSERT_EQ(report.CurrentFigures().players, 0x3FFF);
+    CTeam home, away;
+    home.homeColour = Rgb(250, 250, 0);
+    away.awayColour = Rgb(0, 250, 250);
+    CMatch match;
+    match.home.team = &home;
+    match.away.team = &away;
+
+    const Rect court{100, 266, 900, 466};
+    Bitmap surface(1280, 800, kBlack);
+    DeviceContext dc(&surface);
+    DrawCourtPanel(dc, court, report, true, &match, Bitmap{});
+    for (const Point p : {Point{court.left - 1, court.Center().y}, Point{court.right, court.Center().y},
+                          Point{court.Center().x, court.top - 1}, Point{court.Center().x, court.bottom}})
+        EXPECT_EQ(surface.GetPixel(p.x, p.y), kBlack) << p.x << ',' << p.y;
 }
 
 }  // namespace match_panels_test
