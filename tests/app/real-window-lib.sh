@@ -453,22 +453,26 @@ program_ends() {
 }
 
 # Escape asks to quit and Return confirms; a box of the running game (a
-# warning, a report) may stand first, which Escape closes, and the next
-# round asks to quit. Fails unless the program ends with 0.
+# warning, a report, a dialog) may stand first, which Escape closes, and
+# the next round asks to quit. Each key waits for what the one before it
+# brings: on a loaded machine a Return sent before the question has come
+# would be lost, and the next round's Escape would take the question away.
+# Fails unless the program ends with 0.
 quit_program() {
-    for _ in 1 2 3 4; do
+    local shown end
+    for _ in 1 2 3 4 5; do
+        shown=$(dialog)
         xdotool key Escape
-        sleep 0.5
+        wait_until '[ "$(dialog)" != "$shown" ]' 10
+        [ "$(dialog)" = - ] && continue
         xdotool key Return
-        for _ in $(seq 20); do
-            kill -0 "$pid" 2>/dev/null || break 2
+        end=$(deadline 5)
+        while before "$end" && kill -0 "$pid" 2>/dev/null; do
             sleep 0.1
         done
+        kill -0 "$pid" 2>/dev/null || break
     done
-    kill -0 "$pid" 2>/dev/null && fail "Escape and OK did not end the program"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with $status"
+    program_ends 1 "by Escape and OK"
 }
 
 # The world editor, which "edit game data" opens on the start screen (a
