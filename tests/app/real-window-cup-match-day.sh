@@ -68,12 +68,18 @@ for r in 7 6 5 4 3; do
 done
 taker=$(field lineup $line_player)
 [ "$taker" != "$before" ] || fail "no player of the list took the filled place"
-on_bench=0
-for slot in $(seq $first_bench $last_slot); do
-    [ "$(field lineup "$slot")" = "$before" ] && on_bench=1
-done
-[ "$on_bench" = 1 ] || fail "the line player who stood there did not go to the bench"
-[ "$(field filled 0)" = "$full" ] || fail "the sheet has $(field filled 0) places filled, not $full"
+# The bench and the count are read until they hold: on a loaded machine
+# the trace line read above may come before the one that shows the whole
+# drop.
+on_bench() {
+    local slot
+    for slot in $(seq $first_bench $last_slot); do
+        [ "$(field lineup "$slot")" = "$before" ] && return 0
+    done
+    return 1
+}
+wait_until on_bench || fail "the line player who stood there did not go to the bench"
+wait_until '[ "$(field filled 0)" = "$full" ]' || fail "the sheet has $(field filled 0) places filled, not $full"
 
 kick_off
 escape_holds_the_match
