@@ -16,22 +16,23 @@ source scripts/side-by-side.sh
 stage "packages" bash scripts/install-packages.sh
 stage "layer includes" bash scripts/check-layers.sh
 stage "build" bash scripts/build.sh
-# The unit tests run a suite a process; the programs on a virtual display
-# mostly wait for the game's timers and the pointer, so several of them
-# share a core. A program steered by a pointer on a machine busy with other
-# work may still miss its time now and then: a failed one runs once more,
-# and the output of the failed run is printed all the same.
+# The unit tests run a suite a process.
 stage "unit and tool tests, a suite a process" \
   ctest --test-dir build -LE real-window -j "$(nproc)" --output-on-failure
-# Those programs leave much of the machine idle: every header is compiled
-# on its own beside them, at the lowest priority, so that the programs'
-# timers and pointers keep their time.
-# Four programs to a core, but not more than sixteen at once: each brings a
-# display server, and many together leave a program's timers late.
+
+# The programs on a virtual display mostly wait for the game's timers and
+# the pointer, so several share a core: four to a core, but not more than
+# sixteen at once, as each brings a display server and many together leave
+# a program's timers late.
 real_window_jobs() {
   local jobs=$((4 * $(nproc)))
   echo $((jobs < 16 ? jobs : 16))
 }
+# They leave much of the machine idle: every header is compiled on its own
+# beside them, at the lowest priority, so that the programs keep their
+# time. A program steered by a pointer on a machine busy with other work
+# may still miss its time now and then: a failed one runs once more, and
+# the output of the failed run is printed all the same.
 real_window_tests_and_headers() {
   local headers status=0
   nice -n 19 cmake --build build -j "$(nproc)" --target corvanta_header_check > build/header-check.log 2>&1 &
