@@ -73,7 +73,7 @@ void CGameView::StartUp() {
     if (ReadWorldFile()) {
         startPicture_.Show();
         variantWorldExists_ =
-            std::filesystem::exists(ResolvePath(kVariantWorldPrefix + worldFileName_));
+            std::filesystem::exists(ResolvePath(worldFolder_ + kVariantWorldPrefix + worldFileName_));
         LoadConfig();
         ReadHighscoreFile(kHighscorePath, g_highscores);
         if (state_.options & kOptWomensGame) {
@@ -108,27 +108,32 @@ void CGameView::PublishMembers() {
     g_pStatusLines = &statusLines_;
 }
 
-// A missing world may be picked among the program folder's world files; when
-// the player cancels, or his file does not open, the game goes on with an
-// empty world, on which no game starts.
+// A missing world may be picked anywhere on the disk; when the player
+// cancels, or his file does not open, the game goes on with an empty world,
+// on which no game starts. A world read from elsewhere is read from there
+// again for each new game and the editor, its variant beside it; the skin,
+// the sounds, the options and the saves stay the program folder's.
 bool CGameView::ReadWorldFile() {
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile);
-    std::string chosen;
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(WorldFilePath(), CWorld::kLongestFile);
+    std::optional<std::string> picked;
     if (!file) {
-        const std::optional<std::string> picked = AskForWorldFile();
+        picked = AskForWorldFile();
         if (picked)
             file = DiskFile::OpenRead(*picked, CWorld::kLongestFile);
         if (!file)
             return true;
-        chosen = *picked;
     }
+    const size_t slash = picked ? picked->rfind('\\') : std::string::npos;
+    const std::string name = !picked ? worldFileName_ : slash == std::string::npos ? *picked : picked->substr(slash + 1);
     if (!world_->Read(*file, 0)) {
-        TellWorldUnreadable(chosen.empty() ? worldFileName_ : chosen);
+        TellWorldUnreadableAtStartUp(name);
         world_->Clear();
         return false;
     }
-    if (!chosen.empty())
-        worldFileName_ = chosen;
+    if (picked) {
+        worldFolder_ = picked->substr(0, slash == std::string::npos ? 0 : slash + 1);
+        worldFileName_ = name;
+    }
     return true;
 }
 

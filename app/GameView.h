@@ -166,6 +166,10 @@ public:
     GameMusic& Music() { return music_; }
     CStartPictureDlg& StartPicture() { return startPicture_; }
     const std::string& WorldFileName() const { return worldFileName_; }
+    // The folder of the world file, a stored path (empty: the program
+    // folder's); a world picked elsewhere at start-up moves it there.
+    const std::string& WorldFolder() const { return worldFolder_; }
+    std::string WorldFilePath() const { return worldFolder_ + worldFileName_; }
     int ScreenId() const { return screenId_; }
     bool Running() const { return running_; }
     // 0 when the next tick of the day timer begins a new day.
@@ -349,6 +353,7 @@ private:
     GameMusic music_{state_.music, *this};
     CStartPictureDlg startPicture_;
     WindowSkinBitmaps skin_;
+    std::string worldFolder_;
     std::string worldFileName_ = kWorldFileName;
     bool variantWorldExists_ = false;
 

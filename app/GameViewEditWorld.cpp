@@ -12,14 +12,14 @@ void CGameView::EditWorld() {
     dayWork_.Clear();
     world_->Clear();
     // No editor: its OK would write an empty world over the file it could not read.
-    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile); file && !world_->Read(*file, 0)) {
+    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(WorldFilePath(), CWorld::kLongestFile); file && !world_->Read(*file, 0)) {
         TellWorldNotLoadedForEditing(worldFileName_);
         world_->Clear();
         Invalidate();
         return;
     }
     if (world_->Edit()) {
-        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(worldFileName_);
+        std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(WorldFilePath());
         if (!file || !world_->Write(*file, 0) || !file->Commit())
             TellWorldNotSaved(worldFileName_);
     }

@@ -71,7 +71,7 @@ void CGameView::BeginNewGame() {
 void CGameView::StartNewGame() {
     ClearGame();
     world_->Clear();
-    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(worldFileName_, CWorld::kLongestFile);
+    std::unique_ptr<DiskFile> file = DiskFile::OpenRead(WorldFilePath(), CWorld::kLongestFile);
     if (!file || !world_->Read(*file, 0) || !HasAnyClub(*world_)) {
         TellWorldUnreadable(worldFileName_);
         world_->Clear();

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/GameMusic.h"
+#include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Input.h"
+#include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "screens/shell/FileBrowserDlg.h"
 #include "ui/DialogUnits.h"
@@ -33,6 +35,7 @@ constexpr Rect kSearchTextUnits{310, 265, 410, 279};
 // A start title is looked for among the files of its own type; the
 // program's start title is an mp3.
 constexpr const char* kDefaultStartType = "mp3";
+constexpr int kTooLongIcon = 1;
 
 bool SameFolder(const std::string& a, const std::string& b) { return LowerCp1252(a) == LowerCp1252(b); }
 
@@ -46,6 +49,16 @@ std::string TypeOf(const std::string& path) {
     const std::string name = path.substr(FolderOf(path).size());
     const size_t point = name.rfind('.');
     return IsMusicFileType(name) && point != std::string::npos ? name.substr(point + 1) : kDefaultStartType;
+}
+
+// The options file keeps a path of kLongestStoredString characters at most;
+// a longer one would leave every option unsaved, so it is not taken.
+bool FitsTheOptionsFile(const std::string& path) {
+    if (path.size() <= kLongestStoredString)
+        return true;
+    TellPlayer({"sound options", "The path '" + path + "' is too long to be kept. A path may have 255 characters at most.",
+                MSG_YELLOW | MSG_OK | MSG_MESSAGE, kTooLongIcon});
+    return false;
 }
 
 }  // namespace
@@ -157,22 +170,25 @@ void CSoundOptionsDlg::OnUseStandardFolder() {
 }
 
 // The files of the start title's type in its folder (the shown folder's
-// while the program's start title plays).
+// while the program's start title plays); the walk may go anywhere.
 void CSoundOptionsDlg::OnSearchStartTitle() {
     const std::string current = startTitle_.GetText();
     CFileBrowserDlg browser;
     browser.title = "select starting sound";
+    browser.walksFolders = true;
     const std::string folder = current.empty() ? ShownFolder() : FolderOf(current);
-    if (browser.Open(FileBrowserMode::Load, current.empty() ? kDefaultStartType : TypeOf(current), folder))
+    if (browser.Open(FileBrowserMode::Load, current.empty() ? kDefaultStartType : TypeOf(current), folder) &&
+        FitsTheOptionsFile(browser.GetFullPath()))
         startTitle_.SetText(browser.GetFullPath());
     Invalidate();
 }
 
-// The browser offers the program folder's sub-folders.
+// The walk begins in the shown folder and may go anywhere.
 void CSoundOptionsDlg::OnSearchFolder() {
     CFileBrowserDlg browser;
     browser.title = "select file from sound folder";
-    if (browser.Open(FileBrowserMode::Load, "", "")) {
+    browser.walksFolders = true;
+    if (browser.Open(FileBrowserMode::Load, "", ShownFolder()) && FitsTheOptionsFile(browser.GetFullPath())) {
         const std::string chosen = browser.GetFullPath();
         if (!chosen.empty() && !SameFolder(chosen, folder_.GetText())) {
             folder_.SetText(chosen);

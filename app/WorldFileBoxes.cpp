@@ -1,6 +1,7 @@
 #include "app/WorldFileBoxes.h"
 
 #include "app/MessageDlg.h"
+#include "platform/SystemMessage.h"
 #include "screens/shell/FileBrowserDlg.h"
 
 namespace {
@@ -8,6 +9,12 @@ namespace {
 constexpr const char* kProgramFolder = "";
 constexpr int kBoxErrorIcon = 1;
 constexpr const char* kWorldNotLoadedTitle = "world could not be loaded";
+// The system's box has the program's name for its caption.
+constexpr const char* kProgramName = "Corvanta";
+
+std::string UnreadableWorldText(const std::string& fileName) {
+    return "The file '" + fileName + "'cannot be loaded. It's not possible to play this game.";
+}
 
 void TellWorldFileError(const char* title, const std::string& text) {
     CMessageDlg box;
@@ -21,14 +28,18 @@ void TellWorldFileError(const char* title, const std::string& text) {
 std::optional<std::string> AskForWorldFile() {
     CFileBrowserDlg browser;
     browser.title = kMissingWorldTitle;
+    browser.walksFolders = true;
     if (!browser.Open(FileBrowserMode::Load, kWorldExtension, kProgramFolder))
         return std::nullopt;
     return browser.GetFullPath();
 }
 
 void TellWorldUnreadable(const std::string& fileName) {
-    TellWorldFileError(kWorldNotLoadedTitle,
-                       "The file '" + fileName + "'cannot be loaded. It's not possible to play this game.");
+    TellWorldFileError(kWorldNotLoadedTitle, UnreadableWorldText(fileName));
+}
+
+void TellWorldUnreadableAtStartUp(const std::string& fileName) {
+    ShowSystemMessage(kProgramName, UnreadableWorldText(fileName));
 }
 
 void TellWorldNotLoadedForEditing(const std::string& fileName) {

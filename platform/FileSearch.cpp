@@ -47,14 +47,13 @@ bool Matches(const FoundFile& f, const std::string& type) {
     return !f.folder && EndsWithType(f.name, type);
 }
 
-}  // namespace
-
-std::vector<FoundFile> FindFiles(const std::string& storedFolder, const std::string& type, size_t limit) {
+template <class Wanted>
+std::vector<FoundFile> FindEntries(const std::string& storedFolder, size_t limit, Wanted wanted) {
     std::vector<FoundFile> found;
     std::error_code error;
     for (fs::directory_iterator it(ResolvePath(storedFolder), error), end; !error && it != end; it.increment(error)) {
         std::optional<FoundFile> f = Describe(it->path());
-        if (f && Matches(*f, type))
+        if (f && wanted(*f))
             found.push_back(std::move(*f));
     }
     std::sort(found.begin(), found.end(),
@@ -62,6 +61,16 @@ std::vector<FoundFile> FindFiles(const std::string& storedFolder, const std::str
     if (found.size() > limit)
         found.resize(limit);
     return found;
+}
+
+}  // namespace
+
+std::vector<FoundFile> FindFiles(const std::string& storedFolder, const std::string& type, size_t limit) {
+    return FindEntries(storedFolder, limit, [&](const FoundFile& f) { return Matches(f, type); });
+}
+
+std::vector<FoundFile> FindSubFolders(const std::string& storedFolder, size_t limit) {
+    return FindEntries(storedFolder, limit, [](const FoundFile& f) { return f.folder && !f.name.starts_with('.'); });
 }
 
 std::optional<FoundFile> FindFile(const std::string& storedPath) { return Describe(ResolvePath(storedPath)); }

@@ -26,5 +26,9 @@ struct FoundFile {
 // the folder does not exist.
 std::vector<FoundFile> FindFiles(const std::string& storedFolder, const std::string& type, size_t limit);
 
+// Every sub-folder of the folder at a stored path but the hidden ones (a
+// name beginning with a point), at most `limit`, ordered as FindFiles does.
+std::vector<FoundFile> FindSubFolders(const std::string& storedFolder, size_t limit);
+
 // The file or folder at a stored path; none when there is nothing there.
 std::optional<FoundFile> FindFile(const std::string& storedPath);

@@ -59,7 +59,7 @@ std::vector<std::string> SplitComponents(const std::string& utf8) {
 
 fs::path ResolvePath(const std::string& storedPath) {
     const std::string utf8 = Cp1252ToUtf8(storedPath);
-    const bool absolute = !utf8.empty() && utf8[0] == '/';
+    const bool absolute = !utf8.empty() && (utf8[0] == '/' || utf8[0] == '\\');
     fs::path result = absolute ? fs::path("/") : ProgramFolder();
     for (const std::string& part : SplitComponents(utf8)) {
         if (part == "." || part == "..")
@@ -68,6 +68,21 @@ fs::path ResolvePath(const std::string& storedPath) {
             result /= FindEntry(result, part);
     }
     return result;
+}
+
+std::string ToStoredPath(const fs::path& path, bool folder) {
+    const fs::path whole = fs::absolute(path).lexically_normal();
+    const fs::path inside = whole.lexically_relative(ProgramFolder().lexically_normal());
+    const bool relative = !inside.empty() && *inside.begin() != "..";
+    std::string stored = relative ? std::string() : "\\";
+    for (const fs::path& part : relative ? inside : whole.relative_path()) {
+        if (part.empty() || part == ".")
+            continue;
+        stored += Utf8ToCp1252(part.string()) + "\\";
+    }
+    if (!folder && !stored.empty())
+        stored.pop_back();
+    return stored;
 }
 
 bool IsPlainFileName(const std::string& name) {

@@ -4,10 +4,15 @@
 #include <string>
 
 // Paths as the game stores them: code page 1252, backslashes, any case,
-// relative to the program folder ("Save\auto.ksv", "Bitmaps\Original\").
-// ResolvePath maps them onto the file system: "\" becomes "/", each existing
-// component is found without regard to case, the rest is kept as given.
+// relative to the program folder ("Save\auto.ksv", "Bitmaps\Original\"),
+// or from the root of the disk when they begin with a separator
+// ("\home\anna\Music\", "/home/anna/Music/"). ResolvePath maps them onto
+// the file system: "\" becomes "/", each existing component is found without
+// regard to case, the rest is kept as given.
 std::filesystem::path ResolvePath(const std::string& storedPath);
+// The stored path of a place on the disk: relative to the program folder
+// when it lies inside it, else from the root; a folder's ends with "\".
+std::string ToStoredPath(const std::filesystem::path& path, bool folder);
 
 // Whether a name the user typed names a file of its own inside the folder
 // it is meant for: not empty, no path separator, no drive's colon, no

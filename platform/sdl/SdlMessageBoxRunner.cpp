@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/SystemMessage.h"
 #include "platform/TerminationSignals.h"
 #include "platform/Text.h"
 
@@ -16,6 +17,8 @@ constexpr int kCancelButton = -2;
 
 bool SdlMessageBoxRunner::Run(ModalDialog& dialog) {
     ModalRecord record = dialog.Describe();
+    if (record.kind == kSystemMessageKind)
+        return ShowSimple(record);
     std::vector<std::string> labels;
     std::vector<SDL_MessageBoxButtonData> buttons;
     for (const std::string& label : record.choiceLabels)
@@ -48,4 +51,14 @@ bool SdlMessageBoxRunner::Run(ModalDialog& dialog) {
                                                   : ModalAnswer::Choice(pressed);
     dialog.Accept(answer);
     return answer.ok;
+}
+
+// OK alone, which Return and Escape both press.
+bool SdlMessageBoxRunner::ShowSimple(const ModalRecord& record) {
+    const std::string title = Cp1252ToUtf8(record.title);
+    const std::string text = Cp1252ToUtf8(record.text);
+    DefaultTerminationSignals endAtOnce;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent_) != 0)
+        std::fprintf(stderr, "corvanta: %s: %s (%s)\n", title.c_str(), text.c_str(), SDL_GetError());
+    return true;
 }

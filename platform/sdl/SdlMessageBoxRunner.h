@@ -6,7 +6,8 @@ struct SDL_Window;
 
 // Shows a dialog that has no window of its own as the system's plain
 // message box: its title and text, its choice buttons or OK and Cancel.
-// Return is OK, Escape cancel. Modeless boxes without a window are not shown;
+// Return is OK, Escape cancel; a system message (SystemMessage.h) has OK
+// alone. Modeless boxes without a window are not shown;
 // a box the desktop cannot show is written to the error stream and cancelled.
 class SdlMessageBoxRunner : public ModalRunner {
 public:
@@ -18,5 +19,7 @@ public:
     void CloseModeless(ModalDialog&) override {}
 
 private:
+    bool ShowSimple(const ModalRecord& record);
+
     SDL_Window* parent_;
 };

@@ -1,12 +1,16 @@
 #include "screens/shell/FileBrowserDlg.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/Path.h"
 #include "platform/PlayerMessages.h"
+#include "platform/Text.h"
 #include "ui/CrestBitmap.h"
 #include "ui/DialogUnits.h"
 #include "ui/SkinFiles.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -16,6 +20,8 @@ constexpr size_t kShortestFolderName = 2;
 // The kinds known by their type, in the order of their icons: continent,
 // nation, league, team, player and cup exports, save games, bitmaps, folders.
 constexpr const char* kFileKinds[kFileKindCount] = {"kkn", "knt", "klg", "kmn", "ksp", "kpk", "ksv", "bmp", ""};
+constexpr int kFolderIconColumn = (kFileKindCount - 1) * kFileKindIconSide;
+constexpr const char* kUpEntry = "..";
 
 // The question before a file is overwritten: OK and cancel, "message" lit,
 // the asking face.
@@ -47,6 +53,13 @@ bool CFileBrowserDlg::Open(FileBrowserMode mode, const std::string& extension, c
     mode_ = mode;
     extension_ = extension;
     folder_ = folder;
+    chosen_ = false;
+    chosenPath_.clear();
+    if (walksFolders) {
+        std::error_code error;
+        const fs::path start = ResolvePath(folder);
+        folder_ = ToStoredPath(fs::is_directory(start, error) ? start : ProgramFolder(), true);
+    }
     BuildList();
     LoadBitmapFromFile(kFileKindIconsPath, kindIcons_);
     iconColumn_.reset();
@@ -58,6 +71,8 @@ bool CFileBrowserDlg::Open(FileBrowserMode mode, const std::string& extension, c
     selectionShown_ = false;
     if (!CurrentModalRunner().Run(*this))
         return false;
+    if (walksFolders)
+        return chosen_;
     return mode_ == FileBrowserMode::Save ? IsPlainFileName(chosenName) : HasValidSelection();
 }
 
@@ -65,18 +80,38 @@ bool CFileBrowserDlg::Open(FileBrowserMode mode, const std::string& extension, c
 // one character goes with the dot entries a file search brings.
 void CFileBrowserDlg::BuildList() {
     entries_.clear();
+    folderCount_ = 0;
+    if (walksFolders) {
+        const fs::path shown = ResolvePath(folder_);
+        if (shown.has_relative_path())
+            entries_.push_back(kUpEntry);
+        for (const FoundFile& f : FindSubFolders(folder_, kMaxEntries - 1))
+            entries_.push_back(f.name);
+        folderCount_ = EntryCount();
+        if (extension_.empty())
+            return;
+    }
+    const size_t firstFile = entries_.size();
     for (const FoundFile& f : FindFiles(folder_, extension_, kMaxEntries))
-        entries_.push_back(f.title);
-    SortByFirstCharacter(entries_);
+        if (entries_.size() < kMaxEntries)
+            entries_.push_back(f.title);
+    std::vector<std::string> files(entries_.begin() + static_cast<std::ptrdiff_t>(firstFile), entries_.end());
+    SortByFirstCharacter(files);
+    std::copy(files.begin(), files.end(), entries_.begin() + static_cast<std::ptrdiff_t>(firstFile));
     if (extension_.empty())
         std::erase_if(entries_, [](const std::string& e) { return e.size() < kShortestFolderName; });
 }
 
 std::string CFileBrowserDlg::GetFileName() const {
+    if (walksFolders) {
+        const size_t end = chosenPath_.ends_with('\\') ? chosenPath_.size() - 1 : chosenPath_.size();
+        const size_t slash = end == 0 ? std::string::npos : chosenPath_.rfind('\\', end - 1);
+        return chosenPath_.substr(slash == std::string::npos ? 0 : slash + 1);
+    }
     return extension_.empty() ? chosenName + "\\" : chosenName + "." + extension_;
 }
 
-std::string CFileBrowserDlg::GetFullPath() const { return folder_ + GetFileName(); }
+std::string CFileBrowserDlg::GetFullPath() const { return walksFolders ? chosenPath_ : folder_ + GetFileName(); }
 
 std::string CFileBrowserDlg::ShownTitle() const {
     if (!title.empty())
@@ -86,6 +121,15 @@ std::string CFileBrowserDlg::ShownTitle() const {
 
 std::string CFileBrowserDlg::StoredPathOf(const std::string& name) const {
     return extension_.empty() ? folder_ + name : folder_ + name + "." + extension_;
+}
+
+std::optional<int> CFileBrowserDlg::IconColumnOf(int entry) const {
+    return IsFolderEntry(entry) ? std::optional<int>(kFolderIconColumn) : iconColumn_;
+}
+
+// The shown folder as the player's system writes it.
+std::string CFileBrowserDlg::ShownFolderText() const {
+    return walksFolders ? Utf8ToCp1252(ResolvePath(folder_).string()) : folder_;
 }
 
 ModalRecord CFileBrowserDlg::Describe() const {
@@ -102,6 +146,16 @@ ModalRecord CFileBrowserDlg::Describe() const {
 void CFileBrowserDlg::Accept(const ModalAnswer& answer) {
     if (!answer.ok)
         return;
+    if (walksFolders) {
+        std::string text = answer.inputText.value_or("");
+        if (answer.choice && *answer.choice >= 0 && *answer.choice < EntryCount()) {
+            selection_ = *answer.choice;
+            text = entries_[selection_];
+        }
+        if (const std::optional<fs::path> target = WalkTarget(text))
+            Choose(*target);
+        return;
+    }
     if (mode_ == FileBrowserMode::Save) {
         if (answer.inputText)
             chosenName = *answer.inputText;
@@ -131,10 +185,12 @@ void CFileBrowserDlg::OnInitDialog() {
 
 void CFileBrowserDlg::OnShowWindow(bool show) {
     if (show)
-        nameLine_.SetReadOnly(mode_ == FileBrowserMode::Load);
+        nameLine_.SetReadOnly(mode_ == FileBrowserMode::Load && !walksFolders);
 }
 
 void CFileBrowserDlg::OnOK() {
+    if (walksFolders)
+        return WalkOn(nameLine_.GetText(), false);
     chosenName = nameLine_.GetText();
     if (!RefusesChosenName())
         EndModal(true);
@@ -151,6 +207,8 @@ bool CFileBrowserDlg::RefusesChosenName() const {
 // A name that differs from an entry only in its capitals is no entry: the
 // question is asked for the exact name alone.
 void CFileBrowserDlg::OnOkPicture() {
+    if (walksFolders)
+        return WalkOn(nameLine_.GetText(), true);
     bool confirmed = HasValidSelection();
     if (mode_ == FileBrowserMode::Save) {
         chosenName = nameLine_.GetText();
@@ -203,7 +261,11 @@ bool CFileBrowserDlg::OnListClick(Point p) {
 void CFileBrowserDlg::OnLButtonDblClk(unsigned flags, Point p) {
     if (controls_.OnLButtonDblClk(flags, p))
         return Invalidate();
-    if (mode_ == FileBrowserMode::Load && layout_.list.Contains(p) && HasValidSelection())
+    if (mode_ != FileBrowserMode::Load || !layout_.list.Contains(p) || !HasValidSelection())
+        return;
+    if (walksFolders)
+        WalkOn(entries_[selection_], false);
+    else
         EndModal(true);
 }
 
@@ -251,10 +313,67 @@ void CFileBrowserDlg::ShowSelection() {
     selectionShown_ = true;
     details_.reset();
     preview_ = Bitmap();
-    if (extension_ == kBitmapType) {
+    if (IsFolderEntry(selection_)) {
+        details_ = FindFile(folder_ + chosenName);
+    } else if (extension_ == kBitmapType) {
         previewSource_ = LoadCrestBitmap(StoredPathOf(chosenName), preview_);
         previewSize_ = PreviewSize({layout_.info.Width(), layout_.info.Height()}, previewSource_);
     } else {
         details_ = FindFile(StoredPathOf(chosenName));
     }
+}
+
+// A selected file's entry is its name without the type; a typed name
+// without it is tried with it.
+std::optional<fs::path> CFileBrowserDlg::WalkTarget(const std::string& text) const {
+    if (text.empty())
+        return extension_.empty() ? std::optional<fs::path>(ResolvePath(folder_)) : std::nullopt;
+    const bool fromRoot = text[0] == '/' || text[0] == '\\';
+    std::string stored = fromRoot ? text : folder_ + text;
+    if (HasValidSelection() && !IsFolderEntry(selection_) && text == entries_[selection_])
+        stored += "." + extension_;
+    std::error_code error;
+    const fs::path target = ResolvePath(stored).lexically_normal();
+    if (fs::exists(target, error))
+        return target;
+    const fs::path typed = ResolvePath(stored + "." + extension_).lexically_normal();
+    if (!extension_.empty() && fs::is_regular_file(typed, error))
+        return typed;
+    return std::nullopt;
+}
+
+// Enter and a double click enter a folder the text names; the OK picture
+// takes it when a folder is wanted. A text that names nothing does nothing.
+void CFileBrowserDlg::WalkOn(const std::string& text, bool okPicture) {
+    const std::optional<fs::path> target = WalkTarget(text);
+    if (!target)
+        return;
+    std::error_code error;
+    if (fs::is_directory(*target, error) && !text.empty() && !(okPicture && extension_.empty()))
+        return EnterFolder(*target);
+    if (Choose(*target))
+        EndModal(true);
+}
+
+bool CFileBrowserDlg::Choose(const fs::path& target) {
+    std::error_code error;
+    const bool folder = fs::is_directory(target, error);
+    if (folder && !extension_.empty())
+        return false;
+    // A folder is wanted: a file stands for the folder it lies in.
+    chosenPath_ = extension_.empty() ? ToStoredPath(folder ? target : target.parent_path(), true)
+                                     : ToStoredPath(target, false);
+    chosen_ = true;
+    return true;
+}
+
+void CFileBrowserDlg::EnterFolder(const fs::path& folder) {
+    folder_ = ToStoredPath(folder, true);
+    BuildList();
+    selection_ = -1;
+    firstRow_ = 0;
+    selectionShown_ = false;
+    chosenName.clear();
+    nameLine_.SetText("");
+    Invalidate();
 }

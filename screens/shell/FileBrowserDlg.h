@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "ui/ControlDialog.h"
 #include "ui/EditLine.h"
 
-// The one dialog through which the user picks a file or a folder inside the
-// program folder: save games, exports, crests, sponsors' logos, the skin.
+// The one dialog through which the user picks a file or a folder: inside
+// the program folder the save games, exports, crests, sponsors' logos and
+// the skin; anywhere on the disk, when the caller lets it walk folders, the
+// world file and the music.
 // It lists the files of one type in one sub-folder, ten rows at a time with
 // an icon of the kind, shows the details of the selected file (a bitmap as
 // a preview), and in save mode takes a new name in its name line and asks
@@ -34,6 +37,15 @@
 // text names exactly; a load without either is no choice. A name that would
 // leave the folder is refused with a message: the window stays open for
 // another, a runner without one ends with no choice.
+//
+// Walking folders (load mode), the list begins with ".." (but at the root)
+// and the sub-folders, each with the folder's icon, before the files. The
+// name line takes a path, from the root or from the shown folder, as well
+// as a selected entry's name: Enter or a double click enters a folder and
+// chooses a file; a file of another type may be typed. With an empty type
+// the choice is a folder: the OK picture takes the selected one, else the
+// shown one, and a typed file's folder is taken. A runner without a window
+// takes its answer's text or choice as that last word.
 enum class FileBrowserMode : uint8_t { Save = 0, Load = 1 };
 
 class CFileBrowserDlg : public ControlDialog {
@@ -56,11 +68,15 @@ public:
     // The chosen name with its point and type; a folder's with a backslash.
     std::string GetFileName() const;
     // The folder and the file name: the choice's stored path, relative to the
-    // program folder that every file function of platform/ puts in front.
+    // program folder that every file function of platform/ puts in front;
+    // walking folders, from the root when the choice lies outside it.
     std::string GetFullPath() const;
 
     // The caption; "save file" or "load file" when empty.
     std::string title;
+    // Set before Open: the folder given is only where the walk begins, and
+    // the choice is a stored path anywhere (Path.h).
+    bool walksFolders = false;
     // The name in the name line, without the type; callers propose one for saving.
     std::string chosenName;
 
@@ -93,6 +109,17 @@ private:
     int LastFirstRow() const { return EntryCount() - kRows; }
     std::string ShownTitle() const;
     std::string StoredPathOf(const std::string& name) const;
+    bool IsFolderEntry(int entry) const { return entry < folderCount_; }
+    std::optional<int> IconColumnOf(int entry) const;
+
+    // Walking folders: where the name line's text leads (nothing when it
+    // names nothing), entering a folder, and the choice that ends the walk.
+    std::optional<std::filesystem::path> WalkTarget(const std::string& text) const;
+    void WalkOn(const std::string& text, bool okPicture);
+    // What a choice of that target is; false when it is none.
+    bool Choose(const std::filesystem::path& target);
+    void EnterFolder(const std::filesystem::path& folder);
+    std::string ShownFolderText() const;
 
     // In save mode, whether the chosen name has a path, a drive or a
     // character no file name may hold; such a name is told to the player.
@@ -114,6 +141,11 @@ private:
     std::string extension_;
     std::string folder_;
     std::vector<std::string> entries_;
+    // Walking folders: the first entries are folders, ".." among them.
+    int folderCount_ = 0;
+    // Walking folders: the stored path chosen, and whether one was.
+    std::string chosenPath_;
+    bool chosen_ = false;
     int firstRow_ = 0;
     int selection_ = -1;
     // The kind's icon in the icon picture, when the type is a known kind.

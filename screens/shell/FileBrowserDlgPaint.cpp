@@ -67,7 +67,7 @@ void CFileBrowserDlg::PaintFrame(DeviceContext& dc) const {
     DrawShadowFrame(l.info, l.work.Width() >> 6, Skin(kBandColour), kShadeLimit, dc);
     FillGradientRect(l.folderBand, Skin(kBandColour), true, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(l.folderBand.Height()));
-    dc.DrawText(folder_, l.folderBand, TextCentred);
+    dc.DrawText(ShownFolderText(), l.folderBand, TextCentred);
 }
 
 // Ten rows from the first row on, each with its kind's icon, the selected
@@ -84,9 +84,9 @@ void CFileBrowserDlg::PaintList(DeviceContext& dc) const {
         dc.DrawText(entries_[i], text, TextLeft | TextVCenter | TextSingleLine);
         if (i == selection_)
             dc.InvertRect(text);
-        if (iconColumn_ && !kindIcons_.IsEmpty()) {
+        if (const std::optional<int> column = IconColumnOf(i); column && !kindIcons_.IsEmpty()) {
             const Rect icon{rowRect.left, rowRect.top, rowRect.left + r, rowRect.top + r};
-            const Rect picture{*iconColumn_, 0, *iconColumn_ + kFileKindIconSide, kFileKindIconSide};
+            const Rect picture{*column, 0, *column + kFileKindIconSide, kFileKindIconSide};
             const Rect mask{picture.left, kFileKindIconSide, picture.right, 2 * kFileKindIconSide};
             dc.StretchBlt(icon, kindIcons_, mask, RasterOp::And);
             dc.StretchBlt(icon, kindIcons_, picture, RasterOp::Or);

@@ -13,6 +13,8 @@
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
+#include "platform/Path.h"
+#include "platform/SystemMessage.h"
 #include "screens/statistics/StatisticsSelection.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
@@ -195,10 +197,11 @@ TEST_F(GameView, MembersAreUnpublishedWhenTheWindowGoes) {
     EXPECT_EQ(g_manager.world, nullptr);
 }
 
-// A missing world is asked for in the file browser among the program
-// folder's world files: cancelled, or no world, the start screen comes with
-// an empty world; a readable pick becomes the world file of new games.
-TEST_F(GameView, AMissingWorldIsAskedForAmongTheProgramFoldersWorlds) {
+// A missing world is asked for in the file browser, which starts in the
+// program folder and may walk anywhere: cancelled, or no world, the start
+// screen comes with an empty world; a readable pick becomes the world file
+// of new games; an unreadable one is told in the system's plain box.
+TEST_F(GameView, AMissingWorldIsAskedForInTheFileBrowser) {
     struct Case {
         const char* name;
         ModalAnswer answer;
@@ -221,20 +224,57 @@ TEST_F(GameView, AMissingWorldIsAskedForAmongTheProgramFoldersWorlds) {
         const ModalRecord& browser = runner.Records().front();
         EXPECT_EQ(browser.kind, "file browser");
         EXPECT_EQ(browser.title, kMissingWorld);
-        EXPECT_EQ(browser.choiceLabels, (std::vector<std::string>{"Broken", "Other"}));
-        EXPECT_EQ(Boxes("message"), c.messages);
+        EXPECT_EQ(browser.choiceLabels, (std::vector<std::string>{"..", "Broken", "Other"}));
+        EXPECT_EQ(Boxes(kSystemMessageKind), c.messages);
+        EXPECT_TRUE(Boxes("message").empty()) << "no painted box";
         EXPECT_EQ(view.World().continents.empty(), !c.read);
         EXPECT_EQ(view.WorldFileName(), c.read ? "Other.kwl" : "Welt.kwl");
+        EXPECT_EQ(view.WorldFolder(), "");
         EXPECT_EQ(view.StartPicture().IsVisible(), c.messages.empty());
         EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
     }
 }
 
-TEST_F(GameView, AnUnreadableWorldIsToldInThePaintedBoxAndSkipsPictureOptionsAndHighscore) {
+// A world picked outside the program folder, by its path from the root or
+// from the program folder, is read from there, and so are its variant and
+// each new game's world; the options and the highscore stay in the program
+// folder.
+TEST_F(GameView, AWorldPickedOutsideTheProgramFolderIsReadFromItsOwnFolder) {
+    const fs::path program = folder / "program";
+    const fs::path worlds = folder / "worlds";
+    fs::create_directories(program / "Save");
+    fs::create_directories(worlds);
+    SetProgramFolder(program);
+    WriteSampleWorld("..\\worlds\\Away.kwl", 2011);
+    WriteSampleWorld("..\\worlds\\FAway.kwl", 1999);
+    for (const std::string typed : {(worlds / "Away.kwl").string(), std::string("../worlds/Away")}) {
+        SCOPED_TRACE(typed);
+        runner.Script(ModalAnswer::Input(typed));
+        CMainFrame frame;
+        frame.Show();
+        CGameView& view = frame.View();
+        EXPECT_FALSE(view.World().continents.empty());
+        EXPECT_EQ(view.WorldFileName(), "Away.kwl");
+        EXPECT_EQ(ResolvePath(view.WorldFilePath()), worlds / "Away.kwl");
+        EXPECT_TRUE(fs::exists(program / kConfigFileName));
+        EXPECT_FALSE(fs::exists(worlds / kConfigFileName));
+        WaitForTheStartScreen(view);
+        Click(view, kWorldSwitchControl);
+        EXPECT_EQ(view.WorldFileName(), "FAway.kwl");
+        runner.Script(ModalAnswer::Cancel());
+        Click(view, kNewGame);
+        EXPECT_EQ(view.World().startYear, 1999);
+        system.Refresh();
+        Click(view, kWorldSwitchControl);  // back, for the next start
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(worlds), fs::directory_iterator()), 2) << "nothing written there";
+}
+
+TEST_F(GameView, AnUnreadableWorldIsToldInThePlainSystemBoxAndSkipsPictureOptionsAndHighscore) {
     WriteFile("Welt.kwl", "not a world");
     CGameView view;
-    EXPECT_EQ(Boxes("message"), (std::vector<std::string>{kUnreadableWorld}));
-    EXPECT_EQ(runner.Records().front().title, "world could not be loaded");
+    EXPECT_EQ(Boxes(kSystemMessageKind), (std::vector<std::string>{kUnreadableWorld}));
+    EXPECT_TRUE(Boxes("message").empty()) << "no painted box";
     EXPECT_TRUE(view.World().continents.empty());
     EXPECT_FALSE(view.StartPicture().IsVisible());
     EXPECT_FALSE(fs::exists(folder / kConfigFileName));
@@ -271,7 +311,7 @@ TEST_F(GameView, AFileLongerThanAnyOfItsKindIsRefusedAtStartUpAsADamagedOne) {
         runner.ClearRecords();
         g_highscores.names[0] = "before";
         CGameView view;
-        EXPECT_EQ(Boxes("message"), c.messages);
+        EXPECT_EQ(Boxes(kSystemMessageKind), c.messages);
         EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
         EXPECT_EQ(view.World().continents.empty(), !c.messages.empty());
         if (c.messages.empty()) {

@@ -188,17 +188,39 @@ protected:
     }
     void Key(unsigned key) { screen.AddStep([this, key] { screen.Queue(InputEvent::KeyDown(key)); }); }
     void Check(std::function<void()> check) { screen.AddStep(std::move(check)); }
-    // The browser stands in the middle of the screen; its row is pressed,
-    // then Enter takes it.
+    // The browser stands in the middle of the screen: a press on a part of it.
+    void PressInBrowser(std::function<Rect(const FileBrowserLayout&)> part, int clicks = 1) {
+        PressAt(
+            [this, part] {
+                const Size size = DialogUnits::ToPixels(CFileBrowserDlg::kSizeInDialogUnits);
+                const Rect s = screen.ScreenRect();
+                const Point origin{s.left + (s.Width() - size.width) / 2, s.top + (s.Height() - size.height) / 2};
+                const Point c = part(LayOutFileBrowser(Rect{0, 0, size.width, size.height})).Center();
+                return Point{origin.x + c.x, origin.y + c.y};
+            },
+            clicks);
+    }
+    void PressRowInBrowser(int row, int clicks = 1) {
+        PressInBrowser([row](const FileBrowserLayout& l) { return l.Row(row); }, clicks);
+    }
+    // Its row is pressed, then Enter takes it.
     void ChooseInBrowser(int row) {
-        PressAt([this, row] {
-            const Size size = DialogUnits::ToPixels(CFileBrowserDlg::kSizeInDialogUnits);
-            const Rect s = screen.ScreenRect();
-            const Point origin{s.left + (s.Width() - size.width) / 2, s.top + (s.Height() - size.height) / 2};
-            const Point c = LayOutFileBrowser(Rect{0, 0, size.width, size.height}).Row(row).Center();
-            return Point{origin.x + c.x, origin.y + c.y};
-        });
+        PressRowInBrowser(row);
         Key(Key::kReturn);
+    }
+    // A folder is chosen from the program folder, where the walk goes first
+    // by a double click on "..": its row pressed, then the OK picture.
+    void ChooseFolderFromTheProgramFolder(int row) {
+        PressRowInBrowser(0);
+        PressRowInBrowser(0, 2);
+        PressRowInBrowser(row);
+        PressInBrowser([](const FileBrowserLayout& l) { return l.ok; });
+    }
+    void Type(const std::string& text) {
+        screen.AddStep([this, text] {
+            for (char c : text)
+                screen.Queue(InputEvent::Char(static_cast<unsigned char>(c)));
+        });
     }
 
     TempFolder temp_;
@@ -269,8 +291,9 @@ TEST_F(SoundOptions, EnterAndOkWriteEverythingBackCancelNothing) {
     }
 }
 
-// The folder's search offers the program folder's sub-folders; another
-// folder empties both lists, the same one keeps them. A folder without
+// The folder's search begins in the shown folder and walks up to the
+// program folder's sub-folders; another folder empties both lists, the
+// same one keeps them. A folder without
 // music leaves both panes empty, and the music then plays nothing and
 // asks nothing.
 TEST_F(SoundOptions, ANewFolderEmptiesBothListsAndOneWithoutMusicGivesSilence) {
@@ -290,7 +313,7 @@ TEST_F(SoundOptions, ANewFolderEmptiesBothListsAndOneWithoutMusicGivesSilence) {
         music.folder = "Sound\\";
         Check([&] { EXPECT_TRUE(dlg.FolderSearch().IsEnabled()); });
         PressControl(dlg.FolderSearch());
-        ChooseInBrowser(c.row);
+        ChooseFolderFromTheProgramFolder(c.row + 1);  // below ".."
         Check([&] {
             EXPECT_EQ(dlg.Titles().all, c.all) << c.row;
             EXPECT_EQ(dlg.Titles().playlist.empty(), c.emptied) << c.row;
@@ -310,13 +333,13 @@ TEST_F(SoundOptions, ANewFolderEmptiesBothListsAndOneWithoutMusicGivesSilence) {
 }
 
 // The start title's search offers the music of its type in the shown
-// folder; Enter while the search button has the focus presses it again,
+// folder, below ".."; Enter while the search button has the focus presses it again,
 // and the OK picture keeps the chosen title.
 TEST_F(SoundOptions, TheStartTitleIsChosenAmongTheFoldersTitlesOfItsType) {
     music.defaultFolder = false;
     music.folder = "Musik\\";
     PressControl(dlg.StartTitleSearch());
-    ChooseInBrowser(0);
+    ChooseInBrowser(1);
     Check([&] { EXPECT_EQ(dlg.StartTitleLine().GetText(), "Musik\\Pop.mp3"); });
     Key(Key::kReturn);
     Key(Key::kEscape);  // the browser opened again, and closed
@@ -325,6 +348,109 @@ TEST_F(SoundOptions, TheStartTitleIsChosenAmongTheFoldersTitlesOfItsType) {
     ASSERT_TRUE(dlg.Open(music, options));
     EXPECT_EQ(music.startTitle, "Musik\\Pop.mp3");
     EXPECT_EQ(music.titles, (Titles{"Derby.mp3", "Start.mp3"})) << "the folder stayed: so did the lists";
+}
+
+// A folder beside the program folder, gone again at the end of the test.
+class OutsideFolder {
+public:
+    explicit OutsideFolder(const TempFolder& temp) : path_(temp.Path().string() + "-outside") {
+        fs::create_directories(path_);
+    }
+    ~OutsideFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    OutsideFolder(const OutsideFolder&) = delete;
+    OutsideFolder& operator=(const OutsideFolder&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// The searches walk out of the program folder: a folder typed from the root
+// is entered and the OK picture takes it, a start title there is chosen by
+// its row. Both are kept from the root, the options file keeps them, and the
+// music plays from there.
+TEST_F(SoundOptions, AFolderAndAStartTitleOutsideTheProgramFolderAreTaken) {
+    const OutsideFolder outside(temp_);
+    std::ofstream(outside.Path() / "Live.mp3") << "sound";
+    std::ofstream(outside.Path() / "Jazz.wav") << "sound";
+    music.defaultFolder = false;
+    music.folder = "Sound\\";
+    PressControl(dlg.FolderSearch());
+    Type(outside.Path().string());
+    Key(Key::kReturn);  // enters it
+    PressInBrowser([](const FileBrowserLayout& l) { return l.ok; });
+    Check([&] { EXPECT_EQ(dlg.Titles().all, (Titles{"Jazz.wav", "Live.mp3"})); });
+    PressControl(dlg.StartTitleSearch());
+    ChooseInBrowser(1);  // below ".."
+    Press([&] { return dlg.PaintedLayout().ok; });
+    ASSERT_TRUE(dlg.Open(music, options));
+
+    const std::string stored = ToStoredPath(outside.Path(), true);
+    ASSERT_TRUE(stored.starts_with("\\"));
+    EXPECT_EQ(music.folder, stored);
+    EXPECT_EQ(music.startTitle, stored + "Live.mp3");
+    StateBlock block;
+    block.music = music;
+    ASSERT_TRUE(WriteConfigFile(kConfigFileName, block));
+    StateBlock read;
+    ASSERT_TRUE(ReadConfigFile(kConfigFileName, read));
+    EXPECT_EQ(read.music.folder, music.folder);
+    EXPECT_EQ(read.music.startTitle, music.startTitle);
+    GameMusic player(music, dlg);
+    player.Play(GameMusic::kFolderList, true, false);
+    EXPECT_EQ(MusicCalls(), (Titles{"music " + (outside.Path() / "Live.mp3").string()}));
+    EXPECT_TRUE(windowless.Records().empty()) << "no box";
+}
+
+// The options file keeps a path of 255 characters at most: the folder's
+// search takes one that long, a longer one it refuses with a word, and the
+// folder stays.
+TEST_F(SoundOptions, AFolderTooLongForTheOptionsFileIsRefused) {
+    const OutsideFolder outside(temp_);
+    const std::string prefix = ToStoredPath(outside.Path(), true);
+    struct Case {
+        size_t length;  // of the stored folder, its backslash included
+        bool taken;
+    };
+    for (const Case c : {Case{kLongestStoredString, true}, Case{kLongestStoredString + 1, false}}) {
+        SCOPED_TRACE(c.length);
+        Fresh();
+        windowless.ClearRecords();
+        music.defaultFolder = false;
+        music.folder = "Sound\\";
+        // Folders of at most 100 characters, entered one by one.
+        std::vector<std::string> names;
+        for (size_t left = c.length - prefix.size(); left > 0;) {
+            const size_t n = std::min<size_t>(left, 100);
+            names.push_back(std::string(n - 1, static_cast<char>('a' + names.size())));
+            left -= n;
+        }
+        fs::path deep = outside.Path();
+        for (const std::string& name : names)
+            deep /= name;
+        fs::create_directories(deep);
+        std::ofstream(deep / "Deep.mp3") << "sound";
+        PressControl(dlg.FolderSearch());
+        Type(outside.Path().string());
+        Key(Key::kReturn);
+        for (const std::string& name : names) {
+            Type(name);
+            Key(Key::kReturn);
+        }
+        PressInBrowser([](const FileBrowserLayout& l) { return l.ok; });
+        Press([&] { return dlg.PaintedLayout().ok; });
+        ASSERT_TRUE(dlg.Open(music, options));
+        EXPECT_EQ(music.folder, c.taken ? ToStoredPath(deep, true) : "Sound\\");
+        EXPECT_EQ(music.folder.size(), c.taken ? c.length : 6u);
+        EXPECT_EQ(windowless.Records().size(), c.taken ? 0u : 1u);
+        StateBlock block;
+        block.music = music;
+        EXPECT_TRUE(WriteConfigFile(kConfigFileName, block)) << "the options file keeps what was taken";
+        fs::remove_all(outside.Path() / names.front());
+    }
 }
 
 // Switching to the standard folder empties the lists only when a
