@@ -23,6 +23,7 @@ protected:
         fs::create_directories(save / "Original");
         fs::create_directories(save / "Dark.old");
         fs::create_directories(save / "Z");
+        fs::create_directories(save / ".hidden");
         for (const char* name : {"Beta.ksv", "alpha.KSV", "My.Club.ksv", "K\xC3\xB6ln.ksv", "notes.txt", "x.ksvx"})
             std::ofstream(save / name) << "12345";
         SetProgramFolder(temp_.Path());
@@ -57,6 +58,16 @@ TEST_F(FileSearchTest, FindsTheFilesOfATypeOrTheFoldersInNameOrder) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Titles(FindFiles(c.folder, c.type, c.limit)), c.titles) << c.folder << " " << c.type;
+}
+
+// Every sub-folder by its whole name, points and all, but the hidden ones.
+TEST_F(FileSearchTest, FindsEverySubFolderButTheHiddenOnes) {
+    std::vector<std::string> names;
+    for (const FoundFile& f : FindSubFolders("Save\\", 10))
+        names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Dark.old", "Folder.ksv", "Original", "Z"}));
+    EXPECT_EQ(FindSubFolders("Save\\", 1).size(), 1u);
+    EXPECT_TRUE(FindSubFolders("Missing\\", 10).empty());
 }
 
 TEST_F(FileSearchTest, DescribesOneFileOrFolder) {

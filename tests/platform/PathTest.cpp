@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -37,8 +38,39 @@ TEST_F(PathTest, MissingComponentsKeepTheirSpelling) {
     EXPECT_EQ(ResolvePath("Music\\Track.wav"), dir_ / "Music" / "Track.wav");
 }
 
+// From the root either separator may lead; the rest is kept whole.
 TEST_F(PathTest, AbsolutePathsStayAbsolute) {
-    EXPECT_EQ(ResolvePath((dir_ / "save" / "auto.ksv").string()), dir_ / "Save" / "Auto.ksv");
+    std::string backslashed = (dir_ / "save" / "auto.ksv").string();
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    for (const std::string& stored : {(dir_ / "save" / "auto.ksv").string(), backslashed})
+        EXPECT_EQ(ResolvePath(stored), dir_ / "Save" / "Auto.ksv") << stored;
+    EXPECT_EQ(ResolvePath("/home/nobody-here/My Music/"), fs::path("/home/nobody-here/My Music"));
+}
+
+// A place inside the program folder is stored relative to it, any other
+// from the root; a folder's path ends with a backslash.
+TEST_F(PathTest, PlacesOnTheDiskAreStoredRelativeInsideTheProgramFolderElseFromTheRoot) {
+    struct Case {
+        fs::path place;
+        bool folder;
+        std::string stored;
+    };
+    const std::string parent = ToStoredPath(dir_.parent_path(), true);
+    const std::string name = dir_.filename().string();
+    const Case cases[] = {
+        {dir_ / "Save" / "Auto.ksv", false, "Save\\Auto.ksv"},
+        {dir_ / "Bitmaps" / "Original", true, "Bitmaps\\Original\\"},
+        {dir_ / "Save" / ".." / "Save" / "", true, "Save\\"},
+        {dir_, true, ""},
+        {dir_ / "..", true, parent},
+        {dir_.string() + "-other/Welt.kwl", false, parent + name + "-other\\Welt.kwl"},
+        {"/", true, "\\"},
+    };
+    ASSERT_TRUE(parent.starts_with("\\") && parent.ends_with("\\"));
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToStoredPath(c.place, c.folder), c.stored) << c.place;
+        EXPECT_EQ(ResolvePath(c.stored) / "", c.place.lexically_normal() / "") << c.place;
+    }
 }
 
 // The characters no file name may hold on any system the game knows, and

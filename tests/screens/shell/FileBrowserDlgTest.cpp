@@ -352,6 +352,85 @@ TEST_F(FileBrowser, ABitmapShowsAsItsPicture) {
 }
 
 // Without a window the runner's answer decides as Enter would.
+// Walking folders, ".." and the sub-folders come before the files; a double
+// click or Enter on a folder enters it, on ".." goes up, on a file chooses
+// it. The band shows the folder as the system writes it.
+TEST_F(FileBrowser, WalkingEntersFoldersAndGoesUpByDoubleClickOrEnter) {
+    Write("Save/Old/Gamma.ksv", "save game");
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "enter" : "double click");
+        auto take = [&](int row) {
+            Row(row);
+            if (byEnter)
+                Input(InputEvent::KeyDown(Key::kReturn));
+            else
+                Row(row, 2);
+        };
+        auto lists = [&](std::vector<std::string> entries, fs::path shown) {
+            Check([&, entries, shown] {
+                EXPECT_EQ(dlg.Entries(), entries);
+                const std::vector<std::string> texts = PaintedTexts(dlg);
+                EXPECT_NE(std::find(texts.begin(), texts.end(), shown.string()), texts.end()) << shown;
+            });
+        };
+        CFileBrowserDlg& walk = dlg;
+        walk.walksFolders = true;
+        lists({"..", "Old", "Anton", "Bert", "Beta", "alpha"}, temp_ / "Save");
+        take(1);
+        lists({"..", "Gamma"}, temp_ / "Save" / "Old");
+        take(0);
+        take(0);
+        lists({"..", "Bitmaps", "Empty", "Save"}, temp_.Path());
+        take(3);
+        take(4);  // Beta
+        ASSERT_TRUE(walk.Open(Mode::Load, "ksv", "Save\\"));
+        EXPECT_EQ(walk.GetFullPath(), "Save\\Beta.ksv");
+        EXPECT_EQ(walk.GetFileName(), "Beta.ksv");
+    }
+}
+
+// The name line takes a path from the root or from the shown folder, with
+// or without the type: a folder is entered, a file chosen (of another type
+// too), from the root when it lies outside the program folder; a path to
+// nothing leaves the dialog as it was.
+TEST_F(FileBrowser, WalkingTakesATypedPathFromTheRootOrTheShownFolder) {
+    Write("Save/notes.txt", "text");
+    SetProgramFolder(temp_ / "Bitmaps");
+    const std::string save = ToStoredPath(temp_ / "Save", true);
+    struct Case {
+        std::string typed;
+        std::string chosen;  // empty: the dialog stays open
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {(temp_ / "Save" / "Beta.ksv").string(), save + "Beta.ksv", {}},
+        {"../Save/Bert", save + "Bert.ksv", {}},
+        {"..\\Save\\notes.txt", save + "notes.txt", {}},
+        {(temp_ / "Empty").string(), "", {".."}},
+        {"Nowhere", "", {"..", "Dark", "Old.1", "Original", "Z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CFileBrowserDlg walk;
+        walk.walksFolders = true;
+        screen.AddStep([&] {
+            for (char ch : c.typed)
+                screen.Queue(InputEvent::Char(static_cast<unsigned char>(ch)));
+            screen.Queue(InputEvent::KeyDown(Key::kReturn));
+        });
+        if (c.chosen.empty())
+            screen.AddStep([&] {
+                EXPECT_TRUE(walk.IsVisible());
+                EXPECT_EQ(walk.Entries(), c.entries);
+                screen.Queue(InputEvent::KeyDown(Key::kEscape));
+            });
+        ASSERT_TRUE(save.starts_with("\\"));
+        EXPECT_EQ(walk.Open(Mode::Load, "ksv", ""), !c.chosen.empty());
+        if (!c.chosen.empty())
+            EXPECT_EQ(walk.GetFullPath(), c.chosen);
+    }
+}
+
 TEST_F(FileBrowser, ARunnerWithoutAWindowAnswersInTheUsersPlace) {
     struct Case {
         Mode mode;
