@@ -67,7 +67,10 @@ void CFileBrowserDlg::PaintFrame(DeviceContext& dc) const {
     DrawShadowFrame(l.info, l.work.Width() >> 6, Skin(kBandColour), kShadeLimit, dc);
     FillGradientRect(l.folderBand, Skin(kBandColour), true, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(l.folderBand.Height()));
-    dc.DrawText(ShownFolderText(), l.folderBand, TextCentred);
+    // A folder too long for the band shows its end: the folder itself.
+    const std::string shown = ShownFolderText();
+    const bool fits = dc.MeasureText(shown).x <= l.folderBand.Width();
+    dc.DrawText(shown, l.folderBand, fits ? TextCentred : TextRight | TextVCenter | TextSingleLine);
 }
 
 // Ten rows from the first row on, each with its kind's icon, the selected

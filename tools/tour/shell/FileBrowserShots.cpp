@@ -70,6 +70,7 @@ std::vector<DialogPicture> ShowFileBrowser(HeadlessGameWindow& game) {
                         Show(game, crest, FileBrowserMode::Load, "bmp", "Wappen\\", kSelectedFileRow)});
     CFileBrowserDlg world;
     world.title = kMissingWorldTitle;
+    world.walksFolders = true;
     pictures.push_back({"world file", "file-browser-world",
                         Show(game, world, FileBrowserMode::Load, kWorldExtension, "", -1)});
 

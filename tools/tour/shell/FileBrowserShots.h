@@ -8,7 +8,7 @@ class HeadlessGameWindow;
 
 // The file browser over the main window as it stands: saving the game under
 // the club's name, loading one with a save game selected, and choosing a
-// crest with its picture shown, and asking for a missing world among the
-// program folder's world files. Save games named after the world's first
+// crest with its picture shown, and asking for a missing world on a walk
+// that begins in the program folder, its sub-folders and ".." first. Save games named after the world's first
 // clubs are laid into the program folder for it and removed again.
 std::vector<DialogPicture> ShowFileBrowser(HeadlessGameWindow& game);
