@@ -38,8 +38,11 @@ void TellWorldUnreadable(const std::string& fileName) {
     TellWorldFileError(kWorldNotLoadedTitle, UnreadableWorldText(fileName));
 }
 
+// A desktop without a message system gets the painted box, whose skin is
+// loaded by then.
 void TellWorldUnreadableAtStartUp(const std::string& fileName) {
-    ShowSystemMessage(kProgramName, UnreadableWorldText(fileName));
+    if (!ShowSystemMessage(kProgramName, UnreadableWorldText(fileName)))
+        TellWorldUnreadable(fileName);
 }
 
 void TellWorldNotLoadedForEditing(const std::string& fileName) {

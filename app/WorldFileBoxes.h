@@ -5,7 +5,8 @@
 
 // The boxes about the world file: a missing world is looked for anywhere on
 // the disk in the program's file browser; one that cannot be read is told
-// in the painted box, at start-up in the system's plain one.
+// in the painted box, at start-up in the system's plain one (the painted one
+// where the desktop has none).
 
 // The browser's caption: the question for the world's place.
 constexpr const char* kMissingWorldTitle = "could not find game world, please indicate the location.";

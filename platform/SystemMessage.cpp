@@ -24,7 +24,7 @@ private:
 
 }  // namespace
 
-void ShowSystemMessage(const std::string& title, const std::string& text) {
+bool ShowSystemMessage(const std::string& title, const std::string& text) {
     SystemMessage box(title, text);
-    CurrentModalRunner().Run(box);
+    return CurrentModalRunner().Run(box);
 }

@@ -3,10 +3,11 @@
 #include <string>
 
 // A plain box of the system's own with a text and an OK button, outside
-// the game's skin: for what must be told whether or not the skin paints.
-// It goes to the dialog runner as a dialog of this kind without a window;
-// the window backend shows it as the desktop's message box, the headless
-// runner records it.
+// the game's skin. It goes to the dialog runner as a dialog of this kind
+// without a window; the window backend shows it as the desktop's message
+// box, the headless runner records it.
 constexpr const char* kSystemMessageKind = "system message";
 
-void ShowSystemMessage(const std::string& title, const std::string& text);
+// False when the box could not be shown (a desktop without a message
+// system), so that the caller may tell it another way.
+bool ShowSystemMessage(const std::string& title, const std::string& text);

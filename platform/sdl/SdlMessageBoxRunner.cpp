@@ -53,12 +53,14 @@ bool SdlMessageBoxRunner::Run(ModalDialog& dialog) {
     return answer.ok;
 }
 
-// OK alone, which Return and Escape both press.
+// OK alone, which Return and Escape both press. A box the desktop cannot
+// show is left to the caller, with the reason on the error stream.
 bool SdlMessageBoxRunner::ShowSimple(const ModalRecord& record) {
     const std::string title = Cp1252ToUtf8(record.title);
     const std::string text = Cp1252ToUtf8(record.text);
     DefaultTerminationSignals endAtOnce;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent_) != 0)
-        std::fprintf(stderr, "corvanta: %s: %s (%s)\n", title.c_str(), text.c_str(), SDL_GetError());
-    return true;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent_) == 0)
+        return true;
+    std::fprintf(stderr, "corvanta: no system message box: %s\n", SDL_GetError());
+    return false;
 }

@@ -270,15 +270,32 @@ TEST_F(GameView, AWorldPickedOutsideTheProgramFolderIsReadFromItsOwnFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(worlds), fs::directory_iterator()), 2) << "nothing written there";
 }
 
+// Where the desktop has no message system (the box cancelled), the
+// painted box tells it instead.
 TEST_F(GameView, AnUnreadableWorldIsToldInThePlainSystemBoxAndSkipsPictureOptionsAndHighscore) {
+    struct Case {
+        const char* name;
+        ModalAnswer systemBox;
+        std::vector<std::string> painted;
+    };
+    const Case cases[] = {
+        {"shown", ModalAnswer::Ok(), {}},
+        {"no message system", ModalAnswer::Cancel(), {kUnreadableWorld}},
+    };
     WriteFile("Welt.kwl", "not a world");
-    CGameView view;
-    EXPECT_EQ(Boxes(kSystemMessageKind), (std::vector<std::string>{kUnreadableWorld}));
-    EXPECT_TRUE(Boxes("message").empty()) << "no painted box";
-    EXPECT_TRUE(view.World().continents.empty());
-    EXPECT_FALSE(view.StartPicture().IsVisible());
-    EXPECT_FALSE(fs::exists(folder / kConfigFileName));
-    EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner.ClearRecords();
+        runner.Script(c.systemBox);
+        CGameView view;
+        EXPECT_EQ(Boxes(kSystemMessageKind), (std::vector<std::string>{kUnreadableWorld}));
+        EXPECT_EQ(runner.Records().front().title, "Corvanta");
+        EXPECT_EQ(Boxes("message"), c.painted);
+        EXPECT_TRUE(view.World().continents.empty());
+        EXPECT_FALSE(view.StartPicture().IsVisible());
+        EXPECT_FALSE(fs::exists(folder / kConfigFileName));
+        EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
+    }
 }
 
 // A file far longer than any of its kind (a sparse terabyte) once took a

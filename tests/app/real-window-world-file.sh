@@ -1,13 +1,13 @@
 #!/bin/bash
 # The world file missing or cut, in the real window of a program folder of
 # the test's own: without "Welt.kwl" the program's file browser asks for
-# the world among the folder's world files; cancelled, the start screen
-# comes with an empty world on which "start new game" only says that the
-# world cannot be loaded, and nothing is saved. A world picked in the
+# the world; cancelled, the start screen comes with an empty world on which
+# "start new game" only says that the world cannot be loaded, and nothing is
+# saved. A world outside the program folder, its path typed into the
 # browser, or "Welt.kwl" put back, starts the new-game wizard as before. A
-# cut world file is told in the painted box at start. The boxes are the
-# program's own: nothing of them goes to the error stream. Run under a
-# virtual display: real-window-world-file.sh <corvanta>
+# cut world file is told at start in the system's plain box. No box goes to
+# the error stream. Run under a virtual display:
+# real-window-world-file.sh <corvanta>
 set -u
 program=$1
 shipped=$(dirname "$program")
@@ -47,23 +47,22 @@ wait_for_dialog - || fail "the box about the world did not close"
 quit_program
 [ -z "$(ls -A "$game/Save")" ] || fail "something was saved without a world: $(ls "$game/Save")"
 
-# A world picked in the browser: the wizard of a new game opens on it.
-cp "$shipped/Welt.kwl" "$game/0-picked.kwl"  # sorts first
+# A world outside the program folder, its path typed: the wizard of a new
+# game opens on it.
+mkdir "$work/elsewhere"
+cp "$shipped/Welt.kwl" "$work/elsewhere/Picked.kwl"
 start
 wait_for_dialog file-browser || fail "no file browser asked for the missing world"
 focus_window 1
-# shellcheck disable=SC2086
-xdotool mousemove --sync $first_listed_file click 1
-sleep 0.5
+xdotool type --delay 20 "$work/elsewhere/Picked"
 xdotool key Return
-wait_for_dialog - || fail "the browser did not close on the picked world"
+wait_for_dialog - || fail "the browser did not close on the typed world"
 focus_window
 click 0 ctl
-wait_for_dialog new-game || fail "the picked world gave no new game"
+wait_for_dialog new-game || fail "the world typed into the browser gave no new game"
 xdotool key Escape
 wait_for_dialog - || fail "the wizard did not close"
 quit_program
-rm "$game/0-picked.kwl"
 
 # The world back in its place: no question, the wizard as before.
 cp "$shipped/Welt.kwl" "$game/"
@@ -77,11 +76,26 @@ xdotool key Escape
 wait_for_dialog - || fail "the wizard did not close"
 quit_program
 
-# A cut world file: the painted box at start, then the start screen.
+# A cut world file: the system's box at start, the smaller of the windows
+# named after the program; on a display without the fonts of the system's
+# box, the painted box in its place. Then the start screen.
 head -c 100000 "$shipped/Welt.kwl" > "$game/Welt.kwl"
 start
-wait_for_dialog message || fail "a cut world file was not told"
-focus_window 1
+box=
+for _ in $(seq 300); do
+  for w in $(xdotool search --name '^Corvanta$' 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" -lt 800 ] && box=$w
+  done
+  [ -n "$box" ] && break
+  [ -f "$trace" ] && [ "$(field dialog 0)" = message ] && break
+  sleep 0.2
+done
+if [ -n "$box" ]; then
+  xdotool windowfocus --sync "$box" 2>/dev/null
+else
+  [ "$(field dialog 0)" = message ] || fail "a cut world file was not told"
+  focus_window 1
+fi
 xdotool key Return
 wait_for_dialog - || fail "the box about the cut world did not close"
 [ "$(field screen 0)" = 0 ] || fail "the start screen did not come after the box"
@@ -90,4 +104,4 @@ quit_program
 if grep -q "cannot be loaded\|could not find" "$errors"; then
   fail "a box about the world went to the error stream: $(cat "$errors")"
 fi
-echo "a missing, a picked, a restored and a cut world file each did as they should"
+echo "a missing, a typed, a restored and a cut world file each did as they should"
