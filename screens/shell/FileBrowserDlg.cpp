@@ -91,13 +91,11 @@ void CFileBrowserDlg::BuildList() {
         if (extension_.empty())
             return;
     }
-    const size_t firstFile = entries_.size();
-    for (const FoundFile& f : FindFiles(folder_, extension_, kMaxEntries))
-        if (entries_.size() < kMaxEntries)
-            entries_.push_back(f.title);
-    std::vector<std::string> files(entries_.begin() + static_cast<std::ptrdiff_t>(firstFile), entries_.end());
+    std::vector<std::string> files;
+    for (const FoundFile& f : FindFiles(folder_, extension_, kMaxEntries - entries_.size()))
+        files.push_back(f.title);
     SortByFirstCharacter(files);
-    std::copy(files.begin(), files.end(), entries_.begin() + static_cast<std::ptrdiff_t>(firstFile));
+    entries_.insert(entries_.end(), files.begin(), files.end());
     if (extension_.empty())
         std::erase_if(entries_, [](const std::string& e) { return e.size() < kShortestFolderName; });
 }
@@ -336,10 +334,10 @@ std::optional<fs::path> CFileBrowserDlg::WalkTarget(const std::string& text) con
     const fs::path target = ResolvePath(stored).lexically_normal();
     if (fs::exists(target, error))
         return target;
+    if (extension_.empty())
+        return std::nullopt;
     const fs::path typed = ResolvePath(stored + "." + extension_).lexically_normal();
-    if (!extension_.empty() && fs::is_regular_file(typed, error))
-        return typed;
-    return std::nullopt;
+    return fs::is_regular_file(typed, error) ? std::optional<fs::path>(typed) : std::nullopt;
 }
 
 // Enter and a double click enter a folder the text names; the OK picture
