@@ -82,6 +82,7 @@ public:
     ~CGameView() override;
 
     void OnShowWindow(bool show) override;
+    void OnSize(int width, int height) override;
     void OnPaint(DeviceContext& dc) override;
     void OnLButtonDown(unsigned flags, Point p) override;
     // A double click's second press does nothing on the surface: a button

@@ -14,6 +14,11 @@ constexpr int kToolTipWidthFactor = 4;
 
 }  // namespace
 
+// The status panel's picture takes its memory with the window's size, not
+// on the first day of running time: fresh memory costs more to touch than
+// to paint over, and no tick should wait for it.
+void CGameView::OnSize(int width, int height) { statusPanel_.Reserve({width, height}); }
+
 // Every paint lays the surface out anew. Outside the running mode the game
 // surface shows; on a match day the team screens with the mode buttons, the
 // live match and the report of the user's match; while time runs the

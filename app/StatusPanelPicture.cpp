@@ -81,6 +81,11 @@ bool StatusPanelPicture::PaintPiece(Size size, const Contents& contents) {
     return false;
 }
 
+void StatusPanelPicture::Reserve(Size size) {
+    if (size.width > 0 && size.height > 0 && (picture_.Width() != size.width || picture_.Height() != size.height))
+        picture_.Create(size.width, size.height);
+}
+
 void StatusPanelPicture::Paint(Size size, const Contents& contents) {
     while (PaintPiece(size, contents)) {
     }

@@ -29,6 +29,9 @@ public:
     bool PaintPiece(Size size, const Contents& contents);
     // Every piece that is left.
     void Paint(Size size, const Contents& contents);
+    // Takes and touches the memory of a picture of that size, which the
+    // pieces then paint without waiting for fresh memory.
+    void Reserve(Size size);
 
     const Bitmap& Picture() const { return picture_; }
     // The contents the part shows; null until it is painted.

@@ -4,7 +4,7 @@
 
 void Bitmap::Create(int width, int height, Colour fill) {
     Allocate(width, height);
-    std::fill(pixels_.begin(), pixels_.end(), fill & kColourMask);
+    FillPixels(pixels_.data(), pixels_.data() + pixels_.size(), fill & kColourMask);
 }
 
 void Bitmap::Allocate(int width, int height) {

@@ -53,3 +53,14 @@ private:
     int height_ = 0;
     std::vector<uint32_t, PixelAllocator<uint32_t>> pixels_;
 };
+
+// Sets the pixels from first up to last to one colour. Eight at a time, a
+// count the compiler turns into wide stores, which it does not do for a
+// plain loop of any length at the optimisation the game is built with.
+inline void FillPixels(uint32_t* first, uint32_t* last, uint32_t colour) {
+    for (; last - first >= 8; first += 8)
+        for (int i = 0; i < 8; ++i)
+            first[i] = colour;
+    for (; first != last; ++first)
+        *first = colour;
+}

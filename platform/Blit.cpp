@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr size_t kShortRow = 16;  // pixels
+
 inline uint32_t Combine(uint32_t dst, uint32_t src, RasterOp op) {
     switch (op) {
     case RasterOp::Copy: return src;
@@ -68,8 +70,14 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& sr
     uint32_t* to = target_->Row(area.top) + area.left;
     const uint32_t* from = src.Row(area.top - y + srcY) + (area.left - x + srcX);
     const size_t count = static_cast<size_t>(area.Width());
+    // A narrow strip of another picture is copied in place: a call for each
+    // of its rows would cost more than the copy.
+    const bool shortRows = count <= kShortRow && &src != target_;
     for (int row = area.top; row < area.bottom; ++row, to += target_->Stride(), from += src.Stride()) {
-        if (op == RasterOp::Copy)
+        if (op == RasterOp::Copy && shortRows)
+            for (size_t i = 0; i < count; ++i)
+                to[i] = from[i];
+        else if (op == RasterOp::Copy)
             std::memmove(to, from, count * sizeof(uint32_t));
         else
             CombineRow(to, from, area.Width(), op);

@@ -55,7 +55,7 @@ void DeviceContext::FillSpan(int y, int x0, int x1, Colour c) {
     x0 = std::max(x0, clip.left);
     x1 = std::min(x1, clip.right);
     if (x0 < x1)
-        std::fill(target_->Row(y) + x0, target_->Row(y) + x1, c & kColourMask);
+        FillPixels(target_->Row(y) + x0, target_->Row(y) + x1, c & kColourMask);
 }
 
 void DeviceContext::FillRect(const Rect& r, const Brush& brush) {

@@ -132,8 +132,6 @@ private:
     void FillRounded(const Rect& r, int radiusX, int radiusY, Colour c);
     void DrawRounded(const Rect& r, int cornerWidth, int cornerHeight);
     void FillPolygon(std::span<const Point> points, FillMode mode, Colour c);
-    void BlendGlyph(const uint8_t* coverage, int pitch, int width, int height, int x, int y,
-                    const Rect& clip, Colour c);
 
     Bitmap* target_;
     State state_;

@@ -127,6 +127,26 @@ FontFace::FontFace(void* ftFace, int pixelSize) : face_(ftFace) {
 
 FontFace::~FontFace() { FT_Done_Face(static_cast<FT_Face>(face_)); }
 
+namespace {
+
+void FindCoverageRuns(Glyph& g) {
+    for (int y = 0; y < g.height; ++y) {
+        const uint8_t* row = g.coverage.data() + static_cast<size_t>(y) * g.width;
+        for (int x = 0; x < g.width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < g.width && row[x] != 0)
+                ++x;
+            g.runs.push_back({y, left, x});
+        }
+    }
+}
+
+}  // namespace
+
 const Glyph& FontFace::GetGlyph(char32_t c) {
     if (c >= firstGlyphs_.size())
         return DrawGlyph(c);
@@ -157,6 +177,7 @@ const Glyph& FontFace::DrawGlyph(char32_t c) {
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
             g.coverage[static_cast<size_t>(y) * g.width + x] = bm.buffer[y * bm.pitch + x];
+    FindCoverageRuns(g);
     return g;
 }
 

@@ -12,6 +12,13 @@
 // files found through fontconfig, glyphs drawn by FreeType with grey-level
 // coverage and kept once drawn.
 
+// Pixels of one row of a glyph's picture that each have some coverage.
+struct GlyphRun {
+    int row = 0;
+    int left = 0;
+    int right = 0;  // one past the last covered pixel
+};
+
 struct Glyph {
     int width = 0;
     int height = 0;
@@ -19,6 +26,9 @@ struct Glyph {
     int top = 0;   // from the baseline up to the picture's top edge
     int advance = 0;
     std::vector<uint8_t> coverage;  // width × height, 0-255
+    // The stretches of the rows that are covered at all, row by row: a
+    // letter leaves much of its picture empty, and painting passes over that.
+    std::vector<GlyphRun> runs;
 };
 
 class FontFace {

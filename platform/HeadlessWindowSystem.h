@@ -17,6 +17,11 @@ public:
     explicit HeadlessWindowSystem(Rect screen = kDefaultScreen) : screen_(screen) {}
 
     void AdvanceTime(uint64_t ms);
+    // Whether a timer falls due in the next ms milliseconds.
+    bool TimerDueWithin(uint64_t ms) const {
+        const auto due = NextTimerDue();
+        return due && *due <= now_ + ms;
+    }
     void QueueInput(const InputEvent& event) { queued_.push_back(event); }
 
     Rect ScreenRect() const override { return screen_; }

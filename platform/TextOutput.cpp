@@ -17,6 +17,30 @@ int Mix(int a, int from, int to) { return from + ((to - from) * a + 127) / 255; 
 // the division: the text's channel, a step short where it darkens.
 int FullyCovered(int from, int to) { return to + (to < from ? 1 : 0); }
 
+// The glyph's covered pixels at (x, y) within the clip, in the colour.
+void BlendGlyph(Bitmap& target, const Glyph& g, int x, int y, const Rect& clip, Colour c) {
+    const Rect area = Rect{x, y, x + g.width, y + g.height}.Intersect(clip);
+    if (area.IsEmpty())
+        return;
+    const int cr = RedOf(c), cg = GreenOf(c), cb = BlueOf(c);
+    for (const GlyphRun& run : g.runs) {
+        const int row = y + run.row;
+        if (row < area.top || row >= area.bottom)
+            continue;
+        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(run.row) * g.width;
+        uint32_t* dst = target.Row(row);
+        const int right = std::min(x + run.right, area.right);
+        for (int col = std::max(x + run.left, area.left); col < right; ++col) {
+            const int a = cov[col - x];
+            const Colour d = dst[col];
+            if (a == kFullCoverage)
+                dst[col] = Rgb(FullyCovered(RedOf(d), cr), FullyCovered(GreenOf(d), cg), FullyCovered(BlueOf(d), cb));
+            else
+                dst[col] = Rgb(Mix(a, RedOf(d), cr), Mix(a, GreenOf(d), cg), Mix(a, BlueOf(d), cb));
+        }
+    }
+}
+
 std::u32string DecodeUtf8(const std::string& s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
@@ -139,31 +163,10 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
         }
         for (char32_t c : line) {
             const Glyph& g = face->GetGlyph(c);
-            BlendGlyph(g.coverage.data(), g.width, g.width, g.height, x + g.left, y + face->Ascent() - g.top, clip,
-                       state_.textColour);
+            BlendGlyph(*target_, g, x + g.left, y + face->Ascent() - g.top, clip, state_.textColour);
             x += g.advance;
         }
         y += lineHeight;
     }
     return lineHeight * static_cast<int>(lines.size());
-}
-
-void DeviceContext::BlendGlyph(const uint8_t* coverage, int pitch, int width, int height, int x, int y,
-                               const Rect& clip, Colour c) {
-    const Rect area = Rect{x, y, x + width, y + height}.Intersect(clip);
-    const int cr = RedOf(c), cg = GreenOf(c), cb = BlueOf(c);
-    for (int row = area.top; row < area.bottom; ++row) {
-        const uint8_t* cov = coverage + (row - y) * pitch;
-        uint32_t* dst = target_->Row(row);
-        for (int col = area.left; col < area.right; ++col) {
-            const int a = cov[col - x];
-            if (a == 0)
-                continue;
-            const Colour d = dst[col];
-            if (a == kFullCoverage)
-                dst[col] = Rgb(FullyCovered(RedOf(d), cr), FullyCovered(GreenOf(d), cg), FullyCovered(BlueOf(d), cb));
-            else
-                dst[col] = Rgb(Mix(a, RedOf(d), cr), Mix(a, GreenOf(d), cg), Mix(a, BlueOf(d), cb));
-        }
-    }
 }

@@ -158,6 +158,23 @@ TEST_F(StatusPanelPictureTest, ANewSizeFontOrCrestPaintsTheFramesAgain) {
     }
 }
 
+// Memory taken for the window's size, before the first day or after a
+// picture of another size, changes nothing of what the pieces paint.
+TEST_F(StatusPanelPictureTest, APictureReservedForTheSizeIsPaintedAsOneAnew) {
+    const Bitmap fresh = PaintedAnew(kPanel, base);
+    StatusPanelPicture reservedFirst;
+    reservedFirst.Reserve(kPanel);
+    EXPECT_EQ(reservedFirst.Picture().Width(), kPanel.width);
+    reservedFirst.Paint(kPanel, base);
+    EXPECT_TRUE(SamePixels(reservedFirst.Picture(), fresh));
+
+    StatusPanelPicture resized;
+    resized.Paint({1024, 768}, base);
+    resized.Reserve(kPanel);
+    resized.Paint(kPanel, base);
+    EXPECT_TRUE(SamePixels(resized.Picture(), fresh));
+}
+
 // Each part's contents stay on their ground: a part painted again leaves
 // its neighbours as they were.
 TEST_F(StatusPanelPictureTest, ThePartsGroundsLieApart) {

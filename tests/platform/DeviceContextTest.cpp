@@ -157,6 +157,38 @@ TEST_F(Canvas, MaskAndPictureBlitKeepsTheBackgroundWhereTheMaskIsWhite) {
     EXPECT_EQ(picture.GetPixel(19, 18), kRed);
 }
 
+// Fills and copies go eight pixels or a narrow row at a time: every width
+// around those steps must reach exactly its own pixels.
+TEST_F(Canvas, FillsAndCopiesOfEveryWidthReachExactlyTheirPixels) {
+    Bitmap source(20, 2, kBlack);
+    for (int x = 0; x < 20; ++x)
+        source.SetPixel(x, 0, Rgb(x, 1, 2));
+    for (int width = 0; width <= 19; ++width) {
+        SCOPED_TRACE(width);
+        picture.Create(20, 20, kWhite);
+        dc.FillRect(Rect{1, 1, 1 + width, 2}, kGreen);
+        dc.BitBlt(1, 3, width, 1, source, 0, 0, RasterOp::Copy);
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 1 && x < 1 + width;
+            EXPECT_EQ(picture.GetPixel(x, 1), inside ? kGreen : kWhite) << x;
+            EXPECT_EQ(picture.GetPixel(x, 3), inside ? Rgb(x - 1, 1, 2) : kWhite) << x;
+        }
+    }
+}
+
+// A copy within one picture onto a place it overlaps reads every pixel
+// before it is written over, narrow or wide.
+TEST_F(Canvas, ACopyWithinOnePictureKeepsTheOverlappedPixels) {
+    for (int width : {3, 18}) {
+        SCOPED_TRACE(width);
+        for (int x = 0; x < 20; ++x)
+            picture.SetPixel(x, 0, Rgb(x, 0, 0));
+        dc.BitBlt(1, 0, width, 1, picture, 0, 0, RasterOp::Copy);
+        for (int x = 1; x <= width; ++x)
+            EXPECT_EQ(picture.GetPixel(x, 0), Rgb(x - 1, 0, 0)) << x;
+    }
+}
+
 TEST_F(Canvas, StretchBltNearestAndFiltered) {
     Bitmap src(2, 2);
     src.SetPixel(0, 0, kRed);

@@ -106,6 +106,37 @@ TEST_F(TextCanvas, EuroByteIsWrittenAsTheEuroSign) {
               std::vector<uint32_t>(question.Pixels(), question.Pixels() + 1200));
 }
 
+// Painting passes over a glyph's empty pixels by its runs: together they
+// must be every covered pixel of its picture and no other.
+TEST(Fonts, AGlyphsRunsAreExactlyItsCoveredPixels) {
+    FontFace* face = FindFontFace(Font::Point("Verdana", 300));
+    if (!face)
+        GTEST_SKIP() << "no font installed";
+    for (char32_t c : std::u32string(U"AgW08@%&\u00e9\u20ac ")) {
+        const Glyph& g = face->GetGlyph(c);
+        std::vector<uint8_t> covered(g.coverage.size(), 0);
+        for (const GlyphRun& run : g.runs)
+            for (int x = run.left; x < run.right; ++x)
+                covered[static_cast<size_t>(run.row) * g.width + x] = 1;
+        for (size_t i = 0; i < covered.size(); ++i)
+            ASSERT_EQ(covered[i], g.coverage[i] != 0) << static_cast<uint32_t>(c) << " at " << i;
+    }
+}
+
+// A glyph cut by the clip keeps, inside the clip, the pixels it has whole.
+TEST_F(TextCanvas, AClippedLetterKeepsItsPixelsInsideTheClip) {
+    Draw("W@g", TextLeft | TextTop | TextSingleLine);
+    const Bitmap whole = picture;
+    const Rect ink = InkBounds(whole, kWhite);
+    const Rect clip{ink.left + 3, ink.top + 2, ink.right - 4, ink.bottom - 3};
+    picture.Create(200, 100, kWhite);
+    dc.SetClipRect(clip);
+    dc.DrawText("W@g", box, TextLeft | TextTop | TextSingleLine);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(picture.GetPixel(x, y), clip.Contains({x, y}) ? whole.GetPixel(x, y) : kWhite) << x << "," << y;
+}
+
 TEST(Fonts, FaceNamesResolveToInstalledLookAlikes) {
     EXPECT_EQ(Font::Point("Verdana", 100).PixelSize(), 13);
     EXPECT_EQ(Font::Point("Verdana", 0).PixelSize(), 1);

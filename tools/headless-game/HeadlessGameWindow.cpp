@@ -83,6 +83,10 @@ bool HeadlessGameWindow::StartNewGame(const std::string& club, uint32_t seed) {
         error_ = "no club of the world is called '" + club + "'";
         return false;
     }
+    // The user's game is played in a window that has its size before time
+    // first runs, as the program's own window has.
+    if (!club.empty())
+        view_->MoveWindow(kSmallestWindow);
     SeedRandom(seed);
     view_->BeginNewGame();
     return true;
@@ -92,6 +96,13 @@ bool HeadlessGameWindow::RunDay() {
     const Date day = g_gameDate;
     slowestTick_ = {};
     for (int tick = 0; tick < kTickLimit; ++tick) {
+        // A tick in which the assistant has nothing to do and no timer falls
+        // due only lets time pass: most of a live match's ticks are such,
+        // and reading the clock around them would cost more than they do.
+        if (!WorksNextTick()) {
+            system_.AdvanceTime(CGameView::kDayTickMs);
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
         Tick(true);
         slowestTick_ = std::max(slowestTick_, std::chrono::steady_clock::now() - start);
@@ -109,6 +120,11 @@ bool HeadlessGameWindow::RunUntilStopped() {
         Tick(false);
     }
     return false;
+}
+
+bool HeadlessGameWindow::WorksNextTick() const {
+    return view_->WaitsForUserMatch() || view_->ShowsMatchReport() || view_->ShowsMatchDayFigures() ||
+           !view_->Running() || system_.TimerDueWithin(CGameView::kDayTickMs);
 }
 
 // Where the game waits for the user, he starts his match or, when asked

@@ -65,6 +65,8 @@ public:
     // match waiting for him is started, and with letTimeRun the report and
     // the day's figures are left and a stopped game is let run.
     void Tick(bool letTimeRun);
+    // Whether the next tick of RunDay has the assistant act or a timer fire.
+    bool WorksNextTick() const;
     // The report or the figures after a match day left by their continue
     // control.
     void GoOnFromMatchDay();
