@@ -247,7 +247,7 @@ TEST_F(GameView, AWorldPickedOutsideTheProgramFolderIsReadFromItsOwnFolder) {
     SetProgramFolder(program);
     WriteSampleWorld("..\\worlds\\Away.kwl", 2011);
     WriteSampleWorld("..\\worlds\\FAway.kwl", 1999);
-    for (const std::string typed : {(worlds / "Away.kwl").string(), std::string("../worlds/Away")}) {
+    for (const std::string& typed : {(worlds / "Away.kwl").string(), std::string("../worlds/Away")}) {
         SCOPED_TRACE(typed);
         runner.Script(ModalAnswer::Input(typed));
         CMainFrame frame;
