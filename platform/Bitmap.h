@@ -64,3 +64,17 @@ inline void FillPixels(uint32_t* first, uint32_t* last, uint32_t colour) {
     for (; first != last; ++first)
         *first = colour;
 }
+
+// Copies count pixels between places that do not overlap, four at a time
+// in one wide move each: a narrow strip's rows are too short for a call.
+inline void CopyPixels(uint32_t* to, const uint32_t* from, size_t count) {
+    for (; count >= 4; count -= 4, to += 4, from += 4) {
+        uint32_t four[4];
+        for (int i = 0; i < 4; ++i)
+            four[i] = from[i];
+        for (int i = 0; i < 4; ++i)
+            to[i] = four[i];
+    }
+    for (; count > 0; --count)
+        *to++ = *from++;
+}

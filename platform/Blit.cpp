@@ -75,8 +75,7 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& sr
     const bool shortRows = count <= kShortRow && &src != target_;
     for (int row = area.top; row < area.bottom; ++row, to += target_->Stride(), from += src.Stride()) {
         if (op == RasterOp::Copy && shortRows)
-            for (size_t i = 0; i < count; ++i)
-                to[i] = from[i];
+            CopyPixels(to, from, count);
         else if (op == RasterOp::Copy)
             std::memmove(to, from, count * sizeof(uint32_t));
         else

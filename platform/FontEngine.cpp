@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 
 #include <map>
 #include <memory>
@@ -118,14 +119,22 @@ std::vector<std::string> InstalledFontFamilies() {
     return families;
 }
 
-FontFace::FontFace(void* ftFace, int pixelSize) : face_(ftFace) {
+FontFace::FontFace(void* ftFace, int pixelSize) : face_(ftFace), size_(nullptr) {
     FT_Face f = static_cast<FT_Face>(face_);
+    FT_Size size = nullptr;
+    if (FT_New_Size(f, &size) == 0) {
+        size_ = size;
+        FT_Activate_Size(size);
+    }
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));
     ascent_ = CeilPixels(f->size->metrics.ascender);
     height_ = ascent_ + CeilPixels(-f->size->metrics.descender);
 }
 
-FontFace::~FontFace() { FT_Done_Face(static_cast<FT_Face>(face_)); }
+FontFace::~FontFace() {
+    if (size_)
+        FT_Done_Size(static_cast<FT_Size>(size_));
+}
 
 namespace {
 
@@ -162,6 +171,8 @@ const Glyph& FontFace::DrawGlyph(char32_t c) {
         return found->second;
     Glyph& g = glyphs_[c];
     FT_Face f = static_cast<FT_Face>(face_);
+    if (size_)
+        FT_Activate_Size(static_cast<FT_Size>(size_));
     if (FT_Load_Char(f, c, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0)
         return g;
     const FT_GlyphSlot slot = f->glyph;
@@ -208,6 +219,8 @@ FontFace* FindFontFace(const Font& font) {
     // Fonts above this size are drawn at it; no screen needs larger letters.
     constexpr int kMaxPixelSize = 512;
     const int pixels = std::min(font.PixelSize(), kMaxPixelSize);
+    // Declared first, so that the faces of the files outlive their sizes.
+    static std::map<std::pair<std::string, int>, FT_Face> files;
     using Key = std::tuple<std::string, bool, bool, int>;
     static std::map<Key, std::unique_ptr<FontFace>> faces;
     const Key key{font.face, font.bold, font.italic, pixels};
@@ -216,8 +229,12 @@ FontFace* FindFontFace(const Font& font) {
         return found->second.get();
     std::unique_ptr<FontFace>& slot = faces[key];
     const FontFile& file = FileOfFace(font.face, font.bold, font.italic);
-    FT_Face face = nullptr;
-    if (!file.path.empty() && Library() && FT_New_Face(Library(), file.path.c_str(), file.index, &face) == 0)
+    if (file.path.empty() || !Library())
+        return nullptr;
+    FT_Face& face = files[{file.path, file.index}];
+    if (!face && FT_New_Face(Library(), file.path.c_str(), file.index, &face) != 0)
+        face = nullptr;
+    if (face)
         slot = std::make_unique<FontFace>(face, pixels);
     return slot.get();
 }

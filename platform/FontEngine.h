@@ -31,6 +31,9 @@ struct Glyph {
     std::vector<GlyphRun> runs;
 };
 
+// One size of a font file's face. The sizes of a file share its face,
+// which is read once: each has a size of its own in it, made the face's
+// active one before a glyph is drawn.
 class FontFace {
 public:
     FontFace(void* ftFace, int pixelSize);
@@ -46,7 +49,8 @@ public:
 private:
     const Glyph& DrawGlyph(char32_t c);
 
-    void* face_;  // FT_Face, kept out of this header
+    void* face_;  // FT_Face, kept out of this header and shared
+    void* size_;  // FT_Size, this face's own
     int ascent_ = 0;
     int height_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -123,6 +123,23 @@ TEST(Fonts, AGlyphsRunsAreExactlyItsCoveredPixels) {
     }
 }
 
+// The sizes of a font share its file's face: a glyph first drawn at one
+// size after another size was made is drawn at its own.
+TEST(Fonts, EachSizeOfAFaceDrawsItsGlyphsAtItsOwnSize) {
+    FontFace* small = FindFontFace(Font::Point("Verdana", 110));
+    if (!small)
+        GTEST_SKIP() << "no font installed";
+    const int smallX = small->GetGlyph(U'x').height;
+    FontFace* large = FindFontFace(Font::Point("Verdana", 330));
+    const int largeX = large->GetGlyph(U'x').height;
+    const Glyph& smallY = small->GetGlyph(U'Y');
+    const Glyph& largeY = large->GetGlyph(U'Y');
+    EXPECT_GT(largeX, 2 * smallX);
+    EXPECT_GT(largeY.height, 2 * smallY.height);
+    EXPECT_LT(smallY.height, small->Height());
+    EXPECT_GT(large->Height(), 2 * small->Height());
+}
+
 // A glyph cut by the clip keeps, inside the clip, the pixels it has whole.
 TEST_F(TextCanvas, AClippedLetterKeepsItsPixelsInsideTheClip) {
     Draw("W@g", TextLeft | TextTop | TextSingleLine);
