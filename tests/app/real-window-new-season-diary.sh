@@ -22,6 +22,7 @@ first_listed_save
 
 readonly talk_day=1
 readonly start_week=18
+readonly report_screen=5 figures_screen=6 continue=0
 # The dialogs of a talk with a player.
 readonly talks="contract-offer transfer-negotiation"
 
@@ -32,7 +33,9 @@ opened=$work/opened
 # The date $2 days after the date $1 the trace shows.
 days_after() { date -d "20${1:6:2}-${1:3:2}-${1:0:2} + $2 day" +%d.%m.%y; }
 # Lets time run until the date $1 shows, with time standing there when
-# $2 is "stop"; each box is noted and closed with Escape.
+# $2 is "stop"; each box is noted and closed with Escape, and the report
+# and figures of a match day on the way (other clubs play into the summer)
+# are left by their continue control.
 run_to() {
     local end
     end=$(deadline 240)
@@ -44,6 +47,10 @@ run_to() {
             xdotool key Escape
         elif [ "$(field date 0)" = "$1" ] && { [ "${2:-}" != stop ] || [ "$(field running 0)" = 0 ]; }; then
             return 0
+        elif [ "$(field screen 0)" = $report_screen ] || [ "$(field screen 0)" = $figures_screen ]; then
+            xdotool mousemove 0 0  # the pointer may stand on the control already
+            click $continue ctl
+            sleep 0.5
         elif [ "$(field running 0)" = 0 ]; then
             xdotool mousemove 0 0  # the pointer may stand on the button from the last week
             click $start_week
