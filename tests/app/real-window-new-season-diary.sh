@@ -22,7 +22,6 @@ first_listed_save
 
 readonly talk_day=1
 readonly start_week=18
-readonly report_screen=5 figures_screen=6 continue=0
 # The dialogs of a talk with a player.
 readonly talks="contract-offer transfer-negotiation"
 
@@ -33,25 +32,22 @@ opened=$work/opened
 # The date $2 days after the date $1 the trace shows.
 days_after() { date -d "20${1:6:2}-${1:3:2}-${1:0:2} + $2 day" +%d.%m.%y; }
 # Lets time run until the date $1 shows, with time standing there when
-# $2 is "stop"; each box is noted and closed with Escape, and the report
-# and figures of a match day on the way (other clubs play into the summer)
-# are left by their continue control.
+# $2 is "stop"; each box is noted and closed with Escape. The date, the
+# running flag and the box are read in one look: read apart, the date of
+# one paint and the flag of the next would take the first Monday's stop
+# for a stop of the day before and start the week again over it.
 run_to() {
     local end
     end=$(deadline 240)
     while before "$end"; do
-        local shown
-        shown=$(dialog)
-        if [ "$shown" != - ]; then
-            echo "$(field date 0) $shown" >> "$opened"
+        local now
+        now=($(fields date running dialog))
+        if [ "${now[2]}" != - ]; then
+            echo "${now[0]} ${now[2]}" >> "$opened"
             xdotool key Escape
-        elif [ "$(field date 0)" = "$1" ] && { [ "${2:-}" != stop ] || [ "$(field running 0)" = 0 ]; }; then
+        elif [ "${now[0]}" = "$1" ] && { [ "${2:-}" != stop ] || [ "${now[1]}" = 0 ]; }; then
             return 0
-        elif [ "$(field screen 0)" = $report_screen ] || [ "$(field screen 0)" = $figures_screen ]; then
-            xdotool mousemove 0 0  # the pointer may stand on the control already
-            click $continue ctl
-            sleep 0.5
-        elif [ "$(field running 0)" = 0 ]; then
+        elif [ "${now[1]}" = 0 ]; then
             xdotool mousemove 0 0  # the pointer may stand on the button from the last week
             click $start_week
         fi
