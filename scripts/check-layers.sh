@@ -10,10 +10,13 @@ cd "$(dirname "$0")/.."
 allowed=$(sed -n '/^## Edges that point up/,/^## /p' docs/architecture.md |
   sed -n 's/^- `\([^`]*\)` -> `\([^`]*\)`.*/\1 -> \2/p')
 
-# One pass over every source: a file's layer is that of its first folder.
-git ls-files '*.h' '*.cpp' | xargs awk -v allowed="$allowed" '
+# One pass over every source of the layers' folders: a file's layer is that
+# of its first folder. The files are listed from the disk, so that a copy of
+# the project without git's history is checked as well.
+layer_folders=(platform world engine squad finance career transfers editor data ui screens app)
+find "${layer_folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 awk -v allowed="$allowed" -v folder_list="${layer_folders[*]}" '
   BEGIN {
-    split("platform world engine squad finance career transfers editor data ui screens app", folders, " ")
+    split(folder_list, folders, " ")
     split("0 1 2 2 2 2 2 2 2 3 4 5", layers, " ")
     for (i in folders) layer[folders[i]] = layers[i]
     n = split(allowed, edges, "\n")

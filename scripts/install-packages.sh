@@ -10,8 +10,10 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev
   # The MP3 encoder of the music the build synthesizes.
   lame
-  # The program on a virtual display, clicked with a real pointer.
-  xvfb xauth xdotool
+  # The program on a virtual display, clicked with a real pointer; the
+  # display's core fonts, with which the system's message box draws, and
+  # xwininfo, which finds that box in the window tree.
+  xvfb xauth xdotool xfonts-base x11-utils
   # The fuzz check: libFuzzer and the sanitizer runtimes are in libclang-rt-dev,
   # which clang only recommends; llvm brings the symbolizer for crash reports.
   clang libclang-rt-dev llvm

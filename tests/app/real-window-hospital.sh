@@ -47,8 +47,7 @@ sleep 0.3
 # shellcheck disable=SC2046
 at $(visit_button)
 wait_until '[ "$(dialog)" = meeting-date ]' || fail "\"visit player\" asked for no day"
-sleep 0.5
-[ "$(field meeting 1)" != -1 ] || fail "the meeting date dialog does not offer tomorrow"
+wait_until '[ "$(field meeting 1)" != -1 ]' || fail "the meeting date dialog does not offer tomorrow"
 # shellcheck disable=SC2086
 at $tomorrow
 wait_until '[ "$(dialog)" = hospital ]' || fail "choosing a day did not lead back to the hospital"

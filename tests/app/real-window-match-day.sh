@@ -25,7 +25,7 @@ first_listed_save
 
 readonly auto=7
 readonly events=3 penalties=5 details=6 pause=7
-readonly figures_screen=6
+readonly report_screen=5 figures_screen=6
 readonly continue=0
 
 value() { field "$1" 0; }
@@ -36,6 +36,28 @@ days_first() { awk '{ n = 0; for (f = 1; f <= NF; ++f) if ($f == "figure-list" &
 wheel() { xdotool mousemove --sync "$1" "$2" click "$3"; }
 readonly wheel_up=4 wheel_down=5
 read -r width height < <(xdotool getdisplaygeometry)
+
+# The report page's continue control is clicked when the page stands with
+# no box over it: a box that comes with the final whistle takes the click,
+# and is closed first. A click lost to a loaded machine is given again
+# while the page stands; any other screen than the figures fails.
+leave_report_for_figures() {
+    local shown box end
+    end=$(deadline 60)
+    while before "$end"; do
+        read -r shown box < <(fields screen dialog)
+        [ "$shown" = $figures_screen ] && return 0
+        [ "$shown" = $report_screen ] || fail "the report page led to screen $shown, not to the figures"
+        if [ "$box" != - ]; then
+            xdotool key Escape
+        else
+            xdotool mousemove 0 0  # the pointer may stand on the control already
+            click $continue ctl
+        fi
+        wait_until '[ "$(fields screen dialog)" != "$report_screen -" ]' 10
+    done
+    fail "the continue control of the report did not lead to the figures"
+}
 
 "$saver" --club "$club" --out "$save" || fail "no save game before the club's match day"
 
@@ -111,12 +133,7 @@ goals=$(($(field report 0) + $(field report 1)))
 [ "$goals" -gt 0 ] || fail "the report page shows $score"
 [ "$scorers" -gt 0 ] || fail "the report page shows no scorer for $score"
 # The report and the figures after it show where the game goes on.
-click $continue ctl
-# A click lost to a heavily loaded machine is given once more while the
-# report page still stands.
-wait_until '[ "$(screen)" = $figures_screen ]' ||
-    { [ "$(screen)" = 5 ] && sleep 0.5 && click $continue ctl && wait_until '[ "$(screen)" = $figures_screen ]'; } ||
-    fail "the continue control of the report did not lead to the figures"
+leave_report_for_figures
 sleep 0.5  # apart, so that the next click is no double click
 # The match days stand at the day played; the wheel moves them over their
 # bar, the bar's foot and top take them near their end and their start

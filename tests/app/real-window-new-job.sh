@@ -51,8 +51,7 @@ sleep 0.3
 # shellcheck disable=SC2046
 at $(offer 3)
 wait_until '[ "$(dialog)" = meeting-date ]' || fail "\"negotiate\" asked for no day"
-sleep 0.5
-[ "$(field meeting 1)" != -1 ] || fail "the meeting date dialog does not offer tomorrow"
+wait_until '[ "$(field meeting 1)" != -1 ]' || fail "the meeting date dialog does not offer tomorrow"
 # shellcheck disable=SC2086
 at $tomorrow
 wait_until '[ "$(dialog)" != meeting-date ] && [ "$(dialog)" != job-offers ]' || fail "choosing a day did not end the job offers"

@@ -63,8 +63,7 @@ sleep 0.3
 # shellcheck disable=SC2046
 at $(control $change_amount)
 wait_until '[ "$(dialog)" = change-value ]' || fail "\"change amount\" opened no value entry"
-sleep 0.5
-[ "$(field entry 0)" = "$capital" ] || fail "the value entry shows $(field entry 0), not the capital $capital"
+wait_until '[ "$(field entry 0)" = "$capital" ]' || fail "the value entry shows $(field entry 0), not the capital $capital"
 # shellcheck disable=SC2046
 at $(field plus $hundred_thousands | tr , ' ')
 wait_until '[ "$(field entry 0)" = $((capital + 100000)) ]' || fail "the hundred thousands' plus left $(field entry 0)"

@@ -35,8 +35,7 @@ wait_for "screen 12 running 0" || fail "the club group did not show the club scr
 sleep 0.5
 click $contract_button btn
 wait_until '[ "$(dialog)" = meeting-date ]' || fail "\"contract extension\" asked for no day: $(field box 0) $(field says 0)"
-sleep 0.5
-[ "$(field meeting 1)" != -1 ] || fail "the meeting date dialog does not offer tomorrow"
+wait_until '[ "$(field meeting 1)" != -1 ]' || fail "the meeting date dialog does not offer tomorrow"
 # shellcheck disable=SC2086
 at $tomorrow
 wait_until '[ "$(dialog)" = - ]' || fail "choosing tomorrow did not close the meeting date dialog"

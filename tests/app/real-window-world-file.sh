@@ -1,12 +1,12 @@
 #!/bin/bash
-# The world file missing or cut, in the real window of a program folder of
+# The world file missing, in the real window of a program folder of
 # the test's own: without "Welt.kwl" the program's file browser asks for
 # the world; cancelled, the start screen comes with an empty world on which
 # "start new game" only says that the world cannot be loaded, and nothing is
 # saved. A world outside the program folder, its path typed into the
-# browser, or "Welt.kwl" put back, starts the new-game wizard as before. A
-# cut world file is told at start in the system's plain box. No box goes to
-# the error stream. Run under a virtual display:
+# browser, or "Welt.kwl" put back, starts the new-game wizard as before
+# (a cut world: real-window-cut-world.sh). No box goes to the error stream.
+# Run under a virtual display:
 # real-window-world-file.sh <corvanta>
 set -u
 program=$1
@@ -76,32 +76,7 @@ xdotool key Escape
 wait_for_dialog - || fail "the wizard did not close"
 quit_program
 
-# A cut world file: the system's box at start, the smaller of the windows
-# named after the program; on a display without the fonts of the system's
-# box, the painted box in its place. Then the start screen.
-head -c 100000 "$shipped/Welt.kwl" > "$game/Welt.kwl"
-start
-box=
-for _ in $(seq 300); do
-  for w in $(xdotool search --name '^Corvanta$' 2>/dev/null); do
-    [ "$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')" -lt 800 ] && box=$w
-  done
-  [ -n "$box" ] && break
-  [ -f "$trace" ] && [ "$(field dialog 0)" = message ] && break
-  sleep 0.2
-done
-if [ -n "$box" ]; then
-  xdotool windowfocus --sync "$box" 2>/dev/null
-else
-  [ "$(field dialog 0)" = message ] || fail "a cut world file was not told"
-  focus_window 1
-fi
-xdotool key Return
-wait_for_dialog - || fail "the box about the cut world did not close"
-[ "$(field screen 0)" = 0 ] || fail "the start screen did not come after the box"
-quit_program
-
 if grep -q "cannot be loaded\|could not find" "$errors"; then
   fail "a box about the world went to the error stream: $(cat "$errors")"
 fi
-echo "a missing, a typed, a restored and a cut world file each did as they should"
+echo "a missing, a typed and a restored world file each did as they should"

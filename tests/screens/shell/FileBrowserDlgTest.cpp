@@ -426,8 +426,9 @@ TEST_F(FileBrowser, WalkingTakesATypedPathFromTheRootOrTheShownFolder) {
             });
         ASSERT_TRUE(save.starts_with("\\"));
         EXPECT_EQ(walk.Open(Mode::Load, "ksv", ""), !c.chosen.empty());
-        if (!c.chosen.empty())
+        if (!c.chosen.empty()) {
             EXPECT_EQ(walk.GetFullPath(), c.chosen);
+        }
     }
 }
 
