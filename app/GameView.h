@@ -181,6 +181,8 @@ public:
     // How long a tick of the day timer may work on the day before it leaves
     // the rest to the next; a test that counts ticks gives it all the time.
     void SetDayTickBudget(DayWork::Clock::duration budget) { dayTickBudget_ = budget; }
+    // Whether steps of the day wait for a further tick.
+    bool DayWorkPending() const { return dayWork_.Pending(); }
     const ControlRects& Controls() const { return controlRects_; }
 
     // The game surface of the manager screens (GameViewSurface.cpp): laid

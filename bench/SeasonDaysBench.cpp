@@ -34,7 +34,9 @@
 // up and plays its matches live, and every day paints the status panel
 // the window shows while time runs. Its "tick_p99_ms" and "tick_max_ms"
 // are taken over every day of the season up to its change, which
-// "SeasonDays/change_of_season" times on its own.
+// "SeasonDays/change_of_season" times on its own. Of its days,
+// "steps_in_tick_0" did all their dated steps in their first tick, and
+// "days_held" lasted longer than their ticks, waiting for their steps.
 
 namespace {
 
@@ -167,6 +169,8 @@ void TimePlayedSeason(benchmark::State& state) {
         return;
     }
     std::vector<double> slowestTicks;
+    int stepsInFirstTick = 0;
+    int daysHeld = 0;
     for (auto _ : state) {
         const double start = CpuSeconds();
         while (game.NextDayKind() != DayKind::kSeasonChange) {
@@ -175,10 +179,14 @@ void TimePlayedSeason(benchmark::State& state) {
                 return;
             }
             slowestTicks.push_back(std::chrono::duration<double>(game.SlowestTickOfDay()).count());
+            stepsInFirstTick += game.TicksOfDay().stepsInFirstTick ? 1 : 0;
+            daysHeld += game.TicksOfDay().heldTicks > 0 ? 1 : 0;
         }
         state.SetIterationTime(CpuSeconds() - start);
     }
     state.counters["days"] = static_cast<double>(slowestTicks.size());
+    state.counters["steps_in_tick_0"] = stepsInFirstTick;
+    state.counters["days_held"] = daysHeld;
     state.counters["tick_p99_ms"] = Percentile99(slowestTicks) * 1000;
     state.counters["tick_max_ms"] = *std::max_element(slowestTicks.begin(), slowestTicks.end()) * 1000;
 }

@@ -95,6 +95,7 @@ bool HeadlessGameWindow::StartNewGame(const std::string& club, uint32_t seed) {
 bool HeadlessGameWindow::RunDay() {
     const Date day = g_gameDate;
     slowestTick_ = {};
+    dayTicks_ = {};
     for (int tick = 0; tick < kTickLimit; ++tick) {
         // A tick in which the assistant has nothing to do and no timer falls
         // due only lets time pass: most of a live match's ticks are such,
@@ -103,13 +104,27 @@ bool HeadlessGameWindow::RunDay() {
             system_.AdvanceTime(CGameView::kDayTickMs);
             continue;
         }
+        const int tickBefore = view_->TicksIntoDay();
         const auto start = std::chrono::steady_clock::now();
         Tick(true);
         slowestTick_ = std::max(slowestTick_, std::chrono::steady_clock::now() - start);
+        CountDayTick(tickBefore);
         if (g_gameDate != day && view_->TicksIntoDay() == 0)
             return true;
     }
     return false;
+}
+
+// The day's first tick moves it from 0 to 1, done with its steps or not;
+// a tick that leaves the day at the reveal's last tick or the pause's with
+// steps still waiting holds the day for them.
+void HeadlessGameWindow::CountDayTick(int tickBefore) {
+    const int tickAfter = view_->TicksIntoDay();
+    const int n = view_->TicksPerDay();
+    if (tickBefore == 0 && tickAfter == 1)
+        dayTicks_.stepsInFirstTick = !view_->DayWorkPending();
+    else if ((tickBefore == n - 1 || tickBefore == 2 * n - 1) && tickAfter == tickBefore && view_->DayWorkPending())
+        ++dayTicks_.heldTicks;
 }
 
 bool HeadlessGameWindow::RunUntilStopped() {

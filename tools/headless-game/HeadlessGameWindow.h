@@ -58,6 +58,14 @@ public:
     // The longest any tick of the day RunDay ran took: what holds up the
     // window's painting.
     std::chrono::steady_clock::duration SlowestTickOfDay() const { return slowestTick_; }
+    // How the day RunDay ran spread its steps over the day timer's ticks:
+    // whether they were done in its first tick, and how many ticks the day
+    // waited for them beyond its own (the reveal's last tick or the pause's).
+    struct DayTicks {
+        bool stepsInFirstTick = false;
+        int heldTicks = 0;
+    };
+    const DayTicks& TicksOfDay() const { return dayTicks_; }
     // Time runs on until the game stops for the user and shows his screens;
     // false when it did not stop within kTickLimit ticks.
     bool RunUntilStopped();
@@ -78,6 +86,7 @@ public:
 
 private:
     bool LinkPictures(const std::filesystem::path& from);
+    void CountDayTick(int tickBefore);
     void StartUserMatch();
 
     std::filesystem::path folder_;
@@ -88,4 +97,5 @@ private:
     std::unique_ptr<CGameView> view_;
     std::string error_;
     std::chrono::steady_clock::duration slowestTick_{};
+    DayTicks dayTicks_;
 };

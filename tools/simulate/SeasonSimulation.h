@@ -45,6 +45,7 @@ public:
     std::chrono::duration<double> TakeDaysCpuTime();
     // The longest tick of the day the last RunDay ran.
     std::chrono::steady_clock::duration SlowestTickOfDay() const { return game_.SlowestTickOfDay(); }
+    const HeadlessGameWindow::DayTicks& TicksOfDay() const { return game_.TicksOfDay(); }
 
     CWorld& World();
     // The matches the game's match days have played so far.
