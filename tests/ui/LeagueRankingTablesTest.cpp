@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -277,6 +279,20 @@ TEST_F(LeagueRankingTables, TheBestPlayerPageNamesEachPositionAndEveryEarnerIsLi
             EXPECT_EQ(p->GetSlot(), CPlayer::kNoSlot);
     texts = Draw(true, kEarningsPage);
     EXPECT_EQ(total, 6 - (kRows - 1));
+}
+
+// A text has the whole of its cell, from the edge of its first unit to the
+// edge of its last.
+TEST_F(LeagueRankingTables, TextsHaveTheirWholeCells) {
+    constexpr int kRowHeight = 20;
+    const auto texts = Draw(false, kNationalitiesPage);
+    for (const auto& [text, rect] : {std::pair<std::string, Rect>{"1.", {0, kRowHeight, 50, 2 * kRowHeight}},
+                                     std::pair<std::string, Rect>{"C", {50, kRowHeight, 450, 2 * kRowHeight}}}) {
+        const auto t =
+            std::find_if(texts.begin(), texts.end(), [&text](const TextRecord& r) { return r.utf8 == text; });
+        ASSERT_NE(t, texts.end()) << text;
+        EXPECT_EQ(t->rect, rect) << text;
+    }
 }
 
 }  // namespace league_ranking_tables_test
