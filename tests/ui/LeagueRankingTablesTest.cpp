@@ -295,4 +295,22 @@ TEST_F(LeagueRankingTables, TextsHaveTheirWholeCells) {
     }
 }
 
+// Every player list, not only the best players', leaves every player of the
+// league out of any lineup slot.
+TEST_F(LeagueRankingTables, EveryPlayerListLeavesTheLeagueOutOfTheLineup) {
+    for (const TopPlayerKind kind :
+         {TopPlayerKind::Goals, TopPlayerKind::SevenMeterGoals, TopPlayerKind::BestOfPosition}) {
+        for (const auto& club : league.clubs)
+            for (const auto& p : club->squad)
+                p->handAndSlot = static_cast<uint8_t>(2 << CPlayer::kSlotShift | CPlayer::kLeftHand);
+        std::vector<uint16_t> entries, values;
+        league.CollectTopPlayers(kind, entries, values);
+        for (const auto& club : league.clubs)
+            for (const auto& p : club->squad) {
+                EXPECT_EQ(p->GetSlot(), CPlayer::kNoSlot) << static_cast<int>(kind);
+                EXPECT_TRUE(p->ThrowsLeft()) << static_cast<int>(kind);
+            }
+    }
+}
+
 }  // namespace league_ranking_tables_test
