@@ -12,15 +12,19 @@ namespace {
 constexpr size_t kTopPlayerCount = 20;
 constexpr float kStrengthHundredths = 100.0f;
 
+void LeaveOutOfLineup(CPlayer& player) {
+    player.handAndSlot = static_cast<uint8_t>((player.handAndSlot & ~(CPlayer::kNoSlot << CPlayer::kSlotShift)) |
+                                              (CPlayer::kNoSlot << CPlayer::kSlotShift));
+}
+
+// The best of a position is rated for his own position, as he holds no
+// lineup slot.
 uint16_t TopPlayerValue(CPlayer& player, TopPlayerKind kind) {
     switch (kind) {
     case TopPlayerKind::Goals: return player.leagueGoals;
     case TopPlayerKind::SevenMeterGoals: return player.league7mGoals;
     case TopPlayerKind::BestOfPosition: break;
     }
-    // Rated for his own position, as though he held no lineup slot.
-    player.handAndSlot = static_cast<uint8_t>((player.handAndSlot & ~(CPlayer::kNoSlot << CPlayer::kSlotShift)) |
-                                              (CPlayer::kNoSlot << CPlayer::kSlotShift));
     player.UpdatePlayingStrength(true);
     return static_cast<uint16_t>(player.playingStrength * kStrengthHundredths);
 }
@@ -57,6 +61,10 @@ void CLeague::CollectTopPlayers(TopPlayerKind kind, std::vector<uint16_t>& entri
     for (size_t club = 0; club < clubs.size(); ++club) {
         const PlayerList& squad = clubs[club]->squad;
         for (size_t place = 0; place < squad.size(); ++place) {
+            // Every list leaves the league's players out of any lineup slot,
+            // whatever it ranks them by; the user's club is lined up again
+            // after the page.
+            LeaveOutOfLineup(*squad[place]);
             const uint16_t value = TopPlayerValue(*squad[place], kind);
             const auto entry = static_cast<uint16_t>(club * 256 + place);
             if (best) {

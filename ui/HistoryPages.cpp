@@ -326,30 +326,26 @@ void DrawHeadings(DeviceContext& dc, const Rect& row, const HistoryColumns& colu
     for (const HistoryColumn& column : columns) {
         if (column.width == 0)
             break;
-        DrawCushionButton(RankingCell(row, from, from + column.width), column.heading, Skin(kHistoryHeadingColour),
-                          dc, kHistoryShade);
+        DrawCushionButton(RankingGridCell(row, from, from + column.width), column.heading,
+                          Skin(kHistoryHeadingColour), dc, kHistoryShade);
         from += column.width;
     }
 }
 
-// The first column of a nation page stands left, its flag at its right end.
+// The first column of a nation page stands left in the whole cell, its flag
+// drawn over the cell's right end.
 void DrawCells(DeviceContext& dc, const Rect& line, const HistoryColumns& columns, const HistoryRow& row,
                bool nationPage) {
     int from = 0;
     for (size_t k = 0; k < columns.size() && columns[k].width > 0; ++k) {
-        Rect cell = RankingCell(line, from, from + columns[k].width);
+        const Rect cell = RankingGridCell(line, from, from + columns[k].width);
         from += columns[k].width;
-        if (k == 0 && nationPage) {
-            const Rect flag{cell.right - line.Height() * kFlagWidthHalves / 2, cell.top, cell.right, cell.bottom};
-            if (row.flagNation >= 0)
-                DrawNationFlag(dc, flag, row.flagNation);
-            cell.right = flag.left;
-            if (!row.cells[k].empty())
-                DrawRankingText(dc, row.cells[k], cell, TextLeft);
-            continue;
-        }
+        const bool nation = k == 0 && nationPage;
         if (!row.cells[k].empty())
-            DrawRankingText(dc, row.cells[k], cell, TextCenter);
+            DrawRankingText(dc, row.cells[k], cell, nation ? TextLeft : TextCenter);
+        if (nation && row.flagNation >= 0)
+            DrawNationFlag(dc, {cell.right - line.Height() * kFlagWidthHalves / 2, cell.top, cell.right, cell.bottom},
+                           row.flagNation);
     }
 }
 

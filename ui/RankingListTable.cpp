@@ -178,7 +178,7 @@ void Trend(DeviceContext& dc, const Rect& row, const Rect& cell, uint32_t key) {
     const Rect bar = TrendBar(cell, key);
     if (!bar.IsEmpty())
         FillTubeRect(Skin(key > kTrendZero ? kRisingColour : kFallingColour), bar, dc, kShadeLimit);
-    const Rect text{RankingCell(row, kTrendTextFrom, kTrendTextFrom).left, cell.top, cell.right, cell.bottom};
+    const Rect text{RankingGridCell(row, kTrendTextFrom, kTrendTextFrom).left, cell.top, cell.right, cell.bottom};
     Text(dc, RankingMeasureText(kRankPlayers, kRankBestTrend, key), text);
 }
 
@@ -292,7 +292,7 @@ template <class Each>
 void ForEachCell(const Layout& layout, const Rect& row, Each each) {
     int from = 0;
     for (const RankingListTableColumn& c : layout) {
-        each(c, RankingCell(row, from, from + c.span));
+        each(c, RankingGridCell(row, from, from + c.span));
         from += c.span;
     }
 }

@@ -12,20 +12,23 @@ namespace {
 
 constexpr std::array<int, 3> kMedalColours = {18, 19, 20};
 constexpr Colour kBlockStartColour = Rgb(164, 164, 255);
-constexpr int kTextInsetDivisor = 5;  // of the row's height
 
 }  // namespace
 
-Rect RankingCell(const Rect& row, int from, int to) {
+Rect RankingGridCell(const Rect& row, int from, int to) {
     const int unit = row.Width() / kRankingUnits;
-    return {row.left + from * unit, row.top, to >= kRankingUnits ? row.right : row.left + to * unit, row.bottom};
+    return {row.left + from * unit, row.top, row.left + to * unit, row.bottom};
 }
 
-// Text keeps clear of the cell's edges and of the cell beside it.
+Rect RankingCell(const Rect& row, int from, int to) {
+    Rect cell = RankingGridCell(row, from, to);
+    if (to >= kRankingUnits)
+        cell.right = row.right;
+    return cell;
+}
+
 void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align) {
-    const int inset = cell.Height() / kTextInsetDivisor;
-    dc.DrawText(text, {cell.left + inset, cell.top, cell.right - inset, cell.bottom},
-                align | TextVCenter | TextSingleLine);
+    dc.DrawText(text, cell, align | TextVCenter | TextSingleLine);
 }
 
 void DrawRankingMedal(DeviceContext& dc, const Rect& row, int place) {

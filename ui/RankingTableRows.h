@@ -16,10 +16,13 @@ struct RankingRowStyle {
     int block = 0;       // entries of a block, whose first row stands out (0: none)
 };
 
-// The cell from unit `from` to unit `to` of the row; kRankingUnits reaches
-// the row's right edge.
+// The cell from the left edge of unit `from` to the right edge of unit
+// `to` - 1; what is left of the width right of the last unit belongs to no
+// cell.
+Rect RankingGridCell(const Rect& row, int from, int to);
+// The same, but kRankingUnits reaches the row's right edge.
 Rect RankingCell(const Rect& row, int from, int to);
-// Text on one line, vertically centred.
+// Text on one line, vertically centred, in the whole cell.
 void DrawRankingText(DeviceContext& dc, const std::string& text, const Rect& cell, unsigned align);
 
 // The first unit of places 1-3 (place 0-2) in their colours; nothing for

@@ -176,7 +176,8 @@ public:
     // values, best first: the top twenty scorers (of goals or 7m goals; the
     // first found ahead on a tie, none without a goal), or the best
     // playing strength in hundredths on each position 0-6 (entry 0 where
-    // nobody plays it), rated as by DrawStatistics.
+    // nobody plays it), rated as by DrawStatistics. Every player of the
+    // league is left holding no lineup slot.
     void CollectTopPlayers(TopPlayerKind kind, std::vector<uint16_t>& entries, std::vector<uint16_t>& values);
 
     // Queries.

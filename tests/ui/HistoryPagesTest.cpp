@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,45 @@ TEST(HistoryPages, CountsThatChangedBetweenSeasonsLeaveTheMissingCellsEmpty) {
     for (int page = 0; page < 2; ++page)
         EXPECT_EQ(Draw(h, kWorldGroup, page).texts, (std::vector<std::string>{"year", "nation"}));
     EXPECT_EQ(AllCells(h, kContinentGroup, 0, 3), std::vector<std::string>{});
+}
+
+// The columns lie on sixteen equal slots of the width: the last column ends
+// with the sixteenth slot, what is left over at the right belongs to no
+// cell, and a text has the whole of its cell, the nation's name the part
+// under its flag too.
+TEST(HistoryPages, ColumnsLieOnSixteenSlotsOfTheWidth) {
+    constexpr Rect kWide{0, 0, 810, 400};  // slots of 50, 10 pixels over
+    constexpr int kRowHeight = 20;
+    const CHistory h = TwoSeasons();
+    struct Case {
+        int category;
+        int page;
+        const char* text;
+        Rect rect;
+        unsigned align;
+    };
+    const Case cases[] = {
+        {kPlayerGroup, 1, "pos.", {0, 0, 50, kRowHeight}, TextCenter},
+        {kPlayerGroup, 1, "matches", {700, 0, 800, kRowHeight}, TextCenter},
+        {kPlayerGroup, 1, "1.", {0, kRowHeight, 50, 2 * kRowHeight}, TextCenter},
+        {kNationGroup, 0, "year", {700, 0, 800, kRowHeight}, TextCenter},
+        {kNationGroup, 0, g_nationNames[0], {0, kRowHeight, 350, 2 * kRowHeight}, TextLeft},
+        {kNationGroup, 0, "Ch31a", {350, kRowHeight, 700, 2 * kRowHeight}, TextCenter},
+        {kNationGroup, 0, "2031", {700, kRowHeight, 800, 2 * kRowHeight}, TextCenter},
+    };
+    for (const Case& c : cases) {
+        Bitmap surface(kWide.Width(), kWide.Height());
+        RecordingDeviceContext dc(&surface);
+        int first = 0, total = 0;
+        std::string title;
+        h.DrawTables(c.category, c.page, kRows, first, total, title, kWide, dc);
+        const auto& texts = dc.Texts();
+        const auto t = std::find_if(texts.begin(), texts.end(),
+                                    [&c](const TextRecord& r) { return Utf8ToCp1252(r.utf8) == c.text; });
+        ASSERT_NE(t, texts.end()) << c.text;
+        EXPECT_EQ(t->rect, c.rect) << c.text;
+        EXPECT_EQ(t->format & (TextCenter | TextRight), c.align) << c.text;
+    }
 }
 
 TEST(HistoryPages, NoPageOutsideTheGroups) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -277,6 +279,38 @@ TEST_F(LeagueRankingTables, TheBestPlayerPageNamesEachPositionAndEveryEarnerIsLi
             EXPECT_EQ(p->GetSlot(), CPlayer::kNoSlot);
     texts = Draw(true, kEarningsPage);
     EXPECT_EQ(total, 6 - (kRows - 1));
+}
+
+// A text has the whole of its cell, from the edge of its first unit to the
+// edge of its last.
+TEST_F(LeagueRankingTables, TextsHaveTheirWholeCells) {
+    constexpr int kRowHeight = 20;
+    const auto texts = Draw(false, kNationalitiesPage);
+    for (const auto& [text, rect] : {std::pair<std::string, Rect>{"1.", {0, kRowHeight, 50, 2 * kRowHeight}},
+                                     std::pair<std::string, Rect>{"C", {50, kRowHeight, 450, 2 * kRowHeight}}}) {
+        const auto t =
+            std::find_if(texts.begin(), texts.end(), [&text](const TextRecord& r) { return r.utf8 == text; });
+        ASSERT_NE(t, texts.end()) << text;
+        EXPECT_EQ(t->rect, rect) << text;
+    }
+}
+
+// Every player list, not only the best players', leaves every player of the
+// league out of any lineup slot.
+TEST_F(LeagueRankingTables, EveryPlayerListLeavesTheLeagueOutOfTheLineup) {
+    for (const TopPlayerKind kind :
+         {TopPlayerKind::Goals, TopPlayerKind::SevenMeterGoals, TopPlayerKind::BestOfPosition}) {
+        for (const auto& club : league.clubs)
+            for (const auto& p : club->squad)
+                p->handAndSlot = static_cast<uint8_t>(2 << CPlayer::kSlotShift | CPlayer::kLeftHand);
+        std::vector<uint16_t> entries, values;
+        league.CollectTopPlayers(kind, entries, values);
+        for (const auto& club : league.clubs)
+            for (const auto& p : club->squad) {
+                EXPECT_EQ(p->GetSlot(), CPlayer::kNoSlot) << static_cast<int>(kind);
+                EXPECT_TRUE(p->ThrowsLeft()) << static_cast<int>(kind);
+            }
+    }
 }
 
 }  // namespace league_ranking_tables_test

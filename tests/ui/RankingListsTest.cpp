@@ -67,10 +67,10 @@ protected:
         }
     }
 
-    std::vector<TextRecord> Draw(int category, int list) {
-        Bitmap surface(kArea.Width(), kArea.Height());
+    std::vector<TextRecord> Draw(int category, int list, const Rect& area = kArea) {
+        Bitmap surface(area.Width(), area.Height());
         RecordingDeviceContext dc(&surface);
-        world.DrawRankingLists(category, list, kRows, first, sortChoice, total, title, kArea, dc);
+        world.DrawRankingLists(category, list, kRows, first, sortChoice, total, title, area, dc);
         return dc.Texts();
     }
     // The names the table ranks in its second column, best first.
@@ -288,6 +288,33 @@ TEST_F(RankingLists, NegativeFortuneInLightRedAndTheUsersClubHighlighted) {
             EXPECT_EQ(t.colour, Skin(17));
         }
     EXPECT_TRUE(seen);
+}
+
+// The columns lie on sixteen equal grid columns of the width: the last one
+// ends with the sixteenth, what is left over at the right belongs to no
+// cell, and a text has the whole of its cell.
+TEST_F(RankingLists, ColumnsLieOnSixteenGridColumnsOfTheWidth) {
+    constexpr Rect kWide{0, 0, 810, 420};  // grid columns of 50, 10 pixels over
+    constexpr int kRowHeight = 21;
+    Club(0, 1).capital = -1500000;
+    const std::vector<TextRecord> texts = Draw(kRankTeams, kRankPoorestClubs, kWide);
+    struct Case {
+        std::string text;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"pos.", {0, 0, 50, kRowHeight}},
+        {"lg", {600, 0, 650, kRowHeight}},
+        {"fortune", {650, 0, 800, kRowHeight}},
+        {"1.", {0, kRowHeight, 50, 2 * kRowHeight}},
+        {"B", {50, kRowHeight, 350, 2 * kRowHeight}},
+        {Cp1252ToUtf8("1.50 m \x80"), {650, kRowHeight, 800, 2 * kRowHeight}},
+    };
+    for (const Case& c : cases) {
+        const auto t = std::find_if(texts.begin(), texts.end(), [&c](const TextRecord& r) { return r.utf8 == c.text; });
+        ASSERT_NE(t, texts.end()) << c.text;
+        EXPECT_EQ(t->rect, c.rect) << c.text;
+    }
 }
 
 }  // namespace ranking_lists_test

@@ -327,19 +327,24 @@ TEST_F(StatisticsPages, ASortableHeadingChoosesTheSortColumn) {
     }
 }
 
-// The best-player page rates every player outside any lineup slot; the
-// user's lineup is put right again after the page is drawn.
-TEST_F(StatisticsPages, TheUsersLineupStandsAfterTheBestPlayerPage) {
-    constexpr int kBestLeaguePlayer = 6;
+// The player pages leave every player of the league outside any lineup
+// slot; the user's lineup is put right again after the page is drawn.
+TEST_F(StatisticsPages, TheUsersLineupStandsAfterThePlayerPages) {
     for (int i = 0; i < 2; ++i)
         User().squad.push_back(std::make_unique<CPlayer>());
     User().lineup[0] = 1;  // the first player keeps the goal
-    User().ValidateLineup();
-    ASSERT_EQ(User().squad[0]->GetSlot(), 0);
-    Show(kStatisticsLeaguesPage, 0, 0, kBestLeaguePlayer);
-    EXPECT_TRUE(ShowsPart(PaintedTexts(), "best league player"));
-    EXPECT_EQ(User().squad[0]->GetSlot(), 0);
-    EXPECT_EQ(User().squad[1]->GetSlot(), CPlayer::kNoSlot);
+    struct Case {
+        int page;
+        const char* title;
+    };
+    for (const Case& c : {Case{1, "goal-getters"}, Case{2, "7-m-shooter"}, Case{6, "best league player"}}) {
+        User().ValidateLineup();
+        ASSERT_EQ(User().squad[0]->GetSlot(), 0);
+        Show(kStatisticsLeaguesPage, 0, 0, c.page);
+        EXPECT_TRUE(ShowsPart(PaintedTexts(), c.title)) << c.title;
+        EXPECT_EQ(User().squad[0]->GetSlot(), 0) << c.title;
+        EXPECT_EQ(User().squad[1]->GetSlot(), CPlayer::kNoSlot) << c.title;
+    }
 }
 
 // The rows of "recent" from "nation-ranking" on, chosen by clicks as a
