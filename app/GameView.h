@@ -208,8 +208,9 @@ public:
     // all its panels painted; with the background the game's picture first.
     void DrawMatchScreen(DeviceContext& dc, bool background);
     // The court panel alone, while the report's lines hold the match: the
-    // other panels wait for the time the lines tell of.
-    void RedrawMatchCourt();
+    // other panels wait for the time the lines tell of. After a goal line
+    // the scoreboard too, which shows the score it told.
+    void RedrawMatchCourt(bool withBoard);
     // The report of the user's match above the strip of the continue control.
     void DrawMatchReportPage(DeviceContext& dc);
     // The shown competition's tables and the day's figures beside them,

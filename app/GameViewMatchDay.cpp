@@ -108,12 +108,15 @@ bool CGameView::IsAnyMatchRunning() const {
 // line of the shown match goes to the court and holds the day for
 // g_textSpeed ticks. While lines hold it only the court is redrawn, so the
 // scoreboard and the results do not run ahead of what the report tells.
+// The scoreboard's score is the court's: a goal line shows its score there
+// at once, and the match's own comes only once no line waits, so that no
+// repaint of the whole window (an option's click) tells a goal too early.
 void CGameView::MatchTick() {
     if (g_reportPauseTicks != 0) {
         if (--g_reportPauseTicks == 0 && !g_matchLines.empty()) {
-            court_.ShowNext();
+            const bool goal = court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
-            RedrawMatchCourt();
+            RedrawMatchCourt(goal);
         }
         ChangeMatchPhase(false);
         return;
@@ -129,15 +132,16 @@ void CGameView::MatchTick() {
     bool redrawPanels = true;
     if (userPlaysToday_) {
         if (shownMatch_->PlayTimeSlice(slice)) {
-            court_.ShowNext();
+            const bool goal = court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
-            RedrawMatchCourt();
+            RedrawMatchCourt(goal);
             redrawPanels = g_matchLines.empty();
         } else if (!g_matchLineWords.empty()) {
             // The court picture moves on without a pause.
-            court_.ShowNext();
-            RedrawMatchCourt();
+            RedrawMatchCourt(court_.ShowNext());
         }
+        if (g_matchLines.empty())
+            court_.CatchUp(MatchScore{shownMatch_->home.goals, shownMatch_->away.goals});
     }
     for (CMatch* m : todaysMatches_)
         if (m != shownMatch_ || !userPlaysToday_)

@@ -22,7 +22,7 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
     }
     const MatchScreenLayout& l = matchLayout_;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
-    DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown);
+    DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
     DrawMatchOptions(dc, l, CurrentMatchOptions(), matchPictures_);
     const int lastTop = std::max(0, static_cast<int>(todaysMatches_.size()) - VisibleResultLines(l));
     resultsTop_ = std::clamp(resultsTop_, 0, lastTop);
@@ -35,13 +35,15 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
     dc.Restore(saved);
 }
 
-void CGameView::RedrawMatchCourt() {
+void CGameView::RedrawMatchCourt(bool withBoard) {
     if (screenId_ != kMatchScreen || !userPlaysToday_ || !shownMatch_)
         return;
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);
     DrawCourtPanel(dc, matchLayout_.court, court_, ShowsMatchDetails(), shownMatch_, matchPictures_);
+    if (withBoard)
+        DrawScoreboard(dc, matchLayout_.scoreboard, matchClock_.Time(), shownMatch_, court_.BoardScore());
     dc.Restore(saved);
     Trace();
 }
@@ -191,9 +193,9 @@ bool CGameView::OnMatchDayWheel(Point p, int rows) {
 // "match H A clock C phase F lines N speed S events E text T pause P
 // details D penalties X report H A scorers N live-table F N live-results F
 // figure-list P F N figure-list P F N match-options S0 S1 E X start-picture
-// P": the shown
-// match's score (0 0 without one), the time of the day's phase and the
-// phase (MatchDayClock::Phase), the report lines on the court, the options'
+// P": the shown match's score as its scoreboard shows it (0 0 without
+// one), the time of the day's phase and the phase (MatchDayClock::Phase),
+// the report lines on the court, the options'
 // values and switches, the report page, the lists of the live match and of
 // the figures page, and the match options kept between match days: the
 // speeds of days without and with the user's match, the events' chance and
@@ -203,7 +205,8 @@ std::string CGameView::MatchTraceWords() const {
     std::ostringstream out;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
     const MatchOptionValues v = CurrentMatchOptions();
-    out << "match " << (shown ? shown->home.goals : 0) << ' ' << (shown ? shown->away.goals : 0) << " clock "
+    const MatchScore board = shown ? court_.BoardScore() : MatchScore{};
+    out << "match " << board.home << ' ' << board.away << " clock "
         << matchClock_.Time() << " phase " << static_cast<int>(matchClock_.CurrentPhase()) << " lines "
         << court_.Lines().size() << " speed " << v.sliceUnits << " events " << v.commentChance << " text "
         << v.textSpeed << " pause " << v.paused << " details " << v.showDetails << " penalties "

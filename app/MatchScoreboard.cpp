@@ -68,7 +68,7 @@ void DrawTeamName(DeviceContext& dc, const Rect& r, const CTeam* team) {
 
 }  // namespace
 
-void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMatch* shown) {
+void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMatch* shown, const MatchScore& score) {
     dc.FillRect(r, kBoardColour);
     DrawShadedBorder(r, kScoreboardFrameColour, kFrameBand, dc);
     dc.SetBackMode(BackMode::Transparent);
@@ -83,7 +83,7 @@ void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMat
     const int scoreH = h / 4, scoreW = w / 5;
     for (int side = 0; side < 2; ++side) {
         const int centre = r.left + (1 + 2 * side) * w / 4;
-        const int goals = side == 0 ? shown->home.goals : shown->away.goals;
+        const int goals = side == 0 ? score.home : score.away;
         DrawTwoDigits(dc, Rect{centre - scoreW / 2, scoreTop, centre + scoreW / 2, scoreTop + scoreH}, goals,
                       kScoreLit);
     }

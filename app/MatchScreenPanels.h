@@ -16,9 +16,9 @@ class CTeam;
 // of the layout.
 
 // The clock of the current phase as minutes and seconds in dot-matrix
-// digits; with the user's match also its score, the two teams and the
-// seconds left of each side's running time penalties.
-void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMatch* shown);
+// digits; with the user's match also the score its report has told, the
+// two teams and the seconds left of each side's running time penalties.
+void DrawScoreboard(DeviceContext& dc, const Rect& r, int phaseUnits, const CMatch* shown, const MatchScore& score);
 
 // One line per match of the day from the first shown: home team, score,
 // away team, the leading side's name lit.

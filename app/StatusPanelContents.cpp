@@ -30,8 +30,7 @@ TrainingContents ReadTraining(const CTeam& team) {
 }
 
 std::string PairingLine(const CTeam& team, bool away) {
-    const CTeam& opponent = team.nextOpponent ? *team.nextOpponent : g_noClubTeam;
-    return team.name + (away ? " (A) - " : " (H)- ") + opponent.name + (away ? " (H)" : " (A)");
+    return team.name + (away ? " (A) - " : " (H)- ") + team.nextOpponent->name + (away ? " (H)" : " (A)");
 }
 
 std::string SalesLine(int sales) {
@@ -41,9 +40,15 @@ std::string SalesLine(int sales) {
     return line;
 }
 
+// A pairing needs both teams: without a club, or with a match whose
+// opponent is not known, there is none to show.
+bool HasPairing(const CTeam& team) {
+    return &team != &g_noClubTeam && team.nextOpponent && team.nextOpponent != &g_noClubTeam;
+}
+
 NextMatchContents ReadNextMatch(const CTeam& team) {
     NextMatchContents next;
-    if (g_manager.daysToNextMatch < 0) {
+    if (g_manager.daysToNextMatch < 0 || !HasPairing(team)) {
         next.daysLine = "no match";
         return next;
     }
@@ -52,8 +57,7 @@ NextMatchContents ReadNextMatch(const CTeam& team) {
     next.daysLine = Format("Next match in %d day(s)", g_manager.daysToNextMatch);
     next.pairing = PairingLine(team, next.away);
     next.ownStrength = IconGroupOf(StrengthIconValue(team.GetStrength()));
-    if (team.nextOpponent)
-        next.opponentStrength = IconGroupOf(StrengthIconValue(team.nextOpponent->GetStrength()));
+    next.opponentStrength = IconGroupOf(StrengthIconValue(team.nextOpponent->GetStrength()));
     if (!next.away) {
         next.sales = g_manager.spectatorsNextMatch;
         next.salesLine = SalesLine(next.sales);

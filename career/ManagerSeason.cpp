@@ -121,6 +121,11 @@ void CManager::EndSeason() {
         }
         if (shownTeam)
             *shownTeam = club;
+        // His old club's next match is not his any more; the boxes of the
+        // new season's start stand over a status panel that must not count
+        // down to it.
+        if (world)
+            world->FindNextUserMatch();
     }
     if (ownPlayer)
         ownPlayer->StartNewSeason();

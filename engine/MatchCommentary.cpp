@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,9 @@ struct ToldAction {
     bool passed = false;
     bool scored = false;
     std::string goalLine;  // the score after a goal
+    // The match's score the goal line tells; none for a kick of the
+    // shoot-out, whose line counts the kicks.
+    std::optional<MatchScore> goalScore;
     Colour colour = g_matchLineColourOther;
 
     void Say(std::string text) const { AddMatchLine(std::move(text), colour); }
@@ -46,7 +50,7 @@ struct ToldAction {
             return;
         }
         Say(Row(g_shotGoalLines));
-        Say(goalLine);
+        AddMatchLine(goalLine, colour, goalScore);
     }
 };
 
@@ -135,6 +139,8 @@ void CMatch::TellAction(int attacker, int defender, bool passed, bool scored, in
     told.goalLine = shootoutKick ? Format("%d : %d", shootoutGoals_[0], shootoutGoals_[1])
                                  : Format("%d : %d (%d. goal for ", home.goals, away.goals,
                                           Side(1).GoalsOf(attacker)) + told.attacker + " )";
+    if (!shootoutKick)
+        told.goalScore = MatchScore{home.goals, away.goals};
     told.Say(attackers.name + " :");
     switch (kind) {
     case kOneOnOne: TellOneOnOne(told); break;

@@ -6,6 +6,7 @@
 
 std::vector<std::string> g_matchLines;
 std::vector<Colour> g_matchLineColours;
+std::vector<std::optional<MatchScore>> g_matchLineScores;
 std::vector<uint16_t> g_matchLineWords;
 std::vector<uint32_t> g_matchLineValues;
 std::vector<uint16_t> g_matchSideWordsA;
@@ -24,18 +25,21 @@ void ResetMatchOptions() {
     g_reportPauseTicks = 0;
 }
 
-void AddMatchLine(std::string text, Colour colour) {
+void AddMatchLine(std::string text, Colour colour, std::optional<MatchScore> told) {
     g_matchLines.push_back(std::move(text));
     g_matchLineColours.push_back(colour);
+    g_matchLineScores.push_back(told);
 }
 
-bool TakeMatchLine(std::string& text, Colour& colour) {
+bool TakeMatchLine(std::string& text, Colour& colour, std::optional<MatchScore>& told) {
     if (g_matchLines.empty())
         return false;
     text = std::move(g_matchLines.front());
     colour = g_matchLineColours.front();
+    told = g_matchLineScores.front();
     g_matchLines.erase(g_matchLines.begin());
     g_matchLineColours.erase(g_matchLineColours.begin());
+    g_matchLineScores.erase(g_matchLineScores.begin());
     return true;
 }
 
@@ -52,6 +56,7 @@ bool TakeMatchFigures(uint16_t& figures, uint32_t& moves) {
 void ClearMatchReport() {
     g_matchLines.clear();
     g_matchLineColours.clear();
+    g_matchLineScores.clear();
     g_matchLineWords.clear();
     g_matchLineValues.clear();
     g_matchSideWordsA.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,17 @@
 constexpr Colour g_matchLineColourUser = 0xFFC4C4;
 constexpr Colour g_matchLineColourOther = 0xC4C4FF;
 
+// The score of the match after a goal, as its goal line tells it.
+struct MatchScore {
+    int home = 0;
+    int away = 0;
+    bool operator==(const MatchScore&) const = default;
+};
+
 extern std::vector<std::string> g_matchLines;
 extern std::vector<Colour> g_matchLineColours;
+// One entry per line: the score a goal line tells, none for the others.
+extern std::vector<std::optional<MatchScore>> g_matchLineScores;
 // Short report only, about one entry per line, the two lists always of one
 // size. The figures on the court:
 // bit 7s + k for figure k of side s (0 home, 1 away). The moves of the
@@ -31,10 +41,10 @@ extern std::vector<uint32_t> g_matchLineValues;
 extern std::vector<uint16_t> g_matchSideWordsA;
 extern std::vector<uint16_t> g_matchSideWordsB;
 
-void AddMatchLine(std::string text, Colour colour);
-// The first waiting line and its colour, taken off the report; false when
-// none waits.
-bool TakeMatchLine(std::string& text, Colour& colour);
+void AddMatchLine(std::string text, Colour colour, std::optional<MatchScore> told = std::nullopt);
+// The first waiting line, its colour and the score it tells, taken off the
+// report; false when none waits.
+bool TakeMatchLine(std::string& text, Colour& colour, std::optional<MatchScore>& told);
 // The first waiting figures and moves of the short report, taken off it;
 // false when none wait.
 bool TakeMatchFigures(uint16_t& figures, uint32_t& moves);

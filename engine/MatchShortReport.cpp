@@ -77,7 +77,7 @@ void CMatch::RecordFigures(int attacker, bool passed, bool scored, int kind, boo
         const CPlayer& scorer = PlayerAt(attackers, attacker);
         AddMatchLine(Format("%d : %d, ", home.goals, away.goals) + PlayerNameInLine(scorer, MatchLineKind::kShortGoal) +
                          Format(" (%d)", Side(1).GoalsOf(attacker)),
-                     MatchLineColour(attackers));
+                     MatchLineColour(attackers), MatchScore{home.goals, away.goals});
         reported = true;
     }
 }

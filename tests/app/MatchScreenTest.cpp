@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -264,6 +266,77 @@ TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
     }
     EXPECT_GT(held, 0);
     EXPECT_GT(told, 0);
+}
+
+// The score a goal line of the report tells, "9 : 5 (2. goal for ..." or
+// with details "9 : 5, ..."; false for the other lines.
+bool ToldScore(const std::string& line, MatchScore& score) {
+    char after = 0;
+    return std::sscanf(line.c_str(), "%d : %d%c", &score.home, &score.away, &after) == 3 &&
+           (after == ' ' || after == ',');
+}
+
+// "show details" switched on while the commentary of a goal still holds
+// the match repaints the whole window, and from then on every goal has its
+// line. Tick by tick the scoreboard shows no goal before a line has told
+// it, the score of a goal line as soon as the line is shown, and is
+// painted anew in the tick its score changes.
+TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
+    const CMatch& m = *view->ShownMatch();
+    const auto goalLineWaits = [] {
+        MatchScore s;
+        return std::any_of(g_matchLines.begin(), g_matchLines.end(),
+                           [&s](const std::string& line) { return ToldScore(line, s); });
+    };
+    for (int tick = 0; tick < 600 && !goalLineWaits(); ++tick)
+        system.AdvanceTime(CGameView::kMatchTickMs);
+    ASSERT_TRUE(goalLineWaits());
+    // Every goal so far is told by a line: shown, or waiting like the last.
+    MatchScore reached;
+    for (const CourtReport::Line& line : view->Court().Lines())
+        ToldScore(line.text, reached);
+    MatchScore last;
+    for (const std::string& line : g_matchLines)
+        ToldScore(line, last);
+    ASSERT_EQ(last, (MatchScore{m.home.goals, m.away.goals}));
+
+    const auto board = [this] { return view->Court().BoardScore(); };
+    const Rect scoreboard = view->MatchLayout().scoreboard;
+    const auto boardPixels = [&] {
+        std::vector<Colour> pixels;
+        for (int y = scoreboard.top; y < scoreboard.bottom; ++y)
+            for (int x = scoreboard.left; x < scoreboard.right; ++x)
+                pixels.push_back(view->Surface().GetPixel(x, y));
+        return pixels;
+    };
+    view->UpdateWindow();
+    Click(Control(kMatchShowDetails));
+    ASSERT_TRUE(view->State().options & kOptMatchDetails);
+    int goalLines = 0;
+    for (int tick = 0; tick < 600 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
+        SCOPED_TRACE(tick);
+        const MatchScore before = board();
+        const std::vector<Colour> pixelsBefore = boardPixels();
+        if (tick > 0)
+            system.AdvanceTime(CGameView::kMatchTickMs);
+        if (view->ScreenId() != CGameView::kMatchScreen)
+            break;
+        view->UpdateWindow();
+        const MatchScore shown = board();
+        MatchScore told;
+        const std::deque<CourtReport::Line>& lines = view->Court().Lines();
+        if (!lines.empty() && ToldScore(lines.back().text, told)) {
+            EXPECT_EQ(shown, told) << lines.back().text;
+            goalLines += !(told == reached);
+            reached = told;
+        }
+        EXPECT_LE(shown.home, reached.home);
+        EXPECT_LE(shown.away, reached.away);
+        if (!(shown == before)) {
+            EXPECT_NE(boardPixels(), pixelsBefore) << "the board did not show its new score";
+        }
+    }
+    EXPECT_GT(goalLines, 1);
 }
 
 }  // namespace match_screen_test

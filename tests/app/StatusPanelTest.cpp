@@ -166,6 +166,7 @@ protected:
         club = world->continents[0]->nations[0]->leagues[0]->clubs[0].get();
         club->nextOpponent = world->continents[0]->nations[0]->leagues[0]->clubs[1].get();
         g_manager.club = club;
+        userTeam = club;
         g_gameDate = Date(2025, 3, 12);
     }
     void TearDown() override { g_manager.world = nullptr; }
@@ -177,7 +178,7 @@ protected:
     }
     // Every part's frame, then every part's contents.
     void PaintWholePanel(DeviceContext& target, const Rect& panel, const std::vector<std::string>& lines) {
-        const StatusPanelContents contents = ReadStatusPanelContents(*club, lines);
+        const StatusPanelContents contents = ReadStatusPanelContents(*userTeam, lines);
         const StatusPanelLayout layout = LayOutStatusPanel(panel, static_cast<int>(lines.size()));
         for (int part = 0; part < kStatusPanelParts; ++part)
             PaintStatusPanelFrame(target, layout, static_cast<StatusPanelPart>(part), contents);
@@ -191,6 +192,7 @@ protected:
 
     std::unique_ptr<CWorld> world;
     CTeam* club = nullptr;
+    CTeam* userTeam = nullptr;  // the window's team, the club unless a test says otherwise
     Bitmap picture{800, 600, kWhite};
     RecordingDeviceContext dc{&picture};
 };
@@ -215,6 +217,37 @@ TEST_F(StatusPanel, NextMatchBoxTellsTheDaysOrThatThereIsNone) {
     Paint();
     EXPECT_TRUE(Wrote(club->name + " (A) - " + club->nextOpponent->name + " (H)"));
     EXPECT_FALSE(Wrote("advance sales"));
+}
+
+// A day count left from a match that is not the window's team's any more,
+// as after the manager has lost his club, shows no pairing without its
+// teams: a manager without a club, or a match without a known opponent,
+// has "no match".
+TEST_F(StatusPanel, AMatchWithoutBothTeamsIsNoMatch) {
+    struct Case {
+        const char* what;
+        bool withClub;
+        CTeam* opponent;
+    };
+    CTeam* const opponent = club->nextOpponent;
+    const Case cases[] = {
+        {"without a club", false, opponent},
+        {"no opponent", true, nullptr},
+        {"the no-club team as opponent", true, &g_noClubTeam},
+    };
+    g_manager.daysToNextMatch = 32;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        club->nextOpponent = c.opponent;
+        userTeam = c.withClub ? club : &g_noClubTeam;
+        g_manager.club = userTeam;
+        const auto& texts = Paint();
+        EXPECT_TRUE(Wrote("no match"));
+        EXPECT_FALSE(Wrote("Next match in 32 day(s)"));
+        EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [](const TextRecord& t) {
+            return t.utf8.find("(H)") != std::string::npos || t.utf8.find("(A)") != std::string::npos;
+        }));
+    }
 }
 
 TEST_F(StatusPanel, LeagueMatchAddsTheSeasonTickets) {

@@ -114,6 +114,25 @@ TEST(ManagerSeasonEnd, AContractThatEnds) {
     }
 }
 
+// A contract that ends without another takes the club's next match from
+// him with the club: the boxes of the new season's start stand over a
+// status panel that has nothing to count down to.
+TEST(ManagerSeasonEnd, AContractThatEndsLeavesHimNoNextMatch) {
+    ManagerAtClub m;
+    const SeasonCalendar savedCodes = g_dayCodes;
+    g_dayCodes.fill(0);
+    g_dayCodes[GetSeasonDayIndex(g_gameDate) + 32] = DayCode::kTopLeagues | 1;
+    ASSERT_EQ(m.fixture.world.FindNextUserMatch(), &m.Club());
+    ASSERT_EQ(g_manager.daysToNextMatch, 32);
+    g_manager.contractYears = 1;
+
+    g_manager.EndSeason();
+
+    EXPECT_EQ(g_manager.club, &g_noClubTeam);
+    EXPECT_EQ(g_manager.daysToNextMatch, -1);
+    g_dayCodes = savedCodes;
+}
+
 // A club that no league of its nation holds any more lets him go.
 TEST(ManagerSeasonEnd, AClubGoneFromTheLeaguesDismissesHim) {
     ManagerAtClub m;
