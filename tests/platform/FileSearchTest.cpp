@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/BinaryFile.h"
 #include "platform/FileSearch.h"
 #include "platform/Path.h"
 #include "tests/TempFolder.h"
@@ -87,6 +90,27 @@ TEST_F(FileSearchTest, DescribesOneFileOrFolder) {
     ASSERT_TRUE(folder);
     EXPECT_TRUE(folder->folder);
     EXPECT_FALSE(FindFile("Save\\None.ksv"));
+}
+
+// A save game copied from a system that writes its names in Latin-1 has a
+// name that is not UTF-8: it is listed under those bytes read as code page
+// 1252, and its stored path opens that very file.
+TEST_F(FileSearchTest, ANameThatIsNotUtf8IsListedAndOpens) {
+    const fs::path latin1 = temp_ / "Save" / "M\xE4rz.ksv";
+    std::ofstream(latin1) << "from afar";
+    const std::vector<FoundFile> found = FindFiles("Save\\", "ksv", 10);
+    EXPECT_EQ(Titles(found), (std::vector<std::string>{"alpha", "Beta", "K\xF6ln", "My.Club", "M\xE4rz"}));
+    for (const std::string stored : {"Save\\M\xE4rz.ksv", "save\\M\xE4RZ.KSV"}) {
+        EXPECT_EQ(ResolvePath(stored), latin1) << stored;
+        std::unique_ptr<DiskFile> file = DiskFile::OpenRead(stored, 100);
+        ASSERT_TRUE(file) << stored;
+        std::string text;
+        uint8_t b = 0;
+        while (file->Read(b))
+            text += static_cast<char>(b);
+        EXPECT_EQ(text, "from afar");
+    }
+    EXPECT_EQ(ToStoredPath(latin1, false), "Save\\M\xE4rz.ksv");
 }
 
 }  // namespace file_search_test
