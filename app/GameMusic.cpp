@@ -46,7 +46,7 @@ std::vector<std::string> ScanMusicFolder(const std::string& storedFolder) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(ResolvePath(storedFolder), error), end;
          !error && it != end && names.size() < kMaxFolderEntries; it.increment(error)) {
-        std::string name = Utf8ToCp1252(it->path().filename().string());
+        std::string name = StoredName(it->path().filename().string());
         if (it->is_regular_file(error) && IsMusicFileType(name))
             names.push_back(std::move(name));
     }

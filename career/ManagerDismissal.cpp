@@ -32,7 +32,9 @@ std::string DismissalText(const CTeam& club, uint32_t compensation) {
                               "of %u \x80, ",
                               compensation) +
                        club.chiefFirstName + " " + club.chiefSurname + " wishes you good luck with you career.";
-    if (club.fanReputation < kCelebratingReputation)
+    // Fans the world gives no name (an edited world may leave it blank)
+    // are not spoken of: the sentence would have a hole.
+    if (club.fanReputation < kCelebratingReputation && !club.fansNickname.empty())
         text += " The " + club.fansNickname + " celebrate your dismissal.";
     return text;
 }

@@ -26,7 +26,7 @@ std::optional<FoundFile> Describe(const fs::path& path) {
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &info) != 0)
         return std::nullopt;
     FoundFile f;
-    f.name = Utf8ToCp1252(path.filename().string());
+    f.name = StoredName(path.filename().string());
     const size_t point = f.name.rfind('.');
     f.title = point == std::string::npos ? f.name : f.name.substr(0, point);
     f.folder = S_ISDIR(info.stx_mode);

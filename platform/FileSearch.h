@@ -8,7 +8,8 @@
 
 #include "platform/Date.h"
 
-// A file or folder that a search found; its names in code page 1252.
+// A file or folder that a search found; its names in code page 1252, as
+// StoredName (Path.h) reads them, so that a stored path of them finds it.
 struct FoundFile {
     std::string name;   // with its extension
     std::string title;  // without it: the name up to its last point

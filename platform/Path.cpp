@@ -25,23 +25,25 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The entry of dir that matches name without regard to case, or name itself.
+// The entry of dir whose stored name is name without regard to case; name
+// in UTF-8 when there is none.
 std::string FindEntry(const fs::path& dir, const std::string& name) {
+    const std::string utf8 = Cp1252ToUtf8(name);
     std::error_code ec;
-    if (fs::exists(dir / name, ec))
-        return name;
+    if (fs::exists(dir / utf8, ec))
+        return utf8;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (SameIgnoringCase(entry, name))
+        if (SameIgnoringCase(StoredName(entry), name))
             return entry;
     }
-    return name;
+    return utf8;
 }
 
-std::vector<std::string> SplitComponents(const std::string& utf8) {
+std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;
     std::string current;
-    for (char c : utf8) {
+    for (char c : path) {
         if (c == '\\' || c == '/') {
             if (!current.empty())
                 parts.push_back(std::move(current));
@@ -58,16 +60,19 @@ std::vector<std::string> SplitComponents(const std::string& utf8) {
 }  // namespace
 
 fs::path ResolvePath(const std::string& storedPath) {
-    const std::string utf8 = Cp1252ToUtf8(storedPath);
-    const bool absolute = !utf8.empty() && (utf8[0] == '/' || utf8[0] == '\\');
+    const bool absolute = !storedPath.empty() && (storedPath[0] == '/' || storedPath[0] == '\\');
     fs::path result = absolute ? fs::path("/") : ProgramFolder();
-    for (const std::string& part : SplitComponents(utf8)) {
+    for (const std::string& part : SplitComponents(storedPath)) {
         if (part == "." || part == "..")
             result /= part;
         else
             result /= FindEntry(result, part);
     }
     return result;
+}
+
+std::string StoredName(const std::string& diskName) {
+    return IsUtf8(diskName) ? Utf8ToCp1252(diskName) : diskName;
 }
 
 std::string ToStoredPath(const fs::path& path, bool folder) {
@@ -78,7 +83,7 @@ std::string ToStoredPath(const fs::path& path, bool folder) {
     for (const fs::path& part : relative ? inside : whole.relative_path()) {
         if (part.empty() || part == ".")
             continue;
-        stored += Utf8ToCp1252(part.string()) + "\\";
+        stored += StoredName(part.string()) + "\\";
     }
     if (!folder && !stored.empty())
         stored.pop_back();

@@ -10,6 +10,11 @@
 // the file system: "\" becomes "/", each existing component is found without
 // regard to case, the rest is kept as given.
 std::filesystem::path ResolvePath(const std::string& storedPath);
+// The name of a file or folder on the disk as the game stores and shows it:
+// a UTF-8 name in code page 1252, and a name that is not UTF-8 (as a system
+// that writes its names in Latin-1 or code page 1252 leaves them) byte for
+// byte. ResolvePath finds an entry by this name.
+std::string StoredName(const std::string& diskName);
 // The stored path of a place on the disk: relative to the program folder
 // when it lies inside it, else from the root; a folder's ends with "\".
 std::string ToStoredPath(const std::filesystem::path& path, bool folder);

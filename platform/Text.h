@@ -10,6 +10,8 @@
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(std::string_view bytes);
 // Characters that code page 1252 lacks become '?'.
 std::string Utf8ToCp1252(std::string_view utf8);
 

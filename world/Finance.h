@@ -98,9 +98,10 @@ struct FinanceTransaction {
 };
 
 struct SponsorPool {
-    // The yearly amount is kept in hundreds, in one byte; more would wrap
-    // to a trifle.
-    static constexpr uint32_t kMostYearlyAmount = 25500;
+    // The most a participant pays in a year, whether the user asks it or
+    // the season start makes it. The amount is kept in hundreds, in one
+    // byte, which could not hold much more: more would wrap to a trifle.
+    static constexpr uint32_t kMostYearlyAmount = 25000;
 
     uint32_t participants = 0;
     uint32_t yearlyAmount = 0;  // per participant, kept in hundreds

@@ -16,6 +16,7 @@
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Finance.h"
 #include "world/Manager.h"
 #include "world/Team.h"
@@ -30,7 +31,6 @@ constexpr int kTitleTenthsPerUnit = 6;
 constexpr int kListColumnUnits = 8;
 constexpr int kRateCells = 3;
 constexpr int kRowTenthsPerPixel = 4;
-constexpr Point kThumbCell{80, 40};
 
 int Unit(const Rect& rect) { return rect.Height() / kScreenUnitsPerHeight; }
 
@@ -164,9 +164,7 @@ void DrawList(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full)
     if (s.excess > 0) {
         const int side = bar.Width();
         const int top = bar.top + (bar.Height() - side) * g_financeListTop / s.excess;
-        dc.StretchBlt({bar.left, top, bar.right, top + side}, g_bmpScrollBar,
-                      {kThumbCell.x, kThumbCell.y, kThumbCell.x + kScrollBarCell, kThumbCell.y + kScrollBarCell},
-                      RasterOp::Copy);
+        StretchScrollBarCell(dc, {bar.left, top, bar.right, top + side}, kScrollThumbCell);
     }
     const int middle = (list.left + list.right) / 2;
     ScreenButton(kInvestButton) = {list.left, list.bottom - rh, middle, list.bottom};

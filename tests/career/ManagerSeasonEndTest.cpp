@@ -152,19 +152,22 @@ TEST(ManagerSeasonEnd, AClubGoneFromTheLeaguesDismissesHim) {
 
 // A dismissal pays (seasons at the club + 1) monthly salaries for each
 // season left; the club books them, appoints a coach and a manager from
-// the pool, and the news names the club, its chief and unhappy fans.
+// the pool, and the news names the club, its chief and unhappy fans;
+// fans without a name are left unmentioned.
 TEST(ManagerDismissal, PaysHimOffAndLeavesTheClub) {
     struct Case {
         int32_t seasonsAtClub, salary, years;
         uint8_t fanReputation;
+        const char* fans;
         uint32_t compensation;
         bool celebrated;
     };
     const Case cases[] = {
-        {2, 120000, 2, 60, 60000, false},
-        {0, 60000, 1, 49, 5000, true},
-        {4, 100000, 0, 10, 0, true},
-        {0, 50011, 5, 90, 20835, false},  // a month's pay rounded down before the seasons count
+        {2, 120000, 2, 60, "Wolves", 60000, false},
+        {0, 60000, 1, 49, "Wolves", 5000, true},
+        {4, 100000, 0, 10, "Zellmouth Foxes", 0, true},
+        {4, 100000, 0, 10, "", 0, false},
+        {0, 50011, 5, 90, "Wolves", 20835, false},  // a month's pay rounded down before the seasons count
     };
     for (const Case& c : cases) {
         ManagerAtClub m;
@@ -173,7 +176,7 @@ TEST(ManagerDismissal, PaysHimOffAndLeavesTheClub) {
         club.article = 1;
         club.chiefFirstName = "Gunnar";
         club.chiefSurname = "Dahl";
-        club.fansNickname = "Wolves";
+        club.fansNickname = c.fans;
         club.fanReputation = c.fanReputation;
         // Pool people of the club's level, whom it appoints.
         const auto level = static_cast<uint8_t>(club.GetAverageStrength() + 1);
@@ -203,7 +206,8 @@ TEST(ManagerDismissal, PaysHimOffAndLeavesTheClub) {
                                      "compensation of " +
                                      std::to_string(c.compensation) +
                                      " \x80, Gunnar Dahl wishes you good luck with you career." +
-                                     (c.celebrated ? " The Wolves celebrate your dismissal." : "");
+                                     (c.celebrated ? " The " + std::string(c.fans) + " celebrate your dismissal."
+                                                   : "");
         EXPECT_EQ(text, expected);
     }
 }

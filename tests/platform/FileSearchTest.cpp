@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/BinaryFile.h"
 #include "platform/FileSearch.h"
 #include "platform/Path.h"
+#include "platform/Text.h"
 #include "tests/TempFolder.h"
 
 namespace file_search_test {
@@ -87,6 +91,33 @@ TEST_F(FileSearchTest, DescribesOneFileOrFolder) {
     ASSERT_TRUE(folder);
     EXPECT_TRUE(folder->folder);
     EXPECT_FALSE(FindFile("Save\\None.ksv"));
+}
+
+// Save games copied from a system that writes its names in Latin-1 have
+// names that are not UTF-8 (an accent before the point once hid the file,
+// one inside the title garbled it): each is listed under its bytes read as
+// code page 1252, and its stored path opens that very file.
+TEST_F(FileSearchTest, NamesThatAreNotUtf8AreListedAndOpen) {
+    const std::vector<std::string> names = {"Bl\xE5.ksv", "M\xE4rz.ksv"};
+    for (const std::string& name : names)
+        std::ofstream(temp_ / "Save" / name) << name;
+    EXPECT_EQ(Titles(FindFiles("Save\\", "ksv", 10)),
+              (std::vector<std::string>{"alpha", "Beta", "Bl\xE5", "K\xF6ln", "My.Club", "M\xE4rz"}));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const fs::path onDisk = temp_ / "Save" / name;
+        for (const std::string& stored : {"Save\\" + name, "save\\" + LowerCp1252(name)}) {
+            EXPECT_EQ(ResolvePath(stored), onDisk) << stored;
+            std::unique_ptr<DiskFile> file = DiskFile::OpenRead(stored, 100);
+            ASSERT_TRUE(file) << stored;
+            std::string text;
+            uint8_t b = 0;
+            while (file->Read(b))
+                text += static_cast<char>(b);
+            EXPECT_EQ(text, name);
+        }
+        EXPECT_EQ(ToStoredPath(onDisk, false), "Save\\" + name);
+    }
 }
 
 }  // namespace file_search_test

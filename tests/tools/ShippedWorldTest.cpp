@@ -168,6 +168,18 @@ TEST_F(ShippedWorld, ClubsHaveFullSquadsAndTheirLevelsStrength) {
         EXPECT_GT(weakestTop[nation], third + 2) << NationName(nation);
 }
 
+// Every club's fans have a name, which the texts about them insert: their
+// town (the club's name after its prefix) and a word of their own.
+TEST_F(ShippedWorld, EveryClubsFansHaveAName) {
+    VisitLeagues(*world_, [&](const CNation&, const CLeague& league) {
+        for (const auto& club : league.clubs) {
+            const std::string town = club->name.substr(club->name.find(' ') + 1);
+            EXPECT_TRUE(club->fansNickname.starts_with(town + " ")) << club->name << ": " << club->fansNickname;
+            EXPECT_GT(club->fansNickname.size(), town.size() + 1) << club->name;
+        }
+    });
+}
+
 TEST_F(ShippedWorld, TheBuildDrawsCrestsAndMaps) {
     const fs::path program = CORVANTA_PROGRAM_DIR;
     for (const auto& continent : world_->continents)

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/GeneratedPeople.h"
 #include "platform/Random.h"
@@ -31,6 +34,7 @@ constexpr int kShadesPerComponent = 3;  // 0, 127, 254: the club editor's palett
 constexpr int kShadeStep = 127;
 constexpr int kNormalBoard = 3;
 constexpr int kMaxMood = 7;
+constexpr uint32_t kFansWordMultiplier = 31;
 
 uint32_t DrawPaletteColour() {
     uint32_t colour = 0;
@@ -126,6 +130,16 @@ void SetClimate(CTeam& club, const LevelPlan& level) {
     club.capital = Spread(level.capital, kCapitalSpreadPercent);
 }
 
+// The fans are called after their town, with a word that the town's
+// letters choose rather than a draw, so that their name leaves every drawn
+// value of the world as the seed gives it.
+std::string FansName(const std::string& town, const std::vector<std::string>& words) {
+    uint32_t letters = 0;
+    for (const char c : town)
+        letters = letters * kFansWordMultiplier + static_cast<unsigned char>(c);
+    return town + " " + words[letters % words.size()];
+}
+
 }  // namespace
 
 void MakeClub(CNation& nation, const LeaguePlan& league, const LevelPlan& level, NameMaker& names, int serial,
@@ -134,6 +148,7 @@ void MakeClub(CNation& nation, const LeaguePlan& league, const LevelPlan& level,
     club.name = names.Pick(names.Words().clubPrefixes) + " " + town;
     club.shorthand = MakeShorthand(club.name);
     club.amateurTeamName = club.name + " II";
+    club.fansNickname = FansName(town, names.Words().fansWords);
     club.foundingYear = static_cast<uint16_t>(kFirstFoundingYear + RandBelow(kFoundingYearRange));
     club.homeColour = DrawPaletteColour();
     do

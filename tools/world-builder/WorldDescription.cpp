@@ -114,7 +114,7 @@ private:
         const std::map<std::string, std::vector<std::string>*> lists = {
             {"town-start", &world_.words.townStarts}, {"town-end", &world_.words.townEnds},
             {"club-prefix", &world_.words.clubPrefixes}, {"arena-word", &world_.words.arenaWords},
-            {"firm-kind", &world_.words.firmKinds},
+            {"fans-word", &world_.words.fansWords},      {"firm-kind", &world_.words.firmKinds},
         };
         DescriptionLine line;
         std::string error;

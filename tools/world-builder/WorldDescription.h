@@ -113,6 +113,7 @@ struct WordLists {
     std::vector<std::string> townEnds;
     std::vector<std::string> clubPrefixes;
     std::vector<std::string> arenaWords;
+    std::vector<std::string> fansWords;
     std::vector<std::string> firmKinds;
 };
 

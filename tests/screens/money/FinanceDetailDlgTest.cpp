@@ -196,8 +196,9 @@ TEST_F(FinanceDetailDlgTest, AClubWithoutContractsGetsNoOffers) {
         }});
 }
 
-// The pool's yearly amount is kept in whole hundreds; the supposed
-// participants can be set only from the forecast, and its total follows them.
+// The pool's yearly amount is kept in whole hundreds, at most 25000; the
+// supposed participants can be set only from the forecast, and its total
+// follows them.
 TEST_F(FinanceDetailDlgTest, ThePoolOfSponsorsTakesTheEnteredValues) {
     struct Case {
         int page;
@@ -209,7 +210,8 @@ TEST_F(FinanceDetailDlgTest, ThePoolOfSponsorsTakesTheEnteredValues) {
     };
     const Case cases[] = {
         {Dlg::kSponsorsPage, Dlg::kPoolAmountRect, "12345", 12300, 20, "147600 \x80"},
-        {Dlg::kSponsorsPage, Dlg::kPoolAmountRect, "99999", 25500, 20, "306000 \x80"},
+        {Dlg::kSponsorsPage, Dlg::kPoolAmountRect, "25400", 25000, 20, "300000 \x80"},
+        {Dlg::kSponsorsPage, Dlg::kPoolAmountRect, "99999", 25000, 20, "300000 \x80"},
         {Dlg::kSponsorsPage | Dlg::kForecastMode, Dlg::kPoolParticipantsRect, "30", 1500, 30, "45000 \x80"},
         {Dlg::kSponsorsPage | Dlg::kForecastMode, Dlg::kPoolParticipantsRect, "400", 1500, 250, "375000 \x80"},
         // Without the forecast the area is not there: the entry stays unasked.

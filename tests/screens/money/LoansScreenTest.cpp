@@ -10,6 +10,7 @@
 #include "screens/shell/ScreenState.h"
 #include "tests/screens/money/FinanceScreenFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Manager.h"
 
 namespace loans_screen_test {
@@ -134,6 +135,29 @@ TEST_F(LoansScreen, OnlyAListThatFillsItsRowsScrolls) {
         Paint();
         EXPECT_GE(g_financeListTop, 0);
     }
+}
+
+// The thumb is the scroll bar picture's thumb, as on every other list; the
+// picture's other cells are painted in a colour of their own so that an
+// arrow in its place shows.
+TEST_F(LoansScreen, TheThumbIsTheScrollBarsThumbPicture) {
+    constexpr Colour kThumbColour = Rgb(255, 0, 255);
+    constexpr Colour kOtherCells = Rgb(0, 255, 0);
+    const Bitmap saved = g_bmpScrollBar;
+    g_bmpScrollBar = Bitmap(4 * kScrollBarCell, 6 * kScrollBarCell, kOtherCells);
+    for (int y = 0; y < kScrollBarCell; ++y)
+        for (int x = 0; x < kScrollBarCell; ++x)
+            g_bmpScrollBar.SetPixel(kScrollThumbCell.x + x, kScrollThumbCell.y + y, kThumbColour);
+    AddLoans(kRowsShown + 10);
+    Paint();
+    g_bmpScrollBar = saved;
+    const Rect bar = g_screenButtonRects[kFinanceScrollBar];
+    int thumbPixels = 0;
+    for (int y = bar.top; y < bar.bottom; ++y) {
+        EXPECT_NE(surface.GetPixel(bar.Center().x, y), kOtherCells) << y;
+        thumbPixels += surface.GetPixel(bar.Center().x, y) == kThumbColour ? 1 : 0;
+    }
+    EXPECT_EQ(thumbPixels, bar.Width());
 }
 
 // The buttons open the loans dialog of their kind; every end of it, a
