@@ -45,7 +45,9 @@ system)
     xdotool key Return
     ;;
 painted)
-    [ "$(dialog)" = message ] || fail "the box about the cut world was $(dialog), not the painted one"
+    # The system's box is tried first, and a moment later the painted
+    # box stands in its place.
+    wait_until '[ "$(dialog)" = message ]' || fail "the box about the cut world was $(dialog), not the painted one"
     [ -z "$(system_box)" ] || fail "a window of the system's box stands on a display that cannot draw it"
     focus_window 1
     xdotool key Escape
