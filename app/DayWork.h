@@ -18,8 +18,12 @@ public:
     using Pause = std::function<void(const Step&)>;
     using Clock = std::chrono::steady_clock;
 
-    // A tick ends after the first step that leaves it past this budget.
-    static constexpr Clock::duration kTickBudget = std::chrono::microseconds(300);
+    // A tick ends after the first step that leaves it past this budget. It
+    // is long enough that nearly every day does all its steps in its first
+    // tick and none waits past its own ticks for them (a Monday's weekly
+    // steps take a few milliseconds), and short enough that the window's
+    // painting is rarely held up longer than a frame or so.
+    static constexpr Clock::duration kTickBudget = std::chrono::milliseconds(3);
 
     explicit DayWork(Pause pause) : pause_(std::move(pause)) {}
 
