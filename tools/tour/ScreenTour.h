@@ -70,6 +70,9 @@ struct TourShot {
     // Why the picture is wrong, or why the screen should have been shown;
     // empty when it is not.
     std::string failure;
+    // The texts cut while the picture was painted and on the way to it
+    // (DescribeCutText, platform/TextCuts.h), each once; any fails the tour.
+    std::vector<std::string> cutTexts;
     // What looks wrong without failing the tour: a screen without contents
     // of its own that does not show exactly its frame.
     std::string warning;

@@ -17,9 +17,10 @@
 // gets a warning, which does not fail the tour.
 //
 // Exit status: 0 when every picture was taken and no screen failed, 1 when
-// a screen failed (available but not reached, or painting nothing but its
-// frame while it has contents of its own) or the game got stuck, 2 on bad
-// arguments, an unreadable world or an unknown club.
+// a screen failed (available but not reached, painting nothing but its
+// frame while it has contents of its own, or cutting a text: one drawn
+// into a rectangle too small for it, platform/TextCuts.h) or the game got
+// stuck, 2 on bad arguments, an unreadable world or an unknown club.
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,8 @@ void PrintShot(const TourShot& shot) {
     if (!shot.warning.empty())
         std::cout << "  WARNING: " << Cp1252ToUtf8(shot.warning);
     std::cout << "\n";
+    for (const std::string& cut : shot.cutTexts)
+        std::cout << "    FAILURE: text cut: " << Cp1252ToUtf8(cut) << "\n";
 }
 
 }  // namespace
