@@ -414,7 +414,10 @@ void Tour::Resize(Size size) {
     game_.System().Refresh();
 }
 
+// A picture holds the texts cut since the last click before it: what was
+// painted earlier was shown by a picture before, or is painted over.
 void Tour::Click(Point p) {
+    cutWatch_.Take();
     const Point at = View().ClientToScreen(p);
     game_.System().Deliver(InputEvent::Down(at));
     game_.System().Deliver(InputEvent::Up(at));
