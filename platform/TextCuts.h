@@ -12,7 +12,8 @@
 // descender cut off is. A text drawn with TextNoClip is held to the bitmap
 // instead of its rectangle, which there only places it. The device
 // context's clip rectangle does not count: a list that scrolls its rows
-// under its edge cuts them on purpose.
+// under its edge cuts them on purpose; nor does a text drawn with
+// TextCutOnPurpose, data that its field of fixed width cuts.
 struct CutText {
     std::string utf8;  // the text, in UTF-8
     Rect rect;  // the room it had: its rectangle, or with TextNoClip the bitmap

@@ -196,7 +196,7 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
         y += lineHeight;
     }
     const Rect room = (format & TextNoClip) ? Rect{0, 0, Width(), Height()} : rect;
-    if (watch && reach.Inked() && !reach.Within(room))
+    if (watch && !(format & TextCutOnPurpose) && reach.Inked() && !reach.Within(room))
         watch->Report({utf8, room, reach.box});
     return lineHeight * static_cast<int>(lines.size());
 }

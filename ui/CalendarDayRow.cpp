@@ -113,12 +113,14 @@ void DrawCalendarDayRow(DeviceContext& dc, const Rect& r, const Date& date) {
     const Rect day{r.left + w / 20, r.top, r.left + w / 20 + 3 * w / 50, r.bottom};
     const Rect weekday{day.right, r.top, day.right + w / 20, r.bottom};
     const Rect entry{weekday.right, r.top, weekday.right + 4 * w / 5, r.bottom};
-    // Every row in the size at which each weekday's name fits its narrow
-    // column, which a narrow window makes narrower than the rows are high.
-    FittingTenths(dc, {std::begin(g_weekdayShortNames), std::end(g_weekdayShortNames)}, weekday.Width(),
-                  r.Height() * kTenthsPerPixel);
+    // The day and its weekday in every row at the size at which each
+    // weekday's name fits its narrow column, which a narrow window makes
+    // narrower than the rows are high; the entry has room to spare.
+    const int rowTenths = r.Height() * kTenthsPerPixel;
+    FittingTenths(dc, {std::begin(g_weekdayShortNames), std::end(g_weekdayShortNames)}, weekday.Width(), rowTenths);
     dc.DrawText(Format("%d", date.Day()), day, TextCentred);
     dc.DrawText(g_weekdayShortNames[date.DayOfWeek() - 1], weekday, TextCentred);
+    dc.SelectFont(Font::Point(g_fontFaceName, rowTenths));
     if (hasEntry)
         dc.DrawText(label, entry, TextCentred | TextNoClip);
 }

@@ -132,10 +132,13 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     const size_t index = evaluation_.order[static_cast<size_t>(selected_)];
     const PointsBreakdown points = BreakDownPoints(*p, index, evaluation_);
     const auto benefit = BreakDownBenefit(*p, evaluation_);
-    dc.SelectFont(FontForHeight(layout_.DetailRowHeight()));
+    // The strip between the list and the panels is lower than a row: its
+    // characterisation takes the strip's own size, descenders and all.
+    dc.SelectFont(FontForHeight(std::min(layout_.DetailRowHeight(), layout_.strip.Height())));
     std::string label;
     p->MakeCharacterisation(label, evaluation_.AverageStrength(), evaluation_.matchDaysPlayed);
     dc.DrawText(label, layout_.strip, TextCentred);
+    dc.SelectFont(FontForHeight(layout_.DetailRowHeight()));
     for (const bool right : {false, true}) {
         const Rect title = layout_.PanelRow(right, 0);
         FillGradientRect(title, Skin(kEvaluationPanelTitleColour), false, kShadeLimit, dc);

@@ -54,6 +54,7 @@ TEST_F(TextCuts, ATextIsCutWhenItsGlyphsLeaveItsRectangle) {
         {"a word wider than the line", "one " + word, {10, 10, 10 + w / 2, 10 + 3 * h}, TextWordBreak, true},
         {"no clip, past its rectangle", word, {10, 10, 12, 12}, TextLeft | TextSingleLine | TextNoClip, false},
         {"no clip, past the bitmap", word, {280, 10, 290, 20}, TextLeft | TextSingleLine | TextNoClip, true},
+        {"cut on purpose", word, {10, 10, 10 + w / 2, 10 + h}, TextLeft | TextSingleLine | TextCutOnPurpose, false},
     };
     for (const Case& c : cases) {
         const std::vector<CutText> cuts = Cuts(c.text, c.rect, c.format);
