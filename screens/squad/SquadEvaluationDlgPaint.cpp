@@ -24,6 +24,8 @@ constexpr int kSquadEvaluationOddRowColour = 2;
 constexpr int kSquadEvaluationSelectedRowColour = 6;
 constexpr int kEvaluationPanelTitleColour = 1;
 constexpr int kSquadEvaluationCellPadding = 4;
+// The characterisation's font shrinks by this many tenths of a point at a time.
+constexpr int kStripShrinkTenths = 5;
 constexpr int kSquadEvaluationSkillCell = 24;
 constexpr Point kSquadEvaluationClosePicture{0, 0};
 
@@ -133,8 +135,14 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     const PointsBreakdown points = BreakDownPoints(*p, index, evaluation_);
     const auto benefit = BreakDownBenefit(*p, evaluation_);
     // The strip between the list and the panels is lower than a row: its
-    // characterisation takes the strip's own size, descenders and all.
-    dc.SelectFont(FontForHeight(std::min(layout_.DetailRowHeight(), layout_.strip.Height())));
+    // characterisation takes the largest size whose line fits the strip,
+    // descenders and all.
+    Font strip = FontForHeight(layout_.DetailRowHeight());
+    dc.SelectFont(strip);
+    while (strip.tenthsOfPoint > kStripShrinkTenths && dc.LineHeight() > layout_.strip.Height()) {
+        strip.tenthsOfPoint -= kStripShrinkTenths;
+        dc.SelectFont(strip);
+    }
     std::string label;
     p->MakeCharacterisation(label, evaluation_.AverageStrength(), evaluation_.matchDaysPlayed);
     dc.DrawText(label, layout_.strip, TextCentred);
