@@ -4,6 +4,7 @@
 #include "app/MatchScreenPanels.h"
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/Match.h"
@@ -67,17 +68,21 @@ void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, cons
     if (unit <= 0 || rowH <= 0)
         return;
     dc.SetBackMode(BackMode::Transparent);
-    dc.SelectFont(Font::Point(g_fontFaceName, 5 * rowH));
     const auto column = [&](int i, int top) {
         const int left = inner.left + (i == 0 ? 0 : (kNameTwelfths + i - 1) * unit);
         const int right = i == 0 ? inner.left + kNameTwelfths * unit : left + unit;
         return Rect{left, top, right, top + rowH};
     };
     dc.SetTextColour(kHeaderColour);
+    // One size for the headings, small enough for the longest in a
+    // column of one twelfth: a narrow window leaves little room there.
+    const int rowTenths = 5 * rowH;
+    FittingTenths(dc, {kHeadings.begin() + 1, kHeadings.end()}, unit, rowTenths);
     for (size_t i = 0; i < kHeadings.size(); ++i) {
         const unsigned format = i == 0 ? TextLeft | TextVCenter | TextSingleLine : TextCentred;
         dc.DrawText(kHeadings[i], column(static_cast<int>(i), inner.top), format);
     }
+    dc.SelectFont(Font::Point(g_fontFaceName, rowTenths));
     const MatchSide& side = match.home.team == &team ? match.home : match.away;
     int top = inner.top + rowH;
     for (const SheetPlace& place : SheetPlayers(team)) {

@@ -30,6 +30,10 @@ enum TextFormat : unsigned {
     TextWordBreak = 0x010,
     TextSingleLine = 0x020,
     TextNoClip = 0x100,
+    // Drawn as usual: the text is data of any length in a field of fixed
+    // width (a list's row, the folder of a file browser), which cuts it on
+    // purpose as the desktop's controls do, so a TextCutWatch leaves it be.
+    TextCutOnPurpose = 0x200,
     // Horizontally and vertically centred on one line.
     TextCentred = TextCenter | TextVCenter | TextSingleLine,
 };

@@ -1,10 +1,12 @@
 // Text output of a device context: layout by the DrawText flags, glyphs
 // blended in the text colour.
 #include <algorithm>
+#include <climits>
 
 #include "platform/DeviceContext.h"
 #include "platform/FontEngine.h"
 #include "platform/Text.h"
+#include "platform/TextCuts.h"
 
 namespace {
 
@@ -112,6 +114,27 @@ std::vector<std::u32string> LayoutLines(FontFace& face, const std::u32string& te
     return lines;
 }
 
+// How far a text reaches: across, from the pen position of its first
+// letter to the advance of its last (a letter's pixels may overhang its
+// advance a little, as a font draws it, which loses nothing a reader
+// misses; blanks reach nowhere); up and down, its glyphs' pixels (the rows
+// of a glyph's runs come in order).
+struct TextReach {
+    Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+
+    // The glyph drawn with its pen at penX and its picture's top at top.
+    void AddGlyph(const Glyph& g, int penX, int top) {
+        if (g.runs.empty())
+            return;
+        box = {std::min(box.left, penX), std::min(box.top, top + g.runs.front().row),
+               std::max(box.right, penX + g.advance), std::max(box.bottom, top + g.runs.back().row + 1)};
+    }
+    bool Inked() const { return box.top < box.bottom; }
+    bool Within(const Rect& room) const {
+        return box.left >= room.left && box.top >= room.top && box.right <= room.right && box.bottom <= room.bottom;
+    }
+};
+
 }  // namespace
 
 int DeviceContext::DrawText(const std::string& cp1252, const Rect& rect, unsigned format) {
@@ -149,6 +172,8 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
             y = rect.top + (rect.Height() - lineHeight) / 2;
     }
     const Rect clip = (format & TextNoClip) ? ClipBounds() : rect.Intersect(ClipBounds());
+    TextCutWatch* watch = TextCutWatch::Current();
+    TextReach reach;
     for (const std::u32string& line : lines) {
         const int width = LineWidth(*face, line);
         int x = rect.left;
@@ -164,9 +189,14 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
         for (char32_t c : line) {
             const Glyph& g = face->GetGlyph(c);
             BlendGlyph(*target_, g, x + g.left, y + face->Ascent() - g.top, clip, state_.textColour);
+            if (watch)
+                reach.AddGlyph(g, x, y + face->Ascent() - g.top);
             x += g.advance;
         }
         y += lineHeight;
     }
+    const Rect room = (format & TextNoClip) ? Rect{0, 0, Width(), Height()} : rect;
+    if (watch && !(format & TextCutOnPurpose) && reach.Inked() && !reach.Within(room))
+        watch->Report({utf8, room, reach.box});
     return lineHeight * static_cast<int>(lines.size());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -9,8 +10,10 @@
 
 namespace {
 
-void SelectFontForHeight(DeviceContext& dc, int height) {
-    dc.SelectFont(Font::Point(g_fontFaceName, height * kTenthsPerPixelOfHeight));
+// The font sized from the face's height, smaller where the text would be
+// wider than the face.
+void SelectFontForFace(DeviceContext& dc, const std::string& text, const Rect& face) {
+    FittingTenths(dc, {text}, face.Width(), face.Height() * kTenthsPerPixelOfHeight);
 }
 
 // Black bottom and right edges, the light colour on the top and left, all
@@ -31,7 +34,7 @@ void DrawPushButton(const Rect& r, const std::string& text, Colour edge, DeviceC
     KeepTools keep(dc);
     Rect face = r;
     face.Inflate(-1, -1);
-    SelectFontForHeight(dc, face.Height());
+    SelectFontForFace(dc, text, face);
     if (!pressed)
         DrawRaisedEdge(dc, face, kBlack, edge, face.bottom);
     dc.DrawText(text, face, TextCentred);
@@ -48,7 +51,7 @@ void DrawCushionButton(const Rect& r, const std::string& text, Colour c, DeviceC
     const int step = L * 10 / (height / 2);
     for (Rect ring = r; ring.Height() >= 0; ring.Inflate(-1, -1))
         dc.FrameRect(ring, Brush::Solid(Darken(c, ((ring.Height() / 2) * step) / 10)));
-    SelectFontForHeight(dc, height);
+    SelectFontForFace(dc, text, r);
     dc.DrawText(text, r, TextCentred);
 }
 
@@ -59,7 +62,7 @@ void DrawBevelButton(const Rect& r, const std::string& text, Colour c, DeviceCon
     DrawRaisedEdge(dc, box, kBlack, c, box.bottom - 1);
     const Rect inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 2};
     FillGradientRect(inside, c, true, limit == 0 ? kNoLimit : limit, dc);
-    SelectFontForHeight(dc, inside.Height());
+    SelectFontForFace(dc, text, inside);
     dc.DrawText(text, inside, TextCentred);
 }
 

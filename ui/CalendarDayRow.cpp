@@ -1,11 +1,13 @@
 #include "ui/CalendarDayRow.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "career/CalendarDayEntry.h"
 #include "engine/ScreenWords.h"
 #include "platform/Text.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -105,15 +107,20 @@ void DrawCalendarDayRow(DeviceContext& dc, const Rect& r, const Date& date) {
     KeepTools keep(dc);
     DrawBadge(dc, r, colours.back);
 
-    dc.SelectFont(Font::Point(g_fontFaceName, r.Height() * kTenthsPerPixel));
     dc.SetTextColour(colours.text);
     dc.SetBackMode(BackMode::Transparent);
     const int w = r.Width();
     const Rect day{r.left + w / 20, r.top, r.left + w / 20 + 3 * w / 50, r.bottom};
     const Rect weekday{day.right, r.top, day.right + w / 20, r.bottom};
     const Rect entry{weekday.right, r.top, weekday.right + 4 * w / 5, r.bottom};
+    // The day and its weekday in every row at the size at which each
+    // weekday's name fits its narrow column, which a narrow window makes
+    // narrower than the rows are high; the entry has room to spare.
+    const int rowTenths = r.Height() * kTenthsPerPixel;
+    FittingTenths(dc, {std::begin(g_weekdayShortNames), std::end(g_weekdayShortNames)}, weekday.Width(), rowTenths);
     dc.DrawText(Format("%d", date.Day()), day, TextCentred);
     dc.DrawText(g_weekdayShortNames[date.DayOfWeek() - 1], weekday, TextCentred);
+    dc.SelectFont(Font::Point(g_fontFaceName, rowTenths));
     if (hasEntry)
         dc.DrawText(label, entry, TextCentred | TextNoClip);
 }

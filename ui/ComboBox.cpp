@@ -119,7 +119,7 @@ void ComboBox::Draw(DeviceContext& dc) {
         const int saved = dc.Save();
         dc.SetClipRect(text);
         text.left += kTextMargin;
-        dc.DrawText(Row(Selected()), text, TextLeft | TextVCenter | TextSingleLine);
+        dc.DrawText(Row(Selected()), text, kRowFormat);
         dc.Restore(saved);
     }
     if (open_) {

@@ -4,6 +4,7 @@
 
 #include "engine/ScreenWords.h"
 #include "platform/Text.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -61,7 +62,11 @@ void CManager::DrawCommitmentOptions(int commitment, const Rect& r, Rect& varian
     const int u = r.Height() / kUnitsPerCommitmentCard;
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
-    CommitmentText(dc, g_commitmentNames[index], Row(r, u, 0, 4), u * 3 / 2, TextCentred);
+    // A long name is written smaller where a narrow window leaves the card
+    // narrow.
+    const Rect title = Row(r, u, 0, 4);
+    FittingTenths(dc, {g_commitmentNames[index]}, title.Width(), u * 3 / 2 * kTenthsPerPixelOfHeight);
+    dc.DrawText(g_commitmentNames[index], title, TextCentred);
 
     const std::array<int32_t, 2> bases = {g_commitmentEffects[index].first, g_commitmentEffects[index].second};
     int line = 4;

@@ -16,8 +16,9 @@ constexpr Colour kSelectionFill = Rgb(0, 0, 128);
 constexpr Colour kSelectionText = kWhite;
 constexpr Colour kLightEdge = kWhite;
 constexpr Colour kShadowEdge = Rgb(96, 80, 64);
-// How the rows of lists and trees set their text.
-constexpr unsigned kRowFormat = TextLeft | TextVCenter | TextSingleLine;
+// How the rows of lists and trees set their text: data of any length, which
+// a row cuts at its end as the desktop's lists do.
+constexpr unsigned kRowFormat = TextLeft | TextVCenter | TextSingleLine | TextCutOnPurpose;
 
 // g_fontFaceName at the size of the dialogs' font.
 Font ControlFont();

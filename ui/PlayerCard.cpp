@@ -41,8 +41,13 @@ int DrawClassBadge(const CPlayer& p, DeviceContext& dc, const Rect& line) {
 // shows in the strength.
 void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool compact) {
     const int h = line.Height();
-    const Rect code{line.left + 2, line.top, line.left + 2 + h, line.bottom};
-    dc.DrawText(PositionCode(p.GetPosition()), code, TextCentred);
+    // The compact card's line is as high as two of the full card's, so its
+    // position takes no more than its letters, leaving the name room
+    // between it and the badge.
+    const std::string position = PositionCode(p.GetPosition());
+    const int codeWidth = compact ? std::min(h, dc.MeasureText(position).x + 2) : h;
+    const Rect code{line.left + 2, line.top, line.left + 2 + codeWidth, line.bottom};
+    dc.DrawText(position, code, TextCentred);
     const int end = compact ? DrawClassBadge(p, dc, line) : line.right - 2;
     // A long name is written smaller rather than cut off at the badge.
     const Rect name{code.right + 2, line.top, end, line.bottom};

@@ -1,6 +1,7 @@
 #include "screens/career/HeadedPanels.h"
 
 #include "screens/shell/ScreenFramework.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 
@@ -44,10 +45,16 @@ Rect PanelRow(const Rect& area, int k, const PanelMeasures& m) {
 void DrawPanelRowTexts(const Rect& row, const std::string& label, const std::string& value, const PanelMeasures& m,
                        DeviceContext& dc) {
     const Rect text{row.left + m.e, row.top, row.right - m.e, row.bottom};
+    // A row too narrow for both, as a narrow window makes it, is written
+    // smaller, so that the label never runs into the value.
+    const Font font = dc.CurrentFont();
+    const std::string both = label.empty() || value.empty() ? label + value : label + "  " + value;
+    FittingTenths(dc, {both}, text.Width(), font.tenthsOfPoint);
     if (!label.empty())
         dc.DrawText(label, text, TextLeft | TextVCenter | TextSingleLine);
     if (!value.empty())
         dc.DrawText(value, text, TextRight | TextVCenter | TextSingleLine);
+    dc.SelectFont(font);
 }
 
 void FramePanelRect(const Rect& r, const PanelMeasures& m, DeviceContext& dc) {

@@ -8,6 +8,7 @@
 #include "screens/editor/EditLeagueDlg.h"
 #include "screens/editor/LeagueMap.h"
 #include "ui/CrestBitmap.h"
+#include "ui/DialogFrame.h"
 #include "ui/EditorFrame.h"
 #include "ui/IntegerExchange.h"
 #include "ui/PaintSettings.h"
@@ -44,7 +45,8 @@ void DrawOtherLeague(DeviceContext& dc, const CLeague& league) {
         if (r.Height() % kExtraFrameHeights == 0)
             dc.FrameRect(r, Brush::Solid(kOtherLeagueColour));
     }
-    dc.SelectFont(Font::Point(g_fontFaceName, (area.Width() + area.Height()) / kNameTenthsDivisor));
+    // A long name in a narrow area is written smaller.
+    FittingTenths(dc, {league.name}, area.Width(), (area.Width() + area.Height()) / kNameTenthsDivisor);
     dc.DrawText(league.name, area, TextCentred);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/shell/ChangeValueDlg.h"
 #include "screens/money/FinanceDetailDlg.h"
 #include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
@@ -40,7 +41,11 @@ std::string FormatCents(int64_t cents) {
 void DrawFinanceHeader(const Rect& r, const std::string& text, DeviceContext& dc) {
     FillGradientRectHorz(r, Skin(kFinanceHeaderColour), false, kShadeLimit, dc);
     const Colour before = dc.SetTextColour(Skin(kDarkTextColour));
+    // A header wider than its band is written smaller.
+    const Font font = dc.CurrentFont();
+    FittingTenths(dc, {text}, r.Width(), font.tenthsOfPoint);
     dc.DrawText(text, r, TextCentred);
+    dc.SelectFont(font);
     dc.SetTextColour(before);
 }
 

@@ -70,7 +70,7 @@ void CFileBrowserDlg::PaintFrame(DeviceContext& dc) const {
     // A folder too long for the band shows its end: the folder itself.
     const std::string shown = ShownFolderText();
     const bool fits = dc.MeasureText(shown).x <= l.folderBand.Width();
-    dc.DrawText(shown, l.folderBand, fits ? TextCentred : TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(shown, l.folderBand, fits ? TextCentred : TextRight | TextVCenter | TextSingleLine | TextCutOnPurpose);
 }
 
 // Ten rows from the first row on, each with its kind's icon, the selected

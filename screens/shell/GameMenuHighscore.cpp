@@ -82,7 +82,9 @@ Table DrawBox(DeviceContext& dc, const Rect& box, int u, const std::string& head
     Rect inside = box;
     inside.Inflate(-u, -u);
     dc.SelectFont(Font::Point(g_fontFaceName, kHeadingUnits * u));
-    dc.DrawText(heading, Rect{inside.left, inside.top, inside.right, inside.top + u}, TextCentred);
+    // The heading's letters reach a little beyond its unit: its band grows
+    // the same above and below, so that the text stays where it is, whole.
+    dc.DrawText(heading, Rect{inside.left, inside.top - u / 4, inside.right, inside.top + u + u / 4}, TextCentred);
     const int barTop = inside.top + u + u / 3;
     const Rect bar{inside.left + u, barTop, inside.right - u, barTop + u / 3};
     DrawShadowedGradientRect(bar, Skin(kBarColour), kBarGrey, false, false, false, dc);

@@ -24,6 +24,8 @@ constexpr int kSquadEvaluationOddRowColour = 2;
 constexpr int kSquadEvaluationSelectedRowColour = 6;
 constexpr int kEvaluationPanelTitleColour = 1;
 constexpr int kSquadEvaluationCellPadding = 4;
+// The characterisation's font shrinks by this many tenths of a point at a time.
+constexpr int kStripShrinkTenths = 5;
 constexpr int kSquadEvaluationSkillCell = 24;
 constexpr Point kSquadEvaluationClosePicture{0, 0};
 
@@ -132,10 +134,19 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
     const size_t index = evaluation_.order[static_cast<size_t>(selected_)];
     const PointsBreakdown points = BreakDownPoints(*p, index, evaluation_);
     const auto benefit = BreakDownBenefit(*p, evaluation_);
-    dc.SelectFont(FontForHeight(layout_.DetailRowHeight()));
+    // The strip between the list and the panels is lower than a row: its
+    // characterisation takes the largest size whose line fits the strip,
+    // descenders and all.
+    Font strip = FontForHeight(layout_.DetailRowHeight());
+    dc.SelectFont(strip);
+    while (strip.tenthsOfPoint > kStripShrinkTenths && dc.LineHeight() > layout_.strip.Height()) {
+        strip.tenthsOfPoint -= kStripShrinkTenths;
+        dc.SelectFont(strip);
+    }
     std::string label;
     p->MakeCharacterisation(label, evaluation_.AverageStrength(), evaluation_.matchDaysPlayed);
     dc.DrawText(label, layout_.strip, TextCentred);
+    dc.SelectFont(FontForHeight(layout_.DetailRowHeight()));
     for (const bool right : {false, true}) {
         const Rect title = layout_.PanelRow(right, 0);
         FillGradientRect(title, Skin(kEvaluationPanelTitleColour), false, kShadeLimit, dc);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/Text.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/Manager.h"
@@ -51,12 +52,17 @@ void DrawWeekTicks(DeviceContext& dc, const Plot& plot, int currentWeek) {
 
 void DrawValueTicks(DeviceContext& dc, const Plot& plot) {
     const int cell = plot.Height() / kYearChartTicks;
+    // The margin left of the axis is about as wide as "100" is in the
+    // chart's font: the labels take a size at which the widest fits.
+    const Font font = dc.CurrentFont();
+    FittingTenths(dc, {Format("%d", kValueLabels[0])}, plot.Left() - plot.box.left, font.tenthsOfPoint);
     for (int i = 0; i < kYearChartTicks; ++i) {
         const int y = plot.box.top + plot.m + i * cell;
         dc.DrawText(Format("%d", kValueLabels[static_cast<size_t>(i)]),
                     {plot.box.left, y - cell / 2, plot.Left(), y + cell / 2}, TextCentred);
         dc.FillRect({plot.Left(), y, plot.box.right - plot.m, y + kGridLine}, g_skinColours[kYearChartLineColour]);
     }
+    dc.SelectFont(font);
 }
 
 int ValueY(const Plot& plot, int value) { return plot.Bottom() - value * (plot.Height() / 10) / 10; }

@@ -14,6 +14,7 @@
 #include "platform/GameOptions.h"
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/TextCuts.h"
 #include "platform/Text.h"
 #include "platform/WindowModalRunner.h"
 #include "tests/app/SampleGame.h"
@@ -203,6 +204,23 @@ TEST_F(LiveMatchScreen, TheScreenShowsTheScoreTheTeamsAndTheReport) {
         EXPECT_TRUE(shows(heading, l.lineup)) << heading;
     EXPECT_TRUE(shows(g_manager.league->name + Format(" , %d. match day", g_manager.league->currentMatchDay),
                       l.table));
+}
+
+// A window of 1024 x 768 or 1366 x 768 narrows the lineup's columns more
+// than its rows: every text of the screen, "penalties" among the headings,
+// is still whole.
+TEST_F(LiveMatchScreen, NoTextIsCutInANarrowWindow) {
+    for (int i = 0; i < 200 && view->Court().Lines().empty(); ++i)
+        system.AdvanceTime(CGameView::kMatchTickMs);
+    for (const Rect window : {Rect{0, 0, 1024, 768}, Rect{0, 0, 1366, 768}}) {
+        view->MoveWindow(window);
+        TextCutWatch watch;
+        RecordingDeviceContext dc(&view->Surface());
+        view->DrawMatchScreen(dc, true);
+        EXPECT_FALSE(dc.Texts().empty());
+        for (const CutText& cut : watch.Take())
+            ADD_FAILURE() << window.right << " x " << window.bottom << ": " << DescribeCutText(cut);
+    }
 }
 
 // With "show details" the court lies under the whole panel and the report

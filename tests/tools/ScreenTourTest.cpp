@@ -237,6 +237,25 @@ TEST(ScreenTour, GoesOnFromTheMatchDaysPagesAfterDaysOfPlay) {
     EXPECT_FALSE(result.Failed());
 }
 
+// The narrow windows of 1024 x 768 and 1366 x 768 leave every text of
+// every screen, page and dialog whole, as 1280 x 800 does (the first test).
+TEST(ScreenTour, CutsNoTextInNarrowWindows) {
+    const TempFolder out;
+    TourSettings settings;
+    settings.window.worldFile = kProgramFolder / "Welt.kwl";
+    settings.window.pictureFolder = kProgramFolder;
+    settings.sizes = {{1024, 768}, {1366, 768}};
+    settings.outFolder = out.Path();
+    const TourResult result = RunScreenTour(settings);
+    ASSERT_EQ(result.error, "");
+    for (const TourShot& shot : result.shots) {
+        EXPECT_EQ(shot.failure, "") << shot.file;
+        for (const std::string& cut : shot.cutTexts)
+            ADD_FAILURE() << shot.file << ": " << cut;
+    }
+    EXPECT_FALSE(result.Failed());
+}
+
 // The check behind "paints nothing but its frame": a single pixel of its
 // own inside the screen's area is contents; outside it counts for nothing.
 TEST(ScreenTour, FrameCheckTellsContentsFromTheFrameAlone) {

@@ -6,6 +6,7 @@
 
 #include "platform/Path.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/TextCuts.h"
 #include "ui/Buttons.h"
 #include "ui/CalendarDay.h"
 #include "ui/ConditionBars.h"
@@ -47,6 +48,39 @@ TEST_F(Buttons, BevelButtonLimitZeroMeansNoLimit) {
     EXPECT_EQ(std::vector<uint32_t>(picture.Pixels(), picture.Pixels() + 40000),
               std::vector<uint32_t>(other.Pixels(), other.Pixels() + 40000));
     EXPECT_EQ(picture.GetPixel(60, 11), Darken(Rgb(200, 150, 100), (36 * (100 * 16 / 36)) >> 4));  // inside 36 high
+}
+
+// A face narrower than its text at the height's size, as a narrow window
+// leaves the contracts page's labels, writes the text smaller and whole; a
+// text with room keeps the height's size.
+TEST_F(Buttons, AFaceTooNarrowForItsTextWritesItSmaller) {
+    dc.SelectFont(Font::Point("Verdana", 100));
+    if (dc.LineHeight() == 0)
+        GTEST_SKIP() << "no font installed";
+    using Draw = void (*)(const Rect&, const std::string&, RecordingDeviceContext&);
+    const std::pair<const char*, Draw> faces[] = {
+        {"push", [](const Rect& r, const std::string& t, RecordingDeviceContext& d) {
+             DrawPushButton(r, t, Rgb(200, 200, 200), d, false);
+         }},
+        {"cushion", [](const Rect& r, const std::string& t, RecordingDeviceContext& d) {
+             DrawCushionButton(r, t, Rgb(200, 200, 200), d, 0);
+         }},
+        {"bevel", [](const Rect& r, const std::string& t, RecordingDeviceContext& d) {
+             DrawBevelButton(r, t, Rgb(200, 200, 200), d, 0);
+         }},
+    };
+    for (const auto& [name, draw] : faces) {
+        SCOPED_TRACE(name);
+        TextCutWatch watch;
+        dc.ClearTexts();
+        draw(Rect{10, 10, 90, 32}, "fixed transf. fee", dc);
+        draw(Rect{10, 50, 190, 72}, "fixed transf. fee", dc);
+        for (const CutText& cut : watch.Take())
+            ADD_FAILURE() << DescribeCutText(cut);
+        ASSERT_EQ(dc.Texts().size(), 2u);
+        EXPECT_LT(dc.Texts()[0].font.tenthsOfPoint, dc.Texts()[1].font.tenthsOfPoint);
+        EXPECT_EQ(dc.Texts()[1].font.tenthsOfPoint, dc.Texts()[1].rect.Height() * 5);
+    }
 }
 
 TEST_F(Buttons, TexturedBoxStretchesTheCard) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/RecordingDeviceContext.h"
+#include "platform/TextCuts.h"
 #include "tests/career/DiaryFixture.h"
 #include "ui/CalendarDayRow.h"
 #include "ui/PaintSettings.h"
@@ -54,15 +55,32 @@ TEST_F(CalendarDayRow, ColoursTellWeekendsTodayAndAppointments) {
         EXPECT_EQ(dc.Texts()[1].rect, (Rect{98, 10, 138, 50}));
         for (const TextRecord& t : dc.Texts()) {
             EXPECT_EQ(t.colour, g_skinColours[c.text]);
-            EXPECT_EQ(t.font, Font::Point("Verdana", 40 * 6));
             EXPECT_EQ(t.backMode, BackMode::Transparent);
         }
+        // The day and the weekday share the size at which every weekday's
+        // name fits its column, no larger than the row's.
+        EXPECT_EQ(dc.Texts()[1].font, dc.Texts()[0].font);
+        EXPECT_LE(dc.Texts()[0].font.tenthsOfPoint, 40 * 6);
         if (c.label) {
+            EXPECT_EQ(dc.Texts()[2].font, Font::Point("Verdana", 40 * 6));
             EXPECT_EQ(dc.Texts()[2].utf8, c.label);
             EXPECT_EQ(dc.Texts()[2].rect, (Rect{138, 10, 778, 50}));
             EXPECT_EQ(dc.Texts()[2].format, static_cast<unsigned>(TextCentred | TextNoClip));
         }
     }
+}
+
+// A narrow window leaves a row 400 wide and 17 high: each weekday's name
+// still fits its column of a twentieth.
+TEST_F(CalendarDayRow, EachWeekdayFitsTheColumnOfANarrowRow) {
+    dc.SelectFont(Font::Point("Verdana", 100));
+    if (dc.LineHeight() == 0)
+        GTEST_SKIP() << "no font installed";
+    TextCutWatch watch;
+    for (int day = 9; day <= 15; ++day)
+        DrawCalendarDayRow(dc, Rect{0, 0, 400, 17}, Date(2024, 9, day));
+    for (const CutText& cut : watch.Take())
+        ADD_FAILURE() << DescribeCutText(cut);
 }
 
 TEST_F(CalendarDayRow, TodayStandsOutEvenOnAWeekend) {

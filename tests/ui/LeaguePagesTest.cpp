@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "platform/TextCuts.h"
 #include "ui/LeagueRows.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -133,8 +134,9 @@ TEST_F(LeaguePages, MatchDaysGoOnWithTheFirstWhereTheyEnd) {
 
 // The rows are shaded toward their bottom edge, empty ones too, and the
 // area below the last row is plain skin colour 3; the texts are written at
-// five tenths of a point per pixel of the row; a match day's heading
-// stands at the left.
+// five tenths of a point per pixel of the row, the heads all smaller where
+// one has too little room in its column; a match day's heading stands at
+// the left.
 TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
     const auto filled = [](const Rect& row, Colour colour) {
         Bitmap expected(kPage.Width(), kPage.Height());
@@ -153,11 +155,20 @@ TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
     std::string title;
     // Ten rows of 40 pixels: the heads and three clubs, then plain colour.
     RecordingDeviceContext table(&picture);
+    TextCutWatch watch;
     league.DrawLatestTable(10, first, total, page, title, kPage, table);
     for (const Point p : {Point{5, 160}, Point{320, 300}, Point{639, 399}})
         EXPECT_EQ(picture.GetPixel(p.x, p.y), Skin(kCupOddRowColour)) << p.x << ',' << p.y;
-    for (const TextRecord& t : table.Texts())
-        EXPECT_EQ(t.font, Font::Point(g_fontFaceName, 40 * 5)) << t.utf8;
+    // "goals" has a column of 40 pixels in rows 40 high.
+    const std::vector<TextRecord>& texts = table.Texts();
+    const size_t heads = 9;
+    ASSERT_GT(texts.size(), heads);
+    EXPECT_LE(texts[0].font.tenthsOfPoint, 40 * 5);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i].font, i < heads ? texts[0].font : Font::Point(g_fontFaceName, 40 * 5)) << texts[i].utf8;
+    for (const CutText& cut : watch.Take())
+        if (cut.reach.bottom <= kPage.top + 40)
+            ADD_FAILURE() << "a head is cut: " << DescribeCutText(cut);
     // Five rows of 80 pixels: a match day's heading, its empty row and its
     // last, empty one.
     RecordingDeviceContext days(&picture);

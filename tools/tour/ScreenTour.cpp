@@ -1,12 +1,15 @@
 #include "tools/tour/ScreenTour.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "app/GameView.h"
 #include "app/Navigation.h"
 #include "platform/GameOptions.h"
 #include "platform/Text.h"
+#include "platform/TextCuts.h"
 #include "screens/career/ClubScreen.h"
 #include "screens/career/CoachingSkillsScreen.h"
 #include "screens/squad/LineupScreen.h"
@@ -101,6 +104,17 @@ std::vector<int> SubButtonsOf(int screenId, bool navigation) {
     return positions;
 }
 
+// The cut texts as the tour names them, each once, in code page 1252.
+std::vector<std::string> CutTextLines(const std::vector<CutText>& cuts) {
+    std::vector<std::string> lines;
+    for (const CutText& cut : cuts) {
+        std::string line = Utf8ToCp1252(DescribeCutText(cut));
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 // The tour over one window. It clicks as the user would, through the window
 // system, which paints the window afterwards when a handler asked for it.
 class Tour {
@@ -143,6 +157,8 @@ private:
     void Stop(const char* why);
 
     const TourSettings& settings_;
+    // Hears every text the window and its dialogs cut, from the start.
+    TextCutWatch cutWatch_;
     HeadlessGameWindow game_;
     TourResult result_;
     PictureWriter writer_;
@@ -398,7 +414,10 @@ void Tour::Resize(Size size) {
     game_.System().Refresh();
 }
 
+// A picture holds the texts cut since the last click before it: what was
+// painted earlier was shown by a picture before, or is painted over.
 void Tour::Click(Point p) {
+    cutWatch_.Take();
     const Point at = View().ClientToScreen(p);
     game_.System().Deliver(InputEvent::Down(at));
     game_.System().Deliver(InputEvent::Up(at));
@@ -586,9 +605,12 @@ void Tour::ShowCoachingSkillRows(Size size) {
 // game starts.
 void Tour::ShowWizard(Size size) {
     WizardPictures pictures = TakeWizardPages(View());
+    // The pages are painted in one go: the first holds what they cut.
+    std::vector<std::string> cutTexts = CutTextLines(cutWatch_.Take());
     for (int page = 0; page < CNewGameDlg::kPageCount; ++page) {
         TourShot shot;
         shot.size = size;
+        shot.cutTexts = std::exchange(cutTexts, {});
         shot.screenId = kTourStartScreen;
         shot.dialog = Format("new game, page %d: %s", page, CNewGameDlg::PageTitle(page));
         if (pictures[page].IsEmpty()) {
@@ -621,101 +643,50 @@ void Tour::ShowStatusPanel(Size size) {
         shot.failure = "starting the training week did not let time run";
 }
 
-// The dialogs over the screen the window shows last.
+// The dialogs over the screen the window shows last. Each set of dialogs
+// is painted in one go: its first picture holds what the set cut.
 void Tour::ShowDialogs(Size size) {
-    std::vector<DialogPicture> dialogs = ShowFileBrowser(game_);
-    for (DialogPicture& dialog : ShowSpecialLineup(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowResponsibilities(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowHospital(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowPlayerCards(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowSkillSelections(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowTrainingPlan(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowSquadEvaluation(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowTransferMarket(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowMarketSearches(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowLendPlayer(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowPlayerDevelopment(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowMatchPages(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowFinanceDialogs(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowStadiumPlans(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowPersonalScreen(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowCalendarDays(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowStatisticsPages(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowWorldOverviews(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowDepartmentDialogs(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowEventBoxes(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowLoans(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowTransferNegotiation(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowContractOffers(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowManagerCards(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowCoachingSkills(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowJobOffers(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowSeasonHonours(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowNationInfo(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowPropertyDialog(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowCareer(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowOptionDialogs(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowSoundOptions(game_, settings_.window.pictureFolder))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowPlayerCache(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowWorldEditor(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowContinentEditor(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowWorldCheck(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowTeamEditor(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowLeagueEditor(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowNationEditor(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowEditorDialogs(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowPersonEditor(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : ShowCupEditors(game_))
-        dialogs.push_back(std::move(dialog));
-    for (DialogPicture& dialog : dialogs) {
-        TourShot shot;
-        shot.size = size;
-        shot.screenId = View().ScreenId();
-        shot.dialog = dialog.name;
-        shot.file = Format("%dx%d/dialog-%s.png", size.width, size.height, dialog.file.c_str());
-        writer_.Write(std::move(dialog.picture), settings_.outFolder / shot.file, result_.shots.size());
-        result_.shots.push_back(std::move(shot));
+    HeadlessGameWindow& g = game_;
+    const std::filesystem::path& shipped = settings_.window.pictureFolder;
+    const std::vector<std::function<std::vector<DialogPicture>()>> sets = {
+        [&] { return ShowFileBrowser(g); },         [&] { return ShowSpecialLineup(g); },
+        [&] { return ShowResponsibilities(g); },    [&] { return ShowHospital(g); },
+        [&] { return ShowPlayerCards(g); },         [&] { return ShowSkillSelections(g); },
+        [&] { return ShowTrainingPlan(g); },        [&] { return ShowSquadEvaluation(g); },
+        [&] { return ShowTransferMarket(g); },      [&] { return ShowMarketSearches(g); },
+        [&] { return ShowLendPlayer(g); },          [&] { return ShowPlayerDevelopment(g); },
+        [&] { return ShowMatchPages(g); },          [&] { return ShowFinanceDialogs(g); },
+        [&] { return ShowStadiumPlans(g); },        [&] { return ShowPersonalScreen(g); },
+        [&] { return ShowCalendarDays(g); },        [&] { return ShowStatisticsPages(g); },
+        [&] { return ShowWorldOverviews(g); },      [&] { return ShowDepartmentDialogs(g); },
+        [&] { return ShowEventBoxes(g); },          [&] { return ShowLoans(g); },
+        [&] { return ShowTransferNegotiation(g); }, [&] { return ShowContractOffers(g); },
+        [&] { return ShowManagerCards(g); },        [&] { return ShowCoachingSkills(g); },
+        [&] { return ShowJobOffers(g); },           [&] { return ShowSeasonHonours(g); },
+        [&] { return ShowNationInfo(g); },          [&] { return ShowPropertyDialog(g); },
+        [&] { return ShowCareer(g); },              [&] { return ShowOptionDialogs(g); },
+        [&] { return ShowSoundOptions(g, shipped); }, [&] { return ShowPlayerCache(g); },
+        [&] { return ShowWorldEditor(g); },         [&] { return ShowContinentEditor(g); },
+        [&] { return ShowWorldCheck(g); },          [&] { return ShowTeamEditor(g); },
+        [&] { return ShowLeagueEditor(g); },        [&] { return ShowNationEditor(g); },
+        [&] { return ShowEditorDialogs(g); },       [&] { return ShowPersonEditor(g); },
+        [&] { return ShowCupEditors(g); },
+    };
+    for (const auto& show : sets) {
+        std::vector<DialogPicture> dialogs = show();
+        if (dialogs.empty())
+            continue;
+        std::vector<std::string> cutTexts = CutTextLines(cutWatch_.Take());
+        for (DialogPicture& dialog : dialogs) {
+            TourShot shot;
+            shot.size = size;
+            shot.screenId = View().ScreenId();
+            shot.dialog = dialog.name;
+            shot.file = Format("%dx%d/dialog-%s.png", size.width, size.height, dialog.file.c_str());
+            shot.cutTexts = std::exchange(cutTexts, {});
+            writer_.Write(std::move(dialog.picture), settings_.outFolder / shot.file, result_.shots.size());
+            result_.shots.push_back(std::move(shot));
+        }
     }
 }
 
@@ -729,6 +700,7 @@ TourShot& Tour::Shoot(Size size, int screenId, int button) {
     if (shown != screenId)
         shot.shownScreen = shown;
     writer_.Write(View().Surface(), settings_.outFolder / shot.file, result_.shots.size());
+    shot.cutTexts = CutTextLines(cutWatch_.Take());
     if (!View().Running() && shown >= kFirstScreenId && shown <= kLastScreenId) {
         shot.onlyFrame = ShowsOnlyItsFrame(View().Surface(), View().SurfaceLayout().screenArea, shown);
         if (shot.onlyFrame && ScreenHasContents(shown))
@@ -753,7 +725,7 @@ bool TourResult::Failed() const {
     if (!error.empty())
         return true;
     for (const TourShot& shot : shots)
-        if (!shot.failure.empty())
+        if (!shot.failure.empty() || !shot.cutTexts.empty())
             return true;
     return false;
 }

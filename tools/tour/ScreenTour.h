@@ -14,8 +14,9 @@
 // own navigation and sub-buttons, every sub-button that presses one of the
 // screen's buttons clicked too, and each picture written as a PNG file.
 
-// The sizes the tour shows by default.
-inline const std::vector<Size> kTourSizes = {{1280, 800}, {1920, 1080}};
+// The sizes the tour shows by default: the narrow windows of 1024 x 768
+// and 1366 x 768, where texts run short of room first, besides the usual.
+inline const std::vector<Size> kTourSizes = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
 
 // The start screen, the status panel and the match screens besides the
 // manager screens 1-18: the user's live match, a day of other matches and
@@ -70,6 +71,9 @@ struct TourShot {
     // Why the picture is wrong, or why the screen should have been shown;
     // empty when it is not.
     std::string failure;
+    // The texts cut while the picture was painted and on the way to it
+    // (DescribeCutText, platform/TextCuts.h), each once; any fails the tour.
+    std::vector<std::string> cutTexts;
     // What looks wrong without failing the tour: a screen without contents
     // of its own that does not show exactly its frame.
     std::string warning;

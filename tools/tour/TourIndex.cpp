@@ -31,6 +31,8 @@ std::string Notes(const TourShot& shot) {
     std::string notes;
     if (!shot.failure.empty())
         notes += "<p class=\"failure\">FAILURE: " + Html(shot.failure) + "</p>";
+    for (const std::string& cut : shot.cutTexts)
+        notes += "<p class=\"failure\">FAILURE: text cut: " + Html(cut) + "</p>";
     if (!shot.warning.empty())
         notes += "<p class=\"warning\">WARNING: " + Html(shot.warning) + "</p>";
     if (shot.file.empty())

@@ -9,17 +9,18 @@
 //
 // Without --club the manager starts at the first club of the first league;
 // --days plays that many days first; each --size replaces the default sizes
-// 1280x800 and 1920x1080. The pictures go to DIR (default "screen-tour"),
-// one folder per size. The skin, crests, maps and sponsors' logos are the
-// program folder's.
+// 1024x768, 1280x800, 1366x768 and 1920x1080. The pictures go to DIR
+// (default "screen-tour"), one folder per size. The skin, crests, maps and
+// sponsors' logos are the program folder's.
 //
 // A screen without contents of its own whose area is not exactly its frame
 // gets a warning, which does not fail the tour.
 //
 // Exit status: 0 when every picture was taken and no screen failed, 1 when
-// a screen failed (available but not reached, or painting nothing but its
-// frame while it has contents of its own) or the game got stuck, 2 on bad
-// arguments, an unreadable world or an unknown club.
+// a screen failed (available but not reached, painting nothing but its
+// frame while it has contents of its own, or cutting a text: one drawn
+// into a rectangle too small for it, platform/TextCuts.h) or the game got
+// stuck, 2 on bad arguments, an unreadable world or an unknown club.
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ constexpr const char* kHelp =
     "  --club NAME   the manager's club (the first club of the first league)\n"
     "  --days N      days played before the screens are taken\n"
     "  --seed S      the random generator's seed (1)\n"
-    "  --size WxH    a window size, given once for each (1280x800 and 1920x1080)\n"
+    "  --size WxH    a window size, given once for each (1024x768, 1280x800, 1366x768, 1920x1080)\n"
     "  --world FILE  the world file (the program folder's Welt.kwl)\n"
     "  --help        print this text\n";
 
@@ -97,6 +98,8 @@ void PrintShot(const TourShot& shot) {
     if (!shot.warning.empty())
         std::cout << "  WARNING: " << Cp1252ToUtf8(shot.warning);
     std::cout << "\n";
+    for (const std::string& cut : shot.cutTexts)
+        std::cout << "    FAILURE: text cut: " << Cp1252ToUtf8(cut) << "\n";
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+// A text drawn into a rectangle too small for it: a letter reaches past the
+// rectangle and loses pixels to it. Across, a letter reaches as far as its
+// advance, since the pixels a font lets overhang it (the hook of a "J" at
+// the left edge) are no layout's fault; up and down, its pixels count, so a
+// descender cut off is. A text drawn with TextNoClip is held to the bitmap
+// instead of its rectangle, which there only places it. The device
+// context's clip rectangle does not count: a list that scrolls its rows
+// under its edge cuts them on purpose; nor does a text drawn with
+// TextCutOnPurpose, data that its field of fixed width cuts.
+struct CutText {
+    std::string utf8;  // the text, in UTF-8
+    Rect rect;  // the room it had: its rectangle, or with TextNoClip the bitmap
+    Rect reach;  // how far its letters reach, before any clipping
+};
+
+// While a watch lives, every device context of its thread tells it each
+// text it cuts, so that a tool or a test can find the texts a layout has no
+// room for without looking at pixels. Watches nest: the inner one hears
+// alone until it ends.
+class TextCutWatch {
+public:
+    TextCutWatch();
+    ~TextCutWatch();
+    TextCutWatch(const TextCutWatch&) = delete;
+    TextCutWatch& operator=(const TextCutWatch&) = delete;
+
+    // The texts cut since the watch began or was last taken from.
+    std::vector<CutText> Take();
+
+    // The watch of this thread, or nullptr.
+    static TextCutWatch* Current();
+    void Report(CutText cut) { cuts_.push_back(std::move(cut)); }
+
+private:
+    TextCutWatch* outer_;
+    std::vector<CutText> cuts_;
+};
+
+// One line naming the cut text (its line breaks written "\\n"), its
+// rectangle and how far the glyphs reach beyond it, for a report.
+std::string DescribeCutText(const CutText& cut);

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "platform/DeviceContext.h"
+#include "platform/Text.h"
+#include "platform/TextCuts.h"
+
+namespace text_cuts_test {
+
+class TextCuts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dc.SelectFont(Font::Point("Verdana", 100));
+        dc.SetBackMode(BackMode::Transparent);
+        if (dc.LineHeight() == 0)
+            GTEST_SKIP() << "no font installed";
+    }
+    // The texts a drawing cut, as the watch heard them.
+    std::vector<CutText> Cuts(const std::string& text, const Rect& rect, unsigned format) {
+        TextCutWatch watch;
+        dc.DrawText(text, rect, format);
+        return watch.Take();
+    }
+    int WidthOf(const std::string& text) const { return dc.MeasureText(text).x; }
+
+    Bitmap picture{300, 100, kWhite};
+    DeviceContext dc{&picture};
+};
+
+// A text is cut where its letters reach outside its rectangle: too narrow,
+// too low, or a word too long for a wrapped line; one that fits is not,
+// even with its letters touching the edges.
+TEST_F(TextCuts, ATextIsCutWhenItsGlyphsLeaveItsRectangle) {
+    const std::string word = "Handball";
+    const int w = WidthOf(word);
+    const int h = dc.LineHeight();
+    struct Case {
+        const char* what;
+        std::string text;
+        Rect rect;
+        unsigned format;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"fits", word, {10, 10, 10 + w + 2, 10 + h}, TextLeft | TextSingleLine, false},
+        {"fits centred", word, {10, 10, 10 + w + 2, 10 + h}, TextCentred, false},
+        {"too narrow", word, {10, 10, 10 + w - 6, 10 + h}, TextLeft | TextSingleLine, true},
+        {"too narrow, centred", word, {10, 10, 10 + w - 6, 10 + h}, TextCentred, true},
+        {"a J's hook over the left edge", "Jug", {10, 10, 10 + WidthOf("Jug"), 10 + h}, TextLeft | TextSingleLine,
+         false},
+        {"too low", word, {10, 10, 10 + w + 2, 10 + h / 3}, TextCentred, true},
+        {"the descender cut off", "Jug", {10, 10, 10 + w, 10 + h - 4}, TextLeft | TextSingleLine, true},
+        {"lines below the bottom", "one\ntwo\nthree", {10, 10, 200, 10 + h}, TextLeft, true},
+        {"wrapped within", "one two three", {10, 10, 10 + WidthOf("three") + 2, 10 + 3 * h}, TextWordBreak, false},
+        {"a word wider than the line", "one " + word, {10, 10, 10 + w / 2, 10 + 3 * h}, TextWordBreak, true},
+        {"no clip, past its rectangle", word, {10, 10, 12, 12}, TextLeft | TextSingleLine | TextNoClip, false},
+        {"no clip, past the bitmap", word, {280, 10, 290, 20}, TextLeft | TextSingleLine | TextNoClip, true},
+        {"cut on purpose", word, {10, 10, 10 + w / 2, 10 + h}, TextLeft | TextSingleLine | TextCutOnPurpose, false},
+    };
+    for (const Case& c : cases) {
+        const std::vector<CutText> cuts = Cuts(c.text, c.rect, c.format);
+        EXPECT_EQ(cuts.size(), c.cut ? 1u : 0u) << c.what;
+    }
+}
+
+// A clip rectangle cuts a scrolled list's rows on purpose: only the text's
+// own rectangle counts. The report names the text and what it lacks.
+TEST_F(TextCuts, TheClipRectangleDoesNotCountAndTheReportSaysWhatIsMissing) {
+    dc.SetClipRect({0, 0, 300, 15});
+    EXPECT_TRUE(Cuts("Handball", {10, 10, 200, 10 + dc.LineHeight()}, TextLeft | TextSingleLine).empty());
+    dc.SetClipRect({});
+
+    const int w = WidthOf("Handball");
+    const std::vector<CutText> cuts = Cuts("Handball", {10, 10, 10 + w / 2, 10 + dc.LineHeight()}, TextLeft | TextSingleLine);
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].utf8, "Handball");
+    EXPECT_EQ(cuts[0].rect, (Rect{10, 10, 10 + w / 2, 10 + dc.LineHeight()}));
+    EXPECT_GT(cuts[0].reach.right, 10 + w / 2);
+    EXPECT_EQ(DescribeCutText(cuts[0]), Format("\"Handball\" in %dx%d at (10,10), %d px too wide, 0 px too high",
+                                               w / 2, dc.LineHeight(), cuts[0].reach.right - (10 + w / 2)));
+}
+
+// Without a watch nothing is kept; an inner watch hears alone until it
+// ends, and the outer one goes on after it.
+TEST_F(TextCuts, WatchesNest) {
+    const Rect narrow{10, 10, 20, 10 + dc.LineHeight()};
+    EXPECT_EQ(TextCutWatch::Current(), nullptr);
+    dc.DrawText("unheard", narrow, TextLeft | TextSingleLine);
+    TextCutWatch outer;
+    {
+        TextCutWatch inner;
+        dc.DrawText("inner", narrow, TextLeft | TextSingleLine);
+        EXPECT_EQ(inner.Take().size(), 1u);
+    }
+    EXPECT_EQ(TextCutWatch::Current(), &outer);
+    dc.DrawText("outer", narrow, TextLeft | TextSingleLine);
+    const std::vector<CutText> cuts = outer.Take();
+    ASSERT_EQ(cuts.size(), 1u);
+    EXPECT_EQ(cuts[0].utf8, "outer");
+    EXPECT_TRUE(outer.Take().empty());
+}
+
+}  // namespace text_cuts_test
