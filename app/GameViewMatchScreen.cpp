@@ -35,8 +35,10 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
     dc.Restore(saved);
 }
 
+// Before the match screen's first paint has laid it out there is nothing
+// to redraw: the paint draws it whole.
 void CGameView::RedrawMatchCourt(bool withBoard) {
-    if (screenId_ != kMatchScreen || !userPlaysToday_ || !shownMatch_)
+    if (screenId_ != kMatchScreen || !userPlaysToday_ || !shownMatch_ || matchLayout_.scoreboard.IsEmpty())
         return;
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
