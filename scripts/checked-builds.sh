@@ -47,8 +47,11 @@ trap 'rm -rf "$out"; declare -F print_stage_times > /dev/null && print_stage_tim
 stage "checked build" build build-sanitize "corvanta_simulate corvanta_tests corvanta_fuzz_targets" \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
 stage "fuzzing the readers" cmake --build build-sanitize --target corvanta_fuzz_check
-# A share of the tests for each core: the checks make them CPU-bound.
-mapfile -t shards < <(shards_per_core)
+# A share of the tests for each core: the checks make them CPU-bound. The
+# screen tour in narrow windows is left to the other builds: it paints the
+# same screens as the tour at its usual size, which runs here, and under
+# the checks it would take as long as a share of its own.
+mapfile -t shards < <(shards_per_core "-ScreenTour.CutsNoTextInNarrowWindows")
 stage "tests under the checks" side_by_side build-sanitize/tests/corvanta_tests "$out/checked-tests" "${shards[@]}"
 stage "$seasons_checked seasons under the checks" checked_seasons
 stage "debug build" build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0" -DCORVANTA_BUILD_TESTS=OFF

@@ -24,9 +24,10 @@ side_by_side() {
   return $failed
 }
 
-# The settings that split the tests into one share for each core.
+# The settings that split the tests into one share for each core; a
+# GoogleTest filter given ($1) holds for every share.
 shards_per_core() {
-  local n i
+  local n i filter=${1:+GTEST_FILTER=$1 }
   n=$(nproc)
-  for ((i = 0; i < n; i++)); do echo "GTEST_TOTAL_SHARDS=$n GTEST_SHARD_INDEX=$i"; done
+  for ((i = 0; i < n; i++)); do echo "${filter}GTEST_TOTAL_SHARDS=$n GTEST_SHARD_INDEX=$i"; done
 }
