@@ -26,6 +26,18 @@ checked_seasons() {
   grep -E '^(Squads|FAULT)' "$out/checked.txt" || true
 }
 
+# The seasons run on one core, the fuzzers each on theirs for a count of
+# inputs: side by side they leave no core idle.
+fuzzing_and_checked_seasons() {
+  local seasons status=0
+  checked_seasons > "$out/seasons.log" 2>&1 &
+  seasons=$!
+  cmake --build build-sanitize --target corvanta_fuzz_check || status=$?
+  wait "$seasons" || status=$?
+  cat "$out/seasons.log"
+  return $status
+}
+
 same_world_in_every_build() {
   local build
   for build in build build-debug build-sanitize; do
@@ -46,13 +58,12 @@ trap 'rm -rf "$out"; declare -F print_stage_times > /dev/null && print_stage_tim
 
 stage "checked build" build build-sanitize "corvanta_simulate corvanta_tests corvanta_fuzz_targets" \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
-stage "fuzzing the readers" cmake --build build-sanitize --target corvanta_fuzz_check
+stage "fuzzing the readers, and $seasons_checked seasons under the checks beside them" fuzzing_and_checked_seasons
 # A share of the tests for each core: the checks make them CPU-bound. The
 # screen tour in narrow windows is left to the other builds: it paints the
 # same screens as the tour at its usual size, which runs here, and under
 # the checks it would take as long as a share of its own.
 mapfile -t shards < <(shards_per_core "-ScreenTour.CutsNoTextInNarrowWindows")
 stage "tests under the checks" side_by_side build-sanitize/tests/corvanta_tests "$out/checked-tests" "${shards[@]}"
-stage "$seasons_checked seasons under the checks" checked_seasons
 stage "debug build" build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0" -DCORVANTA_BUILD_TESTS=OFF
 stage "the same world in every build" same_world_in_every_build
