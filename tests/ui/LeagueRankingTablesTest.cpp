@@ -289,7 +289,7 @@ TEST_F(LeagueRankingTables, TextsHaveTheirWholeCells) {
     for (const auto& [text, rect] : {std::pair<std::string, Rect>{"1.", {0, kRowHeight, 50, 2 * kRowHeight}},
                                      std::pair<std::string, Rect>{"C", {50, kRowHeight, 450, 2 * kRowHeight}}}) {
         const auto t =
-            std::find_if(texts.begin(), texts.end(), [&text](const TextRecord& r) { return r.utf8 == text; });
+            std::find_if(texts.begin(), texts.end(), [&wanted = text](const TextRecord& r) { return r.utf8 == wanted; });
         ASSERT_NE(t, texts.end()) << text;
         EXPECT_EQ(t->rect, rect) << text;
     }
