@@ -18,7 +18,8 @@
 constexpr Colour g_matchLineColourUser = 0xFFC4C4;
 constexpr Colour g_matchLineColourOther = 0xC4C4FF;
 
-// The score of the match after a goal, as its goal line tells it.
+// A match's score: the one a goal line tells, or the one its scoreboard
+// shows.
 struct MatchScore {
     int home = 0;
     int away = 0;
