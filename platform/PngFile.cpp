@@ -28,19 +28,21 @@ void PutChunk(std::vector<uint8_t>& out, std::string_view type, const std::vecto
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
     if (IsEmpty())
         return false;
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(height_) * (1 + 3 * width_));
+    std::vector<uint8_t> raw(static_cast<size_t>(height_) * (1 + 3 * static_cast<size_t>(width_)));
+    uint8_t* next = raw.data();
     for (int y = 0; y < height_; ++y) {
-        raw.push_back(0);  // filter type: none
+        *next++ = 0;  // filter type: none
         for (const uint32_t* p = Row(y); p != Row(y) + width_; ++p) {
-            raw.push_back(static_cast<uint8_t>(RedOf(*p)));
-            raw.push_back(static_cast<uint8_t>(GreenOf(*p)));
-            raw.push_back(static_cast<uint8_t>(BlueOf(*p)));
+            *next++ = static_cast<uint8_t>(RedOf(*p));
+            *next++ = static_cast<uint8_t>(GreenOf(*p));
+            *next++ = static_cast<uint8_t>(BlueOf(*p));
         }
     }
+    // The fastest packing: the pictures are for tests and for looking at, and
+    // the default level takes twice as long.
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
         return false;
     packed.resize(packedSize);
 

@@ -215,15 +215,14 @@ TEST(ScreenTour, ShowsEveryScreenAndPageOfANewGameAndNamesThemInTheIndex) {
 // Forty days into the season the game stops on a day's figures page of
 // another competition: the tour goes on from it as the player does, and
 // the screens are all reached. A manager dismissed later on has no match
-// of his own to show, which fails nothing.
+// of his own to show, which fails nothing. The screens are checked, not
+// written.
 TEST(ScreenTour, GoesOnFromTheMatchDaysPagesAfterDaysOfPlay) {
-    const TempFolder out;
     TourSettings settings;
     settings.window.worldFile = kProgramFolder / "Welt.kwl";
     settings.window.pictureFolder = kProgramFolder;
     settings.sizes = {kSize};
     settings.days = 40;
-    settings.outFolder = out.Path();
     const TourResult result = RunScreenTour(settings);
     EXPECT_EQ(result.error, "");
     std::set<int> screens;
@@ -238,14 +237,13 @@ TEST(ScreenTour, GoesOnFromTheMatchDaysPagesAfterDaysOfPlay) {
 }
 
 // The narrow windows of 1024 x 768 and 1366 x 768 leave every text of
-// every screen, page and dialog whole, as 1280 x 800 does (the first test).
+// every screen, page and dialog whole, as 1280 x 800 does (the first
+// test); no picture is written.
 TEST(ScreenTour, CutsNoTextInNarrowWindows) {
-    const TempFolder out;
     TourSettings settings;
     settings.window.worldFile = kProgramFolder / "Welt.kwl";
     settings.window.pictureFolder = kProgramFolder;
     settings.sizes = {{1024, 768}, {1366, 768}};
-    settings.outFolder = out.Path();
     const TourResult result = RunScreenTour(settings);
     ASSERT_EQ(result.error, "");
     for (const TourShot& shot : result.shots) {

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <system_error>
 #include <thread>
+#include <utility>
 
-PictureWriter::PictureWriter() : parallel_(std::max(1u, std::thread::hardware_concurrency())) {}
+PictureWriter::PictureWriter(std::filesystem::path folder)
+    : folder_(std::move(folder)), parallel_(std::max(1u, std::thread::hardware_concurrency())) {}
 
-void PictureWriter::Write(Bitmap picture, std::filesystem::path file, size_t id) {
+void PictureWriter::Write(Bitmap picture, const std::filesystem::path& relative, size_t id) {
+    if (folder_.empty())
+        return;
     if (pending_.size() >= parallel_)
         WaitForOldest();
+    std::filesystem::path file = folder_ / relative;
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     pending_.emplace_back(id, std::async(std::launch::async, [picture = std::move(picture), file = std::move(file)] {

@@ -119,7 +119,8 @@ std::vector<std::string> CutTextLines(const std::vector<CutText>& cuts) {
 // system, which paints the window afterwards when a handler asked for it.
 class Tour {
 public:
-    explicit Tour(const TourSettings& settings) : settings_(settings), game_(settings.window) {}
+    explicit Tour(const TourSettings& settings)
+        : settings_(settings), game_(settings.window), writer_(settings.outFolder) {}
 
     TourResult Run();
 
@@ -617,7 +618,7 @@ void Tour::ShowWizard(Size size) {
             shot.failure = "the wizard did not show the page";
         } else {
             shot.file = Format("%dx%d/screen00-newgame%d.png", size.width, size.height, page);
-            writer_.Write(std::move(pictures[page]), settings_.outFolder / shot.file, result_.shots.size());
+            writer_.Write(std::move(pictures[page]), shot.file, result_.shots.size());
         }
         result_.shots.push_back(std::move(shot));
     }
@@ -684,7 +685,7 @@ void Tour::ShowDialogs(Size size) {
             shot.dialog = dialog.name;
             shot.file = Format("%dx%d/dialog-%s.png", size.width, size.height, dialog.file.c_str());
             shot.cutTexts = std::exchange(cutTexts, {});
-            writer_.Write(std::move(dialog.picture), settings_.outFolder / shot.file, result_.shots.size());
+            writer_.Write(std::move(dialog.picture), shot.file, result_.shots.size());
             result_.shots.push_back(std::move(shot));
         }
     }
@@ -699,7 +700,7 @@ TourShot& Tour::Shoot(Size size, int screenId, int button) {
     const int shown = View().ScreenId();
     if (shown != screenId)
         shot.shownScreen = shown;
-    writer_.Write(View().Surface(), settings_.outFolder / shot.file, result_.shots.size());
+    writer_.Write(View().Surface(), shot.file, result_.shots.size());
     shot.cutTexts = CutTextLines(cutWatch_.Take());
     if (!View().Running() && shown >= kFirstScreenId && shown <= kLastScreenId) {
         shot.onlyFrame = ShowsOnlyItsFrame(View().Surface(), View().SurfaceLayout().screenArea, shown);

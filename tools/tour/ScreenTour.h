@@ -45,6 +45,7 @@ struct TourSettings {
     // Days played before the screens are shown.
     int days = 0;
     std::vector<Size> sizes = kTourSizes;
+    // Where the pictures go; none are written when it is empty.
     std::filesystem::path outFolder;
 };
 
@@ -59,7 +60,7 @@ struct TourShot {
     std::string label;
     // The dialog shown over the screen, named with its page; empty for none.
     std::string dialog;
-    // Where the picture went, relative to the output folder; empty when the
+    // The picture's file, relative to the output folder; empty when the
     // screen was not shown.
     std::string file;
     // The screen the window shows after the click, when it is not screenId.
