@@ -56,8 +56,11 @@ same_world_in_every_build() {
 out=$(mktemp -d)
 trap 'rm -rf "$out"; declare -F print_stage_times > /dev/null && print_stage_times' EXIT
 
+# Optimised a step less than the other builds, as the checks' makers advise:
+# it builds in a tenth less time, and the tests take no longer under it.
 stage "checked build" build build-sanitize "corvanta_simulate corvanta_tests corvanta_fuzz_targets" \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+  -DCORVANTA_SANITIZE=ON -DCORVANTA_BUILD_TESTS=ON
 stage "fuzzing the readers, and $seasons_checked seasons under the checks beside them" fuzzing_and_checked_seasons
 # A share of the tests for each core: the checks make them CPU-bound. The
 # screen tour in narrow windows is left to the other builds: it paints the
@@ -65,5 +68,8 @@ stage "fuzzing the readers, and $seasons_checked seasons under the checks beside
 # the checks it would take as long as a share of its own.
 mapfile -t shards < <(shards_per_core "-ScreenTour.CutsNoTextInNarrowWindows")
 stage "tests under the checks" side_by_side build-sanitize/tests/corvanta_tests "$out/checked-tests" "${shards[@]}"
-stage "debug build" build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0" -DCORVANTA_BUILD_TESTS=OFF
+# Not optimised, a compile is mostly reading headers: each target in one
+# batch builds in half the time.
+stage "debug build" build build-debug corvanta_simulate -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0" \
+  -DCORVANTA_UNITY_BATCH_SIZE=0 -DCORVANTA_BUILD_TESTS=OFF
 stage "the same world in every build" same_world_in_every_build
