@@ -58,7 +58,14 @@ protected:
             system.AdvanceTime(CGameView::kMatchTickMs);
         return view->MatchClock().Time() != before;
     }
-
+    // The window's pixels inside `area`, row by row.
+    std::vector<Colour> PixelsIn(const Rect& area) const {
+        std::vector<Colour> pixels;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                pixels.push_back(view->Surface().GetPixel(x, y));
+        return pixels;
+    }
 };
 
 TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedraw) {
@@ -255,19 +262,12 @@ TEST_F(LiveMatchScreen, TheCourtLiesUnderTheWholeReport) {
 // scoreboard, the results and the tables wait for the lines to be told.
 TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
     const Rect court = view->MatchLayout().court;
-    const auto courtPixels = [&] {
-        std::vector<Colour> pixels;
-        for (int y = court.top; y < court.bottom; ++y)
-            for (int x = court.left; x < court.right; ++x)
-                pixels.push_back(view->Surface().GetPixel(x, y));
-        return pixels;
-    };
     int held = 0, told = 0;
     for (int tick = 0; tick < 170 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
         view->UpdateWindow();
         const bool pause = g_reportPauseTicks != 0;
         const std::string newest = view->Court().Lines().empty() ? "" : view->Court().Lines().back().text;
-        const std::vector<Colour> before = courtPixels();
+        const std::vector<Colour> before = PixelsIn(court);
         system.AdvanceTime(CGameView::kMatchTickMs);
         if (view->ScreenId() != CGameView::kMatchScreen)
             break;
@@ -278,7 +278,7 @@ TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
         EXPECT_FALSE(view->IsInvalid()) << (pause ? "a pause tick" : "lines waiting") << " repainted the window";
         ++held;
         if (!view->Court().Lines().empty() && view->Court().Lines().back().text != newest) {
-            EXPECT_NE(courtPixels(), before) << "the court did not show its new line";
+            EXPECT_NE(PixelsIn(court), before) << "the court did not show its new line";
             ++told;
         }
     }
@@ -320,13 +320,6 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
 
     const auto board = [this] { return view->Court().BoardScore(); };
     const Rect scoreboard = view->MatchLayout().scoreboard;
-    const auto boardPixels = [&] {
-        std::vector<Colour> pixels;
-        for (int y = scoreboard.top; y < scoreboard.bottom; ++y)
-            for (int x = scoreboard.left; x < scoreboard.right; ++x)
-                pixels.push_back(view->Surface().GetPixel(x, y));
-        return pixels;
-    };
     view->UpdateWindow();
     Click(Control(kMatchShowDetails));
     ASSERT_TRUE(view->State().options & kOptMatchDetails);
@@ -334,7 +327,7 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
     for (int tick = 0; tick < 600 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
         SCOPED_TRACE(tick);
         const MatchScore before = board();
-        const std::vector<Colour> pixelsBefore = boardPixels();
+        const std::vector<Colour> pixelsBefore = PixelsIn(scoreboard);
         if (tick > 0)
             system.AdvanceTime(CGameView::kMatchTickMs);
         if (view->ScreenId() != CGameView::kMatchScreen)
@@ -351,7 +344,7 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
         EXPECT_LE(shown.home, reached.home);
         EXPECT_LE(shown.away, reached.away);
         if (!(shown == before)) {
-            EXPECT_NE(boardPixels(), pixelsBefore) << "the board did not show its new score";
+            EXPECT_NE(PixelsIn(scoreboard), pixelsBefore) << "the board did not show its new score";
         }
     }
     EXPECT_GT(goalLines, 1);

@@ -23,6 +23,20 @@ void MoveClub(CNation& nation, CTeam* club, size_t from, size_t to) {
     clubs.erase(at);
 }
 
+// While it lives, the season's calendar holds nothing but one match of the
+// top leagues `days` from today; then it is put back.
+class OnlyMatchInDays {
+public:
+    explicit OnlyMatchInDays(int days) : saved_(g_dayCodes) {
+        g_dayCodes.fill(0);
+        g_dayCodes[GetSeasonDayIndex(g_gameDate) + days] = DayCode::kTopLeagues | 1;
+    }
+    ~OnlyMatchInDays() { g_dayCodes = saved_; }
+
+private:
+    const SeasonCalendar saved_;
+};
+
 // At the season end he follows his club into its new league: a promotion
 // pays his title bonus and sets a target outside the places that go down,
 // a relegation a target by the club's strength there. Each season end
@@ -119,9 +133,7 @@ TEST(ManagerSeasonEnd, AContractThatEnds) {
 // status panel that has nothing to count down to.
 TEST(ManagerSeasonEnd, AContractThatEndsLeavesHimNoNextMatch) {
     ManagerAtClub m;
-    const SeasonCalendar savedCodes = g_dayCodes;
-    g_dayCodes.fill(0);
-    g_dayCodes[GetSeasonDayIndex(g_gameDate) + 32] = DayCode::kTopLeagues | 1;
+    const OnlyMatchInDays calendar(32);
     ASSERT_EQ(m.fixture.world.FindNextUserMatch(), &m.Club());
     ASSERT_EQ(g_manager.daysToNextMatch, 32);
     g_manager.contractYears = 1;
@@ -130,7 +142,6 @@ TEST(ManagerSeasonEnd, AContractThatEndsLeavesHimNoNextMatch) {
 
     EXPECT_EQ(g_manager.club, &g_noClubTeam);
     EXPECT_EQ(g_manager.daysToNextMatch, -1);
-    g_dayCodes = savedCodes;
 }
 
 // A club that no league of its nation holds any more lets him go.
@@ -237,16 +248,13 @@ TEST(ManagerDismissal, CancelsHisDiaryFromToday) {
 // match to count down to for a manager without a club.
 TEST(ManagerDismissal, LeavesHimNoNextMatch) {
     ManagerAtClub m;
-    const SeasonCalendar savedCodes = g_dayCodes;
-    g_dayCodes.fill(0);
-    g_dayCodes[GetSeasonDayIndex(g_gameDate) + 5] = DayCode::kTopLeagues | 1;
+    const OnlyMatchInDays calendar(5);
     ASSERT_EQ(m.fixture.world.FindNextUserMatch(), &m.Club());
     ASSERT_EQ(g_manager.daysToNextMatch, 5);
 
     g_manager.Dismiss();
 
     EXPECT_EQ(g_manager.daysToNextMatch, -1);
-    g_dayCodes = savedCodes;
 }
 
 }  // namespace manager_season_end_test

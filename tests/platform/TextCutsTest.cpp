@@ -1,19 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "platform/DeviceContext.h"
 #include "platform/Text.h"
 #include "platform/TextCuts.h"
+#include "tests/platform/FontCanvas.h"
 
 namespace text_cuts_test {
 
-class TextCuts : public ::testing::Test {
+class TextCuts : public FontCanvas {
 protected:
-    void SetUp() override {
-        dc.SelectFont(Font::Point("Verdana", 100));
-        dc.SetBackMode(BackMode::Transparent);
-        if (dc.LineHeight() == 0)
-            GTEST_SKIP() << "no font installed";
-    }
+    TextCuts() : FontCanvas(300, 100) {}
     // The texts a drawing cut, as the watch heard them.
     std::vector<CutText> Cuts(const std::string& text, const Rect& rect, unsigned format) {
         TextCutWatch watch;
@@ -21,9 +16,6 @@ protected:
         return watch.Take();
     }
     int WidthOf(const std::string& text) const { return dc.MeasureText(text).x; }
-
-    Bitmap picture{300, 100, kWhite};
-    DeviceContext dc{&picture};
 };
 
 // A text is cut where its letters reach outside its rectangle: too narrow,

@@ -2,6 +2,7 @@
 
 #include "platform/FontEngine.h"
 #include "platform/RecordingDeviceContext.h"
+#include "tests/platform/FontCanvas.h"
 
 namespace text_output_test {
 
@@ -15,22 +16,15 @@ Rect InkBounds(const Bitmap& b, Colour background) {
     return r.IsEmpty() ? Rect{} : r;
 }
 
-class TextCanvas : public ::testing::Test {
+class TextCanvas : public FontCanvas {
 protected:
-    void SetUp() override {
-        dc.SelectFont(Font::Point("Verdana", 100));
-        dc.SetBackMode(BackMode::Transparent);
-        if (dc.LineHeight() == 0)
-            GTEST_SKIP() << "no font installed";
-    }
+    TextCanvas() : FontCanvas(200, 100) {}
     Rect Draw(const std::string& text, unsigned format) {
         picture.Create(200, 100, kWhite);
         dc.DrawText(text, box, format);
         return InkBounds(picture, kWhite);
     }
 
-    Bitmap picture{200, 100, kWhite};
-    RecordingDeviceContext dc{&picture};
     const Rect box{20, 10, 180, 90};
 };
 
