@@ -1,7 +1,10 @@
 #include "platform/HeadlessSound.h"
 
+#include <unistd.h>
+
 #include <cstring>
-#include <filesystem>
+
+#include "platform/WholeFile.h"
 
 namespace {
 constexpr size_t kWaveHeaderSize = 12;  // "RIFF", length, "WAVE"
@@ -27,9 +30,10 @@ void HeadlessSound::PlayWave(int wave, bool loop) {
 void HeadlessSound::StopWave() { calls_.push_back("stop wave"); }
 
 int HeadlessSound::StartMusic(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const int fd = OpenPlainFile(path);
+    if (fd < 0)
         return kMusicCannotOpen;
+    ::close(fd);
     calls_.push_back("music " + path);
     return 0;
 }

@@ -6,7 +6,8 @@
 #include "platform/Sound.h"
 
 // Plays nothing and writes down what it was asked to play, for tests. A
-// music file must exist to start; a wave must begin like a wave file.
+// music file must be a plain file that opens, as the real player's must;
+// a wave must begin like a wave file.
 class HeadlessSound : public SoundPlayer {
 public:
     std::string MusicErrorText(int code) const override;

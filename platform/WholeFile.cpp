@@ -53,24 +53,38 @@ void Tell(WholeFileFault* fault, WholeFileFault found) {
 
 }  // namespace
 
+// Opening without waiting keeps a pipe that slipped in from holding the
+// program until a writer comes; the type is checked on what was opened, so
+// nothing can be swapped in between.
+int OpenPlainFile(const std::filesystem::path& file, uint64_t* size) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (size)
+            *size = static_cast<uint64_t>(info.st_size);
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 // The bytes go into a buffer of the file's size in one read, not one that
 // grows and is copied on the way: the skin's pictures alone are megabytes.
-// Only plain files are read; opening without waiting keeps a pipe that
-// slipped in from holding the start-up until a writer comes. The length is
-// checked before anything is held, and again while a file that told less
-// than it holds is read on.
+// Only plain files are read. The length is checked before anything is held,
+// and again while a file that told less than it holds is read on.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
                                                   WholeFileFault* fault) {
     Tell(fault, WholeFileFault::NoFile);
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (fd.Get() < 0 || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    uint64_t size = 0;
+    const FileDescriptor fd(OpenPlainFile(file, &size));
+    if (fd.Get() < 0)
         return std::nullopt;
-    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+    if (size > maxBytes) {
         Tell(fault, WholeFileFault::TooLong);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
     std::optional<size_t> n = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
     if (!n)
         return std::nullopt;

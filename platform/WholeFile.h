@@ -20,5 +20,11 @@ enum class WholeFileFault : uint8_t {
 // `maxBytes`, the longest file of the reader's kind, gives no bytes either
 // and is never held in memory: a huge or sparse file in a game file's place
 // cannot exhaust the memory. `fault`, when given, tells the two apart.
+// A plain file opened for reading without waiting for a writer: its
+// descriptor, which the caller closes, or -1 when it is missing, cannot be
+// opened or is anything but a plain file (a pipe, a folder, a device).
+// `size`, when given, gets the file's length.
+int OpenPlainFile(const std::filesystem::path& file, uint64_t* size = nullptr);
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
                                                   WholeFileFault* fault = nullptr);

@@ -3,7 +3,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <array>
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+#include <unistd.h>
+
+#include "platform/Text.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -49,6 +58,40 @@ bool IsWave(const std::vector<uint8_t>& bytes) {
         return false;
     SDL_FreeWAV(samples);
     return true;
+}
+
+// The kinds of title the mixer would take from a file's name, as its own
+// loader of named files does: a title without a tag of its kind (an MP3
+// without an ID3 tag) is not told by its first bytes alone. Any other name
+// leaves the kind to the bytes.
+constexpr std::array<std::pair<const char*, Mix_MusicType>, 6> kMusicTypes = {{
+    {"wav", MUS_WAV}, {"mid", MUS_MID}, {"midi", MUS_MID}, {"mp3", MUS_MP3}, {"mpeg", MUS_MP3}, {"mpg", MUS_MP3},
+}};
+
+Mix_MusicType MusicTypeOf(const std::string& path) {
+    const std::string type = LowerCp1252(std::filesystem::path(path).extension().string());
+    for (const auto& [name, kind] : kMusicTypes)
+        if (type == std::string(".") + name)
+            return kind;
+    return MUS_NONE;
+}
+
+// The title's file opened only when it is a plain file, so that a pipe or a
+// device in its place cannot hold the program; the mixer reads it from
+// there while it plays and closes it with the title.
+SDL_RWops* OpenTitle(const std::string& path) {
+    const int fd = OpenPlainFile(path);
+    if (fd < 0)
+        return nullptr;
+    FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* title = SDL_RWFromFP(file, SDL_TRUE);
+    if (!title)
+        std::fclose(file);
+    return title;
 }
 
 }  // namespace
@@ -122,7 +165,12 @@ int SdlSound::StartMusic(const std::string& path) {
     if (!Open())
         return 0;
     FreeMusic();
-    music_ = Mix_LoadMUS(path.c_str());
+    SDL_RWops* title = OpenTitle(path);
+    if (!title) {
+        lastError_.clear();
+        return kMusicCannotOpen;
+    }
+    music_ = Mix_LoadMUSType_RW(title, MusicTypeOf(path), SDL_TRUE);
     if (!music_) {
         lastError_ = Mix_GetError();
         return kMusicCannotOpen;

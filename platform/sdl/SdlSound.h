@@ -15,9 +15,10 @@ struct Mix_Chunk;
 // sound played, not at the start-up: a driver that finds no device takes a
 // tenth of a second to let go before the dummy one is tried, and the start
 // screen shows no sooner for it. A wave is checked when it is loaded and
-// made ready for the device when it first plays. The mixer tells the end of a title
-// from its own thread; that only posts an event, which the main loop hands
-// back here through TitleEnded.
+// made ready for the device when it first plays; a title plays only from a
+// plain file, so a pipe in its place never holds the program. The mixer
+// tells the end of a title from its own thread; that only posts an event,
+// which the main loop hands back here through TitleEnded.
 class SdlSound : public SoundPlayer {
 public:
     // `endEvent`: the SDL event type the end of a title is posted as.

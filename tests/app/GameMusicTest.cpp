@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,18 @@ TEST_F(GameMusicTest, MissingMusicIsSilentAndMusicOffOpensNothing) {
     settings.on = false;
     music.Play(GameMusic::kFolderList, true, true);
     EXPECT_FALSE(system.Sound().MusicPlaying());
+    EXPECT_TRUE(runner.Records().empty());
+}
+
+// A pipe as the start title once held the start-up until a writer came;
+// it is passed over without a box, and the list plays.
+TEST_F(GameMusicTest, APipeAsTheStartTitleIsPassedOver) {
+    AddTitle("a.mp3");
+    ASSERT_EQ(::mkfifo((folder / "Sound" / "Start.mp3").c_str(), 0600), 0);
+    GameMusic music(settings, listener);
+    music.RefreshMusicLists();
+    music.Play(GameMusic::kFolderList, true, true);
+    EXPECT_EQ(system.Sound().Calls(), (std::vector<std::string>{Played("a.mp3")}));
     EXPECT_TRUE(runner.Records().empty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,31 @@ TEST(WholeFile, ReadsPlainFilesWholeAndAnythingElseAsNoFile) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadWholeFile(folder / c.name, large.size()), c.bytes) << c.name;
+}
+
+// A reader that streams a file takes it from here: only a plain file
+// opens, and nothing waits for a pipe's writer or opens a device.
+TEST(WholeFile, OnlyAPlainFileOpensAndItTellsItsSize) {
+    const TempFolder folder;
+    std::ofstream(folder / "four", std::ios::binary) << "abcd";
+    fs::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const struct {
+        fs::path file;
+        bool opens;
+    } cases[] = {
+        {folder / "four", true},     {folder / "missing", false}, {folder / "folder", false},
+        {folder / "pipe", false},    {"/dev/null", false},
+    };
+    for (const auto& c : cases) {
+        uint64_t size = 0;
+        const int fd = OpenPlainFile(c.file, &size);
+        EXPECT_EQ(fd >= 0, c.opens) << c.file;
+        if (fd >= 0) {
+            EXPECT_EQ(size, 4u);
+            ::close(fd);
+        }
+    }
 }
 
 // A file longer than its kind can be once took a buffer of its length, and
