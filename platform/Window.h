@@ -33,7 +33,10 @@ public:
     virtual void OnPaint(DeviceContext&) {}
     virtual void OnLButtonDown(unsigned /*flags*/, Point) {}
     virtual void OnLButtonUp(unsigned /*flags*/, Point) {}
-    virtual void OnLButtonDblClk(unsigned /*flags*/, Point) {}
+    // The second press of a double click. A window that gives the double
+    // click no meaning of its own takes it as a press, so that no quick
+    // click is lost.
+    virtual void OnLButtonDblClk(unsigned flags, Point p) { OnLButtonDown(flags, p); }
     virtual void OnRButtonDown(unsigned /*flags*/, Point) {}
     virtual void OnRButtonUp(unsigned /*flags*/, Point) {}
     virtual void OnMouseMove(unsigned /*flags*/, Point) {}

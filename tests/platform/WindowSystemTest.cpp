@@ -121,6 +121,28 @@ TEST(WheelDelta, OneNotchIs120AndFractionsRound) {
         EXPECT_EQ(WheelDeltaOf(c.notches), c.delta) << c.notches;
 }
 
+// Quick presses come as single and double clicks in turn. A window that
+// gives the double click no meaning of its own once lost every second one.
+TEST_F(WindowSystemTest, ADoubleClicksSecondPressIsAPressWhereTheWindowGivesItNoMeaning) {
+    class PressWindow : public Window {
+    public:
+        void OnLButtonDown(unsigned, Point) override { ++presses; }
+        int presses = 0;
+    };
+    PressWindow plain;
+    plain.MoveWindow({100, 50, 300, 150});
+    LogWindow ownDoubleClick("own", &log);
+    ownDoubleClick.MoveWindow({400, 50, 600, 150});
+    system.ShowWindow(plain);
+    system.ShowWindow(ownDoubleClick);
+    for (const Point p : {Point{110, 60}, Point{410, 60}})
+        for (const int clicks : {1, 2, 1, 2})
+            system.Deliver(InputEvent::Down(p, MouseButton::Left, clicks));
+    EXPECT_EQ(plain.presses, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"own@0 down 10,10", "own@0 dblclk 10,10", "own@0 down 10,10",
+                                             "own@0 dblclk 10,10"}));
+}
+
 TEST_F(WindowSystemTest, InputReachesTheWindowUnderTheMouseInItsOwnCoordinates) {
     LogWindow box("box", &log);
     box.MoveWindow({100, 50, 300, 150});

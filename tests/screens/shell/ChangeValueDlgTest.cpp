@@ -228,6 +228,21 @@ TEST_F(ChangeValueDlgWindow, ClicksTurnTheDigitsAndOkTakesTheValue) {
     }
 }
 
+// Four quick clicks arrive as single and double clicks in turn; each turns
+// the digit, as four slow ones do.
+TEST_F(ChangeValueDlgWindow, QuickClicksOnAPlusEachTurnTheDigit) {
+    constexpr int kTenThousands = 4;
+    for (const int clicks : {1, 2, 1, 2})
+        Step([this, clicks] {
+            const Point at = dlg.ClientToScreen(L().plus[kTenThousands].Center());
+            screen.Queue(InputEvent::Down(at, MouseButton::Left, clicks));
+            screen.Queue(InputEvent::Up(at, MouseButton::Left));
+        });
+    Step([this] { dlg.OnOK(); });
+    EXPECT_TRUE(Run(kUpperEuros, 25000, 6000000));
+    EXPECT_EQ(dlg.value, 65000u);
+}
+
 // The wheel rolls a pixel a tick, a digit and a half's height per digit,
 // the shorter way round, and stands at the new digit.
 TEST_F(ChangeValueDlgWindow, TheWheelRollsThroughEachDigitToTheNewOne) {
