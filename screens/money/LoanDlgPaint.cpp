@@ -12,6 +12,7 @@
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Finance.h"
 #include "world/Team.h"
 
@@ -23,8 +24,6 @@ constexpr int kSelectedRowColour = 0;
 constexpr Colour kDebtColour = Rgb(224, 128, 128);
 constexpr Colour kCreditColour = Rgb(128, 224, 128);
 constexpr Point kLoanClosePicture{0, 50};
-constexpr Point kInvestmentThumb{120, 40};
-constexpr Point kLoanThumb{120, 80};
 // Texts take this share of their band's height.
 constexpr int kTextParts = 3;
 constexpr int kTextShare = 2;
@@ -36,11 +35,6 @@ void SelectFontFor(DeviceContext& dc, const Rect& band) {
 void DrawBand(DeviceContext& dc, const Rect& r, Colour c, const std::string& text) {
     FillGradientRect(r, c, false, kShadeLimit, dc);
     dc.DrawText(text, r, TextCentred);
-}
-
-void DrawScrollCell(DeviceContext& dc, const Rect& r, Point cell) {
-    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell},
-                  RasterOp::Copy);
 }
 
 std::string TermText(uint32_t months) { return Format("%u mon.", months); }
@@ -86,8 +80,8 @@ void CLoanDlg::PaintContent(DeviceContext& dc) const {
 
     PaintLine(dc, layout_.amount, "amount", FormatMoney(amount_));
     PaintLine(dc, layout_.term, "repayment period", TermText(termMonths_));
-    DrawScrollCell(dc, button(B::kLonger), kScrollUpCell);
-    DrawScrollCell(dc, button(B::kShorter), kScrollDownCell);
+    StretchScrollBarCell(dc, button(B::kLonger), kScrollUpCell);
+    StretchScrollBarCell(dc, button(B::kShorter), kScrollDownCell);
     PaintLine(dc, layout_.interest, "interest", FormatRate(rate_));
 
     const Colour c = Skin(kButtonColour);
@@ -126,8 +120,7 @@ void CLoanDlg::PaintList(DeviceContext& dc) const {
     if (entries > LoanLayout::kListRows - 1) {
         const int side = strip.Width();
         const int top = strip.top + (strip.Height() - side) * firstRow_ / (entries - (LoanLayout::kListRows - 1));
-        const Point cell = isLoan_ ? kLoanThumb : kInvestmentThumb;
-        DrawScrollCell(dc, {strip.left, top, strip.right, top + side}, cell);
+        StretchScrollBarCell(dc, {strip.left, top, strip.right, top + side}, kScrollThumbCell);
     }
     const std::string fee = IsValidRow(selectedRow_)
                                 ? Format("%u \x80", account.CalcEarlySettlementFee(
