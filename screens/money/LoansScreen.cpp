@@ -98,8 +98,10 @@ ListShape LoansShapeOf(const Rect& list, int rowHeight, int count) {
     return s;
 }
 
-// A first row past the last that may stand first goes one row above it.
-int ClampTop(int top, const ListShape& s) { return std::max(top > s.excess ? s.excess - 1 : top, 0); }
+// A first row past the last that may stand first stays the last: one row
+// above it, as the clamp once went, made the list jump back under a steady
+// wheel and the newest entry leave the view again.
+int ClampTop(int top, const ListShape& s) { return std::max(std::min(top, s.excess), 0); }
 
 // A list that fills its rows answers the bar and the wheel.
 bool Scrolls(const ListShape& s) { return s.excess >= 0; }

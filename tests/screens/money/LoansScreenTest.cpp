@@ -98,8 +98,8 @@ TEST_F(LoansScreen, TheListShowsEachTransaction) {
 
 // The bar and the wheel answer a list that fills its rows. The wheel moves
 // the first row freely and the painter then keeps it within the list: past
-// the last first row it stands one row above it. The bar's length stands
-// for the list less ten entries.
+// the last first row it stays the last. The bar's length stands for the
+// list less ten entries.
 TEST_F(LoansScreen, OnlyAListThatFillsItsRowsScrolls) {
     const struct {
         const char* what;
@@ -111,10 +111,10 @@ TEST_F(LoansScreen, OnlyAListThatFillsItsRowsScrolls) {
         {"fewer than the rows", 3, 2, false, 0},
         {"two fewer than the rows", kRowsShown - 1, 2, false, 0},
         {"as many as the rows", kRowsShown, 2, true, 0},
-        {"one more, wheel past the end", kRowsShown + 1, 2, true, 0},
+        {"one more, wheel past the end", kRowsShown + 1, 2, true, 1},
         {"many more, wheel down", kRowsShown + 10, 4, true, 4},
         {"many more, wheel to the end", kRowsShown + 10, 10, true, 10},
-        {"many more, wheel past the end", kRowsShown + 10, 40, true, 9},
+        {"many more, wheel past the end", kRowsShown + 10, 40, true, 10},
         {"wheel up from the first", kRowsShown + 10, -3, true, 0},
     };
     for (const auto& c : cases) {
@@ -134,6 +134,39 @@ TEST_F(LoansScreen, OnlyAListThatFillsItsRowsScrolls) {
         }
         Paint();
         EXPECT_GE(g_financeListTop, 0);
+    }
+}
+
+// Notch by notch the newest entry comes into view and stays there: the
+// list once jumped back a row at the notch past its end.
+TEST_F(LoansScreen, ASteadyWheelNeverTakesTheListBack) {
+    const struct {
+        const char* what;
+        int loans;
+        int rows;  // a notch's
+        std::vector<int> tops;  // after each notch, as the next paint leaves it
+        bool newestShown;
+    } cases[] = {
+        {"two more than the rows, down", kRowsShown + 2, 1, {1, 2, 2, 2}, true},
+        {"one more than the rows, down", kRowsShown + 1, 1, {1, 1, 1}, true},
+        {"two more than the rows, up from the end", kRowsShown + 2, -1, {1, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Club().account.Reset();
+        AddLoans(c.loans);
+        g_financeListTop = c.rows < 0 ? c.loans - kRowsShown : 0;
+        Paint();
+        std::vector<int> tops;
+        std::vector<std::string> texts;
+        for (size_t notch = 0; notch < c.tops.size(); ++notch) {
+            EXPECT_TRUE(Club().OnScreenMouseWheel(g_screenListRect.Center(), c.rows, kScreenSituation));
+            texts = Paint(false);
+            tops.push_back(g_financeListTop);
+        }
+        EXPECT_EQ(tops, c.tops);
+        const std::string newest = std::to_string(12 + c.loans - 1) + " mon.";
+        EXPECT_EQ(Shows(texts, newest), c.newestShown) << newest;
     }
 }
 
