@@ -31,11 +31,13 @@ int DrawCupTable(DeviceContext& dc, const CCup& cup, const Rect& area, int a, in
     const int day = cup.currentMatchDay;
     const bool groupDay = cup.groupRound != 0 && day > cup.GetMatchDaysUpToRound(cup.groupRound - 1) &&
                           day <= cup.GetMatchDaysUpToRound(cup.groupRound);
+    // A table too small for its buttons has no room for a row either.
+    const int rows = a > 0 ? area.Height() / a : 0;
     int lines = 0;
     if (groupDay)
-        cup.DrawGroupPhase(area.Height() / a, first, lines, day, area, dc);
+        cup.DrawGroupPhase(rows, first, lines, day, area, dc);
     else
-        cup.DrawGroupTables(area.Height() / a, first, lines, static_cast<int>(cup.drawnRounds.size()), area, dc);
+        cup.DrawGroupTables(rows, first, lines, static_cast<int>(cup.drawnRounds.size()), area, dc);
     return lines;
 }
 

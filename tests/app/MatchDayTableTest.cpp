@@ -85,4 +85,19 @@ TEST_F(MatchDayCupTable, GroupDaysShowTheGroupsLaterDaysThePairings) {
     }
 }
 
+// A window a few pixels high once left the table's buttons no width, and
+// the rows they measure were divided by it.
+TEST_F(MatchDayCupTable, ATinyWindowDrawsTheTableWithoutRows) {
+    for (const Rect screen : {Rect{0, 0, 16, 9}, Rect{0, 0, 1, 1}, Rect{0, 0, 40, 30}, Rect{0, 0, 200, 28}})
+        for (const uint8_t day : {1, 2}) {
+            SCOPED_TRACE(std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " day " +
+                         std::to_string(day));
+            cup.currentMatchDay = day;
+            int first = 0;
+            // Every row lies beyond the view, from the top.
+            EXPECT_GE(DrawMatchDayTable(dc, LayOutMatchScreen(screen, true), {nullptr, &cup}, first), 0);
+            EXPECT_EQ(first, 0);
+        }
+}
+
 }  // namespace match_day_table_test
