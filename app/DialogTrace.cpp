@@ -7,6 +7,7 @@
 #include "app/CareerDialogTrace.h"
 #include "app/SoundOptionsDlg.h"
 #include "screens/shell/ChangeValueDlg.h"
+#include "screens/money/LoanDlg.h"
 #include "screens/career/CoachingSkillDlg.h"
 #include "screens/editor/EditContinentDlg.h"
 #include "screens/editor/EditCupDlg.h"
@@ -213,6 +214,19 @@ void WriteValueEntry(std::ostream& out, const ModalDialog* shown) {
             out << ' ' << c.x << ',' << c.y;
         }
     }
+}
+
+// "loan-list N F x,y": while the credits or investments dialog is open, the
+// entries its list holds, the first it shows and the centre of the list on
+// the screen; else "- - -".
+void WriteLoanList(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CLoanDlg*>(shown);
+    if (!dlg) {
+        out << " loan-list - - -";
+        return;
+    }
+    const Point c = dlg->ClientToScreen(dlg->PaintedLayout().list.Center());
+    out << " loan-list " << dlg->EntryCount() << ' ' << dlg->FirstRow() << ' ' << c.x << ',' << c.y;
 }
 
 // "card-player M F": while a player's card is open, his motivation and
@@ -484,6 +498,7 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteSkillUse(out, shown);
     WritePlayerCard(out, shown);
     WriteValueEntry(out, shown);
+    WriteLoanList(out, shown);
     WriteJobOffers(out, shown);
     WriteCareerDialog(out, shown);
     WriteSeasonHonours(out, shown);

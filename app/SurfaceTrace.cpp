@@ -278,7 +278,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         WriteCentres(out, "cards", g_lineupCardRects);
         const Rect& list = g_screenListRect;
         out << " list " << list.left << ' ' << list.top << ' ' << list.right << ' ' << list.bottom << " top "
-            << g_screenListTop << " rows " << g_screenListA.size() << " lineup";
+            << g_screenListTop << " rows " << g_screenListA.size() << " finance-top " << g_financeListTop << " lineup";
         for (const uint8_t slot : team.lineup)
             out << ' ' << static_cast<int>(slot);
         out << " filled " << FilledPlaces(team) << " system " << static_cast<int>(team.defenceSystem) << " week";

@@ -52,7 +52,7 @@ public:
     static constexpr size_t kTracedScreenButtons = 11;
 
     // "screen S running R nav x,y ... sub x,y ... ctl x,y ... btn x,y ...
-    // cards x,y ... list L T R B top F rows N lineup V ... filled P system Y
+    // cards x,y ... list L T R B top F rows N finance-top G lineup V ... filled P system Y
     // match ... dialog K box T says X meeting D ... points S L P ... options
     // x,y ... card I coaching C G ... skills K use-rows x,y x,y x,y x,y
     // use-button x,y results R offers x,y ... career-selected ... own-club ... (the
@@ -70,7 +70,7 @@ public:
     // nineteen navigation buttons, fifteen
     // sub-buttons, eight controls, the screen's first buttons and the twenty
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
-    // row shown and rows; the team's twenty lineup slots, the places of the
+    // row shown and rows; the first row the loans screen shows; the team's twenty lineup slots, the places of the
     // match sheet that hold a player, and its defence system; the live
     // match's words (CGameView's MatchTraceWords); the kind of the dialog
     // that runs, its blanks as hyphens ("player-card"), or "-", and its title
