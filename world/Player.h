@@ -385,12 +385,13 @@ public:
     void DrawCard(const Rect& r, DeviceContext& dc, bool offence, uint32_t colour, bool compact);
     void DrawDetailView(const Rect& r, DeviceContext& dc, uint32_t textColour);
     // His card in the colour with, beside it, a badge coloured by the level
-    // of his skill training, filled from the bottom as far as he has come.
+    // of his skill training, its round dial filled from the bottom as far
+    // as he has come.
     void DrawSkillTrainingPanel(const Rect& r, DeviceContext& dc, uint32_t colour);
     // His row of the live match's lineup table: the name (red when he may
     // not play in the day's competitions), then his strength on the slot he
     // holds and at his own position, each over a seventh of the row.
-    void DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competitionMask, uint32_t textColour) const;
+    void DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competitionMask, uint32_t textColour);
 
     static constexpr uint16_t TraitBit(int trait) { return static_cast<uint16_t>(0x8000 >> trait); }
 
