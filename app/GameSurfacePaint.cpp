@@ -169,6 +169,7 @@ void PaintClubLogo(DeviceContext& dc, const GameSurfaceLayout& layout, const Bit
     const int w = first.Width();
     const int h = first.Height();
     const int left = first.left + w / 2;
+    // Kept in the sub-button column: the screen painted after it would cover the part beyond.
     const Rect target = Rect{left, first.top + h / 4, left + w, layout.subButtonRects[2].bottom + h / 8}.Intersect(
         layout.subButtonColumn);
     if (target.IsEmpty())

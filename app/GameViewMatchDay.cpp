@@ -74,6 +74,8 @@ void CGameView::RunMatchDay() {
     }
     if (userPlaysToday_ && (state_.options & kOptQuickUserMatch))
         return;
+    // A second match of the user's that day (club and national team) is
+    // played with the others, so it is prepared as they are.
     for (CMatch* m : todaysMatches_)
         if (m != shownMatch_)
             m->Prepare();

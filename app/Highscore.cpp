@@ -38,6 +38,8 @@ bool ReadHighscoreFile(const std::string& storedPath, HighscoreTables& tables) {
 }
 
 bool WriteHighscoreFile(const std::string& storedPath, const HighscoreTables& tables) {
+    // The folder may not exist yet; the old list is replaced only once the
+    // new one is written whole.
     std::error_code error;
     std::filesystem::create_directories(ResolvePath(storedPath).parent_path(), error);
     std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(storedPath);

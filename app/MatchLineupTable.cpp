@@ -86,7 +86,7 @@ void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, cons
     const MatchSide& side = match.home.team == &team ? match.home : match.away;
     int top = inner.top + rowH;
     for (const SheetPlace& place : SheetPlayers(team)) {
-        const CPlayer& p = *team.squad[static_cast<size_t>(place.player)];
+        CPlayer& p = *team.squad[static_cast<size_t>(place.player)];
         p.DrawLineupRow(Rect{inner.left, top, inner.left + kRowViewTwelfths * unit, top + rowH}, dc, competitionMask,
                         kLineupRowColour);
         dc.SetTextColour(kLineupRowColour);

@@ -119,10 +119,11 @@ bool AppendLeague(CNation& nation, std::unique_ptr<CLeague> league) {
     return true;
 }
 
+// The table order holds the club's number + 1 in a byte: a 256th team
+// would stand there as 0, which the table passes over.
 bool AppendTeam(CLeague& league, std::unique_ptr<CTeam> team) {
     if (!AppendTo(league.clubs, std::move(team), kMaxTeamListSize))
         return false;
-    // The table order holds the club's number + 1.
     league.tableOrder.push_back(static_cast<uint8_t>(league.clubs.size()));
     return true;
 }

@@ -134,6 +134,7 @@ std::vector<Entrant> CollectEntrants(const CContinent& continent, size_t cup, co
     const std::vector<CTeam*>& best = tournament.ranking;
     if (cup == CContinent::kWorldCupQualification) {
         Remove(entrants, size.host);
+        // Only a holder who has a place of his own leaves the draw: the count was lowered for him alone.
         if (tournament.GetQualificationPlaces(0) >= 1 && !best.empty())
             Remove(entrants, best.front());
         return entrants;
@@ -227,7 +228,8 @@ uint8_t SheetSizeOf(const CCup& tournament) {
 }
 
 // The user's national team gets the assistant's lineup for a match he
-// does not lead himself.
+// does not lead himself, for the cup's match sheet: lined up for another
+// size it would field too few players or more than the sheet holds.
 void LineUpUsersNationalTeam(const CCup& cup) {
     CTeam* team = g_manager.nationalTeam;
     int index;

@@ -194,6 +194,7 @@ void CContinent::EndSeason() {
             g_manager.DropTeamFromTransferDeals(team);
             if (IsTeamReferenced(team, false, true) || IsUserTeam(team))
                 continue;
+            // An empty name would later found a club called "".
             if (!team->name.empty())
                 nation->dissolvedTeamNames.push_back(team->name);
             while (!team->squad.empty())
@@ -226,6 +227,7 @@ void CContinent::AwardTitles() {
     const std::vector<CCup*> cups = ClubCupsInOrder();
     for (size_t i = 0; i < cups.size(); ++i) {
         const CCup& cup = *cups[i];
+        // The "no club" stand-in collects no titles or bonuses.
         if (cup.TakesPlace() && !cup.ranking.empty() && cup.ranking.front() != &g_noClubTeam)
             CreditClubCupTitle(*cup.ranking.front(), cup, i == 0 && !clubCups.empty());
     }

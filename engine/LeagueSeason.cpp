@@ -133,11 +133,6 @@ void SetUpPlayoffCup(CCup& cup, bool knockOut, bool group, int participants, int
 
 void CLeague::SetMatchDayOpponents() {
     if (IsInPlayoffPhase()) {
-        // A club out of the play-offs has no opponent today; the one of the
-        // last regular day would still steer its tactics.
-        for (const auto& club : clubs)
-            if (!IsUserTeam(club.get()))
-                club->nextOpponent = &g_noClubTeam;
         for (const auto& cup : playoffCups)
             cup->CreateMatchDayMatches(kNoCupMoney);
         return;

@@ -2,6 +2,7 @@
 // national team, the championship play-off of parallel top leagues, its
 // referees and its pools of free staff.
 #include <algorithm>
+#include <array>
 
 #include "engine/GeneratedPeople.h"
 #include "finance/IncomeFormulae.h"
@@ -153,6 +154,13 @@ void FillRefereesAndPools(CNation& nation) {
     }
 }
 
+// Entries 0-2 take entries 1-3; entry 3 takes the new entry 0.
+template <typename T, size_t N>
+void ShiftHistoryKeepingNewest(std::array<T, N>& history) {
+    std::copy(history.begin() + 1, history.end(), history.begin());
+    history[N - 1] = history[0];
+}
+
 }  // namespace
 
 void CNation::SetUpForNewGame() {
@@ -171,7 +179,8 @@ void CNation::SetUpForNewGame() {
                 CreateYouthPlayer(*club, CalcYouthTeamCosts(club->GetAverageStrength()));
 
     // The edited seasons 1-3 stay history: the season start moves every
-    // entry one season back again.
-    std::rotate(seasonPoints.begin(), seasonPoints.begin() + 1, seasonPoints.end());
-    std::rotate(clubCounts.begin(), clubCounts.begin() + 1, clubCounts.end());
+    // entry one season back again. The unedited entry 0 is dropped, so that
+    // the coefficient read before that shift counts the three edited ones.
+    ShiftHistoryKeepingNewest(seasonPoints);
+    ShiftHistoryKeepingNewest(clubCounts);
 }

@@ -131,6 +131,7 @@ std::unique_ptr<CCup> MakePromotionPlayoff(CNation& nation, const DivisionPair& 
 // ones spared a first round.
 void StartChampionshipPlayoff(CNation& nation) {
     CCup& cup = *nation.cups[CNation::kChampionshipPlayoff];
+    // A later play-off day must not clear the play-off that runs.
     if (!cup.participants.empty())
         return;
     int top = INT32_MAX;

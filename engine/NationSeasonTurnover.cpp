@@ -174,6 +174,8 @@ void MoveDownSecondTeam(CNation& nation, CLeague& home, CTeam& second, std::vect
     std::unique_ptr<CTeam>* secondSlot = SlotOf(*LeagueOfClub(nation, &second), &second);
     moved.push_back(&second);
     if (below >= static_cast<int>(tally.size())) {
+        // Without a new club the second team stays: the no-club team never
+        // stands in a league.
         if (!nation.CreateExtraTeam(nation.GetMaxDivision(), kReplacementLevel, kReplacementSpread))
             return;
         std::swap(*secondSlot, nation.extraTeams.back());

@@ -315,6 +315,7 @@ bool CMatch::AdvanceQuick(int slice) {
 
     const int n = static_cast<int>(scoreHistory.size()) - 1;
     int index = 0;
+    // An empty history leaves the score as it stands.
     if (n >= 0) {
         if (engineClock == kNormalTimeEnd)
             index = clock * n / kNormalTimeEnd;

@@ -337,6 +337,9 @@ void CalendarLayout::PlaceContinentalSuperCup() {
     if (s <= 0)
         return;
     const int start = FindSuperCupStart();
+    // The step stays that of the first count: taken from the grown count,
+    // every day would stay within the first span, and a span with too few
+    // free days would never be left.
     const float step = StepOf(std::max(kSuperCupMinSpan, s), s);
     for (int i = 0; i < s; ++i) {
         const int day = start - SpreadOffset(i, step);

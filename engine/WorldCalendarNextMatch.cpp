@@ -191,9 +191,10 @@ CTeam* CWorld::FindNextUserMatch() {
     team.flags =
         static_cast<uint8_t>(next.found.away ? team.flags | kTeamAwayMatch : team.flags & ~kTeamAwayMatch);
     g_manager.nextMatchDayCode = next.code;
-    // Counted from today, as the status panel shows it beside today's date:
-    // 0 on the match day. The day step lowers it as the date moves on.
-    g_manager.daysToNextMatch = next.day - today;
+    // The days between tomorrow and the match: the day step lowers the count
+    // as the date moves on, so it reaches 0 on the eve of the match, the day
+    // the advance sales reach the expected crowd.
+    g_manager.daysToNextMatch = next.day - (today + 1);
     next.found.opponent->AutoLineup(true);
     ComputeNextMatchAttendance(team);
     return &team;

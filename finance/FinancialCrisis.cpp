@@ -118,10 +118,11 @@ void SettleAllTransactions(CTeam& team) {
         team.account.SettleTransaction(i, team, false);
 }
 
-// The bank lends what is still missing at half its base rate, within the
-// club's credit limit.
+// The bank lends the net assets' magnitude at half its base rate, within
+// the club's credit limit.
 void TakeEmergencyLoan(const ComputerClub& club, int64_t netAssets) {
-    if (netAssets >= 0)
+    // A loan of nothing would only take a place in the club's list.
+    if (netAssets == 0)
         return;
     const FinanceTransaction loan{true, static_cast<uint32_t>(g_interestRates.loanBase >> 1), kEmergencyLoanMonths,
                                   Magnitude(netAssets)};
@@ -135,6 +136,7 @@ void FillSquad(const ComputerClub& club) {
     PlayerRecipe recipe = MakeSquadRecipe(club);
     recipe.strengthCentre -= kEmergencyStrengthCut;
     recipe.talentCentre = std::floor(recipe.talentCentre);
+    recipe.ageSpread = recipe.ageCentre + 1;
     AddGeneratedPlayers(club, recipe, kEmergencySquad);
 }
 
@@ -165,6 +167,7 @@ void RunEmergencyProgramme(const ComputerClub& club, int64_t netAssets) {
 void ReplaceChief(const ComputerClub& club) {
     CTeam& team = club.team;
     const auto level = static_cast<float>(static_cast<int>(team.GetAverageStrength()));
+    // The pool stays within what the world file can hold.
     if (!team.chiefSurname.empty() && club.nation.managerPool.size() < CNation::kMaxListSize) {
         StaffPerson old = club.nation.CreateRandomPerson(level, false);
         old.firstName = team.chiefFirstName;

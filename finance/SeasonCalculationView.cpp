@@ -14,7 +14,7 @@ SeasonCalculationView* SetSeasonCalculationView(SeasonCalculationView* view) {
     return previous;
 }
 
-void ShowSeasonCalculationOf(CTeam& club, const CLeague& league, bool forecast) {
+void ShowSeasonFiguresOf(CTeam& club, const CLeague& league) {
     if (g_taxOption && g_seasonCalculationView)
-        g_seasonCalculationView->Show(club, league, forecast);
+        g_seasonCalculationView->Show(club, league);
 }

@@ -122,7 +122,7 @@ void CFinance::PayTax(CTeam& team, const CLeague& league, CNation& nation) {
     }
     // The season's figures are shown before they go into the capital.
     if (user)
-        ShowSeasonCalculationOf(team, league, false);
+        ShowSeasonFiguresOf(team, league);
 
     if (IsProfessional()) {
         RunDownContracts(*this, team, nation, user);

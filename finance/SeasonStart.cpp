@@ -162,7 +162,8 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
     } else {
         StartUserClubSeason(team);
         // The forecast reckons with last season's sale target; its youth and
-        // amateur costs are booked below.
+        // amateur costs are booked below. It is worked out unseen: the
+        // calculation is the user's to open.
         ComputeSeasonForecast(g_manager, team, league);
         g_manager.seasonTicketsSold = CalcSeasonTicketHolders(level, team);
         g_manager.seasonStartCounter = kSeasonTicketSaleDays;
@@ -189,12 +190,10 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
                 DrawKeeperCoach(*this, team, at, nation);
         }
     }
-    // The user sees the season's sponsors as the contracts just drawn pay
-    // them, before the season's first bookings.
-    if (user) {
+    // The finance pages read the kept forecast: it holds what the contracts
+    // just drawn pay, not what the old ones did.
+    if (user)
         RefreshSeasonForecast(g_manager, team, league);
-        ShowSeasonCalculationOf(team, league, true);
-    }
 
     // The youth players' wages are booked below with every club's; the
     // forecast's youth costs hold them.

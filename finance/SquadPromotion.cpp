@@ -86,6 +86,7 @@ void TakeFromAmateurClub(const ComputerClub& club, const SquadPlan& plan, CTeam&
         }
         if (IsUserTeam(&amateurClub))
             AnnounceIntervention(club.team, player);
+        // No listing or talk may go on pointing at his old club.
         club.nation.RemovePlayerFromTransferDeals(&player);
         PlayerPtr moved = amateurClub.RemovePlayer(&player);
         GiveContract(club.league, *moved, kPromotionPercent, kPromotionYears + 1);
@@ -106,7 +107,7 @@ void PromotePlayers(const ComputerClub& club, const SquadPlan& plan) {
             return p.GetStrengthClass() * 10 > plan.teamStrength - kAmateurMargin && p.GetTalent() >= talentLimit &&
                    plan.urgency[SquadPosition(p)] > kAmateurUrgency;
         });
-    } else if (amateurClub != &club.team) {
+    } else if (amateurClub != &club.team) {  // a club named as its own amateurs has none
         TakeFromAmateurClub(club, plan, *amateurClub);
     }
 }

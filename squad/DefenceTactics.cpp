@@ -12,7 +12,7 @@ const uint8_t g_markingAllowed[kDefenceSystemCount * 6] = {
     0, 1, 0, 1, 0, 0,  // 4 : 2
     0, 1, 0, 1, 0, 1,  // 3 : 2 : 1
     0, 1, 0, 1, 0, 1,  // 3 : 3
-    1, 1, 0, 1, 1, 1,  // 1 : 5: all but the centre back
+    1, 1, 1, 0, 1, 1,  // 1 : 5
 };
 
 bool MayMarkManToMan(int defenceSystem, int defenceSlot) {
@@ -27,11 +27,6 @@ int FacedPosition(int defenceSlot) {
 }
 
 namespace {
-
-// Rated afresh as the match will rate him: defenders at their own position,
-// attackers at the position they play. A strength cached by whatever rated
-// him last would make the choice depend on what else ran before it.
-float MatchStrength(const CPlayer& p, int slot) { return p.StrengthFor(slot >= kSlotFirstOffence); }
 
 // What the defence formation has left in it, and how it measures up to
 // the opponent's offence.
@@ -59,13 +54,13 @@ DefenceFigures MeasureDefence(const CTeam& team) {
         f.freshness += p->freshness;
         f.roughness += p->HasStyleTrait(kFighter) + p->HasStyleTrait(kBadBoy) - p->HasStyleTrait(kFairPlayer);
         f.pace += p->GetSkillLevel(kSkillAcceleration) + p->GetSkillLevel(kSkillFitness) - 2;
-        f.ownAt[d] = MatchStrength(*p, d);
+        f.ownAt[d] = p->playingStrength;
         f.own += f.ownAt[d];
     }
     if (team.nextOpponent) {
         for (int s = kSlotFirstOffence; s <= kSlotLastOffence; ++s)
             if (const CPlayer* q = SlotPlayer(*team.nextOpponent, s)) {
-                f.opponentAt[s] = MatchStrength(*q, s);
+                f.opponentAt[s] = q->playingStrength;
                 f.opponent += f.opponentAt[s];
             }
     }

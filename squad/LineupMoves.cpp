@@ -93,6 +93,15 @@ bool TakeOtherFormation(Slots& slots, uint8_t dragged, bool keeper, int slot) {
     return true;
 }
 
+// The moved slots become the lineup, validated; false when nothing moved.
+bool Commit(CTeam& team, const Slots& slots) {
+    if (slots == team.lineup)
+        return false;
+    team.lineup = slots;
+    team.ValidateLineup();
+    return true;
+}
+
 }  // namespace
 
 bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
@@ -104,6 +113,8 @@ bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
     const uint8_t dragged = static_cast<uint8_t>(squadIndex + 1);
     const uint8_t present = slots[slot];
     const bool keeper = slots[kSlotGoalkeeper] == dragged;
+    // Refused before any change: going on, the place's player would be
+    // written into the dragged player's defence place and stand twice.
     if (slot != kSlotGoalkeeper && slot <= kSlotLastOffence && !TakeOtherFormation(slots, dragged, keeper, slot))
         return false;
     // Where he came from, the place's player takes his place.
@@ -112,8 +123,10 @@ bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
     Replace(slots, dragged, present, range.first, range.last);
     if (!exchanged && !keeper && slot > kSlotLastDefence && present != 0 && present != dragged) {
         const int bench = FreeBenchSlot(slots);
+        // With no room on the bench he is not placed here, but keeps the
+        // free defence place he took; the answer says whether the lineup changed.
         if (bench < 0)
-            return false;
+            return Commit(team, slots);
         slots[bench] = present;
     }
     if (slot >= kSlotFirstOffence && keeper) {
@@ -122,8 +135,7 @@ bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
             Replace(slots, present, dragged, kSlotFirstDefence, kSlotLastDefence);
     }
     slots[slot] = dragged;
-    team.lineup = slots;
-    team.ValidateLineup();
+    Commit(team, slots);
     return true;
 }
 
@@ -166,8 +178,7 @@ bool SwapDefenceSlots(CTeam& team, int squadIndex, int slot) {
         return false;
     Replace(slots, dragged, slots[slot], kSlotGoalkeeper, kSlotLastDefence);
     slots[slot] = dragged;
-    team.lineup = slots;
-    team.ValidateLineup();
+    Commit(team, slots);
     return true;
 }
 

@@ -15,8 +15,10 @@ class CTeam;
 
 // The squad player dropped on lineup slot `slot` of the match sheet. He
 // takes the place and the position's other formation place, if it is free;
-// whoever stood there moves to where he came from, or to the bench. False
-// when the bench has no room for someone who must go there.
+// whoever stood there moves to where he came from, or to the bench. When
+// the bench has no room for someone who must go there he is not placed:
+// only a free defence place he took stays his, and the answer is whether
+// that changed the lineup.
 bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live);
 // The squad player taken off every lineup slot; false when he stood in none.
 bool TakeOffLineup(CTeam& team, int squadIndex);

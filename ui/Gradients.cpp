@@ -49,6 +49,7 @@ void FillGradientRect(const Rect& r, Colour c, bool darkTop, int limit, DeviceCo
 
 void FillGradientRectHorz(const Rect& r, Colour c, bool darkLeft, int limit, DeviceContext& dc) {
     const int width = r.Width();
+    // Nothing to shade, and the step would divide by zero.
     if (width <= 0)
         return;
     const int step = std::min(SmallestChannel(c), limit) * 8 / width;

@@ -116,6 +116,7 @@ void DrawPlayoffPhase(const CLeague& league, int visibleRows, int& firstRow, int
     int lowerRange = 0;
     lower.DrawGroupPhase(visibleRows / 2, firstRow, lowerRange, lower.currentMatchDay,
                          {r.left, top.bottom, r.right, r.bottom}, dc);
+    // The shared bar reaches as far as the longer cup needs.
     scrollRange = std::max(scrollRange, lowerRange);
 }
 

@@ -39,10 +39,12 @@ int Counter(const std::vector<uint8_t>& values, int club) {
     return club < static_cast<int>(values.size()) ? values[static_cast<size_t>(club)] : 0;
 }
 
-CupPageBlock TableRow(const CLeague& league, int place, int club) {
-    return {1, [&league, place, club](DeviceContext& dc, const Rect& r, int rowHeight) {
+// The stripes keep to the screen's rows, the lighter on the odd ones, so
+// that scrolling moves the clubs under them.
+CupPageBlock TableRow(const CLeague& league, int place, int club, bool oddRow) {
+    return {1, [&league, place, club, oddRow](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
-                BeginLeagueRow(dc, r, rowHeight, place % 2 == 1, IsUserTeam(team));
+                BeginLeagueRow(dc, r, rowHeight, oddRow, IsUserTeam(team));
                 DrawTableMark(
                     league, place,
                     {r.left, r.top, r.left + r.Width() * kLeagueColumns[kLeaguePos].second / kUnits, r.bottom}, dc);
@@ -152,15 +154,22 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, 
         return;
     page = 0;
     title = "latest table";
-    std::vector<CupPageBlock> blocks;
-    blocks.push_back(LeagueColumnHeads(kHeads, Column));
-    int place = 0;
+    std::vector<int> order;
     for (uint8_t club : g_standingsOrder)
         if (club < clubs.size())
-            blocks.push_back(TableRow(*this, ++place, club));
-    if (IsPassive() && storedClubCount > clubs.size())
+            order.push_back(club);
+    const bool moreClubs = IsPassive() && storedClubCount > clubs.size();
+    const int total = static_cast<int>(order.size()) + 1 + (moreClubs ? 1 : 0);
+    firstRow = std::max(0, std::min(firstRow, total - visibleRows));
+    // The heading stays on the top row; the positions scroll beneath it.
+    std::vector<CupPageBlock> blocks;
+    blocks.push_back(LeagueColumnHeads(kHeads, Column));
+    for (int place = firstRow + 1; place <= static_cast<int>(order.size()); ++place)
+        blocks.push_back(TableRow(*this, place, order[static_cast<size_t>(place - 1)], (place - firstRow) % 2 == 1));
+    if (moreClubs)
         blocks.push_back(MoreClubsRow());
-    DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
+    DrawCupRows(blocks, visibleRows, 0, r, dc);
+    scrollRange = PageScrollRange(total, visibleRows);
 }
 
 void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title,

@@ -3,7 +3,6 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
-#include "world/NoClubTeam.h"
 #include "world/Team.h"
 
 namespace {
@@ -12,9 +11,7 @@ constexpr int kBarCellSide = 50;
 
 }  // namespace
 
-CTeam* PanelOpponent(const CTeam& team) {
-    return team.nextOpponent == &g_noClubTeam ? nullptr : team.nextOpponent;
-}
+CTeam* PanelOpponent(const CTeam& team) { return team.nextOpponent; }
 
 std::vector<CPlayer*> PanelPlayers(const CTeam& team, Formation formation, bool wholeSquad) {
     std::vector<CPlayer*> players;

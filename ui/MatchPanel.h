@@ -26,7 +26,8 @@ constexpr int kBarCellStrongest = 2;
 constexpr int kBarCellOpponent = 0;
 constexpr int kBarCellTeam = 3;
 
-// The team's next opponent; null when there is none, or only the no-club team.
+// The team's next opponent as its field holds it: the no-club team draws its
+// empty side like any other; null only when none was ever set.
 CTeam* PanelOpponent(const CTeam& team);
 
 enum class Formation { kDefence, kOffence };

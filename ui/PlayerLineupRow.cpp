@@ -10,7 +10,7 @@ constexpr int kRowParts = 7;
 
 }  // namespace
 
-void CPlayer::DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competitionMask, uint32_t textColour) const {
+void CPlayer::DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competitionMask, uint32_t textColour) {
     const int unit = r.Width() / kRowParts;
     const Rect name{r.left + 2, r.top, r.left + kNameParts * unit, r.bottom};
     const Rect inSlot{name.right, r.top, name.right + unit, r.bottom};
@@ -20,8 +20,10 @@ void CPlayer::DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competiti
     dc.DrawText(GetDisplayName(false), name, TextLeft | TextVCenter | TextSingleLine);
     dc.SetTextColour(textColour);
     const bool hidden = styleTraits & kStrengthHidden;
-    // Worked out afresh without keeping it: painting the live match must
-    // not touch what the match engine reads.
-    for (const auto& [cell, slotted] : {std::pair{inSlot, true}, std::pair{own, false}})
-        dc.DrawText(hidden ? "?" : Format("%.1f", StrengthFor(slotted)), cell, TextCentred);
+    // Worked out afresh, in the slot and then at his own position, which he
+    // keeps; the match engine works out his strength again before it reads it.
+    for (const auto& [cell, slotted] : {std::pair{inSlot, true}, std::pair{own, false}}) {
+        UpdatePlayingStrength(slotted);
+        dc.DrawText(hidden ? "?" : Format("%.1f", playingStrength), cell, TextCentred);
+    }
 }

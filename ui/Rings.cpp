@@ -44,6 +44,7 @@ void FillRaisedRect(const Rect& r, Colour c, bool sunken, int limit, DeviceConte
 
 void FillTubeRect(Colour c, const Rect& r, DeviceContext& dc, int limit) {
     const int half = r.Height() / 2;
+    // Below two lines the step would divide by zero.
     if (half <= 0)
         return;
     int L = SmallestChannel(c);

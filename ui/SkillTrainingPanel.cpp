@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "ui/KeepTools.h"
-#include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
 #include "ui/SkillLevelColours.h"
@@ -10,11 +9,13 @@
 namespace {
 
 constexpr Colour kProgressColour = Rgb(240, 240, 240);
-constexpr int kProgressShade = 48;
+constexpr int kProgressPen = 2;
 constexpr int kMarginDivisor = 20;  // of the panel's width
 
-// The badge is a square beside the card, as high as the card allows; the
-// progress fills its inner part, a sixth in from every side, from below.
+// The badge is a square beside the card, as high as the card allows. Its
+// inner part, a sixth in from every side, holds the progress dial: an
+// ellipse filled from below to the progress, the filled part's rim drawn
+// again as a thicker arc.
 void DrawTrainingBadge(const CPlayer& p, DeviceContext& dc, const Rect& badge) {
     const int level = std::clamp(p.GetSkillTrainingLevel(), 0, kShownSkillLevels - 1);
     DrawShadedOctagon(g_skillLevelColours[static_cast<size_t>(level)], badge, dc);
@@ -23,9 +24,19 @@ void DrawTrainingBadge(const CPlayer& p, DeviceContext& dc, const Rect& badge) {
     if (inner.IsEmpty())
         return;
     const int filled = std::min(p.skillProgress * inner.Height() / CPlayer::kMaxSkillProgress + 1, inner.Height());
-    FillGradientRect({inner.left, inner.bottom - filled, inner.right, inner.bottom}, kProgressColour, false,
-                     kProgressShade, dc);
-    dc.FrameRect(inner, Brush::Solid(kBlack));
+    const int levelY = inner.bottom - filled;
+    KeepTools keep(dc);
+    const int saved = dc.Save();
+    dc.SetClipRect({inner.left, levelY, inner.right, inner.bottom});
+    dc.SelectPen(Pen::Null());
+    dc.SelectBrush(Brush::Solid(kProgressColour));
+    dc.Ellipse(inner);
+    dc.Restore(saved);
+    dc.SelectPen(Pen::Solid(1, kBlack));
+    dc.SelectBrush(Brush::Hollow());
+    dc.Ellipse(inner);
+    dc.SelectPen(Pen::Solid(kProgressPen, kBlack));
+    dc.Arc(inner, {inner.left, levelY}, {inner.right, levelY});
 }
 
 }  // namespace
@@ -39,14 +50,4 @@ void CPlayer::DrawSkillTrainingPanel(const Rect& r, DeviceContext& dc, Colour co
         const int left = card.right + m;
         DrawTrainingBadge(*this, dc, {left, card.top, left + side, card.top + side});
     }
-    // Under the card the name of the skill he trains; nothing in general training.
-    const std::string skill = GetSkillInTrainingName();
-    if (skill.empty())
-        return;
-    KeepTools keep(dc);
-    const Rect line{r.left, card.bottom + m, r.right, card.bottom + m + card.Height() / 3};
-    dc.SelectFont(Font::Point(g_fontFaceName, line.Height() * kTenthsPerPixelOfHeight));
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(g_skinColours[kTextColour]);
-    dc.DrawText(skill, line, TextLeft | TextVCenter | TextSingleLine);
 }

@@ -11,6 +11,7 @@ bool CFinance::Write(BinaryFile& f) const {
     return WriteNumberArray<uint8_t>(f, figures_) && WriteNumberArray<uint8_t>(f, transactions_);
 }
 
+// Read aside first: a failed read leaves the account as it was.
 bool CFinance::Read(BinaryFile& f) {
     uint8_t professional = 0;
     std::vector<uint32_t> figures;

@@ -132,6 +132,8 @@ void CLeague::ValidateSettings() {
 
 namespace {
 
+// Told by name, not by place: when only one of two flagged play-offs takes
+// place, that one cup must not stand for both ends of the table.
 bool IsRelegationPlayoff(const CCup& cup) { return cup.name == CLeague::kRelegationPlayoffName; }
 
 }  // namespace

@@ -196,8 +196,8 @@ public:
     static constexpr uint16_t kAbsent = 0x0040;
     static constexpr uint16_t kInjured = 0x0080;
     static constexpr int kDaysOutShift = 8;  // days out of leagues and national cups
-    // The olympic titles below the traits of characterTraits.
-    static constexpr uint16_t kOlympicTitles = 0x001F;
+    // The olympic titles in the low three bits of characterTraits.
+    static constexpr uint16_t kOlympicTitles = 0x0007;
     // Bits of formByte beside the form.
     static constexpr uint8_t kFormWentDown = 0x40;
     static constexpr uint8_t kFormWentUp = 0x80;
@@ -385,12 +385,13 @@ public:
     void DrawCard(const Rect& r, DeviceContext& dc, bool offence, uint32_t colour, bool compact);
     void DrawDetailView(const Rect& r, DeviceContext& dc, uint32_t textColour);
     // His card in the colour with, beside it, a badge coloured by the level
-    // of his skill training, filled from the bottom as far as he has come.
+    // of his skill training, its round dial filled from the bottom as far
+    // as he has come.
     void DrawSkillTrainingPanel(const Rect& r, DeviceContext& dc, uint32_t colour);
     // His row of the live match's lineup table: the name (red when he may
     // not play in the day's competitions), then his strength on the slot he
     // holds and at his own position, each over a seventh of the row.
-    void DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competitionMask, uint32_t textColour) const;
+    void DrawLineupRow(const Rect& r, DeviceContext& dc, uint16_t competitionMask, uint32_t textColour);
 
     static constexpr uint16_t TraitBit(int trait) { return static_cast<uint16_t>(0x8000 >> trait); }
 
@@ -429,7 +430,7 @@ public:
     uint8_t motivation = 100;  // flagged: 0-120
     float playingStrength = 0;
     uint8_t formByte = 10;  // flagged: bits 0-4 form, 6 went down, 7 went up
-    uint16_t characterTraits = 0;  // bits 0-4 the olympic titles
+    uint16_t characterTraits = 0;  // bits 0-2 the olympic titles
     uint16_t styleTraits = 0;  // bits 0-5 transfer status
     std::array<uint16_t, 2> skillWords = {kNormalSkillWord, kNormalSkillWord};
     uint8_t positions = 3;  // bits 0-3 regular, 4-7 alternative + 1

@@ -14,6 +14,7 @@ bool CReferee::Write(BinaryFile& f, uint8_t) const {
     return f.Ok();
 }
 
+// Taken over only when read whole: a record cut short leaves no half-read pair.
 bool CReferee::Read(BinaryFile& f, uint8_t) {
     CReferee r;
     f.ReadString(r.names[0]);

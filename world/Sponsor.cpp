@@ -12,6 +12,7 @@ bool CSponsor::Write(BinaryFile& f, uint8_t) const {
     return f.Ok();
 }
 
+// Taken over only when read whole: a record cut short leaves no half-read sponsor.
 bool CSponsor::Read(BinaryFile& f, uint8_t) {
     CSponsor s;
     f.ReadString(s.logoFile);

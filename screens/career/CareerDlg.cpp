@@ -125,7 +125,7 @@ void CCareerDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     }
     for (int list = 0; list < CareerOverview::kLists; ++list) {
         const CareerOverviewLayout::List& l = overviewLayout_.lists[static_cast<size_t>(list)];
-        if (l.area.Contains(p) || l.bar.Contains(p) || l.up.Contains(p) || l.down.Contains(p)) {
+        if (l.area.Contains(p)) {
             ScrollListTo(list, Scroll(list) + steps);
             return;
         }

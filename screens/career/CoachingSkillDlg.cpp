@@ -67,7 +67,8 @@ void CCoachingSkillDlg::ClickInUse(Point p) {
         }
         if (!PicksItsPlayer() && l.listArea.Contains(p) && l.listArea.Height() > 0) {
             const int index = firstRow_ + (p.y - l.listArea.top) * (kRows + 1) / l.listArea.Height() - 1;
-            if (IsCandidate(index)) {
+            // A row past the list selects no one, and "use skill" then waits for a player.
+            if (index >= 0) {
                 selected_ = index;
                 Invalidate();
             }

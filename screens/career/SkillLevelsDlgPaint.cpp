@@ -69,7 +69,6 @@ void CSkillLevelsDlg::PaintDistribution(DeviceContext& dc) const {
     const Rect& level = rows[1];
     const int nameRight = level.left + level.Width() * SkillLevelsLayout::kNameShare / 100;
     const int valueRight = level.left + level.Width() * (SkillLevelsLayout::kNameShare + SkillLevelsLayout::kValueShare) / 100;
-    Write(dc, "coaching level", {level.left, level.top, nameRight, level.bottom}, TextLeft | TextVCenter | TextSingleLine);
     Write(dc, Format("%d", g_manager.coachingLevel), {nameRight, level.top, valueRight, level.bottom}, TextCentred);
     DrawPips(dc, {layout_.options[1].right + 5, level.top, level.right, level.bottom}, g_manager.coachingLevel,
              g_manager.coachingLevel);

@@ -219,6 +219,7 @@ int CEditContinentDlg::SelectedCup() const {
 }
 
 void CEditContinentDlg::OnNewNation() {
+    // The world file counts the nations in a byte: a 256th would spoil it.
     if (continent_->nations.size() >= CContinent::kMaxListSize)
         return;
     auto nation = std::make_unique<CNation>();
@@ -259,6 +260,7 @@ void CEditContinentDlg::OnImportNation() {
 }
 
 void CEditContinentDlg::OnNewCup() {
+    // The world file counts the cups in a byte: a 256th would spoil it.
     if (continent_->clubCups.size() >= CContinent::kMaxListSize)
         return;
     auto cup = std::make_unique<CCup>(kCupContinental);

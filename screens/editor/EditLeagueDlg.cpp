@@ -307,6 +307,7 @@ bool CEditLeagueDlg::TakeControls() {
     LeagueEditValues v = values;
     for (const auto& [line, field] : numbers) {
         const std::optional<int> number = ReadInteger(*line);
+        // A field that holds no whole number is not stored as some number it is not.
         if (!number)
             return false;
         v.*field = *number;

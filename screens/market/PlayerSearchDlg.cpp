@@ -106,6 +106,7 @@ void CPlayerSearchDlg::RunSearch() {
     characterMask = TraitMaskOf(characterLists_);
     results_.clear();
     firstShownRow = 0;
+    // The old choice would name another player of the new results.
     selectedRow = -1;
     PlayerSearchFilter filter;
     filter.strengthMask = strengthMask;

@@ -140,14 +140,25 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     const Rect row = layout_.SlotRow(slot);
     FillGradientRect(row, Skin(kRowColour), false, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
-    PaintSlotName(dc, slot, layout_.Cell(TransferNegotiationLayout::kTeam, row));
+    const auto dashes = [&](int column) {
+        dc.DrawText("--", TransferNegotiationPadded(TopHalf(layout_.Cell(column, row))),
+                    TextLeft | TextVCenter | TextSingleLine);
+    };
+    // A club that is out shows dashes in every cell but its status, its
+    // name too.
+    const Rect team = layout_.Cell(TransferNegotiationLayout::kTeam, row);
+    if (slot == kUserSlot)
+        FillTubeRect(Skin(kUserRowColour), team, dc, kShadeLimit);
+    if (s.offering)
+        PaintSlotName(dc, slot, team);
+    else
+        dashes(TransferNegotiationLayout::kTeam);
     dc.DrawText(s.offering ? "offering" : "out",
                 TransferNegotiationPadded(TopHalf(layout_.Cell(TransferNegotiationLayout::kStatus, row))),
                 TextLeft | TextVCenter | TextSingleLine);
     if (!s.offering) {
         for (int c = TransferNegotiationLayout::kSalary; c < TransferNegotiationLayout::kColumnCount; ++c)
-            dc.DrawText("--", TransferNegotiationPadded(TopHalf(layout_.Cell(c, row))),
-                        TextLeft | TextVCenter | TextSingleLine);
+            dashes(c);
         return;
     }
     PaintOfferCells(dc, s, row);
@@ -155,8 +166,6 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
 
 void CTransferNegotiationDlg::PaintSlotName(DeviceContext& dc, int slot, const Rect& cell) const {
     const CTeam* club = ClubOf(slot);
-    if (slot == kUserSlot)
-        FillTubeRect(Skin(kUserRowColour), cell, dc, kShadeLimit);
     dc.DrawText(club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
     if (slot == kUserSlot)
         return;

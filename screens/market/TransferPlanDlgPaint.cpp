@@ -19,16 +19,10 @@ namespace {
 
 constexpr int kTransferPlanListFillColour = 6;
 constexpr int kRowFontTenths = 5;  // tenths of a point per pixel of a row
-constexpr int kTransferPlanCellPadding = 3;
 constexpr Point kTransferPlanClosePicture{0, 0};
 constexpr const char* kTabLabels[TransferPlanLayout::kTabs] = {"own team", "nation"};
 constexpr const char* kTransferPlanHeadings[TransferPlanLayout::kColumns] = {"name", "pos.", "st.",        "ta.",
                                                                              "age",  "club", "destination"};
-
-void DrawTransferPlanLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kTransferPlanCellPadding;
-    dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
-}
 
 bool Sorts(int column) { return column >= kPlanByPosition && column <= kPlanByAge; }
 
@@ -84,13 +78,13 @@ void CTransferPlanDlg::DrawList(DeviceContext& dc) const {
         const CPlayer& p = *row.player;
         const Rect r = layout_.Row(line);
         auto cell = [&](int column) { return layout_.Cell(column, r); };
-        DrawTransferPlanLeft(dc, p.firstName + " " + p.lastName, cell(0));
+        dc.DrawText(p.firstName + " " + p.lastName, cell(0), TextCentred);
         dc.DrawText(PositionWithAlternative(p), cell(1), TextCentred);
         dc.DrawText(Format("%d", p.GetStrengthClass()), cell(2), TextCentred);
         DrawRowTalentBadge(dc, cell(3), p.GetTalent());
         dc.DrawText(Format("%d", p.GetAge()), cell(4), TextCentred);
-        DrawTransferPlanLeft(dc, row.clubName, cell(5));
-        DrawTransferPlanLeft(dc, row.destinationName, cell(6));
+        dc.DrawText(row.clubName, cell(5), TextCentred);
+        dc.DrawText(row.destinationName, cell(6), TextCentred);
     }
     const Rect& bar = layout_.scrollBar;
     FillGradientRectHorz(bar, Skin(kMarketOddRowColour), true, kShadeLimit, dc);

@@ -41,7 +41,8 @@ TransferPlanLayout LayOutTransferPlan(const Rect& client) {
     l.list = {client.left + 3 * r, headerTop + r, client.right - 2 * r, l.close.top - 2 * r};
     l.list.bottom = l.list.top + l.list.Height() / TransferPlanLayout::kRows * TransferPlanLayout::kRows;
     l.scrollBar = {l.list.left - r, l.list.top, l.list.left, l.list.bottom};
-    // Widths from the list's own width, so the destination keeps a column.
+    // Widths from the list's own width: an eighteenth of the client area
+    // would leave the destination a column too narrow for a club's name.
     const int u = l.list.Width() / kTransferPlanUnitsAcross;
     int left = l.list.left;
     for (int c = 0; c < TransferPlanLayout::kColumns; ++c) {

@@ -75,7 +75,8 @@ void CMatchOverviewDlg::TurnPage() {
 }
 
 // Each tick draws the line one step further from the away club's town
-// towards the home club's.
+// towards the home club's, straight onto the dialog's picture: a repaint
+// does not draw it again.
 void CMatchOverviewDlg::OnTimer(unsigned id) {
     if (id != kTravelTimer)
         return;
@@ -83,8 +84,12 @@ void CMatchOverviewDlg::OnTimer(unsigned id) {
         KillTimer(kTravelTimer);
         return;
     }
-    travelPoint_ = {awayTown_.x + (homeTown_.x - awayTown_.x) * travelStep_ / (travelSteps_ - 1),
-                    awayTown_.y + (homeTown_.y - awayTown_.y) * travelStep_ / (travelSteps_ - 1)};
+    if (!IsSet(travelPoint_))
+        travelPoint_ = awayTown_;
+    const Point next{awayTown_.x + (homeTown_.x - awayTown_.x) * travelStep_ / (travelSteps_ - 1),
+                     awayTown_.y + (homeTown_.y - awayTown_.y) * travelStep_ / (travelSteps_ - 1)};
+    DeviceContext dc(&Surface());
+    DrawTravelLine(dc, travelPoint_, next);
     ++travelStep_;
-    Invalidate();
+    travelPoint_ = next;
 }

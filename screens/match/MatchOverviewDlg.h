@@ -59,7 +59,7 @@ private:
     void DrawClubHalf(DeviceContext& dc, const CTeam& team, int side) const;
     void DrawMaps(DeviceContext& dc);
     void DrawQuotas(DeviceContext& dc) const;
-    void DrawTravelLine(DeviceContext& dc) const;
+    static void DrawTravelLine(DeviceContext& dc, Point from, Point to);
 
     CMatch* match_ = nullptr;
     bool strengthPage_ = true;

@@ -167,7 +167,6 @@ void CMatchOverviewDlg::Draw(const Rect& area, DeviceContext& dc) {
             for (int side = 0; side < 2; ++side)
                 DrawClubHalf(dc, *teams[static_cast<size_t>(side)], side);
             DrawQuotas(dc);
-            DrawTravelLine(dc);
         }
     }
     for (const auto& [button, picture] : {std::pair{l.ok, kOkPicture}, std::pair{l.cancel, kCancelPicture},
@@ -358,11 +357,9 @@ void CMatchOverviewDlg::DrawQuotas(DeviceContext& dc) const {
                 l.HalfRows(middle, 19, 1), TextCentred);
 }
 
-void CMatchOverviewDlg::DrawTravelLine(DeviceContext& dc) const {
-    if (travelPoint_.x == 0 && travelPoint_.y == 0)
-        return;
+void CMatchOverviewDlg::DrawTravelLine(DeviceContext& dc, Point from, Point to) {
     const Pen old = dc.SelectPen(Pen::Solid(kTravelPenWidth, kTravelColour));
-    dc.MoveTo(awayTown_.x, awayTown_.y);
-    dc.LineTo(travelPoint_.x, travelPoint_.y);
+    dc.MoveTo(from.x, from.y);
+    dc.LineTo(to.x, to.y);
     dc.SelectPen(old);
 }

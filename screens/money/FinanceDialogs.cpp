@@ -14,8 +14,8 @@ void ShowSeasonCalculation(CTeam& club) {
     dlg.Open(&club, g_manager.league, true);
 }
 
-// The rules have worked the forecast out before they show it.
-void PaintedSeasonCalculation::Show(CTeam& club, const CLeague& league, bool forecast) {
+// The figures stand beside the forecast kept since the season's start.
+void PaintedSeasonCalculation::Show(CTeam& club, const CLeague& league) {
     CSeasonCalcDlg dlg;
-    dlg.Show(&club, &league, forecast);
+    dlg.Show(&club, &league, false);
 }

@@ -12,8 +12,8 @@ void ShowClubFinancesPage(CTeam& club, int page);
 // The season calculation in forecast mode.
 void ShowSeasonCalculation(CTeam& club);
 
-// The season calculation the rules show at the season start and end,
-// painted while the main window lives; it hands back the view it replaced.
+// The season's figures the rules show at the season's end, painted while
+// the main window lives; it hands back the view it replaced.
 class PaintedSeasonCalculation : public SeasonCalculationView {
 public:
     PaintedSeasonCalculation() : previous_(SetSeasonCalculationView(this)) {}
@@ -21,7 +21,7 @@ public:
     PaintedSeasonCalculation(const PaintedSeasonCalculation&) = delete;
     PaintedSeasonCalculation& operator=(const PaintedSeasonCalculation&) = delete;
 
-    void Show(CTeam& club, const CLeague& league, bool forecast) override;
+    void Show(CTeam& club, const CLeague& league) override;
 
 private:
     SeasonCalculationView* previous_;

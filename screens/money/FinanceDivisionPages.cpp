@@ -3,6 +3,10 @@
 // forecast, their calculated costs), and their players in a list that
 // scrolls by its arrows, its track and the wheel.
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Text.h"
 #include "screens/money/FinanceDetailDlg.h"
@@ -42,11 +46,24 @@ Rect Cell(const Rect& list, const ListColumn& c, int top, int height) {
     return {list.left + c.first * unit, top, list.left + (c.last + 1) * unit, top + height};
 }
 
+int CellWidth(const Rect& list, const ListColumn& c) { return (c.last - c.first + 1) * (list.Width() / kColumnUnits); }
+
+// Each column of a list is written in its page's size, smaller only where a
+// row or one of the column's texts would otherwise be cut.
+std::vector<int> ColumnTenths(DeviceContext& dc, int pageUnit, int rowHeight,
+                              const std::vector<std::pair<int, std::vector<std::string>>>& columns) {
+    std::vector<int> tenths;
+    for (const auto& [width, texts] : columns)
+        tenths.push_back(FittingTenths(dc, texts, width, kTenthsPerPixelOfHeight * std::min(pageUnit, rowHeight)));
+    return tenths;
+}
+
 // The offset keeps a whole list of rows where there are that many, never
 // before the first.
 int ClampListOffset(int offset, int players, int rows) { return std::max(std::min(offset, players - rows), 0); }
 
-// What an entry starts from: a figure below 0 as 0.
+// What an entry starts from: a figure below 0 as 0, since the entry holds
+// no sign and would show it wrapped.
 uint32_t NonNegative(int64_t v) { return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, UINT32_MAX)); }
 
 }  // namespace
@@ -100,7 +117,7 @@ void CFinanceDetailDlg::DrawYouthPage(const Rect& content, DeviceContext& dc) {
     DrawFinanceHeader(Rect{right.left, right.top, right.right - kListRightRoom, right.top + 2 * u},
                       "cost for youth teams", dc);
     DrawFinanceValueBar(Rect{right.left, right.top + 2 * u, right.right - kListRightRoom, right.top + 5 * u}, rest,
-                        BalanceBarColour(rest), dc);
+                        kFinanceValueColour, dc);
     PlaceDivisionList(Rect{right.left, right.top + 6 * u, right.right, right.bottom}, u,
                       forecast ? "change amount" : "increase amount", dc);
 }
@@ -128,22 +145,34 @@ void CFinanceDetailDlg::DrawYouthList(const Rect& list, DeviceContext& dc) {
     listOffset_ = ClampListOffset(listOffset_, n, kYouthListPlayerRows);
     const int h = list.Height() / (kYouthListPlayerRows + 1);
     FillGradientRect(list, Skin(kFinanceValueColour), false, kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(h * 3 / 4));
-    const Colour text = dc.SetTextColour(Skin(kTextColour));
-    for (const ListColumn& c : kYouthColumns)
-        dc.DrawText(c.title, Cell(list, c, list.top, h), TextCentred);
     const int end = std::min(n, listOffset_ + kYouthListPlayerRows);
+    std::vector<std::pair<int, std::vector<std::string>>> columns;
+    for (const ListColumn& c : kYouthColumns)
+        columns.push_back({CellWidth(list, c), {c.title}});
+    for (int i = listOffset_; i < end; ++i) {
+        const CPlayer& p = *youth[static_cast<size_t>(i)];
+        columns[kNameCell].second.push_back(p.GetDisplayName(false));
+        columns[kCostsCell].second.push_back(FormatEuros(p.GetSalary()));
+    }
+    const std::vector<int> tenths = ColumnTenths(dc, ContentRect().Height() / kFinancePageUnits, h, columns);
+    const auto write = [&](int column, const std::string& s, int top) {
+        dc.SelectFont(Font::Point(g_fontFaceName, tenths[static_cast<size_t>(column)]));
+        dc.DrawText(s, Cell(list, kYouthColumns[column], top, h), TextCentred);
+    };
+    const Colour text = dc.SetTextColour(Skin(kTextColour));
+    for (int c = 0; c < static_cast<int>(std::size(kYouthColumns)); ++c)
+        write(c, kYouthColumns[c].title, list.top);
     for (int i = listOffset_; i < end; ++i) {
         const int top = list.top + (i - listOffset_ + 1) * h;
         const CPlayer& p = *youth[static_cast<size_t>(i)];
         FillGradientRect(Rect{list.left, top, list.right, top + h},
                          Skin(i % 2 == 1 ? kFinanceHighlightColour : kFinanceValueColour), false, kShadeLimit, dc);
-        dc.DrawText(p.GetDisplayName(false), Cell(list, kYouthColumns[kNameCell], top, h), TextCentred);
-        dc.DrawText(Format("%d", p.GetStrengthClass()), Cell(list, kYouthColumns[kStrengthCell], top, h), TextCentred);
+        write(kNameCell, p.GetDisplayName(false), top);
+        write(kStrengthCell, Format("%d", p.GetStrengthClass()), top);
         DrawTalentBadge(dc, Cell(list, kYouthColumns[kTalentCell], top, h), p.GetTalent(), h * 4 / 5);
-        dc.DrawText(Format("%d", p.GetAge()), Cell(list, kYouthColumns[kAgeCell], top, h), TextCentred);
-        dc.DrawText(PositionCode(p.GetPosition()), Cell(list, kYouthColumns[kPositionCell], top, h), TextCentred);
-        dc.DrawText(FormatEuros(p.GetSalary()), Cell(list, kYouthColumns[kCostsCell], top, h), TextCentred);
+        write(kAgeCell, Format("%d", p.GetAge()), top);
+        write(kPositionCell, PositionCode(p.GetPosition()), top);
+        write(kCostsCell, FormatEuros(p.GetSalary()), top);
     }
     dc.SetTextColour(text);
     const Rect& track = clickRects_[kDivisionTrackRect];
@@ -161,20 +190,29 @@ void CFinanceDetailDlg::DrawAmateurList(const Rect& list, DeviceContext& dc) {
     listOffset_ = ClampListOffset(listOffset_, n, kAmateurListPlayerRows);
     const int h = list.Height() / (kAmateurListPlayerRows + 1);
     FillGradientRect(list, Skin(kFinanceValueColour), false, kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(h * 3 / 4));
-    const Colour text = dc.SetTextColour(Skin(kTextColour));
-    for (const ListColumn& c : kAmateurColumns)
-        dc.DrawText(c.title, Cell(list, c, list.top, h), TextCentred);
     const int end = std::min(n, listOffset_ + kAmateurListPlayerRows);
+    std::vector<std::pair<int, std::vector<std::string>>> columns;
+    for (const ListColumn& c : kAmateurColumns)
+        columns.push_back({CellWidth(list, c), {c.title}});
+    for (int i = listOffset_; i < end; ++i)
+        columns[kNameCell].second.push_back(pool[static_cast<size_t>(i)]->GetDisplayName(false));
+    const std::vector<int> tenths = ColumnTenths(dc, ContentRect().Height() / kFinancePageUnits, h, columns);
+    const auto write = [&](int column, const std::string& s, int top) {
+        dc.SelectFont(Font::Point(g_fontFaceName, tenths[static_cast<size_t>(column)]));
+        dc.DrawText(s, Cell(list, kAmateurColumns[column], top, h), TextCentred);
+    };
+    const Colour text = dc.SetTextColour(Skin(kTextColour));
+    for (int c = 0; c < static_cast<int>(std::size(kAmateurColumns)); ++c)
+        write(c, kAmateurColumns[c].title, list.top);
     for (int i = listOffset_; i < end; ++i) {
         const int top = list.top + (i - listOffset_ + 1) * h;
         const CPlayer& p = *pool[static_cast<size_t>(i)];
         FillGradientRect(Rect{list.left, top, list.right, top + h},
                          Skin(i % 2 == 1 ? kFinanceHighlightColour : kFinanceValueColour), false, kShadeLimit, dc);
-        dc.DrawText(p.GetDisplayName(false), Cell(list, kAmateurColumns[kNameCell], top, h), TextCentred);
+        write(kNameCell, p.GetDisplayName(false), top);
         const Rect strength = Cell(list, kAmateurColumns[kStrengthCell], top, h);
         if (realTeam) {
-            dc.DrawText(Format("%d", p.GetStrengthClass()), strength, TextCentred);
+            write(kStrengthCell, Format("%d", p.GetStrengthClass()), top);
         } else {
             int attack = 0;
             int defence = 0;
@@ -185,8 +223,8 @@ void CFinanceDetailDlg::DrawAmateurList(const Rect& list, DeviceContext& dc) {
                 DrawRatingIcon(dc, Rect{strength.left + h, top, strength.left + 2 * h, top + h}, true, attack);
         }
         DrawTalentBadge(dc, Cell(list, kAmateurColumns[kTalentCell], top, h), p.GetTalent(), h * 4 / 5);
-        dc.DrawText(Format("%d", p.GetAge()), Cell(list, kAmateurColumns[kAgeCell], top, h), TextCentred);
-        dc.DrawText(PositionCode(p.GetPosition()), Cell(list, kAmateurColumns[kPositionCell], top, h), TextCentred);
+        write(kAgeCell, Format("%d", p.GetAge()), top);
+        write(kPositionCell, PositionCode(p.GetPosition()), top);
     }
     dc.SetTextColour(text);
     const Rect& track = clickRects_[kDivisionTrackRect];

@@ -136,7 +136,7 @@ void CFinanceDetailDlg::DrawEmployeesPage(const Rect& content, DeviceContext& dc
                          unit);
     dc.SelectFont(FontForHeight(unit));
     DrawFinanceHeader(rows.Next(2), "probably costs", dc);
-    DrawFinanceValueBar(rows.Next(4), probable, kFinanceHighlightColour, dc);
+    DrawFinanceSideShadedValueBar(rows.Next(4), probable, kFinanceValueColour, dc);
     rows.Skip(1);
     DrawFinanceHeader(rows.Next(2), forecast ? "calculated costs" : "actual costs", dc);
     const Rect bar = rows.Next(4);

@@ -63,15 +63,28 @@ Rect FinanceNotesPart(const Rect& bar, int textWidth) {
     return Inset(Rect{middle, bar.top, bar.right, bar.bottom});
 }
 
+namespace {
+
 // The amount takes the width it needs, the notes all the rest, so that
 // they lie side by side where the bar is narrow.
-void DrawFinanceValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc) {
-    FillGradientRect(r, Skin(colour), false, kShadeLimit, dc);
+void WriteFinanceAmount(const Rect& r, int64_t euros, DeviceContext& dc) {
     const std::string text = FormatEuros(euros);
     const Rect notesPart = FinanceNotesPart(r, dc.MeasureText(text).x);
     dc.DrawText(text, Inset(Rect{r.left, r.top, notesPart.left, r.bottom}), TextLeft | TextVCenter | TextSingleLine);
     const int64_t notes = std::min<int64_t>(std::llabs(euros), INT32_MAX);
     DrawMoneyNotes(static_cast<int>(notes), notesPart, dc);
+}
+
+}  // namespace
+
+void DrawFinanceValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc) {
+    FillGradientRect(r, Skin(colour), false, kShadeLimit, dc);
+    WriteFinanceAmount(r, euros, dc);
+}
+
+void DrawFinanceSideShadedValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc) {
+    FillGradientRectHorz(r, Skin(colour), false, kShadeLimit, dc);
+    WriteFinanceAmount(r, euros, dc);
 }
 
 void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::string& value, DeviceContext& dc) {

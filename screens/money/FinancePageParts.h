@@ -63,6 +63,8 @@ Rect FinanceNotesPart(const Rect& bar, int textWidth);
 // notes on the right; a negative amount shows its sign and its magnitude
 // as notes.
 void DrawFinanceValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc);
+// The same bar shaded toward its right end.
+void DrawFinanceSideShadedValueBar(const Rect& r, int64_t euros, int colour, DeviceContext& dc);
 // A bar in the value colour with a label on the left and a text on the right.
 void DrawFinanceLabelBar(const Rect& r, const std::string& label, const std::string& value, DeviceContext& dc);
 // A bevelled button in a skin colour; gives back its rectangle.

@@ -109,12 +109,10 @@ void CFinanceDetailDlg::DrawSalaryList(const Rect& list, DeviceContext& dc) {
     const SquadCosts costs = CostsOf(*team_, league_);
     for (int row = 0; row < kSalaryPlayerRows; ++row) {
         const size_t index = static_cast<size_t>(listOffset_ + row);
+        if (index >= squadSize)
+            break;
         const int top = list.top + (row + 1) * rowHeight;
         const Rect line{list.left, top, list.right, top + rowHeight};
-        if (index >= squadSize) {
-            FillGradientRect(line, Skin(kFinanceValueColour), false, kShadeLimit, dc);
-            continue;
-        }
         const CPlayer& p = *team_->squad[index];
         FillGradientRect(line, Skin(index % 2 == 0 ? kFinanceHighlightColour : kFinanceValueColour), false,
                          kShadeLimit, dc);

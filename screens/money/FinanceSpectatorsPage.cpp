@@ -22,14 +22,10 @@ constexpr const char* kFeeLockedText = "The admission fee can't be change just b
 constexpr uint32_t kFeeLockedFlags = MSG_MESSAGE | MSG_OK | MSG_GREEN;
 constexpr int kFeeLockedIcon = 1;
 
-// The count is written before its icons, which are hard to count. The
-// icons are spaced over their rectangle from its left edge, so the last
+// The icons are spaced over their rectangle from its left edge, so the last
 // one would stand out past its right edge by one icon.
 void DrawSpectatorCount(const Rect& r, int64_t count, DeviceContext& dc) {
-    const int numberWidth = r.Width() / 5;
-    dc.DrawText(std::to_string(count), Rect{r.left, r.top, r.left + numberWidth, r.bottom},
-                TextLeft | TextVCenter | TextSingleLine);
-    DrawTensAsIcons(static_cast<int>(count), Rect{r.left + numberWidth, r.top, r.right - r.Height(), r.bottom}, dc);
+    DrawTensAsIcons(static_cast<int>(count), Rect{r.left, r.top, r.right - r.Height(), r.bottom}, dc);
 }
 
 }  // namespace

@@ -35,25 +35,26 @@ constexpr int kSearchContentRows = 20;
 
 struct SearchColumn {
     const char* title;
-    int tenths;  // of the list's width; 0 the rest
+    int tenths;  // of the list's width, the scroll bar's included; 0 the rest
 };
 constexpr SearchColumn kSearchCoachColumns[] = {{"name", 3}, {"attitude", 2}, {"comp.", 1}, {"age", 1}, {"length", 1}, {"salary", 0}};
 constexpr SearchColumn kSearchKeeperColumns[] = {{"name", 5}, {"comp.", 2}, {"length", 1}, {"salary", 0}};
 
 template <size_t N>
-std::vector<Rect> SearchColumnCells(const SearchColumn (&columns)[N], const Rect& row) {
+std::vector<Rect> SearchColumnCells(const SearchColumn (&columns)[N], const Rect& row, int listWidth) {
     std::vector<Rect> cells;
     int left = row.left;
     for (const SearchColumn& c : columns) {
-        const int right = c.tenths == 0 ? row.right : left + row.Width() * c.tenths / 10;
+        const int right = c.tenths == 0 ? row.right : left + listWidth * c.tenths / 10;
         cells.push_back({left, row.top, right, row.bottom});
         left = right;
     }
     return cells;
 }
 
-std::vector<Rect> SearchCells(bool keeperCoach, const Rect& row) {
-    return keeperCoach ? SearchColumnCells(kSearchKeeperColumns, row) : SearchColumnCells(kSearchCoachColumns, row);
+std::vector<Rect> SearchCells(bool keeperCoach, const Rect& row, int listWidth) {
+    return keeperCoach ? SearchColumnCells(kSearchKeeperColumns, row, listWidth)
+                       : SearchColumnCells(kSearchCoachColumns, row, listWidth);
 }
 
 void SearchBlit(DeviceContext& dc, const Rect& r, Point picture) {
@@ -100,7 +101,7 @@ void CStaffSearchDlg::DrawFrame(const Rect& content, DeviceContext& dc) {
                     kShadeLimit, dc);
     dc.SelectFont(FontForHeight(r * 3 / 4));
     const Rect titles{header.left + r, header.top, header.right, header.bottom};
-    const std::vector<Rect> cells = SearchCells(keeperCoach_, titles);
+    const std::vector<Rect> cells = SearchCells(keeperCoach_, titles, listRect_.Width());
     for (size_t c = 0; c < cells.size(); ++c)
         DrawCushionButton(cells[c], keeperCoach_ ? kSearchKeeperColumns[c].title : kSearchCoachColumns[c].title,
                           Skin(kSearchHeadColour), dc, kShadeLimit);
@@ -124,7 +125,7 @@ void CStaffSearchDlg::DrawList(DeviceContext& dc) {
             continue;
         const int colour = i == selected_ ? kSearchSelectionColour : i % 2 == 0 ? kSearchEvenRowColour : kSearchOddRowColour;
         FillGradientRect(row, Skin(colour), false, kShadeLimit, dc);
-        const std::vector<Rect> cells = SearchCells(keeperCoach_, row);
+        const std::vector<Rect> cells = SearchCells(keeperCoach_, row, listRect_.Width());
         const StaffDemand& d = demands_[static_cast<size_t>(i)];
         const std::string salary = d.salary == 0 ? std::string("refused") : FormatEuros(d.salary);
         const std::string length = Format("%d y", d.years);
@@ -154,6 +155,7 @@ void CStaffSearchDlg::DrawList(DeviceContext& dc) {
     if (size <= kRows)
         return;
     const int side = bar.Width();
+    // A list that starts past its last full page keeps the knob at the bar's end.
     const int y = bar.top + (bar.Height() - side) * std::min(scrollPos_, size - kRows) / (size - kRows);
     dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
                   Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,

@@ -7,10 +7,11 @@
 #include "platform/Text.h"
 #include "screens/shell/ScreenFramework.h"
 #include "screens/shell/ScreenState.h"
-#include "ui/AreasAround.h"
+#include "squad/Training.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinColourRoles.h"
+#include "world/GameDate.h"
 #include "world/Manager.h"
 
 namespace {
@@ -23,16 +24,8 @@ constexpr int kTicks = 10;
 constexpr int kWeeksShown = 52;
 constexpr int64_t kLeastScale = 10;
 
-struct Balances {
-    int currentWeek;
-    int32_t now;
-
-    int Last() const { return std::clamp(currentWeek, 0, kWeeksShown); }
-    // Week w's record stands at index w, the season's start at index 0.
-    int64_t At(int week) const {
-        return week == currentWeek ? now : g_manager.weeklyBalance[static_cast<size_t>(week)];
-    }
-};
+// Week w's record stands at index w, the season's start at index 0.
+int64_t RecordedBalance(int week) { return g_manager.weeklyBalance[static_cast<size_t>(week)]; }
 
 void Line(DeviceContext& dc, int x1, int y1, int x2, int y2) {
     dc.MoveTo(x1, y1);
@@ -77,12 +70,11 @@ void DrawWeekAxis(DeviceContext& dc, const Rect& axis, int u) {
     }
 }
 
-void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle, int64_t scale,
-               const Balances& balances) {
+void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle, int64_t scale, int lastWeek) {
     dc.SelectPen(Pen::Solid(kCurvePen, g_skinColours[kLineColour]));
-    for (int w = 0; w <= balances.Last(); ++w) {
+    for (int w = 0; w <= std::clamp(lastWeek, 0, kWeeksShown); ++w) {
         const int x = axis.left + w * axis.Width() / kWeeksShown;
-        const int y = middle - static_cast<int>(balances.At(w) * band.Height() / (2 * scale));
+        const int y = middle - static_cast<int>(RecordedBalance(w) * band.Height() / (2 * scale));
         if (w == 0)
             dc.MoveTo(x, y);
         else
@@ -92,16 +84,20 @@ void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle
 
 }  // namespace
 
-int64_t BalanceScale(int currentWeek, int32_t balanceNow) {
-    const Balances balances{currentWeek, balanceNow};
+// The current week's record is written on its Monday; the days of week 1
+// before the season's first Monday have only the season's start recorded.
+int LastRecordedWeek() {
+    return g_gameDate.DaysSince(FirstMondayOfSeason(SeasonYearOf(g_gameDate))) < 0 ? 0 : GetCurrentSeasonWeek();
+}
+
+int64_t BalanceScale(int lastWeek) {
     int64_t scale = kLeastScale;
-    for (int w = 0; w <= balances.Last(); ++w)
-        scale = std::max(scale, balances.At(w) < 0 ? -balances.At(w) : balances.At(w));
+    for (int w = 0; w <= std::clamp(lastWeek, 0, kWeeksShown); ++w)
+        scale = std::max(scale, RecordedBalance(w) < 0 ? -RecordedBalance(w) : RecordedBalance(w));
     return scale;
 }
 
-void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int32_t balanceNow,
-                      const std::vector<Rect>& keepClear) {
+void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int lastWeek) {
     const int u = rect.Height() / kScreenUnitsPerHeight;
     const Rect band{rect.left + u / 4, rect.top + u, rect.left + u / 2, rect.bottom - u / 4};
     g_screenListRect = band;
@@ -109,16 +105,12 @@ void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int3
     dc.SetTextColour(g_skinColours[kTextColour]);
     FillGradientRectHorz(band, g_skinColours[kBandColour], true, kShadeLimit, dc);
     const int middle = (band.top + band.bottom) / 2;
-    const int64_t scale = BalanceScale(currentWeek, balanceNow);
+    const int64_t scale = BalanceScale(lastWeek);
     const int right = rect.right - u / 4;
     LabelMoneyLines(dc, band, right, middle, scale, u);
     const Rect axis{rect.left + u / 4, middle - u / 8, right, middle + u / 8};
     DrawWeekAxis(dc, axis, u);
-    // The lines and the curve run behind the table's texts, not through them.
-    for (const Rect& clear : AreasAround(rect, keepClear)) {
-        dc.SetClipRect(clear);
-        DrawMoneyLines(dc, band, right, middle);
-        DrawCurve(dc, axis, band, middle, scale, {currentWeek, balanceNow});
-    }
+    DrawMoneyLines(dc, band, right, middle);
+    DrawCurve(dc, axis, band, middle, scale, lastWeek);
     dc.Restore(saved);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/DeviceContext.h"
 
@@ -9,10 +8,9 @@
 // screen's left (the screen's list rectangle), five money lines above its
 // middle and five below, the week axis across the middle with ten ticks
 // (5, 10, ... 52) and the balance curve spread over 52 weeks: from the
-// season's start through each week's record to today's balance, which
-// stands for the current week (its record comes only with the weekly
-// report). The scale is the largest of these, at least 10 euros. The lines
-// and the curve leave out the rectangles to keep clear (the table's texts).
-void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int currentWeek, int32_t balanceNow,
-                      const std::vector<Rect>& keepClear);
-int64_t BalanceScale(int currentWeek, int32_t balanceNow);
+// season's start through each week's record up to the last recorded week.
+// The scale is the largest of these, at least 10 euros.
+void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int lastWeek);
+int64_t BalanceScale(int lastWeek);
+// The last week whose balance is recorded.
+int LastRecordedWeek();

@@ -1,16 +1,13 @@
 #include "screens/money/YearOverviewScreen.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 #include "platform/Text.h"
 #include "screens/money/FinanceDialogs.h"
 #include "screens/shell/ScreenFramework.h"
 #include "screens/shell/ScreenState.h"
 #include "screens/money/YearOverviewChart.h"
-#include "squad/Training.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/Finance.h"
@@ -25,7 +22,6 @@ constexpr int kExpenseColour = 13;
 constexpr int kSquareColour = 1;
 constexpr int kSquareLimit = 32;
 constexpr Colour kTextShadow = Rgb(96, 196, 96);
-constexpr int kShadowPerLine = 10;
 constexpr int kEmptyRow = 7;
 constexpr int kNoFigure = 0;
 constexpr int kNoPage = 0;
@@ -86,17 +82,6 @@ Rect CellRect(const Rect& block, int row, int column) {
     return {block.left + column * w, block.top + row * h, block.left + (column + 1) * w, block.top + (row + 1) * h};
 }
 
-// A shadow that reads as the text's own: a tenth of a line down and right, at least a pixel.
-int ShadowOffset(const DeviceContext& dc) { return std::max(1, dc.LineHeight() / kShadowPerLine); }
-
-// Where the cell's text stands, its shadow included.
-Rect TextBox(const DeviceContext& dc, const Rect& cell, const std::string& text) {
-    const Point size = dc.MeasureText(text);
-    const Point c = cell.Center();
-    const int d = ShadowOffset(dc);
-    return {c.x - size.x / 2 - 1, c.y - size.y / 2, c.x + (size.x + 1) / 2 + 1 + d, c.y + (size.y + 1) / 2 + d};
-}
-
 // An underline bar, then the text on its green shadow.
 void DrawCell(DeviceContext& dc, const Rect& r, const YearOverviewCell& cell) {
     if (cell.text.empty())
@@ -107,7 +92,7 @@ void DrawCell(DeviceContext& dc, const Rect& r, const YearOverviewCell& cell) {
     DrawShadowedGradientRect(bar, g_skinColours[static_cast<size_t>(cell.colour)], kShadeLimit, false, false, false,
                              dc);
     Rect shadow = r;
-    shadow.Offset(ShadowOffset(dc), ShadowOffset(dc));
+    shadow.Offset(w / 64 + 1, h / 8);
     dc.SetTextColour(kTextShadow);
     dc.DrawText(cell.text, shadow, TextCentred);
     dc.SetTextColour(g_skinColours[kTextColour]);
@@ -120,22 +105,6 @@ Rect TableBlock(const Rect& rect) {
 }
 
 Font TableFont(const Rect& block) { return Font::Point(g_fontFaceName, 3 * (block.Height() / kYearOverviewRows)); }
-
-// The table's texts, which the chart's lines keep clear of.
-std::vector<Rect> TableTextBoxes(const CTeam& team, DeviceContext& dc, const Rect& rect) {
-    const Rect block = TableBlock(rect);
-    const int saved = dc.Save();
-    dc.SelectFont(TableFont(block));
-    std::vector<Rect> boxes;
-    for (int row = 0; row < kYearOverviewRows; ++row) {
-        const std::array<YearOverviewCell, kYearOverviewColumns> cells = CellsOfRow(team.account, row);
-        for (int column = 0; column < kYearOverviewColumns; ++column)
-            if (const YearOverviewCell& cell = cells[static_cast<size_t>(column)]; !cell.text.empty())
-                boxes.push_back(TextBox(dc, CellRect(block, row, column), cell.text));
-    }
-    dc.Restore(saved);
-    return boxes;
-}
 
 void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
     const Rect block = TableBlock(rect);
@@ -160,7 +129,7 @@ void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
 void DrawYearOverviewScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
-    DrawBalanceChart(dc, rect, GetCurrentSeasonWeek(), team.account.GetBalance(), TableTextBoxes(team, dc, rect));
+    DrawBalanceChart(dc, rect, LastRecordedWeek());
     DrawTable(team, dc, rect);
     if (full)
         g_screenButtonRects[kYearOverviewResultRow] = {};

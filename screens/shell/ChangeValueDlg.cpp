@@ -139,6 +139,7 @@ void CChangeValueDlg::OnInitDialog() {
     layout_ = LayOutChangeValue(ClientRect(), Kind(), scale_);
 }
 
+// Enter ends here too: no caller may be handed a value above its most.
 void CChangeValueDlg::OnOK() {
     value = std::min(value, maximum);
     Close(true);

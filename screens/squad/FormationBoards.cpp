@@ -5,6 +5,7 @@
 #include "ui/MatchPanel.h"
 #include "ui/PlayerViews.h"
 #include "world/DummyPlayer.h"
+#include "world/NoClubTeam.h"
 #include "world/Player.h"
 #include "world/Team.h"
 #include "world/Vocabulary.h"
@@ -76,6 +77,11 @@ Point DefencePoint(int system, int slot) {
 
 bool HasSystem(const CTeam& team) { return team.defenceSystem >= 1 && team.defenceSystem <= kDefenceSystemCount; }
 
+// The opponent's board stands only when the club has a next opponent.
+CTeam* BoardOpponent(const CTeam& team) {
+    return team.nextOpponent == &g_noClubTeam ? nullptr : team.nextOpponent;
+}
+
 }  // namespace
 
 Rect CardFace(const Rect& place) {
@@ -111,7 +117,7 @@ void CTeam::DrawOffenceFormation(DeviceContext& dc, const Rect& r, bool shifted)
 }
 
 void CTeam::DrawOpponentDefence(DeviceContext& dc, const Rect& r) {
-    CTeam* opponent = PanelOpponent(*this);
+    CTeam* opponent = BoardOpponent(*this);
     if (!opponent || !HasSystem(*opponent))
         return;
     const Board b = BoardOf(r);
@@ -123,7 +129,7 @@ void CTeam::DrawOpponentDefence(DeviceContext& dc, const Rect& r) {
 }
 
 void CTeam::DrawOpponentOffence(DeviceContext& dc, const Rect& r) {
-    CTeam* opponent = PanelOpponent(*this);
+    CTeam* opponent = BoardOpponent(*this);
     if (!opponent)
         return;
     const Board b = BoardOf(r);

@@ -74,6 +74,7 @@ void DrawTrack(DeviceContext& dc, int squadSize) {
         return;
     const int side = track.Width();
     const int travel = std::max(0, track.Height() - side);
+    // The list may stand a row further than the thumb's travel; the thumb stays on the track.
     const int y = track.top + std::min(travel, travel * g_screenListTop / (squadSize - kLineupListRows));
     StretchScrollBarCell(dc, {track.left, y, track.right, y + side}, kScrollThumbCell);
 }

@@ -14,12 +14,11 @@
 namespace {
 
 constexpr int kTitleTenthsOfPoint = 150;
-// Per pixel of a row's height: the font of the long sections, of the
-// personal information and the contract, whose rows are the smallest, and
-// of the readiness.
+// Per pixel of a row's height: the font of the sections, of the personal
+// information, whose rows are the smallest, and of the readiness. Each
+// shrinks only where its text would be cut.
 constexpr int kSectionTenths = 5;
 constexpr int kPersonalTenths = 6;
-constexpr int kContractTenths = kPersonalTenths;
 constexpr int kReadinessTenths = 4;
 
 }  // namespace
@@ -81,7 +80,7 @@ void CPlayerCardDlg::PaintBottomBand(DeviceContext& dc) const {
     const std::vector<CardLine> international = InternationalRecordLines(p);
     PaintCardSection(dc, l.international, "international", international,
                      SharedRows(l.international, unit, international.size(), kSectionTenths));
-    PaintCardSection(dc, l.agreement, AgreementTitle(p), AgreementLines(p), {unit, l.agreementRow, kContractTenths});
+    PaintCardSection(dc, l.agreement, AgreementTitle(p), AgreementLines(p), {unit, l.agreementRow, kSectionTenths});
     const CardLine readiness{"", ReadinessText(p), true};
     PaintCardSection(dc, l.readiness, "readiness for action", {readiness},
                      {unit, l.readiness.Height() - unit, kReadinessTenths});

@@ -69,6 +69,7 @@ std::vector<CardLine> GeneralLines(const CPlayer& p) {
 std::vector<CardLine> SpecialSkillLines(const CPlayer& p) {
     std::vector<CardLine> lines;
     const bool keeper = p.IsGoalkeeper();
+    // The names hold a goalkeeper's five skills only; his others have none.
     const int skills = keeper ? kKeeperSkillCount : kSkillCount;
     for (int skill = 0; skill < skills; ++skill) {
         const int level = p.GetSkillLevel(skill);

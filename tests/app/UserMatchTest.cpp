@@ -220,11 +220,12 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
     }
 }
 
-// Day by day the status panel counts down to the next day on which the
-// calendar has the user's league: on the match day itself it says 0, and
-// that is the day his match is played, the day all lineups are made for.
-// The trace the real-window tests read gives the same count.
-TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
+// Day by day the status panel counts the days between tomorrow and the next
+// day on which the calendar has the user's league: on the eve of the match
+// it says 0, and the match is played on the calendar's day, the day all
+// lineups are made for. The trace the real-window tests read gives the same
+// count.
+TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheEveOfTheMatch) {
     CTeam& club =
         StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn << kOtherDaysShift);
     const int division = g_manager.league->division;
@@ -268,7 +269,7 @@ TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
         } else if (g_gameDate != before && view->ScreenId() == CGameView::kStatusScreen && g_manager.club == &club) {
             const int count = shownCount();
             const Date match = nextLeagueDay(g_gameDate);
-            EXPECT_EQ(count, match.DaysSince(g_gameDate)) << g_gameDate.Day() << "." << g_gameDate.Month()
+            EXPECT_EQ(count, match.DaysSince(g_gameDate) - 1) << g_gameDate.Day() << "." << g_gameDate.Month()
                                                           << ", match on " << match.Day() << "." << match.Month();
             EXPECT_EQ(g_manager.daysToNextMatch, count) << "the trace's count";
             ++counted;

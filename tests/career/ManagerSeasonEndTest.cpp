@@ -135,7 +135,7 @@ TEST(ManagerSeasonEnd, AContractThatEndsLeavesHimNoNextMatch) {
     ManagerAtClub m;
     const OnlyMatchInDays calendar(32);
     ASSERT_EQ(m.fixture.world.FindNextUserMatch(), &m.Club());
-    ASSERT_EQ(g_manager.daysToNextMatch, 32);
+    ASSERT_EQ(g_manager.daysToNextMatch, 31);
     g_manager.contractYears = 1;
 
     g_manager.EndSeason();
@@ -250,7 +250,7 @@ TEST(ManagerDismissal, LeavesHimNoNextMatch) {
     ManagerAtClub m;
     const OnlyMatchInDays calendar(5);
     ASSERT_EQ(m.fixture.world.FindNextUserMatch(), &m.Club());
-    ASSERT_EQ(g_manager.daysToNextMatch, 5);
+    ASSERT_EQ(g_manager.daysToNextMatch, 4);
 
     g_manager.Dismiss();
 

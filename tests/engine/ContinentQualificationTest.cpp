@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/CupOwnerSources.h"
 #include "platform/Random.h"
+#include "squad/LineupSlots.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "world/Manager.h"
 #include "world/Match.h"
 
 namespace continent_qualification_test {
@@ -313,6 +316,28 @@ TEST(ContinentQualification, PairingWinnersComeFirst) {
         ASSERT_TRUE(match->GetWinner(winner));
         const auto at = std::find(cup.ranking.begin(), cup.ranking.end(), winner);
         EXPECT_LT(at - cup.ranking.begin(), 2);
+    }
+}
+
+// The user's national team, played at once like the others, is lined up
+// for the qualification's match sheet whatever sheet the day had before.
+TEST(ContinentQualification, TheUsersNationalTeamIsLinedUpForTheCupsSheet) {
+    for (const int daySheet : {12, 14}) {
+        SCOPED_TRACE(daySheet);
+        SeedRandom(5);
+        NationalTeamsWorld w(1, 4);
+        CContinent& continent = w.Continent();
+        LetTakePlace(continent.championship, {0, 2}, false);
+        continent.championship.sheetSize = 12;
+        g_manager.nationalTeam = w.Team(0, 3);
+        g_matchSheetSize = daySheet;
+        continent.SetUpQualification(kChampionshipQual, w.world);
+        continent.PlayWholeExtraCup(kChampionshipQual);
+        const std::array<uint8_t, kLineupSlotCount>& lineup = w.Team(0, 3)->lineup;
+        EXPECT_NE(lineup[static_cast<size_t>(SlotsInUse(12) - 1)], 0);
+        for (int slot = SlotsInUse(12); slot < kLineupSlotCount; ++slot)
+            EXPECT_EQ(lineup[static_cast<size_t>(slot)], 0) << slot;
+        EXPECT_EQ(g_matchSheetSize, daySheet);
     }
 }
 

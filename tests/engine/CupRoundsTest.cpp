@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/Random.h"
 #include "tests/engine/CupWorldFixture.h"
@@ -335,7 +336,8 @@ TEST(CupResults, NoResultForARecordedNil) {
 
 // The league's championship play-off runs through its cup after the
 // regular season: collected with the league's matches, completed with its
-// day, and its ranking heads the final table.
+// day, and its ranking heads the final table. A club out of it keeps the
+// opponent of its last regular day.
 TEST(CupRounds, LeaguePlayoffRunsThroughItsCup) {
     SeedRandom(6);
     CLeague league;
@@ -353,12 +355,15 @@ TEST(CupRounds, LeaguePlayoffRunsThroughItsCup) {
     ASSERT_EQ(league.GetMatchDayCount(true, true, true), regular + 4);
 
     int playoffMatches = 0;
+    std::map<const CTeam*, const CTeam*> regularOpponents;
     while (!league.IsSeasonOver()) {
         const bool playoff = league.IsInPlayoffPhase();
         league.SetMatchDayOpponents();
         for (const auto& club : league.clubs) {
-            if (playoff && ParticipantOf(cup, club.get()) < 0) {
-                EXPECT_EQ(club->nextOpponent, &g_noClubTeam) << club->name;
+            if (!playoff) {
+                regularOpponents[club.get()] = club->nextOpponent;
+            } else if (ParticipantOf(cup, club.get()) < 0) {
+                EXPECT_EQ(club->nextOpponent, regularOpponents[club.get()]) << club->name;
             }
         }
         std::vector<CMatch*> day;

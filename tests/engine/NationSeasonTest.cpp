@@ -407,6 +407,22 @@ TEST(NationSeason, NewGameCompletesANationWithoutLeagues) {
     EXPECT_GE(nation.keeperCoachPool.size(), 2u);
 }
 
+// The edited seasons 1-3 move one back and the running season takes the
+// first of them again, so that until the season start's shift the
+// coefficient (entries 1-3) counts exactly the three edited seasons.
+TEST(NationSeason, NewGameKeepsTheEditedSeasonsAsTheCoefficientsHistory) {
+    SeedRandom(5);
+    g_gameDate = FirstDayOfSeason(kStartYear);
+    CNation nation;
+    nation.nationNumber = 12;
+    nation.seasonPoints = {900, 100, 200, 300};
+    nation.clubCounts = {9, 2, 3, 4};
+    nation.SetUpForNewGame();
+    EXPECT_EQ(nation.seasonPoints, (std::array<uint16_t, CNation::kSeasonHistory>{100, 200, 300, 100}));
+    EXPECT_EQ(nation.clubCounts, (std::array<uint8_t, CNation::kSeasonHistory>{2, 3, 4, 2}));
+    ResetRandom();
+}
+
 // Of two parallel top leagues the best clubs play for the title: the
 // champion is the play-off's winner, and the play-off is not set up a
 // second time while it runs.

@@ -213,6 +213,23 @@ TEST(SeasonCalendar, SuperCupEndsTheFirstFreeStretchOfSixDays) {
               (std::vector<int>{86, 89}));
 }
 
+// More super-cup days than the free stretch holds walk back over the busy
+// days before it until every one has a free day of its own.
+TEST(SeasonCalendar, ALongSuperCupWalksBackPastBusyDays) {
+    for (const int superCup : {7, 12, 20}) {
+        SCOPED_TRACE(superCup);
+        World w{kOddYear, 90, 60, 10, 4, 14, superCup, 8, 12, 0};
+        const SeasonCalendar codes = LayOutSeasonCalendar(w.Counts());
+        EXPECT_EQ(Count(codes, DayCode::kContinentalSuperCup, DayCode::kContinentalSuperCup), superCup);
+        // Only the further national cups, laid out last, may share its days.
+        EXPECT_TRUE(DaysWhere(codes, [](CompetitionMask c) {
+                        const CompetitionMask others = c & ~DayCode::kContinentalSuperCup;
+                        return (c & DayCode::kContinentalSuperCup) && others != 0 &&
+                               others != DayCode::kFurtherNationalCups;
+                    }).empty());
+    }
+}
+
 TEST(SeasonCalendar, YearRulesPickTheTournaments) {
     struct Case {
         int year;

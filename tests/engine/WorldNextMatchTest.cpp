@@ -45,13 +45,13 @@ TEST_F(WorldNextMatch, TheNextLeagueDayGivesOpponentAndDays) {
     g_dayCodes[12] = DayCode::kTopLeagues | 2;
 
     EXPECT_EQ(fixture.world.FindNextUserMatch(), Club(0));
-    EXPECT_EQ(g_manager.daysToNextMatch, 5);  // today would be 0
+    EXPECT_EQ(g_manager.daysToNextMatch, 4);  // the days between tomorrow and the match
     EXPECT_EQ(g_manager.nextMatchDayCode, DayCode::kTopLeagues | 1);
     EXPECT_EQ(Club(0)->nextOpponent, LeagueOpponent(1));
 
     g_gameDate = kSeasonStart.AddDays(5);
     fixture.world.FindNextUserMatch();
-    EXPECT_EQ(g_manager.daysToNextMatch, 7);
+    EXPECT_EQ(g_manager.daysToNextMatch, 6);
     EXPECT_EQ(Club(0)->nextOpponent, LeagueOpponent(2));
 }
 
@@ -97,9 +97,9 @@ TEST_F(WorldNextMatch, AtTheChangeOfSeasonTheNewCalendarIsSearchedFromItsFirstDa
         Date today;
         int days;
     } cases[] = {
-        {Date(2003, 6, 30), 7},
-        {Date(2003, 7, 1), 6},
-        {Date(2003, 7, 6), 1},
+        {Date(2003, 6, 30), 6},
+        {Date(2003, 7, 1), 5},
+        {Date(2003, 7, 6), 0},
     };
     for (const auto& c : cases) {
         g_gameDate = c.today;
@@ -123,7 +123,7 @@ TEST_F(WorldNextMatch, NationalTeamMatchesOnlyWithinNineDays) {
         if (day == 9) {
             EXPECT_EQ(found, user);
             EXPECT_EQ(user->nextOpponent, other);
-            EXPECT_EQ(g_manager.daysToNextMatch, 9);
+            EXPECT_EQ(g_manager.daysToNextMatch, 8);
         } else {
             EXPECT_EQ(found, Club(0));
             EXPECT_EQ(g_manager.daysToNextMatch, -1);
@@ -154,7 +154,7 @@ TEST_F(WorldNextMatch, AFreeDayIsPassedOver) {
     g_dayCodes[3] = static_cast<CompetitionMask>(DayCode::kTopLeagues | freeDay);
     g_dayCodes[7] = static_cast<CompetitionMask>(DayCode::kTopLeagues | (freeDay + 1));
     EXPECT_EQ(fixture.world.FindNextUserMatch(), Club(0));
-    EXPECT_EQ(g_manager.daysToNextMatch, 7);
+    EXPECT_EQ(g_manager.daysToNextMatch, 6);
     EXPECT_EQ(Club(0)->nextOpponent, LeagueOpponent(freeDay + 1));
 }
 

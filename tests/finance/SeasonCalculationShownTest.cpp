@@ -5,7 +5,6 @@
 
 #include "finance/FormatMoney.h"
 #include "finance/SeasonCalculationView.h"
-#include "finance/SeasonForecast.h"
 #include "platform/GameOptions.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Random.h"
@@ -18,22 +17,15 @@
 
 namespace season_calculation_shown_test {
 
-// What the season's steps showed: the mode, the balance the club's account
-// held while the calculation stood on the screen, and the sponsors' income
-// as the calculation works it out before it draws it.
+// What the season's steps showed: the balance the club's account held while
+// the figures stood on the screen.
 struct Shown {
-    bool forecast;
     int32_t balance;
-    int32_t sponsors;
 };
 
 class RecordingView : public SeasonCalculationView {
 public:
-    void Show(CTeam& club, const CLeague& league, bool forecast) override {
-        RefreshSeasonForecast(g_manager, club, league);
-        shown.push_back({forecast, club.account.GetBalance(),
-                         g_manager.forecastIncome[CManager::kForecastSponsorIncome]});
-    }
+    void Show(CTeam& club, const CLeague&) override { shown.push_back({club.account.GetBalance()}); }
     std::vector<Shown> shown;
 };
 
@@ -119,7 +111,6 @@ TEST_F(SeasonCalculationShown, TheSeasonEndTellsTheTaxAndShowsTheFigures) {
         }
         ASSERT_EQ(view.shown.size(), c.figures ? 1u : 0u);
         if (c.figures) {
-            EXPECT_FALSE(view.shown[0].forecast);
             EXPECT_EQ(view.shown[0].balance, c.balance - static_cast<int32_t>(c.tax));
         }
     }
@@ -136,54 +127,40 @@ TEST_F(SeasonCalculationShown, AComputerClubsSeasonEndShowsNothing) {
     EXPECT_TRUE(view.shown.empty());
 }
 
-// The season start shows the forecast it has worked out, once, before the
-// season's first bookings.
-TEST_F(SeasonCalculationShown, TheSeasonStartShowsTheForecastAsTheOptionSays) {
+// The season start works the forecast out unseen, whatever the option: the
+// calculation waits for the user to open it.
+TEST_F(SeasonCalculationShown, TheSeasonStartShowsNothing) {
     for (const uint8_t option : {uint8_t{1}, uint8_t{0}}) {
         SCOPED_TRACE(option);
         g_taxOption = option;
         view.shown.clear();
+        g_manager.forecastIncome.fill(0);
         Club().account.StartSeason(Club(), league, nation);
-        ASSERT_EQ(view.shown.size(), option ? 1u : 0u);
-        if (option) {
-            EXPECT_TRUE(view.shown[0].forecast);
-            EXPECT_EQ(view.shown[0].balance, 0);
-        }
+        EXPECT_GT(g_manager.forecastIncome[CManager::kForecastMediaIncome], 0);
         league.clubs[1]->account.StartSeason(*league.clubs[1], league, nation);
-        EXPECT_EQ(view.shown.size(), option ? 1u : 0u);
+        EXPECT_TRUE(view.shown.empty());
     }
 }
 
 // A new game's club has no sponsor contracts yet: the season start draws
-// them, and the calculation it shows holds what they pay. The main
-// sponsor's attendance bonus comes at the season's end and the pool's
-// sponsors join during it; all the rest of the shown income is booked at
-// once. Unseen, the kept forecast holds the same.
-TEST_F(SeasonCalculationShown, TheSeasonStartShowsTheSponsorsItBooks) {
-    for (const uint8_t option : {uint8_t{1}, uint8_t{0}}) {
-        SCOPED_TRACE(option);
-        g_taxOption = option;
-        CFinance& a = Club().account;
-        a.Reset();
-        a.SetProfessional(1);
-        a.ApplyProfessionalSize();
-        g_manager.forecastIncome.fill(0);
-        view.shown.clear();
+// them, and the kept forecast holds what they pay. The main sponsor's
+// attendance bonus comes at the season's end and the pool's sponsors join
+// during it; all the rest of the forecast income is booked at once.
+TEST_F(SeasonCalculationShown, TheSeasonStartsForecastHoldsTheSponsorsItBooks) {
+    CFinance& a = Club().account;
+    a.Reset();
+    a.SetProfessional(1);
+    a.ApplyProfessionalSize();
+    g_manager.forecastIncome.fill(0);
 
-        a.StartSeason(Club(), league, nation);
+    a.StartSeason(Club(), league, nation);
 
-        const ContractRecord main = a.GetContract(kContractMainSponsor);
-        const int64_t booked = a.GetFigure(kIncomeSponsors);
-        ASSERT_GT(main.amount, 0u);
-        EXPECT_EQ(booked, int64_t{main.amount} + a.GetContract(kContractArenaSponsor).amount);
-        const int64_t pool = int64_t{a.GetSponsorPool().yearlyAmount} * g_manager.forecastPoolParticipants;
-        const int64_t expected = booked + main.targetBonus + pool;
-        EXPECT_EQ(g_manager.forecastIncome[CManager::kForecastSponsorIncome], expected);
-        ASSERT_EQ(view.shown.size(), option ? 1u : 0u);
-        if (option) {
-            EXPECT_EQ(view.shown[0].sponsors, expected);
-        }
-    }
+    const ContractRecord main = a.GetContract(kContractMainSponsor);
+    const int64_t booked = a.GetFigure(kIncomeSponsors);
+    ASSERT_GT(main.amount, 0u);
+    EXPECT_EQ(booked, int64_t{main.amount} + a.GetContract(kContractArenaSponsor).amount);
+    const int64_t pool = int64_t{a.GetSponsorPool().yearlyAmount} * g_manager.forecastPoolParticipants;
+    EXPECT_EQ(g_manager.forecastIncome[CManager::kForecastSponsorIncome], booked + main.targetBonus + pool);
 }
 
 }  // namespace season_calculation_shown_test

@@ -79,6 +79,46 @@ TEST_F(LeaguePages, APassiveLeagueEndsItsTableWithTheClubsItDoesNotHold) {
     EXPECT_EQ(texts.back(), "...");
 }
 
+// Scrolled, the table keeps its heads on the top row and shows the
+// positions from the first row on beneath them, their stripes keeping to the
+// screen's rows: the first row under the heads is always the lighter one.
+TEST_F(LeaguePages, AScrolledTableKeepsItsHeadsAndItsStripes) {
+    struct Case {
+        int firstRow, rows, shownFirst;
+        std::vector<std::string> places;
+    };
+    const Case cases[] = {
+        {0, 3, 0, {"1.", "2."}},
+        {1, 3, 1, {"2.", "3."}},
+        {5, 3, 1, {"2.", "3."}},  // no further than the last page
+        {1, 2, 1, {"2."}},
+        {2, 2, 2, {"3."}},
+    };
+    for (const Case& c : cases) {
+        int first = c.firstRow, total = 0, page = 0;
+        std::string title;
+        RecordingDeviceContext dc(&picture);
+        league.DrawLatestTable(c.rows, first, total, page, title, kPage, dc);
+        EXPECT_EQ(first, c.shownFirst) << c.firstRow;
+        EXPECT_EQ(total, 4 - (c.rows - 1)) << c.firstRow;
+        const std::vector<std::string> texts = RecordedTexts(dc);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), "pos.") << c.firstRow;
+        std::vector<std::string> places;
+        for (const std::string& t : texts)
+            if (t.size() == 2 && t[1] == '.')
+                places.push_back(t);
+        EXPECT_EQ(places, c.places) << c.firstRow;
+        const int rowHeight = kPage.Height() / c.rows;
+        Bitmap expected(kPage.Width(), kPage.Height());
+        DeviceContext shade(&expected);
+        FillGradientRect({0, rowHeight, 640, 2 * rowHeight}, Skin(kCupEvenRowColour), false, 16, shade);
+        // Between two columns, above the row's texts.
+        const Point gap{kPage.Width() * 25 / 32 + 10, rowHeight + 2};
+        EXPECT_EQ(picture.GetPixel(gap.x, gap.y), expected.GetPixel(gap.x, gap.y)) << c.firstRow;
+    }
+}
+
 struct MatchDayCase {
     const char* what;
     int firstRow;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/RecordingDeviceContext.h"
 #include "ui/AttributeColour.h"
@@ -156,18 +157,28 @@ TEST_F(MatchPanels, GaugeSetsTheDefenceAgainstTheOffenceOrSquadAgainstSquad) {
     EXPECT_TRUE(Wrote("40"));
 }
 
+// The no-club team in the opponent's field is drawn as any opponent: its
+// spirit, its name; only a team with no opponent set stands alone.
 TEST_F(MatchPanels, GaugeWithoutOpponentShowsTheTeamAlone) {
     team.teamSpirit = 200;
-    for (CTeam* none : {static_cast<CTeam*>(nullptr), &g_noClubTeam}) {
-        team.nextOpponent = none;
+    struct Case {
+        CTeam* opponent;
+        size_t texts;  // label, value and name of each side shown
+    };
+    for (const Case& c : {Case{nullptr, 3u}, Case{&g_noClubTeam, 5u}}) {
+        team.nextOpponent = c.opponent;
         picture.Create(240, 120, kWhite);
         dc.ClearTexts();
         team.DrawConditionGauge(kGaugeTeamSpirit, false, dc, kGauge);
         EXPECT_TRUE(Wrote("200"));
         EXPECT_TRUE(Wrote("HC"));
-        EXPECT_EQ(dc.Texts().size(), 3u);  // label, value, name
+        EXPECT_EQ(dc.Texts().size(), c.texts);
         EXPECT_EQ(picture.GetPixel(kTeamBarX - 20, kAreaTop), kCellColours[3]);
-        EXPECT_EQ(picture.GetPixel(kOpponentBarX + 20, kAreaBottom - 1), Fill());
+        if (c.opponent) {
+            EXPECT_TRUE(Wrote(std::to_string(g_noClubTeam.teamSpirit)));
+        } else {
+            EXPECT_EQ(picture.GetPixel(kOpponentBarX + 20, kAreaBottom - 1), Fill());
+        }
     }
 }
 
@@ -237,15 +248,29 @@ TEST_F(MatchPanels, StrengthBarSumsTheFacingFormationsAfreshAndScalesToTheStrong
               1);
 }
 
+// The no-club team's empty side keeps its caption and has no bar.
 TEST_F(MatchPanels, StrengthBarWithoutOpponentScalesToTheTeam) {
     FillSlots(team, kSlotFirstDefence, kSlotFirstDefence + 1);
-    team.nextOpponent = &g_noClubTeam;
-    team.DrawAttackDefenceBar(kBar, dc, false);
-    ASSERT_EQ(dc.Texts().size(), 2u);
-    EXPECT_EQ(dc.Texts()[0].utf8, "6.0");
-    EXPECT_EQ(dc.Texts()[1].utf8, "Home Club - defence");
-    EXPECT_EQ(picture.GetPixel(190, kTeamBarY - 9), kCellColours[3]);
-    EXPECT_EQ(picture.GetPixel(100, kOpponentBarY - 9), Fill());
+    struct Case {
+        CTeam* opponent;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {nullptr, {"6.0", "Home Club - defence"}},
+        {&g_noClubTeam, {g_noClubTeam.name + " - offence", "6.0", "Home Club - defence"}},
+    };
+    for (const Case& c : cases) {
+        team.nextOpponent = c.opponent;
+        picture.Create(240, 120, kWhite);
+        dc.ClearTexts();
+        team.DrawAttackDefenceBar(kBar, dc, false);
+        std::vector<std::string> texts;
+        for (const TextRecord& t : dc.Texts())
+            texts.push_back(t.utf8);
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(picture.GetPixel(190, kTeamBarY - 9), kCellColours[3]);
+        EXPECT_EQ(picture.GetPixel(100, kOpponentBarY - 9), Fill());
+    }
 }
 
 // A comparison of 240 × 120: unit 20, size 80, radius 2 × (average + 5),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "ui/PlayerViews.h"
 #include "world/GameDate.h"
 #include "world/Player.h"
@@ -100,6 +101,52 @@ TEST_F(PlayerViews, TheListRowFollowsTheColumns) {
     std::vector<std::string> out = row;
     out.insert(out.begin() + 1, "3");
     EXPECT_EQ(Texts([&](DeviceContext& dc) { player.DrawDetailView({0, 0, 600, 20}, dc, kWhite); }), out);
+}
+
+// The panel is his card and, beside it, the badge whose round dial fills
+// from the bottom as far as his training has come; the skill's name is not
+// written.
+TEST_F(PlayerViews, TheTrainingDialFillsWithTheProgress) {
+    player.SetSkillTraining(3);
+    const Rect panel{0, 0, 400, 200};
+    // The card takes 300 by 100; the badge, a margin of 20 beside it, is 60
+    // square and its dial 10 in from each side.
+    const Rect dial{330, 10, 370, 50};
+    const struct {
+        int progress;
+        bool lowerFilled;
+        bool upperFilled;
+    } cases[] = {{0, false, false}, {100, true, false}, {CPlayer::kMaxSkillProgress, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        player.skillProgress = static_cast<uint8_t>(c.progress);
+        surface = Bitmap{600, 200, kBlack};
+        const std::vector<std::string> texts = Texts([&](DeviceContext& dc) { player.DrawSkillTrainingPanel(panel, dc, kWhite); });
+        const Point centre = dial.Center();
+        EXPECT_EQ(surface.GetPixel(centre.x, dial.bottom - dial.Height() / 4) == Rgb(240, 240, 240), c.lowerFilled);
+        EXPECT_EQ(surface.GetPixel(centre.x, dial.top + dial.Height() / 4) == Rgb(240, 240, 240), c.upperFilled);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), player.GetSkillInTrainingName()), 0);
+    }
+}
+
+// The lineup row prints his strength in the slot he holds (left back, not
+// his own) and at his own position, and keeps the latter as his playing
+// strength; a hidden strength reads "?" in both columns.
+TEST_F(PlayerViews, TheLineupRowPrintsBothStrengthsAndKeepsHisOwn) {
+    const float inSlot = player.StrengthFor(true);
+    const float own = player.StrengthFor(false);
+    ASSERT_NE(Format("%.1f", inSlot), Format("%.1f", own));
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden);
+        player.styleTraits = hidden ? CPlayer::kStrengthHidden : 0;
+        player.playingStrength = 0;
+        const std::vector<std::string> texts =
+            Texts([&](DeviceContext& dc) { player.DrawLineupRow({0, 0, 560, 20}, dc, 0, kWhite); });
+        const std::vector<std::string> expected = {player.GetDisplayName(false), hidden ? "?" : Format("%.1f", inSlot),
+                                                   hidden ? "?" : Format("%.1f", own)};
+        EXPECT_EQ(texts, expected);
+        EXPECT_FLOAT_EQ(player.playingStrength, own);
+    }
 }
 
 }  // namespace player_views_test

@@ -255,7 +255,7 @@ bool WriteSeasonEndEve(HeadlessGameWindow& game, const std::string& out) {
 bool WriteBeforeNextMatch(HeadlessGameWindow& game, bool away, const std::string& out) {
     const CTeam& club = *g_manager.club;
     for (int day = 0; day < kDayLimit; ++day) {
-        if (((club.flags & kTeamAwayMatch) != 0) == away && g_manager.daysToNextMatch > 0)
+        if (((club.flags & kTeamAwayMatch) != 0) == away && g_manager.daysToNextMatch >= 0)
             return WriteGame(game.View(), out);
         if (!game.RunDay())
             break;

@@ -70,8 +70,8 @@ TEST_F(CareerDlgTest, WithoutRowsEachListShowsThePastStationFromTheStartYear) {
     EXPECT_EQ(r.text, "clubs\n" + year + " past club\nnational teams\n" + year + " past national team");
 }
 
-// Eleven lines of which eight show: the arrows, the bar and the wheel move
-// the first shown line within 0-3.
+// Eleven lines of which eight show: the arrows, the bar and the wheel over
+// the list move the first shown line within 0-3.
 TEST_F(CareerDlgTest, TenPastClubsAndTheCurrentOneScrollFromZeroToThree) {
     TenPastClubs();
     struct Case {
@@ -100,6 +100,8 @@ TEST_F(CareerDlgTest, TenPastClubsAndTheCurrentOneScrollFromZeroToThree) {
         {"the wheel two down", [&] { Wheel(-2 * kWheelDelta, Clubs().area.Center()); }, 2},
         {"the wheel four down", [&] { Wheel(-4 * kWheelDelta, Clubs().area.Center()); }, 0},
         {"the wheel up at the top", [&] { Wheel(kWheelDelta, Clubs().area.Center()); }, 0},
+        {"the wheel over the bar", [&] { Wheel(-2 * kWheelDelta, Clubs().bar.Center()); }, 0},
+        {"the wheel over the down arrow", [&] { Wheel(-2 * kWheelDelta, Clubs().down.Center()); }, 0},
         {"the national teams' down arrow", [&] { Click(dlg.OverviewLayout().lists[kNationalTeams].down.Center()); }, 0},
     };
     for (const Case& c : cases) {

@@ -239,6 +239,38 @@ TEST_F(CoachingSkillUse, AClickedRowIsTheTarget) {
     EXPECT_EQ(dlg.Target(), club.squad[4].get());
 }
 
+// A click on a row below the last candidate selects no one, so "use skill"
+// does nothing until a player is chosen again.
+TEST_F(CoachingSkillUse, AnEmptyRowSelectsNoOne) {
+    const struct {
+        const char* what;
+        std::vector<size_t> rows;
+        int selected;
+        bool used;
+    } cases[] = {
+        {"the second player", {1}, 1, true},
+        {"an empty row after a player", {0, 3}, 3, false},
+        {"a player again after an empty row", {3, 0}, 0, true},
+    };
+    MakeClub(2);
+    const CCoachingSkill skill = PlayerSkill(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dlg fresh;
+        const auto click = [&fresh](auto rect) { return [&fresh, rect] { fresh.OnLButtonDown(0, rect(fresh.PaintedLayout()).Center()); }; };
+        for (const size_t row : c.rows)
+            Step(click([row](const CoachingSkillLayout& l) { return l.rows[row]; }));
+        Step(click([](const CoachingSkillLayout& l) { return l.use; }));
+        Step(click([](const CoachingSkillLayout& l) { return l.close; }));
+        WindowModalRunner onScreen(screen, windowless);
+        ModalRunner* previous = SetModalRunner(&onScreen);
+        EXPECT_EQ(fresh.Open(skill, club, "coaching skill use"), c.used);
+        SetModalRunner(previous);
+        EXPECT_EQ(fresh.Selected(), c.selected);
+        EXPECT_EQ(fresh.Target() != nullptr, c.used);
+    }
+}
+
 // Rule 1 chooses the player itself: a click on the list chooses nobody,
 // and "use skill" takes one of the candidates at random, named in the log.
 TEST_F(CoachingSkillUse, ARandomRuleChoosesACandidateAndSaysWhom) {

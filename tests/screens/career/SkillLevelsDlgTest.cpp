@@ -97,6 +97,7 @@ TEST_F(SkillLevelsDlgTest, TheDistributionKeepsEachGroupWithinItsBoundsAndTheSum
         EXPECT_EQ(dlg.PointsLeft(), c.left);
         EXPECT_TRUE(Shows(texts, "distribut skills"));
         EXPECT_TRUE(Shows(texts, "improved by 1 level"));
+        EXPECT_FALSE(Shows(texts, "coaching level")) << "the level stands without a label";
         EXPECT_TRUE(Shows(texts, c.line));
         EXPECT_EQ(g_manager.skillGroupPoints, c.stored);
         EXPECT_EQ(PointSum(), 18);

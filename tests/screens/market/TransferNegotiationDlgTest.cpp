@@ -98,6 +98,30 @@ TEST_F(TransferNegotiationDlgTest, ASignedOfferStartsARoundOfRaises) {
     EXPECT_EQ(game.runner.Records().front().title, "offer to " + dlg.player->GetDisplayName(false));
 }
 
+// A club that is out keeps only its status: its name, its manager and its
+// offer give way to dashes.
+TEST_F(TransferNegotiationDlgTest, AClubThatIsOutShowsDashesButForItsStatus) {
+    StartWithStamina(10000);
+    const CTeam& rival = game.LeagueClub(1);
+    std::vector<std::string> offering, out;
+    screen.AddStep([&] {
+        offering = PaintedTexts(dlg);
+        dlg.slots[1].offering = false;
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        const Rect row = dlg.PaintedLayout().SlotRow(1);
+        for (const TextRecord& t : dc.Texts())
+            if (row.Contains(t.rect.Center()))
+                out.push_back(t.utf8);
+    });
+    Queue({{Press::kClose, false}});
+    Buy();
+    EXPECT_TRUE(Shows(offering, rival.name));
+    std::vector<std::string> expected(TransferNegotiationLayout::kColumnCount, "--");
+    expected[TransferNegotiationLayout::kStatus] = "out";
+    EXPECT_EQ(out, expected);
+}
+
 TEST_F(TransferNegotiationDlgTest, ARefusedOfferGivesEveryClubMoreStamina) {
     game.runner.Script(ModalAnswer::Cancel());
     StartWithStamina(100);

@@ -5,6 +5,8 @@
 
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/market/TransferPlanDlg.h"
@@ -140,6 +142,28 @@ TEST_F(TransferPlanDlgTest, TabsAndHeadersChooseTheListAndItsOrder) {
     RunOnScreen([&] {
         EXPECT_EQ(dlg.Order().size(), 4u) << "the nation's list again";
         EXPECT_EQ(dlg.sortColumn, kPlanByStrength);
+    });
+}
+
+// Every text of a row stands centred in its column, the destination's
+// column at least as wide as the club's.
+TEST_F(TransferPlanDlgTest, TheRowsTextsAreCentredInTheirColumns) {
+    RunOnScreen([&] {
+        const TransferPlanLayout& l = dlg.PaintedLayout();
+        EXPECT_GE(l.headers[TransferPlanLayout::kColumns - 1].Width(), l.headers[TransferPlanLayout::kColumns - 2].Width());
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        int rowTexts = 0;
+        for (const TextRecord& t : dc.Texts()) {
+            if (t.rect.top < l.list.top || t.rect.bottom > l.list.bottom)
+                continue;
+            ++rowTexts;
+            SCOPED_TRACE(t.utf8);
+            EXPECT_EQ(t.format, TextCentred);
+        }
+        EXPECT_GE(rowTexts, 3 * 6);
+        EXPECT_TRUE(Shows(RecordedTexts(dc), leaving->firstName + " " + leaving->lastName));
+        EXPECT_TRUE(Shows(RecordedTexts(dc), "Club 1.1.2")) << "where he goes";
     });
 }
 

@@ -151,7 +151,8 @@ TEST_F(MatchOverviewDlgTest, BothPagesShowTheirRows) {
 
 // On the club page two clubs of one nation lie on its map; the page button
 // starts the line from the away club's town, one step a tick, until it
-// reaches the home club's; back on the strength page it stops.
+// reaches the home club's; back on the strength page it stops. The line is
+// drawn straight onto the dialog's picture: a repaint wipes it.
 TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     std::unique_ptr<CWorld> world = MakeSampleWorld();
     CWorld* const savedWorld = g_manager.world;
@@ -163,6 +164,7 @@ TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     m.match.away.team->mapPosition = 120 | 100 << 8;
     Point home, away, start, middle, end;
     int steps = 0;
+    Colour drawn = 0, repainted = 0;
     Press([this] { return dlg.PaintedLayout().page; });
     screen.AddStep([&] {
         home = dlg.HomeTown();
@@ -174,6 +176,11 @@ TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
         for (int tick = 1; tick < steps + 3; ++tick)
             dlg.OnTimer(CMatchOverviewDlg::kTravelTimer);
         end = dlg.TravelPoint();
+        const Point half{(home.x + away.x) / 2, (home.y + away.y) / 2};
+        drawn = dlg.Surface().GetPixel(half.x, half.y);
+        DeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        repainted = dlg.Surface().GetPixel(half.x, half.y);
     });
     Press([this] { return dlg.PaintedLayout().page; });
     Press([this] { return dlg.PaintedLayout().ok; });
@@ -190,6 +197,8 @@ TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     EXPECT_EQ(middle.y, away.y);
     EXPECT_EQ(end.x, home.x);
     EXPECT_EQ(end.y, home.y);
+    EXPECT_EQ(drawn, Rgb(196, 32, 32));
+    EXPECT_NE(repainted, drawn);
     EXPECT_TRUE(dlg.OnStrengthPage());
     EXPECT_EQ(dlg.TravelPoint().x, 0) << "the strength page stops the line";
 }

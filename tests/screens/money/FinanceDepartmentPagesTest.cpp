@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -295,6 +296,38 @@ TEST_F(FinanceDepartmentPagesTest, TheDivisionListsScroll) {
                     EXPECT_EQ(dlg.ListOffset(), m.offset);
                     EXPECT_FALSE(dlg.IsInvalid());
                 }
+            }});
+    }
+}
+
+// The youth list is written in the page's size; only a column whose text
+// would be cut is written smaller.
+TEST_F(FinanceDepartmentPagesTest, TheYouthListKeepsThePagesSizeWhereItFits) {
+    AddPlayers(Club().youth, 3, 10000);
+    const struct {
+        const char* what;
+        std::string name;
+        bool namesInPageSize;
+    } cases[] = {{"short names", "Player0", true}, {"a name too long for its column", std::string(18, 'W'), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Club().youth[0]->lastName = c.name;
+        Run(Dlg::kYouthPage, {[&] {
+                RecordingDeviceContext dc(&dlg.Surface());
+                dlg.OnPaint(dc);
+                const auto find = [&](const std::string& text) {
+                    const std::vector<TextRecord>& all = dc.Texts();
+                    const auto it = std::find_if(all.begin(), all.end(), [&](const TextRecord& t) { return t.utf8 == text; });
+                    EXPECT_NE(it, all.end()) << text;
+                    return it == all.end() ? TextRecord{} : *it;
+                };
+                const int page = find("-30000 €").font.tenthsOfPoint;  // the youth teams' cost on its bar
+                const TextRecord name = find("Young " + c.name);
+                EXPECT_EQ(find("name").font.tenthsOfPoint == page, c.namesInPageSize);
+                EXPECT_EQ(name.font.tenthsOfPoint, find("name").font.tenthsOfPoint);
+                EXPECT_EQ(find("age").font.tenthsOfPoint, page);
+                EXPECT_EQ(find("10000 €").font.tenthsOfPoint, page);
+                EXPECT_LE(TextInk(dc, name).Width(), name.rect.Width());
             }});
     }
 }

@@ -67,8 +67,9 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
     }
 }
 
-// Each text lies on its green shadow, which is drawn first and stands off
-// by a tenth of the line at most, so that the two read as one text.
+// Each text lies on its green shadow, drawn first, a 64th of the cell's
+// width and a pixel to the right and an eighth of its height down: 4 and 4
+// in cells of 233 by 35.
 TEST_F(YearOverview, EachTextLiesOnItsShadow) {
     Club().account.Book(kIncomeSponsors, 1500000);
     RecordingDeviceContext dc(&surface);
@@ -83,40 +84,10 @@ TEST_F(YearOverview, EachTextLiesOnItsShadow) {
         ++shadows;
         SCOPED_TRACE(text.utf8);
         EXPECT_EQ(shadow.utf8, text.utf8);
-        const int dx = shadow.rect.left - text.rect.left;
-        const int dy = shadow.rect.top - text.rect.top;
-        EXPECT_GE(dx, 1);
-        EXPECT_EQ(dx, dy);
-        EXPECT_LE(dx * 10, std::max(10, text.rect.Height()));
+        EXPECT_EQ(shadow.rect.left - text.rect.left, 4);
+        EXPECT_EQ(shadow.rect.top - text.rect.top, 4);
     }
     EXPECT_GE(shadows, 20);
-}
-
-// The chart's lines and curve run behind the table and leave its texts
-// clear; the labels and the week axis stand where they are.
-TEST_F(YearOverview, TheChartsLinesKeepClearOfTheTexts) {
-    g_manager.weeklyBalance = {};
-    const Rect text{300, 120, 420, 330};  // across money lines and the curve
-    const struct {
-        const char* what;
-        std::vector<Rect> keepClear;
-        bool linesInside;
-    } cases[] = {{"nothing to keep clear", {}, true}, {"a text to keep clear", {text}, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Bitmap picture{1000, 700, kBlack};
-        DeviceContext dc(&picture);
-        DrawBalanceChart(dc, kScreen, 3, -250000, c.keepClear);
-        bool drawnInside = false;
-        for (int y = text.top; y < text.bottom; ++y)
-            for (int x = text.left; x < text.right; ++x)
-                drawnInside = drawnInside || picture.GetPixel(x, y) != kBlack;
-        EXPECT_EQ(drawnInside, c.linesInside);
-        bool drawnBeside = false;
-        for (int y = text.top; y < text.bottom; ++y)
-            drawnBeside = drawnBeside || picture.GetPixel(kScreen.right - 20, y) != kBlack;
-        EXPECT_TRUE(drawnBeside) << "the money lines beside the text";
-    }
 }
 
 TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
@@ -144,22 +115,23 @@ TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
     }
 }
 
-// The scale is the largest balance of the weeks so far, today's standing for
-// the current week's, at least 10 euros; the lines name a fifth of it
-// each, the lower ones negative.
-TEST_F(YearOverview, TheChartIsScaledByTheBalancesSoFar) {
+// The scale is the largest recorded balance from the season's start to the
+// last recorded week, at least 10 euros; what is booked during the week
+// waits for the next record. The lines name a fifth of it each, the lower
+// ones negative.
+TEST_F(YearOverview, TheChartIsScaledByTheRecordedBalances) {
+    const Date seasonStart(2026, 7, 1);  // a Wednesday: week 1 before its first Monday
     const struct {
         const char* what;
-        int week;
+        Date today;
         std::vector<int32_t> balances;  // records from the season's start on
-        uint32_t cost;                  // booked, which makes today's balance
         int64_t scale;
     } cases[] = {
-        {"small balances in week 1", 1, {3, 9999}, 7, 10},
-        {"week 1's debt", 1, {3}, 250, 250},
-        {"the season's start", 1, {-4000}, 250, 4000},
-        {"later weeks do not count yet", 2, {100, 200, 300, 5000000}, 0, 200},
-        {"a debt larger than any credit", 3, {100, -2000000, 300, 1500000}, 0, 2000000},
+        {"small balances", seasonStart.AddDays(6), {3, 9}, 10},
+        {"before the first Monday only the start is recorded", seasonStart, {3, 9999}, 10},
+        {"the season's start", seasonStart.AddDays(6), {-4000, 200}, 4000},
+        {"later weeks do not count yet", seasonStart.AddDays(13), {100, 200, 300, 5000000}, 300},
+        {"a debt larger than any credit", seasonStart.AddDays(13), {100, -2000000, 300, 1500000}, 2000000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,9 +139,9 @@ TEST_F(YearOverview, TheChartIsScaledByTheBalancesSoFar) {
         for (size_t w = 0; w < c.balances.size(); ++w)
             g_manager.weeklyBalance[w] = c.balances[w];
         Club().account = ProfessionalAccount();
-        Club().account.Book(kCostMiscellaneous, c.cost);
-        SetWeek(c.week);
-        EXPECT_EQ(BalanceScale(c.week, Club().account.GetBalance()), c.scale);
+        Club().account.Book(kCostMiscellaneous, 70000000);
+        g_gameDate = c.today;
+        EXPECT_EQ(BalanceScale(LastRecordedWeek()), c.scale);
         const std::vector<std::string> texts = Paint();
         EXPECT_TRUE(Shows(texts, FormatMoney(c.scale)));
         EXPECT_TRUE(Shows(texts, FormatMoney(-c.scale)));

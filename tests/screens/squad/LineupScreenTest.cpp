@@ -56,6 +56,8 @@ TEST_F(LineupScreen, DropsFollowTheLineupRules) {
         {"into the defence, his offence place on the bench", 11, -1, 4, {}, true, {{4, 12}, {16, 12}}},
         {"into the defence with the bench full", 11, -1, 4, {{16, 15}, {17, 16}}, false, {}},
         {"onto an offence place with the bench full", 10, -1, 9, {{16, 15}, {17, 16}}, false, {}},
+        {"onto an offence place with the bench full, his free defence place stays", 10, -1, 9,
+         {{16, 15}, {17, 16}, {3, 0}}, true, {{3, 11}}},
         {"onto a bench place with the bench full", 10, -1, 15, {{16, 15}, {17, 16}}, false, {}},
         {"from the bench onto another bench place, the two swap", 8, 14, 15, {}, true, {{14, 10}, {15, 9}}},
         {"from the offence onto a bench place, the two swap", 2, 7, 14, {}, true, {{7, 9}, {14, 3}}},

@@ -33,7 +33,9 @@ CPlayer SamplePlayer() {
     p.height = 186;
     p.birthday = PackDate(Date(1990, 5, 7));
     p.nationality = 5;
-    p.characterTraits = CPlayer::TraitBit(kLeader) | CPlayer::TraitBit(kHothead) | 2;  // two olympic titles
+    // Two olympic titles in the low three bits; the two bits above them are
+    // no titles and no traits.
+    p.characterTraits = CPlayer::TraitBit(kLeader) | CPlayer::TraitBit(kHothead) | 0x18 | 2;
     p.SetSkillLevel(kSkillShotPower, 3);
     p.SetSkillLevel(kSkillJumping, kSkillDeficit);
     p.averageForm = 11.5f;

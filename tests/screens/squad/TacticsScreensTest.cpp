@@ -111,7 +111,7 @@ protected:
 // Which defenders may mark under each system: a defender dropped on the
 // attacker he faces marks him only where the system allows it.
 TEST_F(DefenceTacticsScreen, EachSystemLetsItsOwnDefendersMarkTheManTheyFace) {
-    const std::set<int> allowed[7] = {{}, {}, {6}, {2, 4}, {2, 4, 6}, {2, 4, 6}, {1, 2, 4, 5, 6}};
+    const std::set<int> allowed[7] = {{}, {}, {6}, {2, 4}, {2, 4, 6}, {2, 4, 6}, {1, 2, 3, 5, 6}};
     for (int system = 1; system <= 6; ++system) {
         for (int d = 1; d <= 6; ++d) {
             club.defenceSystem = static_cast<uint8_t>(system);
