@@ -123,6 +123,7 @@ bool ReadScrambledFile(const std::string& storedPath, std::vector<uint8_t>& stre
                        uint64_t maxBytes, const BlockCount& count) {
     std::optional<std::vector<uint8_t>> file = ReadWholeFile(ResolvePath(storedPath), maxBytes);
     const size_t blockBytes = wordCount * 4;
+    // The writer pads the last block; a file of part blocks is none of its.
     if (!file || file->size() % blockBytes != 0)
         return false;
     std::vector<uint8_t>& plain = *file;

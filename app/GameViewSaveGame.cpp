@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
@@ -21,6 +22,15 @@ constexpr uint32_t kProgressFlags = 0x1108;
 constexpr int kProgressIcon = 0;
 constexpr uint32_t kErrorFlags = 0x128;
 constexpr int kErrorIcon = 1;
+
+// A file that cannot be opened ends a load without a word. A listed name
+// that is no plain file (a folder, a pipe that would never end) is not
+// opened at all.
+bool CanOpenForReading(const std::string& storedPath) {
+    const std::filesystem::path path = ResolvePath(storedPath);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path, std::ios::binary).is_open();
+}
 
 // The progress window of a save or a load, shown while the work runs and
 // gone with this object.
@@ -88,13 +98,8 @@ bool CGameView::LoadGame() {
     if (!ChooseGameFile(false, file))
         return false;
     const std::string& shown = file.shownName;
-    // A listed name that is no plain file (a folder, a pipe that would never
-    // end) is not read; it is damaged as far as the player can tell.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(ResolvePath(file.storedPath), ec)) {
-        TellLoadFailed(shown);
+    if (!CanOpenForReading(file.storedPath))
         return false;
-    }
     LoadedGame game;
     const KeptWeekPlans weekPlans;
     {

@@ -199,7 +199,8 @@ void CSoundOptionsDlg::OnSearchFolder() {
 }
 
 // The first title that begins with the search text and goes on after it
-// comes to the top of the all-sounds pane, as far as the pane can scroll.
+// comes to the top of the all-sounds pane, as far as the pane can scroll:
+// a top row past the arrows' last would put the thumb below its strip.
 void CSoundOptionsDlg::OnSearchChange() {
     const std::string& text = searchText_.GetText();
     if (text.empty())

@@ -7,6 +7,8 @@
 
 CStartPictureDlg::~CStartPictureDlg() { Close(); }
 
+// The program has no built-in resources: the picture is a file of the
+// program folder.
 void CStartPictureDlg::Show() {
     LoadBitmapFromFile(kStartPicturePath, picture_);
     MoveWindow(Rect{0, 0, kStartPictureWidth, kStartPictureHeight});
@@ -20,7 +22,8 @@ void CStartPictureDlg::Show() {
 
 void CStartPictureDlg::StopTimer() { KillTimer(kTimerId); }
 
-// Only the picture's top-left part that fits the window, copied as it is.
+// Only the picture's top-left part that fits the window, copied as it is;
+// without the file the window stays black rather than show what was behind.
 void CStartPictureDlg::OnPaint(DeviceContext& dc) {
     dc.FillRect(ClientRect(), kBlack);
     if (!picture_.IsEmpty())

@@ -231,15 +231,16 @@ void WriteHistoryTexts(std::ofstream& out) {
 // table-rows R sort C step S boxes l,t,r,b l,t,r,b l,t,r,b toggle x,y": the
 // statistics screen's page, whether it shows the bookmarks alone and how
 // many the manager keeps, each list's selected and first entry and count,
-// the table's first row, scroll range, sort column and step, the list
+// the table's first row, scroll range and step (the ranked tables' sort
+// column), the list
 // boxes and the centre of the favourites toggle.
 void WriteStatistics(std::ofstream& out) {
     out << " statistics " << g_statisticsPage << " bookmark-mode " << (g_statisticsBookmarkMode ? 1 : 0)
         << " bookmarks " << g_manager.statisticsBookmarks.size() << " lists";
     for (const StatisticsSelection& s : g_statisticsSelections)
         out << ' ' << s.selected << ' ' << s.first << ' ' << s.count;
-    out << " table-top " << g_statisticsTableTop << " table-rows " << g_statisticsTableRows << " sort "
-        << g_statisticsSortColumn << " step " << g_statisticsStep << " boxes";
+    out << " table-top " << g_statisticsTableTop << " table-rows " << g_statisticsTableRows << " step "
+        << g_statisticsStep << " boxes";
     for (int list = 0; list < kStatisticsSelectionLists; ++list) {
         const Rect& r = g_screenButtonRects[static_cast<size_t>(kFirstSelectionList + list)];
         out << ' ' << r.left << ',' << r.top << ',' << r.right << ',' << r.bottom;

@@ -22,12 +22,13 @@ constexpr int64_t kKeyPlayed = 0x8000;
 constexpr int64_t kKeyWin = 0x20000;
 constexpr int64_t kKeyDraw = 0x10000;
 
-// The players' title counters: the national cup, the championship and the
-// world cup in their honours, the olympic tournament in the character
+// The players' title counters: both national cups, the championship and
+// the world cup in their honours, the olympic tournament in the character
 // traits' cup-title bits.
 void CountPlayerTitle(CPlayer& player, uint8_t kind) {
     switch (kind) {
         case kCupNational:
+        case kCupNationalSuper:
             CountUp(player.honours[kHonourNationalCups]);
             break;
         case kCupChampionship:

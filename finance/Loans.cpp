@@ -16,6 +16,8 @@ constexpr uint64_t kLeastInvestmentFeePerMille = 25;
 constexpr uint64_t kLoansMonthsPerYear = 12;
 constexpr uint64_t kLoansPerMille = 1000;
 
+// A term, rate or amount beyond its bits would spill into the next field
+// of the packed word.
 bool Fits(const FinanceTransaction& t) {
     return t.months >= 1 && t.months <= FinanceTransaction::kMostMonths && t.rate <= FinanceTransaction::kMostRate &&
            t.amount <= FinanceTransaction::kMostAmount;
@@ -40,9 +42,11 @@ uint32_t SortKey(uint32_t word) {
 }  // namespace
 
 bool CFinance::AddTransaction(const FinanceTransaction& t, const CLeague& league, CTeam& team, bool sort) {
+    // A 256th transaction would not fit the list's count byte in the file.
     if (!Fits(t) || transactions_.size() >= kMaxTransactions)
         return false;
-    // The word keeps whole hundreds; the capital moves by what is kept.
+    // The word keeps whole hundreds; the capital moves by what is kept, so
+    // that settling takes back exactly what was added.
     const FinanceTransaction kept = FinanceTransaction::Unpack(t.Pack());
     if (kept.loan) {
         int64_t loans = kept.amount;

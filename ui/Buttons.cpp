@@ -42,6 +42,7 @@ void DrawPushButton(const Rect& r, const std::string& text, Colour edge, DeviceC
 
 void DrawCushionButton(const Rect& r, const std::string& text, Colour c, DeviceContext& dc, int limit) {
     const int height = r.Height();
+    // The shading steps divide by half the height.
     if (height / 2 <= 0)
         return;
     KeepTools keep(dc);

@@ -36,11 +36,15 @@ bool IsSameDay(const Date& a, const Date& b) {
     return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
 
+// A weekend keeps its colour even on the game's date; only a weekday
+// marks today.
 RowColours ColoursWithoutEntry(const Date& date) {
+    const bool weekend = date.DayOfWeek() == Weekday::kSunday || date.DayOfWeek() == Weekday::kSaturday;
+    if (weekend)
+        return {g_skinColours[kWeekendColour], g_skinColours[kWhiteText]};
     if (IsSameDay(date, g_gameDate))
         return {g_skinColours[kTodayColour], g_skinColours[kBlackText]};
-    const bool weekend = date.DayOfWeek() == Weekday::kSunday || date.DayOfWeek() == Weekday::kSaturday;
-    return {g_skinColours[weekend ? kWeekendColour : kWorkdayColour], g_skinColours[kWhiteText]};
+    return {g_skinColours[kWorkdayColour], g_skinColours[kWhiteText]};
 }
 
 // A quarter circle from the side of a round cap to its top, in per mille of

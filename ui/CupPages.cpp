@@ -235,31 +235,49 @@ int MatchDayBlockRows(const CCup& cup, int round, int day, int fixtures) {
     return 1 + fixtures + std::max(kGapRows, rows + 2 - fixtures);
 }
 
+// The round page's blocks; the round's name goes to the title, which
+// stays empty for a cup without pages.
+std::vector<CupPageBlock> RoundPageBlocks(const CCup& cup, int round, std::string& title) {
+    std::vector<CupPageBlock> blocks;
+    title.clear();
+    if (!HasPages(cup))
+        return blocks;
+    round = ClampRound(cup, round);
+    title = cup.GetRoundName(round);
+    if (IsGroupRound(cup, round)) {
+        for (int g = 1; g <= cup.groups; ++g)
+            AddGroupTable(cup, round, g, false, blocks);
+        if (SecondStageDrawn(cup, round))
+            for (int g = 1; g <= StageGroups(cup, true); ++g)
+                AddGroupTable(cup, round, g, true, blocks);
+    } else {
+        const std::vector<uint16_t>& list = cup.drawnRounds[static_cast<size_t>(round - 1)];
+        for (size_t k = 0; k + 1 < list.size(); k += 2) {
+            const int home = list[k], away = list[k + 1];
+            blocks.push_back({kCupPairingRows, [&cup, round, home, away](DeviceContext& d, const Rect& box, int h) {
+                                  DrawPairing(cup, round, home, away, box, h, d);
+                              }});
+        }
+    }
+    return blocks;
+}
+
 }  // namespace
 
 void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                            DeviceContext& dc) const {
-    std::vector<CupPageBlock> blocks;
-    if (HasPages(*this)) {
-        round = ClampRound(*this, round);
-        blocks.push_back(CupHeading(GetRoundName(round)));
-        if (IsGroupRound(*this, round)) {
-            for (int g = 1; g <= groups; ++g)
-                AddGroupTable(*this, round, g, false, blocks);
-            if (SecondStageDrawn(*this, round))
-                for (int g = 1; g <= StageGroups(*this, true); ++g)
-                    AddGroupTable(*this, round, g, true, blocks);
-        } else {
-            const std::vector<uint16_t>& list = drawnRounds[static_cast<size_t>(round - 1)];
-            for (size_t k = 0; k + 1 < list.size(); k += 2) {
-                const int home = list[k], away = list[k + 1];
-                blocks.push_back({kCupPairingRows, [this, round, home, away](DeviceContext& d, const Rect& box, int h) {
-                                      DrawPairing(*this, round, home, away, box, h, d);
-                                  }});
-            }
-        }
-    }
+    std::string title;
+    std::vector<CupPageBlock> blocks = RoundPageBlocks(*this, round, title);
+    // Without a caption band of its own the page names its round in its
+    // first row.
+    if (!title.empty())
+        blocks.insert(blocks.begin(), CupHeading(title));
     DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
+}
+
+void CCup::DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, std::string& title,
+                           const Rect& r, DeviceContext& dc) const {
+    DrawCupPage(RoundPageBlocks(*this, round, title), visibleRows, firstRow, scrollRange, r, dc);
 }
 
 void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,

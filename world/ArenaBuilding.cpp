@@ -81,6 +81,8 @@ bool CArena::DowngradeBlock(int column, int row) {
 // of work all the same.
 uint32_t CArena::ConvertToSeats(int column, int row, int32_t inflationPermille) {
     const auto index = GridIndex(column, row);
+    // The field is never built on: seats there would be sold and counted, and
+    // the playing field would stand closed for weeks.
     if (!index || IsFieldBlock(column, row))
         return 0;
     const uint8_t kind = blockKinds_[*index];
@@ -92,7 +94,8 @@ uint32_t CArena::ConvertToSeats(int column, int row, int32_t inflationPermille) 
     return RaiseByPriceRise(PlacesOfBlockKind(newKind) * kSeatPricePerPlace, inflationPermille);
 }
 
-// New blocks are open and finished; callers close a new line through
+// New blocks take the fill byte as their state as well: open, with as many
+// weeks counting down as the byte holds; callers close a new line through
 // GetGridLineCost.
 bool CArena::AddGridLine(bool top, bool left, bool bottom, bool right, uint8_t fillKind) {
     FitListsToGrid();
@@ -104,28 +107,28 @@ bool CArena::AddGridLine(bool top, bool left, bool bottom, bool right, uint8_t f
             return false;
         rows_ += 0x01;
         blockKinds_.insert(blockKinds_.begin(), width, fillKind);
-        blockStates_.insert(blockStates_.begin(), width, 0);
+        blockStates_.insert(blockStates_.begin(), width, fillKind);
         break;
     case Side::kBottom:
         if (HighNibble(rows_) >= kMaxRowsHigh)
             return false;
         rows_ += 0x10;
         blockKinds_.insert(blockKinds_.end(), width, fillKind);
-        blockStates_.insert(blockStates_.end(), width, 0);
+        blockStates_.insert(blockStates_.end(), width, fillKind);
         break;
     case Side::kLeft:
         if (LowNibble(columns_) >= kMaxLinesBeforeField)
             return false;
         columns_ += 0x01;
         InsertColumn(blockKinds_, width, height, 0, fillKind);
-        InsertColumn(blockStates_, width, height, 0, 0);
+        InsertColumn(blockStates_, width, height, 0, fillKind);
         break;
     case Side::kRight:
         if (HighNibble(columns_) >= kMaxColumnsHigh)
             return false;
         columns_ += 0x10;
         InsertColumn(blockKinds_, width, height, width, fillKind);
-        InsertColumn(blockStates_, width, height, width, 0);
+        InsertColumn(blockStates_, width, height, width, fillKind);
         break;
     case Side::kNone:
         break;
@@ -175,13 +178,11 @@ bool CArena::RemoveGridLine(bool top, bool left, bool bottom, bool right) {
 uint32_t CArena::GetGridLineCost(bool top, bool bottom, bool left, bool right, bool close,
                                  int32_t inflationPermille) {
     const Side side = PickSide(top, left, bottom, right);
-    if (side == Side::kNone)
-        return 0;
     const int width = GetColumnCount();
     const int height = GetRowCount();
     const bool isRow = side == Side::kTop || side == Side::kBottom;
     const int blocks = isRow ? width : height;
-    if (close) {
+    if (close && side != Side::kNone) {
         const int line = (side == Side::kTop || side == Side::kLeft) ? 0 : (isRow ? height - 1 : width - 1);
         for (int i = 0; i < blocks; ++i) {
             const auto index = isRow ? GridIndex(i, line) : GridIndex(line, i);

@@ -228,6 +228,10 @@ public:
     // pairings of a round (clamped to the drawn rounds).
     void DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                          DeviceContext& dc) const;
+    // The same page for a caller with a caption band: the round's name goes
+    // to title instead of the page's first row ("" without a page).
+    void DrawGroupTables(int visibleRows, int& firstRow, int& scrollRange, int round, std::string& title,
+                         const Rect& r, DeviceContext& dc) const;
     // The round's fixtures and results, match day by match day.
     void DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int round, const Rect& r,
                        DeviceContext& dc) const;

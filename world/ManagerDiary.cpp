@@ -121,6 +121,8 @@ bool CManager::BookPlayerMeeting(int day, const CPlayer* player) {
     } else {
         uint8_t squadIndex = 0;
         const WorldRef team = GetPlayerRef(player, squadIndex, nation);
+        // A player in no squad would leave a talk that can never be held,
+        // blocking the day without a label.
         if (team == kRefNotFound)
             return false;
         head = DiaryHeadWord(DiaryKind::kOtherPlayerTalks, squadIndex, 1);

@@ -15,7 +15,8 @@ class CTeam;
 // The month the list shows, 1-12; the game keeps it and the weekly report
 // sets it to the game date's month.
 extern int g_shownMonth;
-// A stored month as the list may show it: a month outside 1-12 is July.
+// A stored month as the list may show it: a month outside 1-12, which would
+// name no month, is July.
 int ShownMonthOf(uint32_t stored);
 
 // The commitments' panel: three groups of four, shown two side by side

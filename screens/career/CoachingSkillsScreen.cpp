@@ -154,7 +154,9 @@ void DrawRowHeader(const Rect& header, int h, DeviceContext& dc) {
 }
 
 // The band, which the header's count stands on, holds the thumb while more
-// skills are held than the row shows; the cards from the first shown.
+// skills are held than the row shows; the cards from the first shown. The
+// band is filled on every paint before the count is written, so that it
+// never covers the count.
 void DrawSkillRow(DeviceContext& dc) {
     const Rect& list = g_screenListRect;
     const Rect& band = SkillButton(kSkillRowBand);

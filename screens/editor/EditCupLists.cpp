@@ -213,7 +213,8 @@ void CEditCupDlg::ChangePoints() {
     const std::optional<int> typed = EnterNumber(*entry);
     if (!typed)
         return;
-    // A number beyond the entry's byte stops at its end.
+    // A number beyond the entry's byte stops at its end rather than wrap
+    // round to a small one.
     *entry = static_cast<uint8_t>(std::clamp(*typed, 0, kMaxPoints));
     FillPoints();
 }

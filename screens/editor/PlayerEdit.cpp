@@ -1,5 +1,6 @@
 // A player's record shown in and taken from the editor's dialog.
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Date.h"
 #include "screens/editor/EditPlayerDlg.h"
@@ -80,7 +81,9 @@ void CPlayer::FillDialog(CEditPlayerDlg& dlg) const {
 
 void CPlayer::TakeDialog(const CEditPlayerDlg& dlg) {
     contractFlags = static_cast<uint8_t>((contractFlags & ~kProfessional) | (dlg.professional ? kProfessional : 0));
-    strengthOffset = static_cast<int8_t>(std::clamp(dlg.strengthOffset, kMinStrengthOffset, kMaxStrengthOffset));
+    // The editor keeps any offset its byte holds (a new game brings it into
+    // range); an entry beyond the byte stops at its end rather than wrap.
+    strengthOffset = static_cast<int8_t>(std::clamp(dlg.strengthOffset, INT8_MIN, INT8_MAX));
     popularityHealth = static_cast<uint8_t>((dlg.international ? kInternational : 0) |
                                             (dlg.formerInternational ? kFormerInternational : 0) |
                                             (dlg.formerCaptain ? kFormerCaptain : 0) |

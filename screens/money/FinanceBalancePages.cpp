@@ -14,12 +14,13 @@
 
 namespace {
 
-// The boxes stand one under the other, each a third of the page above the
-// close picture.
+// The boxes stand one under the other, each a third of the page less a
+// strip at its foot.
 constexpr int kBalanceBoxes = 3;
+constexpr int kBalanceFoot = 60;
 
 Rect BoxOf(const Rect& content, int box) {
-    const int height = (content.Height() - CFinanceDetailDlg::kCloseInset) / kBalanceBoxes;
+    const int height = (content.Height() - kBalanceFoot) / kBalanceBoxes;
     const int w = content.Width();
     return {content.left + w / 32, content.top + box * height, content.right - w / 32, content.top + (box + 1) * height};
 }

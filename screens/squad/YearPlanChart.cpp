@@ -20,6 +20,7 @@ constexpr int kYearChartTicks = 4;
 constexpr int kMarginParts = 15;
 constexpr int kFontUnits = 4;
 constexpr int kGridLine = 2;
+constexpr int kValueTickParts = 4;  // of the margin
 constexpr std::array<int, kYearChartTicks> kValueLabels = {100, 75, 50, 25};
 
 struct Plot {
@@ -50,16 +51,19 @@ void DrawWeekTicks(DeviceContext& dc, const Plot& plot, int currentWeek) {
                 TextLeft | TextVCenter | TextSingleLine | TextNoClip);
 }
 
+// Each value has a short tick left of the axis and its label left of that.
 void DrawValueTicks(DeviceContext& dc, const Plot& plot) {
     const int cell = plot.Height() / kYearChartTicks;
+    const int tickLeft = plot.Left() - plot.m / kValueTickParts;
     // The margin left of the axis is about as wide as "100" is in the
     // chart's font: the labels take a size at which the widest fits.
     const Font font = dc.CurrentFont();
-    FittingTenths(dc, {Format("%d", kValueLabels[0])}, plot.Left() - plot.box.left, font.tenthsOfPoint);
+    FittingTenths(dc, {Format("%d", kValueLabels[0])}, tickLeft - plot.box.left, font.tenthsOfPoint);
     for (int i = 0; i < kYearChartTicks; ++i) {
         const int y = plot.box.top + plot.m + i * cell;
         dc.DrawText(Format("%d", kValueLabels[static_cast<size_t>(i)]),
-                    {plot.box.left, y - cell / 2, plot.Left(), y + cell / 2}, TextCentred);
+                    {plot.box.left, y - cell / 2, tickLeft, y + cell / 2}, TextCentred);
+        YearChartLine(dc, {tickLeft, y}, {plot.Left(), y});
         dc.FillRect({plot.Left(), y, plot.box.right - plot.m, y + kGridLine}, g_skinColours[kYearChartLineColour]);
     }
     dc.SelectFont(font);

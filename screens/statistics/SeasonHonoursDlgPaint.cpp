@@ -124,13 +124,12 @@ void CSeasonHonoursDlg::DrawNationalTitles(DeviceContext& dc) const {
     DrawTeam(dc, *honours_.cupWinner, l.cupWinnerBand, l.cupWinnerBand, l.cupWinnerCrest);
 }
 
-// The team's band shades from the other edge than the headings'.
+// The team's band shades from the other edge than the headings'. Only the
+// names under the cards mark the user's team; a title's holder stands plain.
 void CSeasonHonoursDlg::DrawTeam(DeviceContext& dc, const CTeam& team, const Rect& band, const Rect& name,
                                  const Rect& crest) const {
     HonoursBand(dc, band, kHonoursBandColour, false);
-    dc.SetTextColour(HonoursTextColour(IsShownAsUsers(team)));
     dc.DrawText(team.name, name, TextCentred);
-    dc.SetTextColour(Skin(kTextColour));
     Bitmap picture;
     const Size size = team.GetCrestBitmap(picture);
     const StretchMode old = dc.SetStretchMode(StretchMode::Filtered);

@@ -236,22 +236,25 @@ void FillGroupPage(ListFiller& f, const char* const (&groups)[G], const char* co
 }
 
 // The cup's round that the step names, the step kept within the drawn
-// rounds; the cup's name is the caption.
+// rounds; the round page's caption is the round's name, the match days
+// have none.
 std::string DrawCupRound(const CCup& cup, bool matchDays, DeviceContext& dc) {
     g_statisticsStep = std::clamp(g_statisticsStep, 0, std::max(static_cast<int>(cup.drawnRounds.size()) - 1, 0));
     const int round = g_statisticsStep + 1;
+    std::string title;
     if (matchDays)
         cup.DrawMatchDays(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, round, g_screenListRect,
                           dc);
     else
-        cup.DrawGroupTables(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, round,
+        cup.DrawGroupTables(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, round, title,
                             g_screenListRect, dc);
-    return cup.name;
+    return title;
 }
 
 // A nation's play-offs shown as one run of rounds: the step picks the
 // competition whose rounds hold it and the round within it; a step past
-// them all goes back to the first round of the first.
+// them all goes back to the first round of the first. The round's caption
+// names the competition after it.
 std::string DrawNationPlayoffs(const CNation& nation, DeviceContext& dc) {
     if (nation.cups.size() <= kNationCupsBeforePlayoffs)
         return {};
@@ -269,9 +272,10 @@ std::string DrawNationPlayoffs(const CNation& nation, DeviceContext& dc) {
     }
     if (!found)
         g_statisticsStep = 0;
-    shown->DrawGroupTables(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, round + 1,
+    std::string title;
+    shown->DrawGroupTables(kStatisticsTableRows, g_statisticsTableTop, g_statisticsTableRows, round + 1, title,
                            g_screenListRect, dc);
-    return std::string(g_worldStatPageNames[kRecentPlayoffs - kRecentChampionships]) + " - " + shown->name;
+    return title + " - " + shown->name;
 }
 
 // A world-wide top-20 page; page -1 ranks the players of one nation.
@@ -331,7 +335,7 @@ std::string DrawTeamsContent(DeviceContext& dc) {
     if (!g_statisticsTeam || page.count == 0)
         return {};
     g_statisticsTeam->DrawPlayerStatistics(&page.selected, &kStatisticsTableRows, &g_statisticsTableTop,
-                                           &g_statisticsSortColumn, &g_statisticsTableRows, g_screenListRect, dc);
+                                           &g_statisticsStep, &g_statisticsTableRows, g_screenListRect, dc);
     return g_statisticsTeam->name;
 }
 
@@ -402,9 +406,9 @@ std::string DrawStatisticsPageContent(CTeam& team, DeviceContext& dc) {
         std::string title;
         if (finance)
             league->DrawFinanceRankings(Selected(0), kStatisticsTableRows, g_statisticsTableTop,
-                                        g_statisticsSortColumn, g_statisticsTableRows, title, g_screenListRect, dc);
+                                        g_statisticsStep, g_statisticsTableRows, title, g_screenListRect, dc);
         else
-            league->DrawStatistics(Selected(2), kStatisticsTableRows, g_statisticsTableTop, g_statisticsSortColumn,
+            league->DrawStatistics(Selected(2), kStatisticsTableRows, g_statisticsTableTop, g_statisticsStep,
                                    g_statisticsTableRows, title, g_screenListRect, dc);
         team.ValidateLineup();
         return title;

@@ -342,7 +342,7 @@ bool OnTableHeader(Point p) {
     const int column = SortColumnAt(p);
     if (column < 0)
         return false;
-    g_statisticsSortColumn = column;
+    g_statisticsStep = column;
     return true;
 }
 

@@ -9,7 +9,6 @@ std::array<std::vector<std::string>, kStatisticsSelectionLists> g_statisticsEntr
 int g_statisticsPage = 0;
 const CTeam* g_statisticsTeam = nullptr;
 int g_statisticsTableTop = 0;
-int g_statisticsSortColumn = 0;
 int g_statisticsTableRows = 0;
 int g_statisticsStep = 0;
 std::string g_statisticsCaption;
@@ -22,7 +21,6 @@ void ResetStatisticsSelections() {
     g_statisticsPage = 0;
     g_statisticsTeam = nullptr;
     g_statisticsTableTop = 0;
-    g_statisticsSortColumn = 0;
     g_statisticsTableRows = 0;
     g_statisticsStep = 0;
     g_statisticsCaption.clear();

@@ -38,10 +38,11 @@ extern int g_statisticsPage;
 constexpr int kStatisticsTableRows = 20;
 extern const CTeam* g_statisticsTeam;
 extern int g_statisticsTableTop;
-extern int g_statisticsSortColumn;
 extern int g_statisticsTableRows;
 // The page's second position, moved by the step button below the table: the
-// round of a competition, or the round over a nation's play-offs.
+// round of a competition, the round over a nation's play-offs, the fee of
+// a ranking, or the sort column of the ranked tables, whose headings set it
+// too. Each page's drawer bounds it.
 extern int g_statisticsStep;
 // The caption of the table last drawn; empty when none was.
 extern std::string g_statisticsCaption;

@@ -26,7 +26,7 @@ page() { field statistics 0; }
 # Field $2 (0 selected, 1 first, 2 count) of list $1.
 list() { field lists $(($1 * 3 + $2)); }
 table_rows() { field table-rows 0; }
-sort_column() { field sort 0; }
+sort_column() { field step 0; }
 bookmarks() { field bookmarks 0; }
 # The point in the heading row of the table over unit $1.
 table_heading() {

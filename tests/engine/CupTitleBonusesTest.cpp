@@ -2,6 +2,7 @@
 
 #include "world/Cup.h"
 #include "world/Finance.h"
+#include "world/Player.h"
 #include "world/Team.h"
 
 namespace cup_title_bonuses_test {
@@ -49,6 +50,41 @@ TEST(CupTitleBonuses, TheWinnerOfAClubsCupPaysItsStaffOnce) {
         ASSERT_EQ(cup.ranking.front(), &winner);
         EXPECT_EQ(winner.account.GetFigure(kCostEmployees), c.paid ? kCoachTitleBonus + kManagerTitleBonus : 0u);
         EXPECT_EQ(loser.account.GetFigure(kCostEmployees), 0u);
+    }
+}
+
+// Every player of a cup winner's squad counts the title where his record
+// keeps it: both national cups as national cup wins, the championship and
+// the world cup in their nibbles, the olympic tournament in the traits.
+// The continent credits its club cups itself; play-offs count nothing.
+TEST(CupTitleBonuses, TheWinnersPlayersCountTheirTitle) {
+    struct Case {
+        uint8_t kind;
+        uint8_t nationalCups;
+        uint8_t tournaments;
+        uint32_t olympicTitles;
+    };
+    const Case cases[] = {{kCupNational, 1, 0, 0},      {kCupNationalSuper, 1, 0, 0}, {kCupChampionship, 0, 0x10, 0},
+                          {kCupWorldCup, 0, 0x01, 0},   {kCupOlympia, 0, 0, 1},       {kCupContinental, 0, 0, 0},
+                          {kCupContinentalSuper, 0, 0, 0}, {kCupPlayoff, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.kind});
+        CTeam winner, loser;
+        winner.squad.push_back(std::make_unique<CPlayer>());
+        winner.squad.push_back(std::make_unique<CPlayer>());
+        loser.squad.push_back(std::make_unique<CPlayer>());
+        CCup cup(c.kind);
+        cup.roundCount = 1;
+        cup.participants = {&winner, &loser};
+        cup.drawnRounds = {{0, 1}};
+        ASSERT_TRUE(cup.FinishCup());
+        ASSERT_EQ(cup.ranking.front(), &winner);
+        for (const auto& player : winner.squad) {
+            EXPECT_EQ(player->honours[kHonourNationalCups], c.nationalCups);
+            EXPECT_EQ(player->honours[kHonourTournaments], c.tournaments);
+            EXPECT_EQ(player->characterTraits & CPlayer::kOlympicTitles, c.olympicTitles);
+        }
+        EXPECT_EQ(loser.squad.front()->honours[kHonourNationalCups], 0);
     }
 }
 

@@ -209,15 +209,17 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     EXPECT_EQ(WorldChecksum(*world), checksum);
     EXPECT_EQ(g_manager.club, club);
     fs::remove(SavePath("huge"));
-    // A listed name that is no plain file is not read (a pipe would never
-    // end), and it gets the same box: it once ended the load without a word.
+    // A listed name that is no plain file is not opened (a pipe would never
+    // end): like a file that cannot be opened, it ends the load without a
+    // box, the game untouched.
     ASSERT_EQ(mkfifo(SavePath("pipe").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", SavePath("device"));
     for (const char* name : {"pipe", "device"}) {
         game_.Boxes().ClearRecords();
         EXPECT_FALSE(Load(name)) << name;
-        EXPECT_TRUE(LastBoxWas("save-game couldn't be loaded")) << name;
+        EXPECT_TRUE(LastBoxWas("load game")) << name;
         EXPECT_EQ(&game_.View().World(), world);
+        EXPECT_EQ(WorldChecksum(*world), checksum) << name;
         fs::remove(SavePath(name));
     }
     // A name the browser does not list is no choice: nothing is said.

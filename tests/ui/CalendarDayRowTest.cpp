@@ -83,12 +83,13 @@ TEST_F(CalendarDayRow, EachWeekdayFitsTheColumnOfANarrowRow) {
         ADD_FAILURE() << DescribeCutText(cut);
 }
 
-TEST_F(CalendarDayRow, TodayStandsOutEvenOnAWeekend) {
+// Today on a weekend without an entry is drawn as any weekend day.
+TEST_F(CalendarDayRow, AWeekendKeepsItsColourOnTheGameDate) {
     g_gameDate = Date(2024, 9, 14);
     DrawCalendarDayRow(dc, kRow, g_gameDate);
-    EXPECT_EQ(picture.GetPixel(kMiddle.x, kMiddle.y), Darken(g_skinColours[48], 1));
+    EXPECT_EQ(picture.GetPixel(kMiddle.x, kMiddle.y), Darken(g_skinColours[47], 1));
     ASSERT_EQ(dc.Texts().size(), 2u);
-    EXPECT_EQ(dc.Texts()[0].colour, g_skinColours[8]);
+    EXPECT_EQ(dc.Texts()[0].colour, g_skinColours[7]);
 }
 
 TEST_F(CalendarDayRow, TheBadgeIsRoundedAndDarkestAtItsEdge) {

@@ -45,7 +45,7 @@ TEST(ArenaFile, FieldOrder) {
     a.AddGridLine(false, true, false, false, kSeatsSmall);
     a.UpgradeBlock(0, 0, 0);
     const std::vector<uint8_t> expected = {
-        12, 0x83, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // states
+        12, 0x87, 0, 0, 0, 4, 0, 0, 0, 4, 0, 0, 0,  // states: the new column's fill, one upgraded
         3, 0,                                      // score board, reserved byte
         12, 5, 0, 0, 0, 4, 0, 0, 0, 4, 2, 2, 2,    // kinds
         0x31, 0x30,                                // columns, rows

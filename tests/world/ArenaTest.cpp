@@ -184,9 +184,14 @@ TEST(Arena, GridLinesOnEverySide) {
         CArena a;
         ASSERT_TRUE(a.AddGridLine(c.top, c.left, c.bottom, c.right, kStandingSmall));
         EXPECT_EQ(a.GetBlockKinds(), c.kinds);
-        // New blocks are open and finished: they count at once.
+        // New blocks are open, so they count at once, and carry the fill
+        // byte as their weeks left.
         EXPECT_EQ(a.GetCapacity(), 450u);
+        EXPECT_EQ(a.GetLongestBuildTime(), kStandingSmall);
+        EXPECT_EQ(a.CountPlacesUnderConstruction(false), 150u);
+        a.CountDownConstruction();
         EXPECT_EQ(a.GetLongestBuildTime(), 0);
+        EXPECT_EQ(a.GetCapacity(), 450u);
         ASSERT_TRUE(a.RemoveGridLine(c.top, c.left, c.bottom, c.right));
         EXPECT_EQ(a.GetBlockKinds(), CArena().GetBlockKinds());
     }
@@ -251,7 +256,20 @@ TEST(Arena, GridLineCostClosesTheOutermostLine) {
     CArena wide;
     wide.AddGridLine(false, false, false, true, kBlockEmpty);
     EXPECT_EQ(wide.GetGridLineCost(true, false, false, false, false, 0), 4u * 40800);
-    EXPECT_EQ(wide.GetGridLineCost(false, false, false, false, true, 0), 0u);
+    // Without a side the line is counted as a column and nothing closes.
+    EXPECT_EQ(wide.GetGridLineCost(false, false, false, false, true, 0), 3u * 40800);
+    EXPECT_EQ(wide.GetLongestBuildTime(), 0);
+}
+
+// A line added and closed at once is closed for its 24 weeks on top of the
+// weeks its fill byte brought.
+TEST(Arena, ANewLineClosedAtOnceAddsItsWeeks) {
+    CArena a;
+    ASSERT_TRUE(a.AddGridLine(true, false, false, false, kSeatsMiddle));
+    a.GetGridLineCost(true, false, false, false, true, 0);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(a.GetBlockState(i), 0x80 + kSeatsMiddle + 24) << i;
+    EXPECT_EQ(a.GetCapacity(), 300u);
 }
 
 TEST(Arena, ScoreBoardUpgrades) {

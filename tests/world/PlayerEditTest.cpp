@@ -111,6 +111,30 @@ TEST(PlayerEdit, OkStoresTheEditedValues) {
     EXPECT_EQ(p.birthday, 0x07C60203u);
 }
 
+// The offset is kept as its signed byte holds it, beyond the game's own
+// range too; an entry past the byte stops at its end; so does the number.
+TEST(PlayerEdit, OffsetAndNumberKeepWhatTheirByteHolds) {
+    struct Case {
+        int offset;
+        int number;
+        int8_t storedOffset;
+        uint8_t storedNumber;
+    };
+    const Case cases[] = {{40, 12, 40, 12}, {-90, 255, -90, 255}, {200, 300, 127, 255}, {-200, -1, -128, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        CPlayer p = MakeFullPlayer();
+        ScriptedEditPlayerDlg dlg;
+        dlg.edit = [&c](CEditPlayerDlg& d) {
+            d.strengthOffset = c.offset;
+            d.number = c.number;
+        };
+        ASSERT_TRUE(p.EditInDialog(dlg));
+        EXPECT_EQ(p.strengthOffset, c.storedOffset);
+        EXPECT_EQ(p.number, c.storedNumber);
+    }
+}
+
 TEST(PlayerEdit, GoalkeeperTakesTheGoalkeeperSkills) {
     CPlayer p;
     ScriptedEditPlayerDlg dlg;

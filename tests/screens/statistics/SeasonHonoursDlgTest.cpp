@@ -12,6 +12,7 @@
 #include "screens/statistics/SeasonHonoursDlg.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "ui/PaintSettings.h"
 #include "world/DummyPlayer.h"
 #include "world/GameDate.h"
 #include "world/NoClubTeam.h"
@@ -85,6 +86,26 @@ TEST_F(SeasonHonoursDlgTest, ItShowsTheHonoursOfTheUsersNationAndLeague) {
     for (const std::string& text : expected)
         EXPECT_TRUE(Shows(texts, text)) << text;
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "player of the year"), 2);
+}
+
+// The user's club is the national player of the year's, the champion and
+// the cup winner: its name under the card takes the highlight colour, its
+// titles stand in the text colour like any other club's.
+TEST_F(SeasonHonoursDlgTest, OnlyTheCardsNameMarksTheUsersClub) {
+    honours.nationalPlayer = Squad(0, 0)[0].get();
+    honours.cupWinner = honours.champion;
+    std::vector<Colour> colours;
+    RunWith([&] {
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        for (const TextRecord& t : dc.Texts())
+            if (t.utf8 == "Club 1.1.1")
+                colours.push_back(t.colour);
+    });
+    const Colour highlight = Skin(17);
+    const Colour text = Skin(kTextColour);
+    ASSERT_NE(highlight, text);
+    EXPECT_EQ(colours, (std::vector<Colour>{highlight, text, text}));
 }
 
 // An honour nobody won shows the placeholder; the goals are his own, 0.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -103,6 +104,14 @@ protected:
         bool redraw = true;
         return User().OnScreenLButtonDown(p, kScreenStatistics, &redraw);
     }
+    // The cup takes place with its first round drawn: the user's club
+    // against the second club of his league.
+    void DrawFirstRound(CCup& cup) {
+        const auto& clubs = g_manager.league->clubs;
+        cup.takesPlace = 1;
+        cup.participants = {clubs[0].get(), clubs[1].get()};
+        cup.drawnRounds = {{0, 1}};
+    }
 
     CWorld world;
 };
@@ -174,8 +183,11 @@ TEST_F(StatisticsPages, EntriesTakeTheColoursOfWhatTheyAre) {
     EXPECT_EQ(greyed, 1);
 }
 
-// The play-offs "Up" (two rounds) and "Down" (one) as one run of rounds.
+// The play-offs "Up" (two rounds, the first drawn) and "Down" (one, not
+// drawn) as one run of rounds: the caption is the round page's, the
+// competition's name after it.
 TEST_F(StatisticsPages, TheStepButtonWalksTheNationsPlayoffs) {
+    DrawFirstRound(*world.continents[0]->nations[0]->cups[2]);
     Show(kStatisticsRecentPage, kRecentPlayoffs, 0, 0);
     PaintedTexts();
     struct Case {
@@ -184,22 +196,41 @@ TEST_F(StatisticsPages, TheStepButtonWalksTheNationsPlayoffs) {
         const char* caption;
     };
     const Case cases[] = {
-        {kStepBack, 0, "promotion and relegation matches - Up"},
-        {kStepOn, 1, "promotion and relegation matches - Up"},
-        {kStepOn, 2, "promotion and relegation matches - Down"},
-        {kStepBack, 1, "promotion and relegation matches - Up"},
-        {kStepOn, 2, "promotion and relegation matches - Down"},
-        {kStepOn, 0, "promotion and relegation matches - Up"},  // past them all: back to the first
+        {kStepBack, 0, "1. round - Up"},
+        {kStepOn, 1, "1. round - Up"},  // the second round is not drawn yet
+        {kStepOn, 2, " - Down"},
+        {kStepBack, 1, "1. round - Up"},
+        {kStepOn, 2, " - Down"},
+        {kStepOn, 0, "1. round - Up"},  // past them all: back to the first
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(Click(c.p));
-        const std::vector<std::string> texts = PaintedTexts(false);
+        PaintedTexts(false);
         EXPECT_EQ(g_statisticsStep, c.step) << c.caption;
-        EXPECT_TRUE(Shows(texts, c.caption)) << c.step;
+        EXPECT_EQ(g_statisticsCaption, c.caption) << c.step;
     }
     // A nation with its cup and super cup alone shows nothing.
     g_statisticsSelections[2].selected = 1;
-    EXPECT_FALSE(ShowsPart(PaintedTexts(false), "promotion and relegation matches -"));
+    PaintedTexts(false);
+    EXPECT_EQ(g_statisticsCaption, "");
+}
+
+// A cup's round page names its round in the caption band, and only there;
+// its match days have no caption.
+TEST_F(StatisticsPages, ACupsRoundPageIsCaptionedWithTheRound) {
+    CCup& cup = *world.continents[0]->nations[0]->cups[0];
+    cup.roundCount = 3;
+    DrawFirstRound(cup);
+    struct Case {
+        int page;
+        std::string caption;
+    };
+    for (const Case& c : {Case{kStatisticsCompetitionsPage, "1/4 final"}, Case{kStatisticsCupMatchDaysPage, ""}}) {
+        Show(c.page, 0, 0, 0);
+        const std::vector<std::string> texts = PaintedTexts();
+        EXPECT_EQ(g_statisticsCaption, c.caption) << c.page;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "1/4 final"), c.caption.empty() ? 0 : 1) << c.page;
+    }
 }
 
 // A bookmark or a selection past the lists of a smaller world.
@@ -320,10 +351,39 @@ TEST_F(StatisticsPages, ASortableHeadingChoosesTheSortColumn) {
     };
     for (const Case& c : cases) {
         Show(c.page, c.list0, 0, c.list2);
-        g_statisticsSortColumn = 0;
+        g_statisticsStep = 0;
         PaintedTexts();
         EXPECT_EQ(Click(c.p), c.acts) << c.page << " " << c.list0 << " " << c.list2;
-        EXPECT_EQ(g_statisticsSortColumn, c.sort) << c.page << " " << c.list0 << " " << c.list2;
+        EXPECT_EQ(g_statisticsStep, c.sort) << c.page << " " << c.list0 << " " << c.list2;
+    }
+}
+
+// On the ranked tables the step button's halves step the sort column as
+// their headings set it; each table keeps it within its columns.
+TEST_F(StatisticsPages, TheStepButtonStepsTheSortColumnOfTheRankedTables) {
+    struct Case {
+        int page;
+        int list0;
+        int list2;
+        std::vector<int> sorts;  // after back, on, on, on, back
+    };
+    const Case cases[] = {
+        {kStatisticsLeaguesPage, 0, 3, {0, 1, 2, 2, 1}},   // fairness: three columns
+        {kStatisticsLeaguesPage, 0, 0, {0, 0, 0, 0, 0}},   // team overview: one
+        {kStatisticsFinancePage, 6, 0, {0, 1, 2, 3, 2}},   // cost structure: four shares
+        {kStatisticsTeamsPage, 0, 3, {0, 1, 2, 3, 2}},     // player's values
+    };
+    for (const Case& c : cases) {
+        Show(c.page, c.list0, 0, c.list2);
+        g_statisticsStep = 0;
+        PaintedTexts();
+        std::vector<int> sorts;
+        for (Point p : {kStepBack, kStepOn, kStepOn, kStepOn, kStepBack}) {
+            EXPECT_TRUE(Click(p));
+            PaintedTexts(false);
+            sorts.push_back(g_statisticsStep);
+        }
+        EXPECT_EQ(sorts, c.sorts) << c.page << " " << c.list0 << " " << c.list2;
     }
 }
 

@@ -217,14 +217,14 @@ TEST_F(StatisticsScreen, ClicksMoveTheListsAndTheTableAndRankByAHeader) {
         g_statisticsSelections[1].selected = c.before.selected1;
         g_statisticsSelections[1].first = c.before.first1;
         g_statisticsTableTop = c.before.top;
-        g_statisticsSortColumn = c.before.sort;
+        g_statisticsStep = c.before.sort;
         bool redraw = true;
         EXPECT_TRUE(User().OnScreenLButtonDown(c.p, kScreenStatistics, &redraw)) << c.what;
         EXPECT_FALSE(redraw) << c.what;
         EXPECT_EQ(g_statisticsSelections[1].selected, c.after.selected1) << c.what;
         EXPECT_EQ(g_statisticsSelections[1].first, c.after.first1) << c.what;
         EXPECT_EQ(g_statisticsTableTop, c.after.top) << c.what;
-        EXPECT_EQ(g_statisticsSortColumn, c.after.sort) << c.what;
+        EXPECT_EQ(g_statisticsStep, c.after.sort) << c.what;
         EXPECT_EQ(g_statisticsPage, kStatisticsTeamsPage) << c.what;
     }
     bool redraw = false;

@@ -100,8 +100,10 @@ void AddCupPages(HeadlessGameWindow& game, const CCup& cup, const char* name, co
                                 (cup.*draw)(kPageRows, first, total, round, r, dc);
                             })});
     };
-    shot("round", "round", &CCup::DrawGroupTables);
-    shot("match days", "match-days", &CCup::DrawMatchDays);
+    // The round page as the match screens show it, its round in its first row.
+    using CupPage = void (CCup::*)(int, int&, int&, int, const Rect&, DeviceContext&) const;
+    shot("round", "round", CupPage{&CCup::DrawGroupTables});
+    shot("match days", "match-days", CupPage{&CCup::DrawMatchDays});
     if (cup.groupRound != 0)
         pictures.push_back({std::string(name) + ", group phase", std::string(file) + "-group-phase",
                             OverScreenArea(game, [&](const Rect& r, DeviceContext& dc) {

@@ -30,7 +30,6 @@ public:
         g_statisticsSelections = selections_;
         g_statisticsPage = page_;
         g_statisticsTableTop = top_;
-        g_statisticsSortColumn = sort_;
         g_statisticsStep = step_;
         g_statisticsBookmarkMode = bookmarks_;
     }
@@ -41,7 +40,6 @@ private:
     decltype(g_statisticsSelections) selections_ = g_statisticsSelections;
     int page_ = g_statisticsPage;
     int top_ = g_statisticsTableTop;
-    int sort_ = g_statisticsSortColumn;
     int step_ = g_statisticsStep;
     bool bookmarks_ = g_statisticsBookmarkMode;
 };
@@ -81,7 +79,6 @@ void Select(int page, int list0, int list1, int list2) {
     g_statisticsSelections[1].selected = list1;
     g_statisticsSelections[2].selected = list2;
     g_statisticsTableTop = 0;
-    g_statisticsSortColumn = 0;
     g_statisticsStep = 0;
 }
 
