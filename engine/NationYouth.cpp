@@ -28,6 +28,11 @@ constexpr int kYouthBaseHeight = 170;
 constexpr int kWomensHeightLess = 10;
 constexpr int kHeightSpread = 40;
 constexpr int kHealthTypes = 4;
+// Now and then a very big talent of some strength turns out divine.
+constexpr int kDivineFromTalent = 3;
+constexpr int kDivineTalent = 4;
+constexpr int kDivineMinStrength = 4;
+constexpr int kDivineChance = 328;  // in 32768
 
 bool IsBack(int position) { return position >= kRightBack && position <= kLeftBack; }
 
@@ -162,6 +167,8 @@ bool CNation::CreateYouthPlayer(CTeam& club, uint32_t youthSpending) {
                                      DrawHeightSpread());
     DrawYouthTraits(*p, s);
     p->contractFlags &= static_cast<uint8_t>(~CPlayer::kProfessional);
+    if (talent == kDivineFromTalent && strength >= kDivineMinStrength && Rand() < kDivineChance)
+        p->strengthTalent = static_cast<uint8_t>(strength << 4 | kDivineTalent);
 
     club.youth.push_back(std::move(p));
     return true;

@@ -78,19 +78,6 @@ private:
     std::vector<const CPlayer*> players_;
 };
 
-// The strongest class first, the search's order kept within a class. The
-// lists are short: an insertion sort, which needs no room of its own.
-void SortByStrength(std::vector<CPlayer*>& players) {
-    for (size_t i = 1; i < players.size(); ++i) {
-        CPlayer* const player = players[i];
-        const int strength = player->GetStrengthClass();
-        size_t j = i;
-        for (; j > 0 && players[j - 1]->GetStrengthClass() < strength; --j)
-            players[j] = players[j - 1];
-        players[j] = player;
-    }
-}
-
 // A search's round: the less urgent the position, the more it looks at
 // players whose contracts end; rounds take turns between listed players
 // and all players.
@@ -159,7 +146,7 @@ private:
             PutAside(player);
             return true;
         });
-        SortByStrength(candidates_);
+        SortPlayerList(candidates_);
         return candidates_;
     }
 

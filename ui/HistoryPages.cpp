@@ -364,6 +364,7 @@ void CHistory::DrawTables(int category, int page, int visibleRows, int& firstRow
     const int rows = static_cast<int>(std::min(shape.Rows(table), kMostRows));
     RankingRowStyle style;
     style.medals = category <= kTeamGroup;
+    style.headingBand = false;
     if (category == kNationGroup || category == kContinentGroup)
         style.block = static_cast<int>(std::min(shape.Block(table), kMostRows));
     const HistoryColumns& columns = kColumns[static_cast<size_t>(table)];

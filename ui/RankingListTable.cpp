@@ -349,8 +349,10 @@ Rect TrendBar(const Rect& cell, uint32_t key) {
 void DrawRankingTable(DeviceContext& dc, const Rect& area, int category, int list, const Ranking& ranking,
                       int sortChoice, int visibleRows, int& firstRow, int& totalRows) {
     const Layout& layout = LayoutOf(category, list);
+    RankingRowStyle style;
+    style.headingBand = false;
     DrawRankingRows(
-        dc, area, visibleRows, kRankingSlots, firstRow, totalRows, RankingRowStyle{},
+        dc, area, visibleRows, kRankingSlots, firstRow, totalRows, style,
         [&](const Rect& row) {
             ForEachCell(layout, row, [&](const RankingListTableColumn& c, const Rect& cell) {
                 const bool chosen = (c.kind == kBenchFee && sortChoice == kBenchAdmission) ||

@@ -52,7 +52,8 @@ void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int e
         const Rect row{area.left, top, area.right, top + rowHeight};
         const int colour = style.plain || r % 2 == 1 ? kOddRowColour : kEvenRowColour;
         const bool blockStart = style.block > 0 && r > 0 && (r - 1) % style.block == 0;
-        FillGradientRect(row, blockStart ? kBlockStartColour : Skin(colour), false, kShadeLimit, dc);
+        if (r != firstRow || style.headingBand)
+            FillGradientRect(row, blockStart ? kBlockStartColour : Skin(colour), false, kShadeLimit, dc);
         dc.SetTextColour(Skin(kTextColour));
         if (r == firstRow) {
             heading(row);

@@ -14,6 +14,9 @@ struct RankingRowStyle {
     bool plain = false;  // every row in the box colour, not alternating
     bool medals = true;  // the first unit of places 1-3 in their colours
     int block = 0;       // entries of a block, whose first row stands out (0: none)
+    // The heading row banded under its cushions too; without, what is left
+    // of the width right of the last unit keeps what lay there.
+    bool headingBand = true;
 };
 
 // The cell from the left edge of unit `from` to the right edge of unit

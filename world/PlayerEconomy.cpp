@@ -238,7 +238,8 @@ int CPlayer::GetDevelopmentTrend() const { return GetDevelopmentTrend(GetAge());
 
 int CPlayer::GetDevelopmentTrend(int age) const {
     const int strength = GetStrengthClass();
-    const int talent = std::min(GetTalent(), kMaxTalent);
+    // A divine talent (4) grows up to class 12: only the talent table stops at 3.
+    const int talent = GetTalent();
     int d = AgeTrend(age);
     d += static_cast<int>((static_cast<double>(averageForm) - 10) * 70);
     if (averageGrade != 0)

@@ -457,6 +457,9 @@ int GetSeasonDayIndex(const Date& date);
 int SeasonDaySlot(int dayIndex, int slotCount);
 // A regular position for a generated player, weighted as real squads are.
 uint8_t DrawRandomPosition();
+// Strongest first by strength class, all classes from 10 up alike, the
+// list's order kept among equals; players of class 0 stay, at the end.
+void SortPlayerList(std::vector<CPlayer*>& players);
 // A club's short name: up to three words, short words whole, long words by
 // their first letter; an empty word between two blanks counts as a word.
 std::string MakeShorthand(const std::string& clubName);

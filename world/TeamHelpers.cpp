@@ -4,6 +4,7 @@
 #include "platform/Date.h"
 #include "platform/Random.h"
 #include "world/GameDate.h"
+#include "world/Player.h"
 #include "world/Team.h"
 #include "world/Vocabulary.h"
 
@@ -12,8 +13,13 @@ namespace {
 // Cumulative shares in percent of the positions among generated players.
 constexpr std::array<int, kPositionCount> kPositionShares = {14, 7, 7, 18, 18, 18, 18};
 
+// The strength order's first bucket, which the classes above it share.
+constexpr int kTopStrengthBucket = 10;
+
 constexpr size_t kMaxShorthandWords = 3;
 constexpr size_t kShortWordLength = 2;
+
+int StrengthBucket(const CPlayer& player) { return std::min(player.GetStrengthClass(), kTopStrengthBucket); }
 
 }  // namespace
 
@@ -39,6 +45,20 @@ uint8_t DrawRandomPosition() {
             return static_cast<uint8_t>(p);
     }
     return kCentreBack;
+}
+
+// The computer clubs sort short lists many times a week: an insertion sort,
+// which keeps the order among equals and needs no room of its own. A player
+// of class 0, whom no bucket takes, is not dropped: he comes last.
+void SortPlayerList(std::vector<CPlayer*>& players) {
+    for (size_t i = 1; i < players.size(); ++i) {
+        CPlayer* const player = players[i];
+        const int bucket = StrengthBucket(*player);
+        size_t j = i;
+        for (; j > 0 && StrengthBucket(*players[j - 1]) < bucket; --j)
+            players[j] = players[j - 1];
+        players[j] = player;
+    }
 }
 
 // Every blank ends a word, so two blanks in a row make an empty word that

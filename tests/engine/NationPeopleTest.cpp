@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 #include "engine/GeneratedPeople.h"
 #include "engine/NameTables.h"
@@ -91,9 +94,12 @@ YouthSummary CheckYouthPlayers(uint32_t spending) {
         EXPECT_EQ(PackDate(UnpackDate(p.birthday)), p.birthday);
         const int talent = p.GetTalent();
         const int strength = p.GetStrengthClass();
-        EXPECT_LE(talent, 3);  // the record's talent runs 0-3
+        EXPECT_LE(talent, 4);
         EXPECT_GE(strength, 1);
-        EXPECT_LE(strength, talent * 2 + 4);
+        EXPECT_LE(strength, std::min(talent, 3) * 2 + 4);
+        if (talent == 4) {
+            EXPECT_GE(strength, 4);
+        }
         EXPECT_FALSE(p.IsProfessional());
         EXPECT_EQ(p.nationality, 17);
         const int position = p.GetPosition();
@@ -138,6 +144,48 @@ TEST_F(NationPeople, YouthPlayersWithinTheirRanges) {
     EXPECT_EQ(none.meanTalent, 0);
     EXPECT_LT(modest.meanTalent, rich.meanTalent);
     EXPECT_LT(none.meanStrength, rich.meanStrength);
+}
+
+// The draw that ended the making of a youth player from `seed`: the one
+// before the draws that follow the making.
+int LastDrawOfMaking(uint32_t seed, const std::array<int, 3>& following) {
+    SeedRandom(seed);
+    std::vector<int> draws;
+    for (int i = 0; i < 2000; ++i) {
+        draws.push_back(Rand());
+        const size_t n = draws.size();
+        if (n > 3 && std::equal(following.begin(), following.end(), draws.end() - 3))
+            return draws[n - 4];
+    }
+    return -1;
+}
+
+// A talent-3 youth of strength 4 or more becomes talent 4 by one last draw
+// below 328 of 32768; a rich youth team brings forth talent 3 every time.
+TEST_F(NationPeople, AVeryBigTalentTurnsDivineByTheLastDraw) {
+    CNation n;
+    CTeam club;
+    int divine = 0;
+    int chances = 0;
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        SeedRandom(seed);
+        ASSERT_TRUE(n.CreateYouthPlayer(club, 2000000));
+        const CPlayer& p = *club.youth.back();
+        const std::array<int, 3> following = {Rand(), Rand(), Rand()};
+        const int talent = p.GetTalent();
+        ASSERT_GE(talent, 3) << seed;
+        if (p.GetStrengthClass() < 4) {
+            EXPECT_EQ(talent, 3) << seed;
+            continue;
+        }
+        ++chances;
+        divine += talent == 4;
+        const int last = LastDrawOfMaking(seed, following);
+        ASSERT_GE(last, 0) << seed;
+        EXPECT_EQ(talent == 4, last < 328) << seed;
+    }
+    EXPECT_GT(chances, 500);
+    EXPECT_GT(divine, 0);
 }
 
 // Women's first names and heights 10 cm lower.

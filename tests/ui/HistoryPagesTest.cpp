@@ -295,6 +295,27 @@ TEST(HistoryPages, ColumnsLieOnSixteenSlotsOfTheWidth) {
     }
 }
 
+// The heading is cushions on the slots alone: what lies right of the
+// sixteenth slot stays as it was, while the rows' bands run across the
+// whole width.
+TEST(HistoryPages, TheHeadingLeavesWhatLiesBeyondTheSlots) {
+    constexpr Rect kWide{0, 0, 810, 400};  // slots of 50, 10 pixels over
+    constexpr int kRowHeight = 20;
+    constexpr Colour kUnder = Rgb(1, 2, 3);
+    const CHistory h = TwoSeasons();
+    Bitmap surface(kWide.Width(), kWide.Height());
+    DeviceContext dc(&surface);
+    dc.FillRect(kWide, kUnder);
+    int first = 0, total = 0;
+    std::string title;
+    h.DrawTables(kPlayerGroup, 1, kRows, first, total, title, kWide, dc);
+    for (int x : {800, 809}) {
+        EXPECT_EQ(surface.GetPixel(x, kRowHeight / 2), kUnder) << x;
+        EXPECT_NE(surface.GetPixel(x, kRowHeight + kRowHeight / 2), kUnder) << x;
+    }
+    EXPECT_NE(surface.GetPixel(799, kRowHeight / 2), kUnder);
+}
+
 TEST(HistoryPages, NoPageOutsideTheGroups) {
     const CHistory h;
     for (const auto& [category, page] : {std::pair{-1, 0}, std::pair{5, 0}, std::pair{0, 7}, std::pair{4, 2}}) {

@@ -317,4 +317,22 @@ TEST_F(RankingLists, ColumnsLieOnSixteenGridColumnsOfTheWidth) {
     }
 }
 
+// The heading is cushions on the grid alone: what lies right of the
+// sixteenth grid column stays as it was, while the ranked rows' bands run
+// across the whole width.
+TEST_F(RankingLists, TheHeadingLeavesWhatLiesBeyondTheGrid) {
+    constexpr Rect kWide{0, 0, 810, 420};  // grid columns of 50, 10 pixels over
+    constexpr int kRowHeight = 21;
+    constexpr Colour kUnder = Rgb(1, 2, 3);
+    Bitmap surface(kWide.Width(), kWide.Height());
+    RecordingDeviceContext dc(&surface);
+    dc.FillRect(kWide, kUnder);
+    world.DrawRankingLists(kRankTeams, kRankPoorestClubs, kRows, first, sortChoice, total, title, kWide, dc);
+    for (int x : {800, 809}) {
+        EXPECT_EQ(surface.GetPixel(x, kRowHeight / 2), kUnder) << x;
+        EXPECT_NE(surface.GetPixel(x, kRowHeight + kRowHeight / 2), kUnder) << x;
+    }
+    EXPECT_NE(surface.GetPixel(799, kRowHeight / 2), kUnder);
+}
+
 }  // namespace ranking_lists_test

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "platform/Date.h"
 #include "platform/Random.h"
+#include "world/Player.h"
 #include "world/Team.h"
 
 namespace team_helpers_test {
@@ -51,6 +53,39 @@ TEST(DrawRandomPosition, FollowsTheCumulativeShares) {
             ++expected;
         SeedRandom(seed);
         EXPECT_EQ(DrawRandomPosition(), expected) << "draw " << r;
+    }
+}
+
+// Buckets of strength class, strongest first, 10 to 15 sharing the first;
+// within a bucket the list's order stays; class 0 has no bucket and ends
+// the list. Cases give the classes of the list and the indices of the
+// players in the sorted list.
+TEST(SortPlayerList, BucketsOfStrengthClassStrongestFirst) {
+    struct Case {
+        std::vector<int> classes;
+        std::vector<size_t> sorted;
+    };
+    const Case cases[] = {
+        {{10, 15, 11, 10, 13}, {0, 1, 2, 3, 4}},
+        {{9, 12, 10}, {1, 2, 0}},
+        {{3, 9, 3, 14, 1, 10, 3}, {3, 5, 1, 0, 2, 6, 4}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, {8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {{0, 5, 0, 1}, {1, 3, 0, 2}},
+        {{0}, {0}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CPlayer> players(c.classes.size());
+        std::vector<CPlayer*> list;
+        for (size_t i = 0; i < players.size(); ++i) {
+            players[i].strengthTalent = static_cast<uint8_t>(c.classes[i] << 4 | 2);
+            list.push_back(&players[i]);
+        }
+        SortPlayerList(list);
+        std::vector<size_t> sorted;
+        for (const CPlayer* p : list)
+            sorted.push_back(static_cast<size_t>(p - players.data()));
+        EXPECT_EQ(sorted, c.sorted) << ::testing::PrintToString(c.classes);
     }
 }
 
