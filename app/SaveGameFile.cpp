@@ -7,6 +7,7 @@
 #include "app/BlockScrambler.h"
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
+#include "platform/PartialFiles.h"
 #include "platform/Path.h"
 #include "world/Manager.h"
 #include "world/World.h"
