@@ -7,7 +7,6 @@
 #include "app/BlockScrambler.h"
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
-#include "platform/PartialFiles.h"
 #include "platform/Path.h"
 #include "world/Manager.h"
 #include "world/World.h"
@@ -149,7 +148,6 @@ bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progr
 // under that name is the newest save; the file it was written as is not.
 void FinishAutosave() {
     std::error_code ec;
-    std::filesystem::remove(ResolvePath(std::string(kFreshAutosavePath) + kPartialFileSuffix), ec);
     if (std::filesystem::is_regular_file(ResolvePath(kFreshAutosavePath), ec))
         RotateAutosaves();
 }
