@@ -8,6 +8,7 @@
 #include "app/SoundOptionsDlg.h"
 #include "screens/shell/ChangeValueDlg.h"
 #include "screens/money/LoanDlg.h"
+#include "screens/shell/FileBrowserDlg.h"
 #include "screens/career/CoachingSkillDlg.h"
 #include "screens/editor/EditContinentDlg.h"
 #include "screens/editor/EditCupDlg.h"
@@ -286,6 +287,19 @@ void WriteNationInfo(std::ostream& out, const ModalDialog* shown) {
         << list.x << ',' << list.y << " nation-ok " << ok.x << ',' << ok.y;
 }
 
+// "browser-ok x,y": while the file browser runs, the centre on the screen
+// of its OK picture, which asks before a file is written over (Enter does
+// not); else "-".
+void WriteFileBrowser(std::ostream& out, const ModalDialog* shown) {
+    const auto* dlg = dynamic_cast<const CFileBrowserDlg*>(shown);
+    if (!dlg) {
+        out << " browser-ok -";
+        return;
+    }
+    const Point ok = dlg->ClientToScreen(dlg->PaintedLayout().ok.Center());
+    out << " browser-ok " << ok.x << ',' << ok.y;
+}
+
 // "sound-ok x,y sound-cancel x,y sound-transfer x,y sound-row x,y
 // sound-remove x,y sound-playlist N": while the sound options run, the
 // centres on the screen of the OK and cancel pictures, of "transfer all"
@@ -506,6 +520,7 @@ void WriteDialogWords(std::ostream& out, const ModalDialog* shown) {
     WriteHospital(out, shown);
     WriteGameOptions(out, shown);
     WriteNationInfo(out, shown);
+    WriteFileBrowser(out, shown);
     WriteSoundOptions(out, shown);
     WriteWorldEditor(out, shown);
     WriteTeamEditor(out, shown);

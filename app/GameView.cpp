@@ -5,6 +5,7 @@
 
 #include "app/ConfigFile.h"
 #include "app/Highscore.h"
+#include "app/LeftoverFiles.h"
 #include "app/MainWindowState.h"
 #include "app/SaveGameFile.h"
 #include "app/SavingFailed.h"
@@ -65,7 +66,7 @@ CGameView::~CGameView() {
 // picture, the options file and the highscore are passed over; the rest of
 // the start-up still runs, so the start screen comes up either way. The
 // dialogs' skin comes first: the boxes about the world are painted ones.
-// An automatic save that a kill cut short is finished before the player
+// What a kill in the middle of a write left is tidied before the player
 // can look for it.
 void CGameView::StartUp() {
     ClearGame();
@@ -81,7 +82,7 @@ void CGameView::StartUp() {
             ToggleWorldFile();
         }
     }
-    FinishAutosave();
+    TidyLeftoverFiles(worldFolder_, worldFileName_);
     LoadSkin();
     // The font configuration looks at every installed font the first time
     // it is asked for one: asked now, no paint of the game waits for it.

@@ -148,7 +148,6 @@ bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progr
 // under that name is the newest save; the file it was written as is not.
 void FinishAutosave() {
     std::error_code ec;
-    std::filesystem::remove(ResolvePath(std::string(kFreshAutosavePath) + kPartialFileSuffix), ec);
     if (std::filesystem::is_regular_file(ResolvePath(kFreshAutosavePath), ec))
         RotateAutosaves();
 }

@@ -71,9 +71,9 @@ bool ReadSaveFile(const std::string& storedPath, std::vector<uint8_t>& stream, c
 // one, and the older one goes. The new file is whole before anything moves.
 bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progress);
 // What an automatic save cut off between its steps left behind: a new file
-// that is whole takes its place as the newest save, and one that was cut
-// while it was written goes. Done at start-up and before every automatic
-// save.
+// that is whole takes its place as the newest save. Done at start-up, where
+// one cut while it was written goes too (LeftoverFiles.h), and before every
+// automatic save, whose write replaces such a one.
 void FinishAutosave();
 
 // Whether the Monday that began this season week saves the game itself, by

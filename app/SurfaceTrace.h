@@ -59,8 +59,8 @@ public:
     // career dialog, CareerDialogTrace.h) property-digits D ...
     // property-amount A property-selected S property-value V property-bar L T
     // R B property-buttons x,y ... hospital-lines x,y ... hospital-visit x,y A
-    // sound-ok x,y sound-cancel x,y sound-transfer x,y sound-row x,y
-    // sound-remove x,y sound-playlist N
+    // browser-ok x,y sound-ok x,y sound-cancel x,y sound-transfer x,y
+    // sound-row x,y sound-remove x,y sound-playlist N
     // news N C T engagements B ...
     // groups S T calendar M commitment-cards x,y x,y variant-buttons x,y x,y
     // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
@@ -92,7 +92,8 @@ public:
     // and the centres of its five buttons, else "-"; while the hospital
     // runs, the centres of its ten lines (-1,-1 for a line without a
     // patient), of its "visit player" button and whether a visit is allowed
-    // (1) or the button grey (0), else "-" for each; while the sound
+    // (1) or the button grey (0), else "-" for each; while the file
+    // browser runs, the centre of its OK picture, else "-"; while the sound
     // options run, the centres of their OK and cancel pictures, "transfer
     // all", the playlist's first row and the remove button and the titles
     // in the playlist, else "-" for each; the news lines,

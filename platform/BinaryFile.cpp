@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/PartialFiles.h"
 #include "platform/Path.h"
 #include "platform/WholeFile.h"
 
@@ -204,8 +205,9 @@ std::unique_ptr<DiskFile> DiskFile::OpenRead(const std::string& storedPath, uint
 }
 
 std::unique_ptr<DiskFile> DiskFile::OpenWrite(const std::string& storedPath) {
-    const std::string path = ResolvePath(storedPath).string();
-    const std::string temp = path + kPartialFileSuffix;
+    const std::filesystem::path target = ResolvePath(storedPath);
+    const std::string path = target.string();
+    const std::string temp = (target.parent_path() / PartialFileName(target.filename().string())).string();
     // Whatever an earlier write left under the temporary name goes first, a
     // link among it, so that the write cannot be led to another file; the
     // new one is made afresh and never through a link.

@@ -86,8 +86,9 @@ private:
 // from memory, where thousands of small reads cost nothing. A file longer
 // than the longest of its kind is opened failed, without a byte held: every
 // read of it fails, so its reader refuses it as it refuses a damaged file.
-// Writing goes to a file beside the target that replaces it only on Commit,
-// so a failed save never leaves a half-written file in place of a good one.
+// Writing goes to a file beside the target (PartialFiles.h) that replaces it
+// only on Commit, so a failed save never leaves a half-written file in place
+// of a good one.
 class DiskFile : public BinaryFile {
 public:
     // Null when there is no readable file.
@@ -114,9 +115,6 @@ private:
     std::vector<uint8_t> contents_;  // the file read
     size_t readPos_ = 0;
 };
-
-// What a written file is called beside its target until it is whole.
-constexpr const char* kPartialFileSuffix = ".part";
 
 // Moves a file onto another name (stored paths), replacing what was there,
 // and makes the move last on disk. False when the file could not be moved.

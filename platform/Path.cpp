@@ -25,19 +25,20 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The entry of dir whose stored name is name without regard to case; name
-// in UTF-8 when there is none.
+// The entry of dir whose stored name is name: the very entry it names when
+// there is one, else one whose stored name differs only in capitals; the
+// name on the disk when there is none.
 std::string FindEntry(const fs::path& dir, const std::string& name) {
-    const std::string utf8 = Cp1252ToUtf8(name);
+    const std::string disk = DiskName(name);
     std::error_code ec;
-    if (fs::exists(dir / utf8, ec))
-        return utf8;
+    if (fs::exists(fs::symlink_status(dir / disk, ec)))
+        return disk;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (SameIgnoringCase(StoredName(entry), name))
             return entry;
     }
-    return utf8;
+    return disk;
 }
 
 std::vector<std::string> SplitComponents(const std::string& path) {
@@ -69,10 +70,6 @@ fs::path ResolvePath(const std::string& storedPath) {
             result /= FindEntry(result, part);
     }
     return result;
-}
-
-std::string StoredName(const std::string& diskName) {
-    return IsUtf8(diskName) ? Utf8ToCp1252(diskName) : diskName;
 }
 
 std::string ToStoredPath(const fs::path& path, bool folder) {

@@ -8,13 +8,20 @@
 // or from the root of the disk when they begin with a separator
 // ("\home\anna\Music\", "/home/anna/Music/"). ResolvePath maps them onto
 // the file system: "\" becomes "/", each existing component is found without
-// regard to case, the rest is kept as given.
+// regard to case (its very own name first), the rest is kept as given.
 std::filesystem::path ResolvePath(const std::string& storedPath);
-// The name of a file or folder on the disk as the game stores and shows it:
-// a UTF-8 name in code page 1252, and a name that is not UTF-8 (as a system
-// that writes its names in Latin-1 or code page 1252 leaves them) byte for
-// byte. ResolvePath finds an entry by this name.
+// The name of a file or folder on the disk as the game stores and shows it,
+// in code page 1252: each character of a UTF-8 name that the code page
+// has as itself, and every other byte as "%" and two hexadecimal digits
+// (a byte that is no UTF-8, as a system writing Latin-1 leaves it, each
+// byte of a character the code page lacks, a backslash, a control
+// character, and a "%" that would read as such an escape). Each name on
+// the disk has a stored name of its own, without a path separator, and
+// ResolvePath finds that very entry by it.
 std::string StoredName(const std::string& diskName);
+// The name on the disk that a stored name stands for, the inverse of
+// StoredName; a name the player typed becomes UTF-8.
+std::string DiskName(const std::string& storedName);
 // The stored path of a place on the disk: relative to the program folder
 // when it lies inside it, else from the root; a folder's ends with "\".
 std::string ToStoredPath(const std::filesystem::path& path, bool folder);

@@ -36,14 +36,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-char FromCodePoint(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100))
-        return static_cast<char>(cp);
-    for (size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == cp)
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
+// The smallest code point of each length of UTF-8, 2 to 4 bytes: a smaller
+// one spelled longer is an overlong form, which would smuggle in a slash,
+// a point or a NUL under another spelling.
+constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+constexpr char32_t kFirstSurrogate = 0xD800;
+constexpr char32_t kLastSurrogate = 0xDFFF;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+size_t LengthOfLead(unsigned char b) { return b < 0x80 ? 1 : b < 0xC0 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF8 ? 4 : 0; }
 
 }  // namespace
 
@@ -72,34 +73,48 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     return out;
 }
 
+std::optional<Utf8Char> DecodeUtf8Char(std::string_view bytes, size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const size_t length = LengthOfLead(lead);
+    if (length == 0 || at + length > bytes.size())
+        return std::nullopt;
+    char32_t cp = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < kSmallestOfLength[length] || (cp >= kFirstSurrogate && cp <= kLastSurrogate) || cp > kLastCodePoint)
+        return std::nullopt;
+    return Utf8Char{cp, length};
+}
+
 bool IsUtf8(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        // 0xC0 and 0xC1 would only spell a character of one byte in two;
-        // nothing lies beyond 0xF4.
-        const size_t len = b < 0x80 ? 1 : b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
-        if (len == 0 || i + len > bytes.size())
+        const std::optional<Utf8Char> c = DecodeUtf8Char(bytes, i);
+        if (!c)
             return false;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += len;
+        i += c->length;
     }
     return true;
+}
+
+std::optional<char> Cp1252Char(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100))
+        return static_cast<char>(cp);
+    for (size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == cp)
+            return static_cast<char>(0x80 + i);
+    return std::nullopt;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
     std::string out;
     for (size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        if (i + len > utf8.size())
-            len = utf8.size() - i;
-        char32_t cp = len == 1 ? b : b & (0xFF >> (len + 1));
-        for (size_t k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out += FromCodePoint(cp);
-        i += len;
+        const std::optional<Utf8Char> c = DecodeUtf8Char(utf8, i);
+        out += c ? Cp1252Char(c->codePoint).value_or('?') : '?';
+        i += c ? c->length : 1;
     }
     return out;
 }

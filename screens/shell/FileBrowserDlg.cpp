@@ -41,10 +41,10 @@ void TellRefusedName(const std::string& name) {
 
 }  // namespace
 
-void SortByFirstCharacter(std::vector<std::string>& names) {
-    auto first = [](const std::string& s) { return s.empty() ? 0 : static_cast<unsigned char>(s[0]); };
-    std::stable_sort(names.begin(), names.end(),
-                     [&](const std::string& a, const std::string& b) { return first(a) < first(b); });
+void SortByFirstCharacter(std::vector<FoundFile>& files) {
+    auto first = [](const FoundFile& f) { return f.title.empty() ? 0 : static_cast<unsigned char>(f.title[0]); };
+    std::stable_sort(files.begin(), files.end(),
+                     [&](const FoundFile& a, const FoundFile& b) { return first(a) < first(b); });
 }
 
 CFileBrowserDlg::CFileBrowserDlg() { controls_.Add(nameLine_); }
@@ -80,24 +80,28 @@ bool CFileBrowserDlg::Open(FileBrowserMode mode, const std::string& extension, c
 // one character goes with the dot entries a file search brings.
 void CFileBrowserDlg::BuildList() {
     entries_.clear();
+    entryNames_.clear();
     folderCount_ = 0;
     if (walksFolders) {
         const fs::path shown = ResolvePath(folder_);
         if (shown.has_relative_path())
-            entries_.push_back(kUpEntry);
+            AddEntry(kUpEntry, kUpEntry);
         for (const FoundFile& f : FindSubFolders(folder_, kMaxEntries - 1))
-            entries_.push_back(f.name);
+            AddEntry(f.name, f.name);
         folderCount_ = EntryCount();
         if (extension_.empty())
             return;
     }
-    std::vector<std::string> files;
-    for (const FoundFile& f : FindFiles(folder_, extension_, kMaxEntries - entries_.size()))
-        files.push_back(f.title);
+    std::vector<FoundFile> files = FindFiles(folder_, extension_, kMaxEntries - entries_.size());
     SortByFirstCharacter(files);
-    entries_.insert(entries_.end(), files.begin(), files.end());
-    if (extension_.empty())
-        std::erase_if(entries_, [](const std::string& e) { return e.size() < kShortestFolderName; });
+    for (const FoundFile& f : files)
+        if (!extension_.empty() || f.title.size() >= kShortestFolderName)
+            AddEntry(f.title, f.name);
+}
+
+void CFileBrowserDlg::AddEntry(const std::string& shown, const std::string& name) {
+    entries_.push_back(shown);
+    entryNames_.push_back(name);
 }
 
 std::string CFileBrowserDlg::GetFileName() const {
@@ -106,7 +110,13 @@ std::string CFileBrowserDlg::GetFileName() const {
         const size_t slash = end == 0 ? std::string::npos : chosenPath_.rfind('\\', end - 1);
         return chosenPath_.substr(slash == std::string::npos ? 0 : slash + 1);
     }
-    return extension_.empty() ? chosenName + "\\" : chosenName + "." + extension_;
+    // The name line still holding a row's title stands for the very file
+    // the row was listed from, its type as the disk spells it.
+    const bool row = HasValidSelection() && chosenName == entries_[selection_];
+    const std::string name = row                  ? entryNames_[selection_]
+                             : extension_.empty() ? chosenName
+                                                  : chosenName + "." + extension_;
+    return extension_.empty() ? name + "\\" : name;
 }
 
 std::string CFileBrowserDlg::GetFullPath() const { return walksFolders ? chosenPath_ : folder_ + GetFileName(); }
@@ -115,10 +125,6 @@ std::string CFileBrowserDlg::ShownTitle() const {
     if (!title.empty())
         return title;
     return mode_ == FileBrowserMode::Save ? "save file" : "load file";
-}
-
-std::string CFileBrowserDlg::StoredPathOf(const std::string& name) const {
-    return extension_.empty() ? folder_ + name : folder_ + name + "." + extension_;
 }
 
 std::optional<int> CFileBrowserDlg::IconColumnOf(int entry) const {
@@ -202,8 +208,9 @@ bool CFileBrowserDlg::RefusesChosenName() const {
     return true;
 }
 
-// A name that differs from an entry only in its capitals is no entry: the
-// question is asked for the exact name alone.
+// The question comes whenever the save would replace a file: the name is
+// looked up as the write will find it, in any capitals and whether listed
+// or not, so no other file is written over unasked.
 void CFileBrowserDlg::OnOkPicture() {
     if (walksFolders)
         return WalkOn(nameLine_.GetText(), true);
@@ -213,7 +220,7 @@ void CFileBrowserDlg::OnOkPicture() {
         if (chosenName.empty() || RefusesChosenName())
             return;
         confirmed = true;
-        if (std::find(entries_.begin(), entries_.end(), chosenName) != entries_.end())
+        if (FindFile(GetFullPath()))
             confirmed = TellPlayer({"file exists", "Do you want to " + chosenName + " overwrite the file ?",
                                     kOverwriteFlags, kOverwriteIcon});
     }
@@ -311,13 +318,12 @@ void CFileBrowserDlg::ShowSelection() {
     selectionShown_ = true;
     details_.reset();
     preview_ = Bitmap();
-    if (IsFolderEntry(selection_)) {
-        details_ = FindFile(folder_ + chosenName);
-    } else if (extension_ == kBitmapType) {
-        previewSource_ = LoadCrestBitmap(StoredPathOf(chosenName), preview_);
+    const std::string path = folder_ + entryNames_[selection_];
+    if (!IsFolderEntry(selection_) && extension_ == kBitmapType) {
+        previewSource_ = LoadCrestBitmap(path, preview_);
         previewSize_ = PreviewSize({layout_.info.Width(), layout_.info.Height()}, previewSource_);
     } else {
-        details_ = FindFile(StoredPathOf(chosenName));
+        details_ = FindFile(path);
     }
 }
 
@@ -329,7 +335,7 @@ std::optional<fs::path> CFileBrowserDlg::WalkTarget(const std::string& text) con
     const bool fromRoot = text[0] == '/' || text[0] == '\\';
     std::string stored = fromRoot ? text : folder_ + text;
     if (HasValidSelection() && !IsFolderEntry(selection_) && text == entries_[selection_])
-        stored += "." + extension_;
+        stored = folder_ + entryNames_[selection_];
     std::error_code error;
     const fs::path target = ResolvePath(stored).lexically_normal();
     if (fs::exists(target, error))

@@ -66,6 +66,7 @@ public:
     // the list in load mode.
     bool Open(FileBrowserMode mode, const std::string& extension, const std::string& folder);
     // The chosen name with its point and type; a folder's with a backslash.
+    // A chosen row's is the name of the very entry it was listed from.
     std::string GetFileName() const;
     // The folder and the file name: the choice's stored path, relative to the
     // program folder that every file function of platform/ puts in front;
@@ -104,11 +105,11 @@ public:
 
 private:
     void BuildList();
+    void AddEntry(const std::string& shown, const std::string& name);
     bool HasValidSelection() const { return selection_ >= 0 && selection_ < EntryCount(); }
     int EntryCount() const { return static_cast<int>(entries_.size()); }
     int LastFirstRow() const { return EntryCount() - kRows; }
     std::string ShownTitle() const;
-    std::string StoredPathOf(const std::string& name) const;
     bool IsFolderEntry(int entry) const { return entry < folderCount_; }
     std::optional<int> IconColumnOf(int entry) const;
 
@@ -141,6 +142,9 @@ private:
     std::string extension_;
     std::string folder_;
     std::vector<std::string> entries_;
+    // Each entry's stored name as it was found, with its type as the disk
+    // spells it: what the row opens, whatever other entry shares its title.
+    std::vector<std::string> entryNames_;
     // Walking folders: the first entries are folders, ".." among them.
     int folderCount_ = 0;
     // Walking folders: the stored path chosen, and whether one was.
@@ -162,7 +166,7 @@ private:
     EditLine nameLine_;
 };
 
-// The order of the list: by the first character alone (a byte comparison,
-// so capitals come first); names with the same first character keep the
-// order they came in.
-void SortByFirstCharacter(std::vector<std::string>& names);
+// The order of the list: by the first character of the title alone (a
+// byte comparison, so capitals come first); titles with the same first
+// character keep the order they came in.
+void SortByFirstCharacter(std::vector<FoundFile>& files);

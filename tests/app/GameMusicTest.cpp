@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/GameMusic.h"
 #include "platform/Random.h"
@@ -50,6 +53,36 @@ TEST_F(GameMusicTest, FolderScanKeepsMusicFilesOrderedByFirstCharacter) {
     EXPECT_EQ(found[0], "Alpha.wav");
     EXPECT_EQ(found[1], "b.mp3");
     EXPECT_TRUE(ScanMusicFolder("NoSuchFolder\\").empty());
+}
+
+// Each title of the folder's list plays the very file it was listed from:
+// names alike in code page 1252 (UTF-8 and Latin-1), names it cannot spell
+// and names that a lax reading would turn into a path each have a title of
+// their own.
+TEST_F(GameMusicTest, EachTitlePlaysTheVeryFileItWasListedFrom) {
+    const std::vector<std::string> names = {
+        "Caf\xC3\xA9.mp3", "Caf\xE9.mp3", "\xD0\x9F\xD1\x80.mp3", "\xD0\x9C\xD0\xBE.mp3", "\x81.mp3",
+        "x\xE0\x80\xAFy.mp3", "a\\b.mp3", "Song.mp3",
+    };
+    for (const std::string& name : names)
+        AddTitle(name);
+    fs::create_directories(folder / "Sound" / "x");
+    fs::create_directories(folder / "Sound" / "a");
+    AddTitle("x/y.mp3");
+    AddTitle("a/b.mp3");
+    GameMusic music(settings, listener);
+    music.RefreshMusicLists();
+    ASSERT_EQ(settings.titles.size(), names.size());
+    for (size_t k = 0; k < names.size(); ++k)
+        music.Play(GameMusic::kFolderList, false, true);
+    std::set<std::string> played;
+    for (const std::string& call : system.Sound().Calls())
+        if (call != "stop music")
+            played.insert(call);
+    std::set<std::string> files;
+    for (const std::string& name : names)
+        files.insert("music " + (folder / "Sound" / name).string());
+    EXPECT_EQ(played, files);
 }
 
 TEST_F(GameMusicTest, StartTitleThenListOrderThatWrapsAndRestartsBeyondTheList) {

@@ -13,8 +13,10 @@
 #include "platform/BinaryFile.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
+#include "platform/PartialFiles.h"
 #include "platform/Path.h"
 #include "platform/SystemMessage.h"
+#include "platform/WholeFile.h"
 #include "screens/statistics/StatisticsSelection.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
@@ -55,7 +57,10 @@ protected:
         std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(name);
         ASSERT_TRUE(file && world->Write(*file, 0) && file->Commit());
     }
-    void WriteFile(const std::string& name, const std::string& bytes) { std::ofstream(folder / name) << bytes; }
+    void WriteFile(const std::string& name, const std::string& bytes) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << bytes;
+    }
 
     // The texts of the boxes of one kind the runner was shown.
     std::vector<std::string> Boxes(const std::string& kind) const {
@@ -296,6 +301,46 @@ TEST_F(GameView, AnUnreadableWorldIsToldInThePlainSystemBoxAndSkipsPictureOption
         EXPECT_FALSE(fs::exists(folder / kConfigFileName));
         EXPECT_EQ(view.ScreenId(), CGameView::kStartScreen);
     }
+}
+
+// A kill in the middle of a write leaves the write's temporary file beside
+// its target, which keeps its last whole write. The next start removes
+// every such file of the game's own, in any capitals and for a target of
+// the longest name too, and finishes an automatic save cut between its
+// steps; files the game does not write stay, whatever their names.
+TEST_F(GameView, TheNextStartTidiesWhatKilledWritesLeft) {
+    WriteSampleWorld("Welt.kwl");
+    StateBlock options;
+    ASSERT_TRUE(WriteConfigFile(kConfigFileName, options));
+    const std::string longest = std::string(251, 'L') + ".ksv";
+    const std::vector<std::string> leftovers = {
+        "Config.dat.part",     "Welt.kwl.part",           "Save/Season 1.ksv.part",  "Save/SAVE 2.KSV.part",
+        "Save/Highscore.dat.part", "Save/Auto.new.part", "Export/Zellmouth.kmn.part", "Save/" + PartialFileName(longest),
+    };
+    const std::vector<std::string> others = {
+        "Save/Season 1.ksv", "Save/" + longest,       "Save/notes.txt.part",  "Save/Season 1.ksv.part.old",
+        "Sound/Start.mp3.part", "Export/readme.part", "Other.dat.part",        "Bitmaps/Welt.kwl.part",
+    };
+    for (const std::string& name : leftovers)
+        WriteFile(name, "cut");
+    for (const std::string& name : others)
+        WriteFile(name, name);
+    fs::create_directories(folder / "Save/Folder.ksv.part");
+    WriteFile("Save/Auto.new", "whole");
+    const std::vector<uint8_t> config = *ReadWholeFile(folder / kConfigFileName, kLongestConfigFile);
+
+    CGameView view;
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : others) {
+        std::ifstream in(folder / name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), name);
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "Save/Folder.ksv.part"));
+    EXPECT_EQ(ReadWholeFile(folder / kConfigFileName, kLongestConfigFile), config);
+    std::ifstream autosave(folder / "Save/Auto.ksv");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(autosave), {}), "whole");
+    EXPECT_FALSE(fs::exists(folder / "Save/Auto.new"));
 }
 
 // A file far longer than any of its kind (a sparse terabyte) once took a

@@ -115,10 +115,9 @@ TEST_F(SaveGameFiles, AutomaticSavesRotateTwoFiles) {
 }
 
 // A kill between the automatic save's steps once left the newest save as
-// "Auto.new", which the load dialog does not list and nothing removed, or
-// a cut "Auto.new.part". The next start or automatic save finishes the
-// rotation with a whole new file and removes a cut one; without a newest
-// (the first move done) the older one stays.
+// "Auto.new", which the load dialog does not list and nothing removed. The
+// next start or automatic save finishes the rotation with the whole new
+// file; without a newest (the first move done) the older one stays.
 TEST_F(SaveGameFiles, AnAutomaticSaveCutBetweenItsStepsIsFinished) {
     const fs::path save = folder / "Save";
     struct Case {
@@ -130,7 +129,6 @@ TEST_F(SaveGameFiles, AnAutomaticSaveCutBetweenItsStepsIsFinished) {
         {"written, nothing moved", {"Auto.new", "Auto.ksv", "Auto2.ksv"}, {"Auto.new", "Auto.ksv"}},
         {"older removed", {"Auto.new", "Auto.ksv"}, {"Auto.new", "Auto.ksv"}},
         {"newest moved", {"Auto.new", "Auto2.ksv"}, {"Auto.new", "Auto2.ksv"}},
-        {"cut while written", {"Auto.new.part", "Auto.ksv", "Auto2.ksv"}, {"Auto.ksv", "Auto2.ksv"}},
         {"first save written", {"Auto.new"}, {"Auto.new", nullptr}},
     };
     for (const Case& c : cases) {
@@ -149,7 +147,6 @@ TEST_F(SaveGameFiles, AnAutomaticSaveCutBetweenItsStepsIsFinished) {
         EXPECT_EQ(contents("Auto.ksv"), c.newest[0] ? std::optional<std::string>(c.newest[0]) : std::nullopt);
         EXPECT_EQ(contents("Auto2.ksv"), c.newest[1] ? std::optional<std::string>(c.newest[1]) : std::nullopt);
         EXPECT_FALSE(fs::exists(save / "Auto.new"));
-        EXPECT_FALSE(fs::exists(save / "Auto.new.part"));
     }
     // The next automatic save finishes a cut one before it rotates.
     fs::remove_all(save);

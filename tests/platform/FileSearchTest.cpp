@@ -95,18 +95,20 @@ TEST_F(FileSearchTest, DescribesOneFileOrFolder) {
 
 // Save games copied from a system that writes its names in Latin-1 have
 // names that are not UTF-8 (an accent before the point once hid the file,
-// one inside the title garbled it): each is listed under its bytes read as
-// code page 1252, and its stored path opens that very file.
+// one inside the title garbled it): each is listed with the bytes that are
+// no UTF-8 as escapes, apart from a UTF-8 name of the same letters, and its
+// stored path, in any capitals, opens that very file.
 TEST_F(FileSearchTest, NamesThatAreNotUtf8AreListedAndOpen) {
-    const std::vector<std::string> names = {"Bl\xE5.ksv", "M\xE4rz.ksv"};
-    for (const std::string& name : names)
+    const std::vector<std::pair<std::string, std::string>> names = {{"Bl\xE5.ksv", "Bl%E5.ksv"},
+                                                                    {"M\xE4rz.ksv", "M%E4rz.ksv"}};
+    for (const auto& [name, stored] : names)
         std::ofstream(temp_ / "Save" / name) << name;
     EXPECT_EQ(Titles(FindFiles("Save\\", "ksv", 10)),
-              (std::vector<std::string>{"alpha", "Beta", "Bl\xE5", "K\xF6ln", "My.Club", "M\xE4rz"}));
-    for (const std::string& name : names) {
+              (std::vector<std::string>{"alpha", "Beta", "Bl%E5", "K\xF6ln", "M%E4rz", "My.Club"}));
+    for (const auto& [name, storedName] : names) {
         SCOPED_TRACE(name);
         const fs::path onDisk = temp_ / "Save" / name;
-        for (const std::string& stored : {"Save\\" + name, "save\\" + LowerCp1252(name)}) {
+        for (const std::string& stored : {"Save\\" + storedName, "save\\" + LowerCp1252(storedName)}) {
             EXPECT_EQ(ResolvePath(stored), onDisk) << stored;
             std::unique_ptr<DiskFile> file = DiskFile::OpenRead(stored, 100);
             ASSERT_TRUE(file) << stored;
@@ -116,7 +118,7 @@ TEST_F(FileSearchTest, NamesThatAreNotUtf8AreListedAndOpen) {
                 text += static_cast<char>(b);
             EXPECT_EQ(text, name);
         }
-        EXPECT_EQ(ToStoredPath(onDisk, false), "Save\\" + name);
+        EXPECT_EQ(ToStoredPath(onDisk, false), "Save\\" + storedName);
     }
 }
 

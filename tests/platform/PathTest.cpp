@@ -33,6 +33,19 @@ TEST_F(PathTest, StoredPathsFindFilesWhateverTheirCase) {
     EXPECT_EQ(ResolvePath("bitmaps\\original\\"), dir_ / "Bitmaps" / "Original");
 }
 
+// A name found as it is stored is that very entry, even where another
+// differs from it only in capitals or was stored alike before.
+TEST_F(PathTest, AStoredNameFindsItsVeryEntry) {
+    for (const char* name : {"Caf\xC3\xA9.ksv", "Caf\xE9.ksv", "CAF\xC3\xA9.ksv", "a\\b.ksv", "Auto.KSV"}) {
+        std::ofstream(dir_ / "Save" / name) << name;
+        EXPECT_EQ(ResolvePath("Save\\" + StoredName(name)), dir_ / "Save" / name) << name;
+        EXPECT_EQ(ResolvePath(ToStoredPath(dir_ / "Save" / name, false)), dir_ / "Save" / name) << name;
+    }
+    fs::create_directories(dir_ / "Save" / "a" / "b.ksv");
+    EXPECT_EQ(ResolvePath("Save\\a%5Cb.ksv"), dir_ / "Save" / "a\\b.ksv");
+    EXPECT_EQ(ResolvePath("Save\\new%E9.ksv"), dir_ / "Save" / "new\xE9.ksv");
+}
+
 TEST_F(PathTest, MissingComponentsKeepTheirSpelling) {
     EXPECT_EQ(ResolvePath("save\\New.ksv"), dir_ / "Save" / "New.ksv");
     EXPECT_EQ(ResolvePath("Music\\Track.wav"), dir_ / "Music" / "Track.wav");
@@ -71,6 +84,48 @@ TEST_F(PathTest, PlacesOnTheDiskAreStoredRelativeInsideTheProgramFolderElseFromT
         EXPECT_EQ(ToStoredPath(c.place, c.folder), c.stored) << c.place;
         EXPECT_EQ(ResolvePath(c.stored) / "", c.place.lexically_normal() / "") << c.place;
     }
+}
+
+// A name on the disk is stored in code page 1252 where it can be, and
+// byte by byte as "%" and two digits where it cannot; each stored name
+// leads back to its own name alone and holds no path separator.
+TEST(StoredNames, EveryNameOnTheDiskHasOneOfItsOwn) {
+    const struct {
+        std::string disk;
+        std::string stored;
+    } cases[] = {
+        {"Season 1.ksv", "Season 1.ksv"},
+        {"Caf\xC3\xA9", "Caf\xE9"},
+        {"Caf\xE9", "Caf%E9"},
+        {"\xE2\x82\xAC", "\x80"},
+        {"\xD0\x9F\xD1\x80", "%D0%9F%D1%80"},
+        {"\x81", "%81"},
+        {"\xC2\x81", "%C2%81"},  // a control character that code page 1252 has no letter for
+        {"\xE0\x80\xAE\xE0\x80\xAE\xE0\x80\xAFOut", "%E0%80%AE%E0%80%AE%E0%80%AFOut"},
+        {"x\xE0\x80\xAFy", "x%E0%80%AFy"},
+        {"a\xE0\x80\x80", "a%E0%80%80"},
+        {"a\\b", "a%5Cb"},
+        {"tab\there", "tab%09here"},
+        {"100%", "100%"},
+        {"100%41", "100%2541"},
+        {"%4", "%4"},
+        {"%%41", "%%2541"},
+        {"%\xE9", "%%E9"},
+        {"..", ".."},
+        {"a?b*c", "a?b*c"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StoredName(c.disk), c.stored) << c.disk;
+        EXPECT_EQ(DiskName(c.stored), c.disk) << c.stored;
+    }
+}
+
+// A typed name becomes UTF-8; an escape of a slash or NUL, which no name on
+// the disk holds, stays as typed.
+TEST(StoredNames, ATypedNameBecomesUtf8AndNoEscapeMakesASeparator) {
+    EXPECT_EQ(DiskName("M\xFCnchen \x80"), "M\xC3\xBCnchen \xE2\x82\xAC");
+    EXPECT_EQ(DiskName("a%2Fb%00c%2f"), "a%2Fb%00c%2f");
+    EXPECT_EQ(DiskName("caf%e9"), "caf\xE9");
 }
 
 // The characters no file name may hold on any system the game knows, and

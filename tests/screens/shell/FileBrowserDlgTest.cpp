@@ -101,9 +101,14 @@ TEST(FileBrowserOrder, SortsByTheFirstCharacterAlone) {
         {{}, {}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> names = c.found;
-        SortByFirstCharacter(names);
-        EXPECT_EQ(names, c.listed);
+        std::vector<FoundFile> files;
+        for (const std::string& title : c.found)
+            files.push_back({.name = title + ".ksv", .title = title, .created = {}});
+        SortByFirstCharacter(files);
+        std::vector<std::string> listed;
+        for (const FoundFile& f : files)
+            listed.push_back(f.title);
+        EXPECT_EQ(listed, c.listed);
     }
 }
 
@@ -202,8 +207,9 @@ TEST_F(FileBrowser, AShortListDoesNotScroll) {
     EXPECT_FALSE(dlg.Open(Mode::Load, "ksv", "Save\\"));
 }
 
-// Saving: a new name ends at once; an existing one asks first, and only a
-// name equal to an entry counts; an empty name does nothing; Enter never asks.
+// Saving: a new name ends at once; an existing one asks first, in whatever
+// capitals it is typed, as the write finds it; an empty name does nothing;
+// Enter never asks.
 TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
     struct Case {
         const char* proposed;
@@ -217,7 +223,8 @@ TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
         {"Neu", "", false, {}, true, 0},
         {"Beta", "", false, {true}, true, 1},
         {"Beta", "", false, {false}, false, 1},
-        {"beta", "", false, {}, true, 0},
+        {"beta", "", false, {true}, true, 1},
+        {"", "BERT", false, {false}, false, 1},
         {"", "", false, {}, false, 0},
         {"Beta", "", true, {}, true, 0},
         {"", "Bert", false, {false, true}, true, 2},
