@@ -195,9 +195,10 @@ void CFileBrowserDlg::OnShowWindow(bool show) {
 void CFileBrowserDlg::OnOK() {
     if (walksFolders)
         return WalkOn(nameLine_.GetText(), false);
+    if (mode_ == FileBrowserMode::Save && !nameLine_.GetText().empty())
+        return SaveUnderNameLine();
     chosenName = nameLine_.GetText();
-    if (!RefusesChosenName())
-        EndModal(true);
+    EndModal(true);
 }
 
 // An empty name is no choice and says nothing.
@@ -208,23 +209,25 @@ bool CFileBrowserDlg::RefusesChosenName() const {
     return true;
 }
 
-// The question comes whenever the save would replace a file: the name is
-// looked up as the write will find it, in any capitals and whether listed
-// or not, so no other file is written over unasked.
 void CFileBrowserDlg::OnOkPicture() {
     if (walksFolders)
         return WalkOn(nameLine_.GetText(), true);
-    bool confirmed = HasValidSelection();
-    if (mode_ == FileBrowserMode::Save) {
-        chosenName = nameLine_.GetText();
-        if (chosenName.empty() || RefusesChosenName())
-            return;
-        confirmed = true;
-        if (FindFile(GetFullPath()))
-            confirmed = TellPlayer({"file exists", "Do you want to " + chosenName + " overwrite the file ?",
-                                    kOverwriteFlags, kOverwriteIcon});
-    }
-    if (confirmed)
+    if (mode_ == FileBrowserMode::Save)
+        return SaveUnderNameLine();
+    if (HasValidSelection())
+        EndModal(true);
+}
+
+// The question comes whenever the save would replace a file, by Enter as by
+// the OK picture: the name is looked up as the write will find it, in any
+// capitals and whether listed or not, so no other file is written over
+// unasked.
+void CFileBrowserDlg::SaveUnderNameLine() {
+    chosenName = nameLine_.GetText();
+    if (chosenName.empty() || RefusesChosenName())
+        return;
+    if (!FindFile(GetFullPath()) || TellPlayer({"file exists", "Do you want to " + chosenName + " overwrite the file ?",
+                                                kOverwriteFlags, kOverwriteIcon}))
         EndModal(true);
 }
 

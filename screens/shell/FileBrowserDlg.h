@@ -92,8 +92,8 @@ public:
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
-    // Enter takes the name line's text and ends the dialog without the
-    // question before overwriting.
+    // Enter takes the name line's text; saving over a file asks first, as
+    // the OK picture does.
     void OnOK() override;
 
     // What the last layout placed, and the state the tests check.
@@ -127,6 +127,7 @@ private:
     bool RefusesChosenName() const;
     // The OK picture: in save mode the question before overwriting.
     void OnOkPicture();
+    void SaveUnderNameLine();
     // One click on the scroll strip or the list; true when it changed something.
     bool OnListClick(Point p);
     void ShowSelection();

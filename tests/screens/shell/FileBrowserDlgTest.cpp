@@ -208,8 +208,8 @@ TEST_F(FileBrowser, AShortListDoesNotScroll) {
 }
 
 // Saving: a new name ends at once; an existing one asks first, in whatever
-// capitals it is typed, as the write finds it; an empty name does nothing;
-// Enter never asks.
+// capitals it is typed, as the write finds it, by Enter as by the OK
+// picture; an empty name does nothing.
 TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
     struct Case {
         const char* proposed;
@@ -226,7 +226,9 @@ TEST_F(FileBrowser, SavingAsksBeforeOverwritingAnExistingFile) {
         {"beta", "", false, {true}, true, 1},
         {"", "BERT", false, {false}, false, 1},
         {"", "", false, {}, false, 0},
-        {"Beta", "", true, {}, true, 0},
+        {"Beta", "", true, {true}, true, 1},
+        {"Beta", "", true, {false}, false, 1},
+        {"Neu", "", true, {}, true, 0},
         {"", "Bert", false, {false, true}, true, 2},
     };
     for (const Case& c : cases) {
