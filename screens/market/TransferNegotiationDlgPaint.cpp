@@ -157,12 +157,14 @@ void CTransferNegotiationDlg::PaintSlotName(DeviceContext& dc, int slot, const R
     const CTeam* club = ClubOf(slot);
     if (slot == kUserSlot)
         FillTubeRect(Skin(kUserRowColour), cell, dc, kShadeLimit);
-    dc.DrawText(club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    // Names of any length in a cell of the dialog's fixed size: a long one
+    // is written smaller.
+    DrawFittingText(dc, club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
     if (slot == kUserSlot)
         return;
     const std::string manager =
         club->managerFirstName + " " + club->managerSurname + Format(", comp. %d", club->managerCompetence);
-    dc.DrawText(manager, TransferNegotiationPadded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    DrawFittingText(dc, manager, TransferNegotiationPadded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
 }
 
 void CTransferNegotiationDlg::PaintOfferCells(DeviceContext& dc, const NegotiationSlot& s, const Rect& row) const {
