@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinFiles.h"
 #include "ui/Shading.h"
@@ -81,7 +82,10 @@ void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, 
     int top = text.top + (static_cast<int>(CourtReport::kShownLines) - static_cast<int>(lines.size())) * lineH;
     for (const CourtReport::Line& line : lines) {
         dc.SetTextColour(line.colour);
-        dc.DrawText(line.text, Rect{text.left, top, text.right, top + lineH}, TextLeft | TextVCenter | TextSingleLine);
+        // The lines follow the panel's height; a long one in a narrow window
+        // is written smaller rather than lose its end.
+        DrawFittingText(dc, line.text, Rect{text.left, top, text.right, top + lineH},
+                        TextLeft | TextVCenter | TextSingleLine);
         top += lineH;
     }
 }

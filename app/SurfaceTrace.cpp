@@ -12,10 +12,13 @@
 #include "platform/ModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "platform/TextCuts.h"
 #include "platform/WindowSystem.h"
 #include "screens/career/CalendarScreen.h"
 #include "screens/career/CoachingSkillsScreen.h"
+#include "screens/career/CommitmentDrag.h"
 #include "screens/shell/MeetingDateDlg.h"
+#include "screens/shell/ScreenIds.h"
 #include "screens/shell/ScreenState.h"
 #include "screens/statistics/StatisticsPages.h"
 #include "screens/statistics/StatisticsScreen.h"
@@ -196,6 +199,28 @@ void WriteCalendar(std::ofstream& out) {
     }
 }
 
+// "day-rows L C O": on the calendar, the days of the shown month whose row
+// shows a label, the texts the rows cut and the pairs of a row's texts
+// drawn over each other, the rows painted again as the window has them;
+// "-" on other screens and while a card is dragged, whose every step
+// rewrites the trace and must not wait for the rows.
+void WriteCalendarRows(std::ofstream& out, bool calendar) {
+    out << " day-rows ";
+    const Rect& list = g_screenListRect;
+    if (!calendar || list.IsEmpty() || g_commitmentDrag.active) {
+        out << '-';
+        return;
+    }
+    Bitmap scratch(list.right, list.bottom);
+    DeviceContext dc(&scratch);
+    TextCutWatch watch(true);
+    DrawCalendarDayRows(dc);
+    const std::vector<CutText> drawn = watch.TakeDrawn();
+    const size_t textsWithoutLabels = 2 * static_cast<size_t>(ShownCalendarMonth().days);
+    out << drawn.size() - std::min(drawn.size(), textsWithoutLabels) << ' ' << watch.Take().size() << ' '
+        << FindOverlappingTexts(drawn).size();
+}
+
 // "caption W last-row L": the caption of the table drawn, its blanks as
 // "_" ("-" when there is none), and the last of the table's rows shown,
 // which on a ranked page is the last place in view.
@@ -294,6 +319,7 @@ void SurfaceTrace::Write(int screenId, bool running, const GameSurfaceLayout& la
         out << " money " << int64_t{team.account.GetBalance()} + team.capital << " transactions "
             << team.account.TransactionCount() << " sponsor "
             << team.account.GetContract(kContractMainSponsor).term;
+        WriteCalendarRows(out, screenId == kScreenCalendar);
         WriteSquad(out, team);
         WriteNationalTeam(out);
         out << " transfers " << team.account.GetFigure(kCostTransfer) << ' ' << team.account.GetFigure(kIncomeTransfer);

@@ -26,7 +26,8 @@ class ModalDialog;
 // lines and whether it lets the manager visit, the game options' OK and
 // cancel pictures and "speed" slider, the day's ticks, the skills
 // screen's engagements and skill groups, the calendar's
-// month, its commitment cards and the diary's appointments on its days, the club's
+// month, its commitment cards, the diary's appointments on its days and
+// whether its day rows keep their texts whole and apart, the club's
 // money, loans
 // and main sponsor, its squad, its players on the transfer list and its
 // season's transfer fees, the days to the next match as the status panel
@@ -64,6 +65,7 @@ public:
     // news N C T engagements B ...
     // groups S T calendar M commitment-cards x,y x,y variant-buttons x,y x,y
     // commitments N V C L N V C L diary K ... money M transactions T sponsor Y
+    // day-rows L C O
     // squad N listed L lent E transfers B S away A fees F G jerseys J K
     // coach C E youth Y Q A arena P W S contract Y N next X date D club C"
     // with the
@@ -107,7 +109,9 @@ public:
     // day of the shown month ("-" for none); the club's money (balance and
     // capital), its running loans and
     // investments and the years left of its
-    // main sponsor's contract; the club's players, those of them on the
+    // main sponsor's contract; on the calendar, the days of the shown month
+    // whose row shows a label and the texts of the rows cut or drawn over
+    // another of their row ("-" elsewhere); the club's players, those of them on the
     // nation's transfer list and those of these listed for lending; the fees
     // it paid and took for players this season; whether its next match is
     // away, its bench and seat fees in cents, the jerseys in stock and the

@@ -111,6 +111,9 @@ public:
     void TextOut(int x, int y, const std::string& cp1252);
     // Width and height of one line of text in the current font.
     Point MeasureText(const std::string& cp1252) const;
+    // The widest line and the height of the text wrapped at blanks to the
+    // width, as TextWordBreak lays it out.
+    Point MeasureWrappedText(const std::string& cp1252, int width) const;
     int LineHeight() const;
 
 protected:

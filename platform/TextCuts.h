@@ -26,23 +26,44 @@ struct CutText {
 // alone until it ends.
 class TextCutWatch {
 public:
-    TextCutWatch();
+    // keepDrawn: the watch also keeps every text drawn, cut or not, for a
+    // check of texts drawn over each other.
+    explicit TextCutWatch(bool keepDrawn = false);
     ~TextCutWatch();
     TextCutWatch(const TextCutWatch&) = delete;
     TextCutWatch& operator=(const TextCutWatch&) = delete;
 
     // The texts cut since the watch began or was last taken from.
     std::vector<CutText> Take();
+    // With keepDrawn, every text drawn since then, in order, with the room
+    // it had; empty without.
+    std::vector<CutText> TakeDrawn();
 
     // The watch of this thread, or nullptr.
     static TextCutWatch* Current();
     void Report(CutText cut) { cuts_.push_back(std::move(cut)); }
+    void Drawn(const CutText& text) {
+        if (keepDrawn_)
+            drawn_.push_back(text);
+    }
 
 private:
     TextCutWatch* outer_;
+    bool keepDrawn_;
     std::vector<CutText> cuts_;
+    std::vector<CutText> drawn_;
 };
+
+// Two texts whose letters reach into each other's: the one drawn over the
+// other is as unreadable as a cut one.
+struct OverlappingTexts {
+    CutText first, second;
+};
+// The pairs of the drawn texts that overlap, in drawing order.
+std::vector<OverlappingTexts> FindOverlappingTexts(const std::vector<CutText>& drawn);
 
 // One line naming the cut text (its line breaks written "\\n"), its
 // rectangle and how far the glyphs reach beyond it, for a report.
 std::string DescribeCutText(const CutText& cut);
+// One line naming both texts and where their letters meet.
+std::string DescribeOverlappingTexts(const OverlappingTexts& overlap);

@@ -153,6 +153,18 @@ Point DeviceContext::MeasureText(const std::string& cp1252) const {
     return {LineWidth(*face, DecodeUtf8(Cp1252ToUtf8(cp1252))), face->Height()};
 }
 
+Point DeviceContext::MeasureWrappedText(const std::string& cp1252, int width) const {
+    FontFace* face = FindFontFace(state_.font);
+    if (!face)
+        return {};
+    const std::vector<std::u32string> lines =
+        LayoutLines(*face, DecodeUtf8(Cp1252ToUtf8(cp1252)), Rect{0, 0, width, 0}, TextWordBreak);
+    int widest = 0;
+    for (const std::u32string& line : lines)
+        widest = std::max(widest, LineWidth(*face, line));
+    return {widest, face->Height() * static_cast<int>(lines.size())};
+}
+
 int DeviceContext::LineHeight() const {
     FontFace* face = FindFontFace(state_.font);
     return face ? face->Height() : 0;
@@ -196,7 +208,10 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
         y += lineHeight;
     }
     const Rect room = (format & TextNoClip) ? Rect{0, 0, Width(), Height()} : rect;
-    if (watch && !(format & TextCutOnPurpose) && reach.Inked() && !reach.Within(room))
-        watch->Report({utf8, room, reach.box});
+    if (watch && reach.Inked()) {
+        watch->Drawn({utf8, room, reach.box});
+        if (!(format & TextCutOnPurpose) && !reach.Within(room))
+            watch->Report({utf8, room, reach.box});
+    }
     return lineHeight * static_cast<int>(lines.size());
 }

@@ -119,12 +119,16 @@ void DrawCalendarDayRow(DeviceContext& dc, const Rect& r, const Date& date) {
     const Rect entry{weekday.right, r.top, weekday.right + 4 * w / 5, r.bottom};
     // The day and its weekday in every row at the size at which each
     // weekday's name fits its narrow column, which a narrow window makes
-    // narrower than the rows are high; the entry has room to spare.
+    // narrower than the rows are high.
     const int rowTenths = r.Height() * kTenthsPerPixel;
     FittingTenths(dc, {std::begin(g_weekdayShortNames), std::end(g_weekdayShortNames)}, weekday.Width(), rowTenths);
     dc.DrawText(Format("%d", date.Day()), day, TextCentred);
     dc.DrawText(g_weekdayShortNames[date.DayOfWeek() - 1], weekday, TextCentred);
-    dc.SelectFont(Font::Point(g_fontFaceName, rowTenths));
-    if (hasEntry)
-        dc.DrawText(label, entry, TextCentred | TextNoClip);
+    if (!hasEntry)
+        return;
+    // A label longer than its room, a match with the opponent's name in a
+    // narrow window, is written smaller: centred at the row's size it would
+    // run over the day and its weekday and past the row's end.
+    FittingTenths(dc, {label}, entry.Width(), rowTenths);
+    dc.DrawText(label, entry, TextCentred);
 }

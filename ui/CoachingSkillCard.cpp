@@ -7,6 +7,7 @@
 #include "platform/GameOptions.h"
 #include "platform/Text.h"
 #include "ui/CoachingSkillCard.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
@@ -109,16 +110,18 @@ void CCoachingSkill::DrawCard(const Rect& r, DeviceContext& dc) const {
         const IconCells icon = kind > 0 ? Shaded(groupIcon, isBrightSpot ? 0 : AmountShade(kind, amounts[slot]))
                                         : kSkillDownsideIcon;
         DrawMaskedIcon(dc, {r.left + u, y, r.left + 2 * u, y + u}, icon);
-        dc.DrawText(SkillEffectText(kind, amounts[slot]), {r.left + 2 * u, y, r.right - u, y + 2 * u},
-                    TextLeft | TextWordBreak);
+        // The card's unit follows its height; a card made narrow for it by a
+        // tall window writes a long effect smaller rather than cut its end.
+        DrawFittingText(dc, SkillEffectText(kind, amounts[slot]), {r.left + 2 * u, y, r.right - u, y + 2 * u},
+                        TextLeft | TextWordBreak);
         y += 2 * u;
     }
     if (isOnePlayer) {
         const int ruleTop = r.bottom - 3 * u;
         DrawMaskedIcon(dc, {r.left + u, ruleTop, r.left + 2 * u, ruleTop + u},
                        selectionRule != 0 ? kSkillRuleIcon : kSkillNoRuleIcon);
-        dc.DrawText(SkillRuleText(*this, "Effects one player"), {r.left + 2 * u, ruleTop, r.right - u, r.bottom - 2 * u},
-                    TextLeft | TextWordBreak);
+        DrawFittingText(dc, SkillRuleText(*this, "Effects one player"),
+                        {r.left + 2 * u, ruleTop, r.right - u, r.bottom - 2 * u}, TextLeft | TextWordBreak);
     }
     const int footerTop = r.bottom - 2 * u;
     dc.DrawText(FooterText(*this), {r.left + u, footerTop, r.right - u, r.bottom - u}, TextCentred);

@@ -27,9 +27,11 @@ constexpr Point kArrowUp{0, 3 * kIconCell};
 constexpr Point kArrowDown{kIconCell, 3 * kIconCell};
 constexpr Point kSignalMask{3 * kIconCell, 3 * kIconCell};
 
+// The card's units follow its height: a tall window leaves it narrow for
+// them, where a text is written smaller to keep within its row.
 void CommitmentText(DeviceContext& dc, const std::string& text, const Rect& r, int pixels, unsigned format) {
     dc.SelectFont(Font::Point(g_fontFaceName, pixels * kTenthsPerPixelOfHeight));
-    dc.DrawText(text, r, format);
+    DrawFittingText(dc, text, r, format);
 }
 
 // A row of the card, counted in half units from its top.

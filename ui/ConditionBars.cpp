@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "world/Team.h"
@@ -68,10 +69,12 @@ void DrawConditionBox(DeviceContext& dc, const Rect& r) {
     SelectLabelTools(dc, r);
     const int middleX = r.left + r.Width() / 2, middleY = r.top + r.Height() / 2;
     constexpr unsigned kLabel = TextCenter | TextTop | TextSingleLine;
-    dc.DrawText("freshness", Rect{r.left, r.top, middleX, middleY}, kLabel);
-    dc.DrawText("fitness", Rect{middleX, r.top, r.right, middleY}, kLabel);
-    dc.DrawText("fighting spirit", Rect{r.left, middleY, middleX, r.bottom}, kLabel);
-    dc.DrawText("team spirit", Rect{middleX, middleY, r.right, r.bottom}, kLabel);
+    // The font follows the box's height, which a tall window makes large
+    // for the box's width: a name too long for its half is written smaller.
+    DrawFittingText(dc, "freshness", Rect{r.left, r.top, middleX, middleY}, kLabel);
+    DrawFittingText(dc, "fitness", Rect{middleX, r.top, r.right, middleY}, kLabel);
+    DrawFittingText(dc, "fighting spirit", Rect{r.left, middleY, middleX, r.bottom}, kLabel);
+    DrawFittingText(dc, "team spirit", Rect{middleX, middleY, r.right, r.bottom}, kLabel);
 }
 
 void DrawConditionValues(DeviceContext& dc, const Rect& r, const ConditionValues& values) {

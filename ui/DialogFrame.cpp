@@ -25,14 +25,43 @@ bool DrawDialogBackground(DeviceContext& dc, const Rect& area) {
     return true;
 }
 
-int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths) {
+namespace {
+
+// The largest size from tenths down in small steps at which the text
+// fits, which is left selected.
+template <typename Fits>
+int ShrinkUntil(DeviceContext& dc, int tenths, Fits fits) {
     for (; tenths > kMinTenths; tenths -= kShrinkStep) {
         dc.SelectFont(Font::Point(g_fontFaceName, tenths));
-        if (std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return dc.MeasureText(t).x <= width; }))
+        if (fits())
             return tenths;
     }
     dc.SelectFont(Font::Point(g_fontFaceName, tenths));
     return tenths;
+}
+
+}  // namespace
+
+int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths) {
+    return ShrinkUntil(dc, tenths, [&] {
+        return std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return dc.MeasureText(t).x <= width; });
+    });
+}
+
+void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format) {
+    const Font font = dc.CurrentFont();
+    if (format & TextWordBreak) {
+        const auto fits = [&] {
+            const Point size = dc.MeasureWrappedText(text, r.Width());
+            return size.x <= r.Width() && size.y <= r.Height();
+        };
+        if (!fits())
+            ShrinkUntil(dc, font.tenthsOfPoint, fits);
+    } else if (dc.MeasureText(text).x > r.Width()) {
+        FittingTenths(dc, {text}, r.Width(), font.tenthsOfPoint);
+    }
+    dc.DrawText(text, r, format);
+    dc.SelectFont(font);
 }
 
 void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& title) {

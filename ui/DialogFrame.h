@@ -21,6 +21,10 @@ Font FontForHeight(int pixels);
 // The largest size, from tenths of a point down in small steps, at which
 // every text fits the width; that font is left selected.
 int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths);
+// The text drawn at the selected font where it fits the rectangle, smaller
+// where it would be cut: one line by its width, a text wrapped at blanks
+// (TextWordBreak) by its lines' width and height. The font stays as it was.
+void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format);
 // An empty title leaves the band without text; one too long for the band
 // is written smaller.
 void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& title);

@@ -9,6 +9,7 @@
 
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
+#include "ui/DialogFrame.h"
 #include "ui/MaskedIcon.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -361,8 +362,10 @@ void CMatch::DrawReport(const Rect& r, DeviceContext& dc) const {
     }
     dc.SelectFont(PageFont(rowHeight));
     dc.SetTextColour(kBlack);
-    dc.DrawText(home.team->name, homeBox, TextCentred);
-    dc.DrawText(away.team->name + " (A)", awayBox, TextCentred);
+    // The rows follow the page's height: in a tall window a long name is
+    // written smaller to keep within its box.
+    DrawFittingText(dc, home.team->name, homeBox, TextCentred);
+    DrawFittingText(dc, away.team->name + " (A)", awayBox, TextCentred);
     dc.SetTextColour(kWhite);
     dc.DrawText(Format("%d : %d", home.goals, away.goals) + (clock > kOvertimeClock ? " ot" : ""), scoreBox,
                 TextCentred);

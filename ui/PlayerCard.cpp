@@ -49,10 +49,13 @@ void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool co
     const Rect code{line.left + 2, line.top, line.left + 2 + codeWidth, line.bottom};
     dc.DrawText(position, code, TextCentred);
     const int end = compact ? DrawClassBadge(p, dc, line) : line.right - 2;
-    // A long name is written smaller rather than cut off at the badge.
+    // A long name is written smaller rather than cut off at the badge; one
+    // too long even at the smallest size, on the small cards of a narrow
+    // window, is cut there as any data of a narrow field.
     const Rect name{code.right + 2, line.top, end, line.bottom};
     FittingTenths(dc, {CardName(p)}, name.Width(), kTextTenths * h);
-    dc.DrawText(CardName(p), name, TextLeft | TextVCenter | TextSingleLine);
+    const unsigned cut = dc.MeasureText(CardName(p)).x > name.Width() ? TextCutOnPurpose : 0;
+    dc.DrawText(CardName(p), name, TextLeft | TextVCenter | TextSingleLine | cut);
     dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * h));
 }
 

@@ -71,19 +71,6 @@ void DrawDayListBand(DeviceContext& dc, const Rect& rect, int u) {
     CTeam::FillTubeBand(Skin(kCalendarPanelColour), {rect.left, rect.top + u + 4 * u / 3, list.right, list.top}, dc);
 }
 
-// A row per day, the rows' tops in tenths of a pixel so that the month
-// fills the list.
-void DrawDayRows(DeviceContext& dc) {
-    const Rect& list = g_screenListRect;
-    const CalendarMonth shown = ShownCalendarMonth();
-    const int rowTenths = list.Height() * 10 / shown.days;
-    for (int i = 0; i < shown.days; ++i) {
-        const int top = list.top + i * rowTenths / 10;
-        DrawCalendarDayRow(dc, {list.left + 1, top, list.right - 1, top + rowTenths / 10},
-                           Date(shown.year, shown.month, i + 1));
-    }
-}
-
 // Two columns of six beside the list's upper half, July to December on
 // the left.
 void LayOutMonthButtons(const Rect& rect, int u) {
@@ -215,6 +202,18 @@ int CommitmentOnCard(int card) {
     return kCommitmentsPerGroup * g_calendarSelection.group + g_calendarSelection.page + card;
 }
 
+// The rows' tops in tenths of a pixel, so that the month fills the list.
+void DrawCalendarDayRows(DeviceContext& dc) {
+    const Rect& list = g_screenListRect;
+    const CalendarMonth shown = ShownCalendarMonth();
+    const int rowTenths = list.Height() * 10 / shown.days;
+    for (int i = 0; i < shown.days; ++i) {
+        const int top = list.top + i * rowTenths / 10;
+        DrawCalendarDayRow(dc, {list.left + 1, top, list.right - 1, top + rowTenths / 10},
+                           Date(shown.year, shown.month, i + 1));
+    }
+}
+
 void DrawCalendarScreen(const CTeam&, DeviceContext& dc, const Rect& rect, bool full) {
     const int u = CalendarUnit(rect);
     const int saved = dc.Save();
@@ -225,7 +224,7 @@ void DrawCalendarScreen(const CTeam&, DeviceContext& dc, const Rect& rect, bool 
         DrawDayListBand(dc, rect, u);
         DrawCalendarTitles(dc, rect, u);
     }
-    DrawDayRows(dc);
+    DrawCalendarDayRows(dc);
     LayOutMonthButtons(rect, u);
     if (full)
         DrawMonthButtons(dc);

@@ -53,6 +53,9 @@ CalendarMonth ShownCalendarMonth();
 int CommitmentOnCard(int card);
 
 void DrawCalendarScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, bool full);
+// A row per day of the shown month over the list as the screen's last
+// paint laid it out.
+void DrawCalendarDayRows(DeviceContext& dc);
 bool OnCalendarClick(Point p, bool* redrawBackground);
 bool OnCalendarWheel(Point p, int rows);
 // The dragged card follows the pointer.

@@ -26,7 +26,8 @@ Rect DrawHeadedPanel(const Rect& panel, const std::string& heading, const PanelM
     DrawPanelOutline(panel, m, dc);
     Rect area{panel.left + m.u / 2, panel.top + m.e, panel.right - m.u / 2, panel.bottom - m.e};
     dc.SelectFont(Font::Point(g_fontFaceName, kPanelHeadingTenthsPerUnit * m.u));
-    dc.DrawText(heading, area, TextCenter | TextTop | TextSingleLine);
+    // A tall window gives the heading a size its panel's width may not hold.
+    DrawFittingText(dc, heading, area, TextCenter | TextTop | TextSingleLine);
     area.top += m.u / 2;
     const Rect strip{area.left, area.top, area.right, area.top + m.e};
     DrawShadowedGradientRect(strip, Skin(kHeadedPanelColour), kShadeLimit, true, false, false, dc);

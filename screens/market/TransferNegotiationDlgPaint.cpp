@@ -166,12 +166,14 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
 
 void CTransferNegotiationDlg::PaintSlotName(DeviceContext& dc, int slot, const Rect& cell) const {
     const CTeam* club = ClubOf(slot);
-    dc.DrawText(club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    // Names of any length in a cell of the dialog's fixed size: a long one
+    // is written smaller.
+    DrawFittingText(dc, club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
     if (slot == kUserSlot)
         return;
     const std::string manager =
         club->managerFirstName + " " + club->managerSurname + Format(", comp. %d", club->managerCompetence);
-    dc.DrawText(manager, TransferNegotiationPadded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    DrawFittingText(dc, manager, TransferNegotiationPadded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
 }
 
 void CTransferNegotiationDlg::PaintOfferCells(DeviceContext& dc, const NegotiationSlot& s, const Rect& row) const {

@@ -13,6 +13,7 @@
 #include "screens/shell/ScreenFramework.h"
 #include "screens/shell/ScreenState.h"
 #include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/PicturedNumbers.h"
 #include "ui/Shading.h"
@@ -125,12 +126,17 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
     const int inset = u / 2;
     for (const StadiumPanelRow& r : rows) {
         const Rect row{panel.left + inset, panel.top + r.row * u, panel.right - inset, panel.top + (r.row + 1) * u};
+        // The panel's rows are as high as a tall window makes them, but no
+        // wider: a text too long for its row is written smaller.
         if (r.heading) {
-            dc.DrawText(r.value, row, TextCentred);
+            DrawFittingText(dc, r.value, row, TextCentred);
             continue;
         }
+        const Font font = dc.CurrentFont();
+        FittingTenths(dc, {std::string(r.label) + "  " + r.value}, row.Width(), font.tenthsOfPoint);
         dc.DrawText(r.label, row, TextLeft | TextVCenter | TextSingleLine);
         dc.DrawText(r.value, row, TextRight | TextVCenter | TextSingleLine);
+        dc.SelectFont(font);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/statistics/StatisticsPages.h"
 #include "screens/statistics/StatisticsSelection.h"
 #include "ui/Buttons.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/LeagueRankingTables.h"
 #include "ui/PaintSettings.h"
@@ -154,6 +155,14 @@ StatisticsListEntries BookmarkEntries() {
     return entries;
 }
 
+// The middle of a row, clear of a number at its left and the favourite's
+// mark at its right on both sides, so that a centred caption meets
+// neither.
+Rect CaptionRoom(const DeviceContext& dc, const Rect& line) {
+    const int aside = std::max(dc.MeasureText("999").x, dc.MeasureText(kBookmarkMark).x);
+    return {line.left + aside, line.top, line.right - aside, line.bottom};
+}
+
 // False when the list has no entries, which ends the lists; the bookmark
 // list is shown even without any.
 bool DrawStatisticsList(DeviceContext& dc, int list, const StatisticsListEntries& entries, int w, int rowHeight) {
@@ -178,16 +187,20 @@ bool DrawStatisticsList(DeviceContext& dc, int list, const StatisticsListEntries
         }
         if (row == 0) {
             dc.SetTextColour(Skin(kTextColour));
-            dc.DrawText(g_statisticsBookmarkMode ? "favorites"
-                                                 : g_statisticsMenuNames[StatisticsCaptionEntry(g_statisticsPage, list)],
-                        line, TextCentred);
+            DrawFittingText(dc,
+                            g_statisticsBookmarkMode
+                                ? "favorites"
+                                : g_statisticsMenuNames[StatisticsCaptionEntry(g_statisticsPage, list)],
+                            line, TextCentred);
         } else if (g_statisticsBookmarkMode && s.count == 0 && row == 1) {
             dc.SetTextColour(Skin(kTextColour));
             dc.DrawText("Please select your favorites by a right click.", line, TextCentred);
         } else if (listed) {
             const StatisticsListEntry& e = entries[static_cast<size_t>(entry)];
             dc.SetTextColour(Skin(EntryColour(e.tone)));
-            dc.DrawText(e.caption, line, TextCentred);
+            // Rows as high as a tall window makes them hold a long caption
+            // only smaller, clear of the number and the favourite's mark.
+            DrawFittingText(dc, e.caption, CaptionRoom(dc, line), TextCentred);
             if (g_statisticsBookmarkMode)
                 continue;
             captions.push_back(e.caption);

@@ -10,7 +10,9 @@
 # day, nothing is booked. Time then runs to the booked day, where the press
 # conference is held: its box tells whether it was successful, and the
 # news line under the status panel's calendar follows in its colour. Each
-# step is read back from the program's trace.
+# step is read back from the program's trace. The display is 1024 x 768:
+# first August, the league's first match days in view, shows every day's
+# row whole, its label clear of the day and the weekday.
 # Run under a virtual display:
 # real-window-calendar.sh <corvanta> <club>
 set -u
@@ -48,6 +50,18 @@ sleep 0.5
 click $calendar sub
 wait_for "screen 14 running 0" || fail "\"calendar\" did not show the calendar"
 wait_until '[ "$(card_centre)" != "-1 -1" ]' || fail "the calendar drew no commitment card"
+
+# The month buttons run from July; the second is August.
+click 1 btn
+wait_until '[ "$(field calendar 0)" = 8 ]' || fail "the month button did not show August"
+wait_until '[ "$(field day-rows 0)" != - ]' || fail "the trace names no day rows"
+read -r labels cuts overlaps <<< "$(field day-rows 0) $(field day-rows 1) $(field day-rows 2)"
+[ "$labels" -gt 0 ] || fail "no day of August shows a label"
+[ "$cuts" = 0 ] || fail "$cuts texts of August's rows are cut"
+[ "$overlaps" = 0 ] || fail "$overlaps texts of August's rows are drawn over another of their row"
+month=$((10#$(field date 0 | cut -c4-5)))
+click $(((month + 5) % 12)) btn
+wait_until '[ "$(field calendar 0)" = $month ]' || fail "the month button did not show month $month again"
 
 today=$(field date 0)
 day=$((10#${today:0:2}))
@@ -102,4 +116,5 @@ xdotool key Escape
 wait_until '[ "$(field news 2)" = "$outcome" ]' || fail "the news say $(field news 2), not $outcome"
 [ "$(field news 1)" = $colour ] || fail "the news line is in colour $(field news 1), not $colour"
 quit_program
+echo "August showed $labels labelled days at 1024x768, none cut or drawn over another text of its row;"
 echo "the appropriate press conference was booked on day $target for $appropriate, a taken day was refused with its box, a past day booked nothing, and on $held it ended: $outcome"

@@ -71,6 +71,42 @@ TEST_F(TextCuts, TheClipRectangleDoesNotCountAndTheReportSaysWhatIsMissing) {
                                                w / 2, dc.LineHeight(), cuts[0].reach.right - (10 + w / 2)));
 }
 
+// A watch that keeps what is drawn finds the texts whose letters reach
+// into each other's, whether cut or not; texts side by side or one above
+// the other stand apart. A watch that does not keep it keeps none.
+TEST_F(TextCuts, TextsDrawnOverEachOtherAreFound) {
+    const int w = WidthOf("Handball");
+    const int h = dc.LineHeight();
+    const Rect first{10, 10, 10 + w, 10 + h};
+    struct Case {
+        const char* what;
+        Rect second;
+        unsigned format;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"right beside it", {first.right, first.top, first.right + w, first.bottom}, TextLeft | TextSingleLine, false},
+        {"the line below", {first.left, first.bottom, first.right, first.bottom + h}, TextLeft | TextSingleLine, false},
+        {"a letter's width into it", {first.right - w / 8, first.top, first.right + w, first.bottom},
+         TextLeft | TextSingleLine, true},
+        {"centred over it from a narrow room", {first.left + w / 2, first.top, first.left + w / 2 + 4, first.bottom},
+         TextCentred | TextNoClip, true},
+    };
+    for (const Case& c : cases) {
+        TextCutWatch watch(true);
+        dc.DrawText("Handball", first, TextLeft | TextSingleLine);
+        dc.DrawText("Handball", c.second, c.format);
+        const std::vector<CutText> drawn = watch.TakeDrawn();
+        ASSERT_EQ(drawn.size(), 2u) << c.what;
+        const std::vector<OverlappingTexts> overlaps = FindOverlappingTexts(drawn);
+        EXPECT_EQ(overlaps.size(), c.overlap ? 1u : 0u) << c.what;
+        EXPECT_TRUE(watch.TakeDrawn().empty()) << c.what;
+    }
+    TextCutWatch watch;
+    dc.DrawText("Handball", first, TextLeft | TextSingleLine);
+    EXPECT_TRUE(watch.TakeDrawn().empty());
+}
+
 // Without a watch nothing is kept; an inner watch hears alone until it
 // ends, and the outer one goes on after it.
 TEST_F(TextCuts, WatchesNest) {

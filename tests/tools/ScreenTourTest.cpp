@@ -236,14 +236,15 @@ TEST(ScreenTour, GoesOnFromTheMatchDaysPagesAfterDaysOfPlay) {
     EXPECT_FALSE(result.Failed());
 }
 
-// The narrow windows of 1024 x 768 and 1366 x 768 leave every text of
-// every screen, page and dialog whole, as 1280 x 800 does (the first
-// test); no picture is written.
+// The narrow windows of 1024 x 768 and 1366 x 768 and the tall ones of
+// 1280 x 1024 (5:4) and 1600 x 1200 (4:3) leave every text of every
+// screen, page and dialog whole, as 1280 x 800 does (the first test); no
+// picture is written.
 TEST(ScreenTour, CutsNoTextInNarrowWindows) {
     TourSettings settings;
     settings.window.worldFile = kProgramFolder / "Welt.kwl";
     settings.window.pictureFolder = kProgramFolder;
-    settings.sizes = {{1024, 768}, {1366, 768}};
+    settings.sizes = {{1024, 768}, {1366, 768}, {1280, 1024}, {1600, 1200}};
     const TourResult result = RunScreenTour(settings);
     ASSERT_EQ(result.error, "");
     for (const TourShot& shot : result.shots) {

@@ -65,7 +65,7 @@ TEST_F(CalendarDayRow, ColoursTellWeekendsTodayAndAppointments) {
             EXPECT_EQ(dc.Texts()[2].font, Font::Point("Verdana", 40 * 6));
             EXPECT_EQ(dc.Texts()[2].utf8, c.label);
             EXPECT_EQ(dc.Texts()[2].rect, (Rect{138, 10, 778, 50}));
-            EXPECT_EQ(dc.Texts()[2].format, static_cast<unsigned>(TextCentred | TextNoClip));
+            EXPECT_EQ(dc.Texts()[2].format, static_cast<unsigned>(TextCentred));
         }
     }
 }

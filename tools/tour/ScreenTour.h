@@ -15,8 +15,10 @@
 // screen's buttons clicked too, and each picture written as a PNG file.
 
 // The sizes the tour shows by default: the narrow windows of 1024 x 768
-// and 1366 x 768, where texts run short of room first, besides the usual.
-inline const std::vector<Size> kTourSizes = {{1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080}};
+// and 1366 x 768 and the tall ones of 1280 x 1024 and 1600 x 1200, where
+// texts run short of room first, besides the usual.
+inline const std::vector<Size> kTourSizes = {{1024, 768}, {1280, 800},  {1280, 1024},
+                                             {1366, 768}, {1600, 1200}, {1920, 1080}};
 
 // The start screen, the status panel and the match screens besides the
 // manager screens 1-18: the user's live match, a day of other matches and

@@ -9,7 +9,7 @@
 //
 // Without --club the manager starts at the first club of the first league;
 // --days plays that many days first; each --size replaces the default sizes
-// 1024x768, 1280x800, 1366x768 and 1920x1080. The pictures go to DIR
+// 1024x768, 1280x800, 1280x1024, 1366x768, 1600x1200 and 1920x1080. The pictures go to DIR
 // (default "screen-tour"), one folder per size. The skin, crests, maps and
 // sponsors' logos are the program folder's.
 //
@@ -40,7 +40,8 @@ constexpr const char* kHelp =
     "  --club NAME   the manager's club (the first club of the first league)\n"
     "  --days N      days played before the screens are taken\n"
     "  --seed S      the random generator's seed (1)\n"
-    "  --size WxH    a window size, given once for each (1024x768, 1280x800, 1366x768, 1920x1080)\n"
+    "  --size WxH    a window size, given once for each\n"
+    "                (1024x768, 1280x800, 1280x1024, 1366x768, 1600x1200, 1920x1080)\n"
     "  --world FILE  the world file (the program folder's Welt.kwl)\n"
     "  --help        print this text\n";
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/ScreenWords.h"
+#include "engine/SeasonCalendar.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "platform/TextCuts.h"
 #include "screens/career/CalendarScreen.h"
 #include "screens/career/CommitmentDrag.h"
 #include "screens/shell/ScreenIds.h"
@@ -19,6 +21,7 @@
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/Diary.h"
 #include "world/GameDate.h"
+#include "world/League.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
 #include "world/Team.h"
@@ -112,6 +115,36 @@ TEST_F(CalendarScreen, TheListShowsTheShownMonthOfTheSeason) {
         EXPECT_FALSE(Shows(texts, std::to_string(c.days + 1))) << c.year;
         EXPECT_TRUE(Shows(texts, Format("calendar %d/%d", SeasonYearOf(c.today), SeasonYearOf(c.today) + 1)));
         EXPECT_TRUE(Shows(texts, g_monthNames[c.month - 1]));
+    }
+}
+
+// A match day's label, as long as a league's and a club's names make it,
+// keeps to its room right of the day and the weekday on the screens that
+// windows from 1024 x 768 to 1920 x 1080 leave, written smaller where it
+// lacks room: no text of a row is cut or drawn over another of the row.
+TEST_F(CalendarScreen, EachRowKeepsItsTextsWholeAndApart) {
+    CLeague& league = *g_manager.league;
+    league.name = "Germany First Division";
+    for (auto& club : league.clubs)
+        if (club.get() != g_manager.club)
+            club->name = "HC Wenwell";
+    g_dayCodes[static_cast<size_t>(GetSeasonDayIndex(Date(2024, 9, 21)))] = DayCode::kTopLeagues | 1;
+    const Rect screens[] = {{340, 0, 1024, 700}, {340, 0, 1366, 700}, {340, 0, 1280, 955}, {340, 0, 1920, 1010}};
+    for (const Rect& screen : screens) {
+        SCOPED_TRACE(Format("a screen of %dx%d", screen.Width(), screen.Height()));
+        Bitmap picture(screen.right, screen.bottom);
+        DeviceContext dc(&picture);
+        Club().DrawScreen(screen, kScreenCalendar, dc, true);
+        TextCutWatch watch(true);
+        DrawCalendarDayRows(dc);
+        const std::vector<CutText> drawn = watch.TakeDrawn();
+        if (drawn.empty())
+            GTEST_SKIP() << "no font installed";
+        EXPECT_EQ(drawn.size(), 2u * 30 + 1) << "each day's number and weekday, and the match day's label";
+        for (const CutText& cut : watch.Take())
+            ADD_FAILURE() << DescribeCutText(cut);
+        for (const OverlappingTexts& overlap : FindOverlappingTexts(drawn))
+            ADD_FAILURE() << DescribeOverlappingTexts(overlap);
     }
 }
 
