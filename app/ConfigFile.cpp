@@ -12,9 +12,8 @@ bool ReadConfigFile(const std::string& storedPath, StateBlock& block) {
     std::optional<std::vector<uint8_t>> stored = ReadWholeFile(ResolvePath(storedPath), kLongestConfigFile);
     if (!stored)
         return false;
-    const bool wholeBlocks = stored->size() % (kConfigBlockWords * 4) == 0;
     MemoryFile plain(UnscrambleHeld(std::move(*stored), kConfigBlockWords));
-    return ReadStateBlock(plain, block) && wholeBlocks;
+    return ReadStateBlock(plain, block);
 }
 
 bool WriteConfigFile(const std::string& storedPath, const StateBlock& block) {

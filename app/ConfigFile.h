@@ -12,10 +12,11 @@ constexpr const char* kConfigFileName = "Config.dat";
 constexpr uint64_t kLongestConfigFile =
     (kLongestStateBlock + kConfigBlockWords * 4 - 1) / (kConfigBlockWords * 4) * (kConfigBlockWords * 4);
 
-// True when the file is a whole number of blocks holding a whole state
-// block. A file longer than the longest is not read: it changes nothing. Whatever it holds of the block is taken either way, field by
-// field: a file cut short keeps the fields before the cut, and the others
-// stay as they were in `block`; a missing file changes nothing.
+// True when the file holds a whole state block, even in a last block cut
+// short. A file longer than the longest is not read: it changes nothing.
+// Whatever it holds of the block is taken either way, field by field: a
+// file cut short keeps the fields before the cut, and the others stay as
+// they were in `block`; a missing file changes nothing.
 bool ReadConfigFile(const std::string& storedPath, StateBlock& block);
 // Writes beside the old file and replaces it only when all went well.
 bool WriteConfigFile(const std::string& storedPath, const StateBlock& block);

@@ -17,6 +17,7 @@ constexpr std::array<const char*, 19> kMusicFileTypes = {
     "mid", "midi", "wav", "cda", "aif", "aifc", "aiff", "au", "mp3", "snd",
     "wma", "mpeg", "mpg", "m1v", "mp2", "mpa", "mpe", "avi", "wmv",
 };
+// Only this many of a folder's entries are looked at, music files or not.
 constexpr size_t kMaxFolderEntries = 10000;
 constexpr int kQuestionIcon = 4;
 
@@ -44,9 +45,11 @@ bool IsMusicFileType(const std::string& fileName) {
 std::vector<std::string> ScanMusicFolder(const std::string& storedFolder) {
     std::vector<std::string> names;
     std::error_code error;
+    size_t seen = 0;
     for (std::filesystem::directory_iterator it(ResolvePath(storedFolder), error), end;
-         !error && it != end && names.size() < kMaxFolderEntries; it.increment(error)) {
+         !error && it != end && seen < kMaxFolderEntries; it.increment(error), ++seen) {
         std::string name = StoredName(it->path().filename().string());
+        // A folder named like a music file would fail to play each time.
         if (it->is_regular_file(error) && IsMusicFileType(name))
             names.push_back(std::move(name));
     }

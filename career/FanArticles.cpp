@@ -34,6 +34,7 @@ std::array<int, kFanArticleKinds> DrawFanArticleShares(int32_t buyers) {
 }
 
 int32_t FanArticleDemand(int32_t buyers, int sharePercent, int32_t sellingPrice, int32_t unitPurchasePrice) {
+    // A price of 0 (only a damaged save holds one) sells nothing rather than divide by it.
     if (sellingPrice <= 0 || buyers <= 0)
         return 0;
     const auto wanted = static_cast<int32_t>(static_cast<uint32_t>(buyers) * static_cast<uint32_t>(sharePercent) /

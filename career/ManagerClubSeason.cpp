@@ -2,8 +2,10 @@
 // his posts there; when he has just taken the club over, also the people he
 // replaces, the week plan, the weekly records and the season's forecast.
 #include <algorithm>
+#include <cstdint>
 
 #include "career/ManagerPosts.h"
+#include "finance/IncomeFormulae.h"
 #include "finance/SeasonForecast.h"
 #include "platform/Random.h"
 #include "squad/Training.h"
@@ -65,21 +67,29 @@ void BookContractsAtClub(const CManager& m, bool newClub) {
     account.SetContract(kContractCoach, coach);
 }
 
-// The forecast of a club taken over owes nothing to his last club's: it
-// starts from what the club has booked for the season (its youth and
-// amateur teams and its miscellaneous income and costs) and is worked out
-// from there.
+int32_t Money(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, INT32_MAX)); }
+
+// The forecast of a club taken over: its media share, fan articles and
+// squad's wages, and what its account has booked for the season. Every
+// other item starts empty: left as it was, it would show his last club's
+// money as this club's.
 void StartClubForecast(CManager& m) {
     CTeam& team = *m.club;
     const CFinance& account = team.account;
+    const int level = m.league->division;
     m.forecastIncome.fill(0);
     m.forecastCost.fill(0);
-    m.forecastIncome[CManager::kForecastMiscellaneousIncome] =
-        static_cast<int32_t>(account.GetFigure(kIncomeMiscellaneous));
-    m.forecastCost[CManager::kForecastYouthCost] = static_cast<int32_t>(account.GetFigure(kCostYouthTeam));
-    m.forecastCost[CManager::kForecastAmateurCost] = static_cast<int32_t>(account.GetFigure(kCostAmateurTeam));
-    m.forecastCost[CManager::kForecastMiscellaneousCost] = static_cast<int32_t>(account.GetFigure(kCostMiscellaneous));
-    ComputeSeasonForecast(m, team, *m.league);
+    const auto demand = static_cast<uint32_t>(std::max(team.GetSpectatorDemand(level), 0));
+    const int64_t merchandise =
+        CalcScaledMeanAmount(demand, static_cast<uint32_t>(std::max(m.forecastSeasonTickets, 0)));
+    m.forecastIncome[CManager::kForecastMediaIncome] = Money(CalcLeagueTvShare(level));
+    m.forecastIncome[CManager::kForecastMerchandiseIncome] = Money(merchandise);
+    m.forecastIncome[CManager::kForecastMiscellaneousIncome] = Money(account.GetFigure(kIncomeMiscellaneous));
+    m.forecastCost[CManager::kForecastMerchandiseCost] = Money(DrawMerchandiseCost(merchandise));
+    m.forecastCost[CManager::kForecastPlayerCost] = Money(team.CalcSquadWageBill(*m.league));
+    m.forecastCost[CManager::kForecastYouthCost] = Money(account.GetFigure(kCostYouthTeam));
+    m.forecastCost[CManager::kForecastAmateurCost] = Money(account.GetFigure(kCostAmateurTeam));
+    m.forecastCost[CManager::kForecastMiscellaneousCost] = Money(account.GetFigure(kCostMiscellaneous));
 }
 
 // The club's coach and manager make way for him.

@@ -109,7 +109,9 @@ void CManager::EndSeason() {
     if (HasClub() && !FollowClub(*this))
         Dismiss();
     // A contract that has run out ends with the season: he moves to the
-    // club agreed for next season, or is left without a club.
+    // club agreed for next season, or is left without a club. Without a
+    // club and a next one (just dismissed, or out of work) nothing ends
+    // here, and no career row is closed twice.
     if (contractYears < 1 && (HasClub() || hasNextContract)) {
         TogglePlayerManager(true);
         if (hasNextContract) {

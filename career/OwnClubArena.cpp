@@ -67,6 +67,7 @@ void BuildOwnClubArena(CArena& arena, uint32_t share, uint32_t averageIncome, in
         const uint32_t cost = LineCost(arena, kSides[side], inflationPermille);
         if (cost >= money)
             break;
+        // A line the grid has no room for costs nothing: the money goes to the blocks.
         if (AddLine(arena, kSides[side], kind)) {
             money -= cost;
             fullSides = 0;

@@ -17,7 +17,7 @@ void TakeFromCache(PlayerCache& cache, const std::vector<int>& rows, CTeam& team
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         if (*row < 0 || static_cast<size_t>(*row) >= cache.players.size())
             return;
-        team.AddPlayer(std::move(cache.players[*row]));
+        team.AppendPlayer(std::move(cache.players[*row]));
         cache.players.erase(cache.players.begin() + *row);
         if (static_cast<size_t>(*row) < cache.clubs.size())
             cache.clubs.erase(cache.clubs.begin() + *row);

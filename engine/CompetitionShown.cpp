@@ -103,27 +103,22 @@ CCup* FindContinentalCup(const CManager& manager, CWorld& world, const CTeam* te
     return nullptr;
 }
 
-CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
-    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
-    if (nationalCups == DayCode::kFirstNationalCup)
-        return FindNationalCup(manager, CNation::kNationalCup);
-    if (nationalCups == DayCode::kSecondNationalCup)
-        return FindNationalCup(manager, CNation::kNationalSuperCup);
-    if (nationalCups == DayCode::kFurtherNationalCups)
-        return FindContinentalCup(manager, world, manager.club, [&](CContinent& continent) {
-            std::vector<CCup*> cups;
-            if (manager.nation && &continent == manager.continent)
-                cups = FurtherNationalCups(*manager.nation);
-            for (const auto& nation : continent.nations)
-                for (CCup* cup : FurtherNationalCups(*nation))
-                    cups.push_back(cup);
-            return cups;
-        });
-    if (mask & DayCode::kContinentalClubCups)
-        return FindContinentalCup(manager, world, manager.club, ClubCups, true);
-    if (mask & DayCode::kContinentalSuperCup)
-        return FindContinentalCup(manager, world, nullptr,
-                                  [](CContinent& continent) { return std::vector<CCup*>{&continent.superCup}; });
+// The nation's own cups from the third on, then those of every nation of
+// his continent; never another continent's.
+CCup* FindFurtherNationalCup(const CManager& manager) {
+    if (manager.nation)
+        if (CCup* cup = FirstOpenFor(FurtherNationalCups(*manager.nation), manager.club))
+            return cup;
+    if (!manager.continent)
+        return nullptr;
+    std::vector<CCup*> cups;
+    for (const auto& nation : manager.continent->nations)
+        for (CCup* cup : FurtherNationalCups(*nation))
+            cups.push_back(cup);
+    return FirstOpen(cups, nullptr);
+}
+
+CCup* FindTournament(CompetitionMask mask, const CManager& manager, CWorld& world) {
     const CompetitionMask tournament = mask & DayCode::kTournamentField;
     if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
         return FindContinentalCup(manager, world, manager.nationalTeam, [](CContinent& continent) {
@@ -137,6 +132,25 @@ CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
     if (tournament == DayCode::kOlympia && IsOpen(world.olympia))
         return &world.olympia;
     return nullptr;
+}
+
+// Each kind of the day in turn: a kind with nothing open leaves the choice
+// to the next one.
+CCup* FindCup(CompetitionMask mask, const CManager& manager, CWorld& world) {
+    CCup* cup = nullptr;
+    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
+    if (nationalCups == DayCode::kFirstNationalCup)
+        cup = FindNationalCup(manager, CNation::kNationalCup);
+    else if (nationalCups == DayCode::kSecondNationalCup)
+        cup = FindNationalCup(manager, CNation::kNationalSuperCup);
+    else if (nationalCups == DayCode::kFurtherNationalCups)
+        cup = FindFurtherNationalCup(manager);
+    if (!cup && (mask & DayCode::kContinentalClubCups))
+        cup = FindContinentalCup(manager, world, manager.club, ClubCups, true);
+    if (!cup && (mask & DayCode::kContinentalSuperCup))
+        cup = FindContinentalCup(manager, world, nullptr,
+                                 [](CContinent& continent) { return std::vector<CCup*>{&continent.superCup}; });
+    return cup ? cup : FindTournament(mask, manager, world);
 }
 
 // From x to the next (or previous) entry of the ring that qualifies,
@@ -199,7 +213,10 @@ std::vector<CCup*> CupRing(CCup& x, CompetitionMask mask, const CManager& manage
     if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
         return PerContinent(world, [&x](CContinent& c) {
             for (CCup& cup : c.extraCups)
-                if (&cup == &x || IsOpen(cup))
+                if (&cup == &x)
+                    return &cup;
+            for (CCup& cup : c.extraCups)
+                if (IsOpen(cup))
                     return &cup;
             return &c.extraCups[0];
         });

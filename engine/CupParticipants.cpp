@@ -220,14 +220,16 @@ bool CCup::FillNationalSuperCup(CupNationSource& nation) {
 }
 
 // The titleholder takes the extra place unless it qualified anyway; then a
-// made-up amateur club takes it.
+// made-up amateur club takes it. The national cup's titleholder comes from
+// that cup's own ranking, so it carries level 0 like the others taken
+// from there.
 bool CCup::FillTitleholderPlace(CupNationSource& nation) {
     if (!(flags & kCupExtraPlace) || participants.empty())
         return true;
     const int extra = static_cast<int>(participants.size()) - 1;
     CTeam* holder = ranking.empty() ? nullptr : ranking.front();
     if (holder && holder != &g_noClubTeam && !IsAlreadyParticipant(holder, extra, false)) {
-        Place(extra, holder, LeagueLevelOf(nation, holder));
+        Place(extra, holder, kind == kCupNational ? kAmateurLevel : LeagueLevelOf(nation, holder));
         return true;
     }
     CTeam* amateur = nation.CreateExtraTeam(nation.LowestDivision(), kMadeUpAmateurLevel, kMadeUpAmateurSpread);

@@ -64,7 +64,7 @@ void ExpectMerchandise(CManager& m, const CTeam& team, int level) {
         return;
     const auto demand = static_cast<uint32_t>(std::max(team.GetSpectatorDemand(level), 0));
     const int64_t sales = CalcScaledMeanAmount(demand, static_cast<uint32_t>(std::max(m.forecastSeasonTickets, 0)));
-    const int64_t cost = sales * (kLeastMerchandiseCostPercent + RandBelow(kMerchandiseCostSpread)) / 100;
+    const int64_t cost = DrawMerchandiseCost(sales);
     m.forecastCost[CManager::kForecastMerchandiseCost] = Money(cost);
     revenue = Money(sales + cost);
 }
@@ -106,6 +106,10 @@ uint32_t ForecastEmployeeCosts(const CFinance& account) {
     const int64_t sum = int64_t{coach.amount} + coach.targetBonus + manager.amount + manager.targetBonus +
                         account.GetContract(kContractKeeperCoach).amount;
     return static_cast<uint32_t>(std::min<int64_t>(sum, UINT32_MAX));
+}
+
+int64_t DrawMerchandiseCost(int64_t sales) {
+    return sales * (kLeastMerchandiseCostPercent + RandBelow(kMerchandiseCostSpread)) / 100;
 }
 
 void RefreshSeasonForecast(CManager& manager, const CTeam& team, const CLeague& league) {

@@ -36,6 +36,8 @@ SpectatorForecast ForecastSpectatorIncome(const CManager& manager, const CTeam& 
 uint32_t ForecastSponsorIncome(const CManager& manager, const CFinance& account);
 // The salaries and bonuses of the coach, the manager and the goalkeeper coach.
 uint32_t ForecastEmployeeCosts(const CFinance& account);
+// What the fan articles that sell for `sales` cost: a random share of them.
+int64_t DrawMerchandiseCost(int64_t sales);
 
 // At the season end what the season has shown becomes what the next
 // forecast starts from: the pool's participants and the booked youth and

@@ -82,6 +82,7 @@ int64_t AttendanceTarget(const Standing& at, const CTeam& club, int32_t homeAver
     target = std::min<int64_t>(target, club.arena.GetCapacity() / 10);
     if (homeAverage / 100 > target)
         target = homeAverage / 110;
+    // A larger target would wrap in the contract and spill into its flags.
     return std::clamp<int64_t>(target, 0, kMostAttendanceTarget);
 }
 

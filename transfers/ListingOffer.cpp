@@ -127,6 +127,7 @@ bool ListPlayer(CNation& nation, CTeam& club, CPlayer& player, const ListingOffe
         return false;
     const uint32_t price = choice == ListingChoice::kWithPrice ? offer.price : 0;
     const bool listed = nation.AddToTransferList(&player, price, false, false, true);
+    // A listing the list refused is not paid for.
     if (listed && offer.payment != 0)
         club.account.Book(kCostTransfer, offer.payment);
     return listed;

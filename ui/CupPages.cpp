@@ -116,6 +116,12 @@ Colour OutcomeColour(int goals, int otherGoals) {
     return Skin(goals > otherGoals ? kCupWinnerColour : goals < otherGoals ? kCupLoserColour : kCupNeutralColour);
 }
 
+// One side's goals of a match in a box coloured by the match's outcome.
+void DrawGoalBox(int goals, int otherGoals, const Rect& box, DeviceContext& dc) {
+    FillRaisedRect(box, OutcomeColour(goals, otherGoals), false, kShadeLimit, dc);
+    dc.DrawText(Format("%d", goals), box, TextCentred);
+}
+
 void DrawPairing(const CCup& cup, int round, int home, int away, const Rect& r, int rowHeight, DeviceContext& dc) {
     const int winner = PairingWinner(cup, round, home, away);
     const int legWidth = rowHeight * 2;
@@ -144,11 +150,8 @@ void DrawPairing(const CCup& cup, int round, int home, int away, const Rect& r, 
             continue;
         const int left = boxRight + 4 + leg * (legWidth + 4);
         const std::array<int, 2> counts = {goals, otherGoals};
-        for (size_t s = 0; s < 2; ++s) {
-            const Rect box{left, boxes[s].top, left + legWidth, boxes[s].bottom};
-            FillRaisedRect(box, OutcomeColour(counts[s], counts[1 - s]), false, kShadeLimit, dc);
-            dc.DrawText(Format("%d", counts[s]), box, TextCentred);
-        }
+        for (size_t s = 0; s < 2; ++s)
+            DrawGoalBox(counts[s], counts[1 - s], {left, boxes[s].top, left + legWidth, boxes[s].bottom}, dc);
     }
 }
 
@@ -201,6 +204,22 @@ CupPageBlock FixtureRow(const CCup& cup, int day, std::pair<int, int> fixture, b
             }};
 }
 
+// A group match's result of the day: the home and the away goals side by
+// side; a match not played yet leaves the row empty.
+void DrawGroupResult(const CCup& cup, int day, int home, const Rect& r, int rowHeight, DeviceContext& dc) {
+    int opponent, goals, otherGoals;
+    if (!cup.GetMatchDayGoals(day, home, opponent, goals, otherGoals))
+        return;
+    dc.SelectFont(CupRowFont(rowHeight));
+    dc.SetTextColour(kBlack);
+    const int width = rowHeight * 2;
+    const std::array<int, 2> counts = {goals, otherGoals};
+    for (int s = 0; s < 2; ++s) {
+        const int left = r.left + s * (width + 4);
+        DrawGoalBox(counts[s], counts[1 - s], {left, r.top + 1, left + width, r.bottom - 1}, dc);
+    }
+}
+
 // One group of the group-phase page: its table on the left, the day's
 // results of its matches on the right.
 void DrawPhaseGroup(const CCup& cup, int group, bool second, const std::vector<GroupStanding>& table,
@@ -225,7 +244,7 @@ void DrawPhaseGroup(const CCup& cup, int group, bool second, const std::vector<G
         DrawCupCell(dc, Format("%d", s.PointsFor()), cell(kPhasePoints));
     }
     for (size_t i = 0; i < results.size(); ++i)
-        FixtureRow(cup, day, results[i], i % 2 == 1).draw(dc, row(right, static_cast<int>(i) + 2), h);
+        DrawGroupResult(cup, day, results[i].first, row(right, static_cast<int>(i) + 2), h, dc);
 }
 
 // A match day's block of the match-day list: its heading, its fixtures and

@@ -93,7 +93,9 @@ void DrawArrow(const Grid& g, const Arrow& a, DeviceContext& dc) {
 }
 
 // Columns of ten from the middle of the box, rising from its band; a coin
-// is as large as a cell allows and the column stays inside the band.
+// is as large as a cell allows and the column stays inside the band: coins
+// a cell wide, rising a twelfth of the box each, would climb over the box's
+// label into the box above and hide its amount.
 void DrawCoins(const Grid& g, const Rect& box, int coins, DeviceContext& dc) {
     const int side = std::min(g.cw, g.ch);
     const int inside = box.Height() - 2 * g.ch;

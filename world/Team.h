@@ -119,8 +119,9 @@ enum ConditionGauge : int {
 // national team.
 //
 // The captain and 7m lists, the injury list and the lineup slots hold squad
-// indices. AddPlayer, RemovePlayer and SortSquad keep them pointing at the
-// same players; code that changes `squad` in another way must do the same.
+// indices. AddPlayer, AppendPlayer, RemovePlayer and SortSquad keep them
+// pointing at the same players; code that changes `squad` in another way
+// must do the same.
 class CTeam {
 public:
     static constexpr uint8_t kDefaultClubConfidence = 75;
@@ -159,6 +160,9 @@ public:
 
     // Squad list operations.
     void AddPlayer(PlayerPtr player);
+    // At the end of the squad with every value as it is, his shirt number
+    // too; only the injury list learns of him.
+    void AppendPlayer(PlayerPtr player);
     // Hands the player to the caller; null and no change when he is not
     // in the squad.
     PlayerPtr RemovePlayer(const CPlayer* player);

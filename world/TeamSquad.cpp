@@ -70,13 +70,19 @@ void CTeam::DropIndicesBeyondSquad() {
 
 void CTeam::AddPlayer(PlayerPtr player) {
     CPlayer& p = *player;
-    squad.push_back(std::move(player));
-    MakePlayerNumbersUnique();
     p.handAndSlot &= static_cast<uint8_t>(~kHandSlotClearedOnJoin);
     if ((p.status & kStatusLowByte) == 0)
         p.status = 0;
-    if (p.status & kStatusUnavailable) {
-        const int kind = InjuryKindForDays(p.status >> 8);
+    AppendPlayer(std::move(player));
+    MakePlayerNumbersUnique();
+}
+
+void CTeam::AppendPlayer(PlayerPtr player) {
+    const uint16_t status = player->status;
+    squad.push_back(std::move(player));
+    // His days out only run down while the injury list names him.
+    if (status & kStatusUnavailable) {
+        const int kind = InjuryKindForDays(status >> 8);
         if (kind != kRemoved)
             injuries.push_back(
                 static_cast<uint16_t>(kind << kInjuryKindShift | ((squad.size() - 1) & kInjurySquadIndexMask)));

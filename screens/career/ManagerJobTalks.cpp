@@ -112,6 +112,8 @@ bool TalkContract(CManager& m, bool extend, bool nextSeason, bool leaving) {
     // An extension adds the agreed seasons to the one that runs.
     if (extend)
         m.contractYears = agreed->years + 1;
+    // The old club's row closes before the new one opens: two open rows
+    // would spoil the career list.
     if (leaving)
         m.RecordCareerStation(false, false, false);
     m.StartClubSeason(!extend);

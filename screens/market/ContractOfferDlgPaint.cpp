@@ -18,6 +18,15 @@
 // boxes for the help and the status; the marker balls are green for the
 // selected term or a set flag, red otherwise, grey where a term is locked.
 
+namespace {
+
+// Worded without his or her, so that a women's game can show it unchanged.
+constexpr const char* kPlayerHelpText =
+    "Click on the ball of a term and the offer to the player is raised a little. The player's heart beats faster "
+    "the closer the signature comes, and the player signs unasked once content. Watch the time bar.";
+
+}  // namespace
+
 const std::array<const char*, 6> g_contractHelpTexts = {
     "Click on the ball of a term and the sponsor is asked for a little more of it. His heart slows down as his "
     "patience runs out: confirm with OK while it still beats.",
@@ -27,10 +36,8 @@ const std::array<const char*, 6> g_contractHelpTexts = {
     "patience runs out: confirm with OK while it still beats.",
     "Click on the ball of a term and the claim is lowered a little. The heart slows down as the patience runs out: "
     "confirm with OK while it still beats.",
-    "Click on the ball of a term and the offer to the player is raised a little. His heart beats faster the closer "
-    "he comes to signing; he signs by himself once he is content. Watch the time bar.",
-    "Click on the ball of a term and the offer to the player is raised a little. Her heart beats faster the closer "
-    "she comes to signing; she signs by herself once she is content. Watch the time bar.",
+    kPlayerHelpText,
+    kPlayerHelpText,
 };
 
 namespace {

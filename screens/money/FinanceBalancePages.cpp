@@ -94,6 +94,7 @@ CFinanceDetailDlg::Repaint CFinanceDetailDlg::OnMediaPageClick(Point p) {
     if (!clickRects_[kOwnTvIncomeRect].Contains(p))
         return Repaint::kNothing;
     int32_t& media = g_manager.forecastIncome[CManager::kForecastMediaIncome];
+    // Below the league's share the entry starts at 0: it takes no negative.
     auto own = static_cast<uint32_t>(std::max<int64_t>(int64_t{media} - CalcLeagueTvShare(league_->division), 0));
     if (!EnterFinanceValue("change calculated income", own, kMostForecastFigure, kForecastFigureEntry))
         return Repaint::kNothing;

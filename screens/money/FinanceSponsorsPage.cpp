@@ -204,6 +204,7 @@ void CFinanceDetailDlg::DrawMainSponsorOffers(const Rect& column, int unit, Devi
         bands.Skip(unit / 4);
         const Rect row = bands.Next(5 * unit);
         clickRects_[kFirstMainOfferRect + i] = row;
+        // Without a logo the row would be blank and its offer not seen.
         if (offer.logo.IsEmpty())
             DrawBevelButton(row, offer.negotiation->title, Skin(kTitleColour), dc, kShadeLimit);
         else

@@ -19,13 +19,10 @@ constexpr const char* kChoiceNames[kSpecialLineupChoiceCount] = {
 
 bool IsCoachsChoice(int choice) { return choice == kGameSystemChoice || choice == kFreeSystemChoice; }
 
-// Position code, strength class and the full name, apart by tabs; a
-// player without a nickname leaves no gap for it.
+// Position code, strength class and the full name, apart by tabs; the
+// name's three parts always stand a blank apart, an empty nickname too.
 std::string ListRow(const CPlayer& p) {
-    std::string name = p.firstName;
-    for (const std::string* part : {&p.nickname, &p.lastName})
-        if (!part->empty())
-            name += " " + *part;
+    const std::string name = p.firstName + " " + p.nickname + " " + p.lastName;
     return PositionCode(p.GetPosition()) + "\t" + Format("%d", p.GetStrengthClass()) + "\t" + name;
 }
 

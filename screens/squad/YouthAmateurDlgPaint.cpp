@@ -74,7 +74,7 @@ void YouthPaintDrawPlayerCells(DeviceContext& dc, const CPlayer& p, const std::v
 void YouthPaintDrawHeading(DeviceContext& dc, const Rect& cell, const char* title, int columnWidth) {
     DrawCushionButton(cell, "", Skin(kYouthPaintHeadColour), dc, kShadeLimit);
     FittingTenths(dc, {"strength", "talent"}, columnWidth - 2 * kYouthPaintCellPadding,
-                  kTenthsPerPixelOfHeight * cell.Height() * 3 / 4);
+                  kTenthsPerPixelOfHeight * cell.Height());
     dc.DrawText(title, cell, TextCentred);
 }
 
@@ -117,9 +117,9 @@ void CYouthAmateurDlg::DrawYouthDivision(int division, DeviceContext& dc) {
     const int row = box.Height() / 5;
     const std::vector<uint8_t>& list = divisionLists_[i];
     const int length = static_cast<int>(list.size());
-    dc.SelectFont(FontForHeight(row * 3 / 4));
     const Rect title{box.left, box.top, box.right, box.top + row};
     FillGradientRect(title, Skin(kYouthPaintTitleRowColour), false, kShadeLimit, dc);
+    FittingTenths(dc, {kDivisionTitles[division]}, title.Width(), kTenthsPerPixelOfHeight * row);
     dc.DrawText(kDivisionTitles[division], title, TextCentred);
     scrollBarRects_[i] = {box.left, title.bottom + row, box.left + row, box.bottom};
     const int width = (box.Width() - row) / 9;
@@ -155,7 +155,6 @@ void CYouthAmateurDlg::DrawAmateurList(const Rect& content, DeviceContext& dc) {
     const PlayerList& pool = AmateurPool();
     const int size = static_cast<int>(pool.size());
     const int width = (box.Width() - r) / 7;
-    dc.SelectFont(FontForHeight(r * 3 / 4));
     const std::vector<Rect> heads = YouthPaintCells(kYouthPaintAmateurColumns, box.left + r, box.right, width, box.top, r);
     for (size_t c = 0; c < heads.size(); ++c)
         YouthPaintDrawHeading(dc, heads[c], kYouthPaintAmateurColumns[c].title, width);

@@ -191,7 +191,8 @@ TEST_F(SettingsFiles, ConfigFileIsWholeScrambledBlocksAndReadsBack) {
 
 // A file cut short keeps the fields before the cut; a field the cut runs
 // through and those after it keep the values in memory. The changed block
-// takes two blocks of the file, its last list running into the second.
+// takes two blocks of the file, its last list running into the second; a
+// cut into the padding after it still reads the whole block.
 TEST_F(SettingsFiles, ConfigFileCutShortKeepsTheFieldsItHolds) {
     const StateBlock stored = ChangedState();
     ASSERT_EQ(BlockBytes(stored).size(), 1197u);
@@ -220,7 +221,7 @@ TEST_F(SettingsFiles, ConfigFileCutShortKeepsTheFieldsItHolds) {
         ASSERT_TRUE(WriteConfigFile(kConfigFileName, stored));
         CutFile(folder / kConfigFileName, c.cut);
         StateBlock read = memory;
-        EXPECT_FALSE(ReadConfigFile(kConfigFileName, read));
+        EXPECT_EQ(ReadConfigFile(kConfigFileName, read), c.titles2);
         EXPECT_EQ(read.planWeek, c.planWeek ? stored.planWeek : memory.planWeek);
         EXPECT_EQ(read.ticksPerDay, c.ticksPerDay ? stored.ticksPerDay : memory.ticksPerDay);
         EXPECT_EQ(read.fontFaceName, c.fontFace ? stored.fontFaceName : memory.fontFaceName);

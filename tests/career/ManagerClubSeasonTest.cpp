@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
-#include "finance/SeasonForecast.h"
+#include "finance/IncomeFormulae.h"
 #include "platform/Random.h"
 #include "squad/Training.h"
 #include "tests/career/ManagerFixture.h"
@@ -13,7 +14,8 @@ namespace manager_club_season_test {
 // Taking a club over in week w: its coach and manager go to the pool, he
 // takes both posts, the week plan from w on is cleared (all of it late in
 // the season), the weekly records up to w are filled, the account holds his
-// contract, the season's figures start and a career row opens.
+// contract, the season's forecast starts from the club's media share, fan
+// articles, wages and booked figures alone, and a career row opens.
 TEST(ManagerClubSeason, ANewClubInTheSeason) {
     struct Case {
         Date date;
@@ -81,10 +83,23 @@ TEST(ManagerClubSeason, ANewClubInTheSeason) {
         EXPECT_EQ(g_manager.spectatorsNextMatch, crowd) << what;
         EXPECT_EQ(g_manager.forecastSpectators, crowd) << what;
         EXPECT_EQ(g_manager.seasonStartCounter, -1) << what;
-        EXPECT_EQ(g_manager.forecastCost[2], static_cast<int32_t>(club.CalcSquadWageBill(*g_manager.league))) << what;
-        EXPECT_EQ(g_manager.forecastCost[CManager::kForecastEmployeeCost],
-                  static_cast<int32_t>(ForecastEmployeeCosts(club.account)))
+        const auto merchandise = static_cast<int32_t>(
+            CalcScaledMeanAmount(static_cast<uint32_t>(club.GetSpectatorDemand(1)),
+                                 static_cast<uint32_t>(club.account.GetSeasonTicketsSold())));
+        EXPECT_EQ(g_manager.forecastIncome, (std::array<int32_t, CManager::kForecastIncomeItems>{
+                                                0, 0, static_cast<int32_t>(CalcLeagueTvShare(1)), merchandise, 0,
+                                                static_cast<int32_t>(club.account.GetFigure(kIncomeMiscellaneous))}))
             << what;
+        const int32_t merchandiseCost = g_manager.forecastCost[CManager::kForecastMerchandiseCost];
+        EXPECT_GE(merchandiseCost, merchandise * 16 / 100) << what;
+        EXPECT_LE(merchandiseCost, merchandise * 31 / 100) << what;
+        EXPECT_EQ(g_manager.forecastCost,
+                  (std::array<int32_t, CManager::kForecastCostItems>{
+                      merchandiseCost, 0, static_cast<int32_t>(club.CalcSquadWageBill(*g_manager.league)), 0, 0,
+                      static_cast<int32_t>(club.account.GetFigure(kCostYouthTeam)),
+                      static_cast<int32_t>(club.account.GetFigure(kCostAmateurTeam)),
+                      static_cast<int32_t>(club.account.GetFigure(kCostMiscellaneous))}))
+            << what << ": his last club's employees no longer counted";
         EXPECT_EQ(g_trainingUnitsPerWeek, g_manager.league->trainingUnits) << what;
         EXPECT_EQ(g_manager.clubsManaged, 1) << what;
         EXPECT_EQ(g_manager.seasonsAtClub, 0) << what;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/CompetitionShown.h"
 #include "tools/sample-world/SampleWorld.h"
@@ -80,16 +81,72 @@ TEST_F(CompetitionShownTest, ALeagueWhoseSeasonIsOverIsPassedBy) {
     EXPECT_EQ(FindNextCompetition({League(0), nullptr}, kTop | kLower, manager, *world, true).league, League(2));
 }
 
+// Every cup of the world, to close them all before a case opens its own.
+std::vector<CCup*> EveryCup(CWorld& world) {
+    std::vector<CCup*> cups{&world.worldCup, &world.olympia};
+    for (const auto& continent : world.continents) {
+        for (const auto& cup : continent->clubCups)
+            cups.push_back(cup.get());
+        for (CCup* cup : {&continent->clubCup, &continent->superCup, &continent->championship,
+                          &continent->extraCups[0], &continent->extraCups[1]})
+            cups.push_back(cup);
+        for (const auto& nation : continent->nations)
+            for (const auto& cup : nation->cups)
+                cups.push_back(cup.get());
+    }
+    return cups;
+}
+
+void SetOpen(CCup& cup, bool isOpen) {
+    cup.takesPlace = isOpen ? 1 : 0;
+    cup.currentMatchDay = 1;
+    cup.roundCount = std::max<uint8_t>(cup.roundCount, 1);
+    cup.legs = std::max<uint8_t>(cup.legs, 1);
+}
+
+// The day's kinds are tried in order and the first that has an open cup
+// is shown; a kind with nothing open leaves the choice to the next, and
+// the nations' further cups are looked for on the manager's continent only.
+TEST_F(CompetitionShownTest, TheFirstKindOfTheDayWithAnOpenCupIsShown) {
+    CContinent& home = *world->continents[0];
+    CContinent& other = *world->continents[1];
+    CCup* national = nation->cups[CNation::kNationalCup].get();
+    CCup* neighboursFurther = home.nations[1]->cups[CNation::kFixedCupCount].get();
+    CCup* foreignFurther = other.nations[0]->cups[CNation::kFixedCupCount].get();
+    struct Case {
+        const char* name;
+        CompetitionMask mask;
+        std::vector<CCup*> open;
+        CCup* shown;
+    };
+    const Case cases[] = {
+        {"national cup first", DayCode::kFirstNationalCup | DayCode::kContinentalClubCups, {national, &home.clubCup},
+         national},
+        {"closed national cup", DayCode::kFirstNationalCup | DayCode::kContinentalClubCups, {&home.clubCup},
+         &home.clubCup},
+        {"closed super cups", DayCode::kSecondNationalCup | DayCode::kContinentalSuperCup, {&other.superCup},
+         &other.superCup},
+        {"closed club cups", DayCode::kContinentalClubCups | DayCode::kChampionship, {&home.championship},
+         &home.championship},
+        {"neighbour's further cup", DayCode::kFurtherNationalCups, {neighboursFurther, foreignFurther},
+         neighboursFurther},
+        {"further cup abroad", DayCode::kFurtherNationalCups, {foreignFurther}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CCup* cup : EveryCup(*world))
+            SetOpen(*cup, std::find(c.open.begin(), c.open.end(), cup) != c.open.end());
+        const ShownCompetition shown = FindCompetitionToShow(c.mask | kTop, manager, *world);
+        EXPECT_EQ(shown.cup, c.shown);
+        EXPECT_EQ(shown.league, c.shown ? nullptr : League(0));
+    }
+}
+
 // The arrows step among the open cups of the shown cup's kind: the same
 // national cup of the nations of the manager's continent, or the same
 // tournament of the other continents; a cup that is not open is passed by.
 TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
-    const auto open = [](CCup& cup, bool isOpen) {
-        cup.takesPlace = isOpen ? 1 : 0;
-        cup.currentMatchDay = 1;
-        cup.roundCount = std::max<uint8_t>(cup.roundCount, 1);
-        cup.legs = std::max<uint8_t>(cup.legs, 1);
-    };
+    const auto open = SetOpen;
     CContinent& home = *world->continents[0];
     CContinent& other = *world->continents[1];
     CCup* nationalA = home.nations[0]->cups[CNation::kNationalCup].get();
@@ -109,10 +166,14 @@ TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
         {DayCode::kChampionship, &home.championship, true, true, &other.championship},
         {DayCode::kChampionship, &other.championship, true, false, &home.championship},
         {DayCode::kChampionship, &home.championship, false, true, &home.championship},
+        // both of a continent's qualification cups open, the second shown
+        {DayCode::kWorldCupQualification, &home.extraCups[1], true, true, &other.extraCups[0]},
+        {DayCode::kWorldCupQualification, &other.extraCups[0], true, false, &home.extraCups[0]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mask << ' ' << c.othersOpen << ' ' << c.forward);
-        for (CCup* cup : {nationalA, nationalB, &home.championship, &other.championship})
+        for (CCup* cup : {nationalA, nationalB, &home.championship, &other.championship, &home.extraCups[0],
+                          &home.extraCups[1], &other.extraCups[0], &other.extraCups[1]})
             open(*cup, cup == c.from || c.othersOpen);
         const ShownCompetition next = FindNextCompetition({nullptr, c.from}, c.mask, manager, *world, c.forward);
         EXPECT_EQ(next.cup, c.to);

@@ -61,7 +61,7 @@ TEST(CupParticipants, NationalCupFillsAmateursLeaguesAndTitleholder) {
         EXPECT_EQ(cup.participants[6], n.nation.Club(1, 1));
         EXPECT_EQ(cup.participants[7] == holder, c.holderTakesExtraPlace);
         EXPECT_EQ(n.nation.extraTeams.size(), c.holderTakesExtraPlace ? 1u : 2u);
-        const std::vector<uint8_t> levels = {0, 1, 1, 1, 1, 2, 2, static_cast<uint8_t>(c.holderTakesExtraPlace ? 2 : 0)};
+        const std::vector<uint8_t> levels = {0, 1, 1, 1, 1, 2, 2, 0};  // the holder too, from the cup's ranking
         EXPECT_EQ(cup.participantNations, levels);
         EXPECT_EQ(cup.currentMatchDay, 1);
         ASSERT_EQ(cup.drawnRounds.size(), 1u);

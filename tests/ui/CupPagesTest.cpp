@@ -175,7 +175,8 @@ TEST_F(CupPages, TheMatchDayPageListsFixturesAndResults) {
     EXPECT_EQ(total, 2 * 2 / 2 + 3 - (kRows - 1)) << "groups × teams per group / 2 + 3 rows a day, as a scroll range";
 }
 
-// The tables after a group day, each with the day's results beside it.
+// The tables after a group day, each with the day's results beside it:
+// the home and the away goals, not the fixture's names again.
 TEST_F(CupPages, TheGroupPhasePageSetsTheDaysResultsBesideTheTables) {
     SetUpContinentalCup();
     int first = 0, total = 0;
@@ -183,13 +184,18 @@ TEST_F(CupPages, TheGroupPhasePageSetsTheDaysResultsBesideTheTables) {
     const std::vector<std::string> shown = Strings(texts);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "group phase , 1. match day");
-    for (const char* text : {"group 1", "group 2", "pts.", "+5", "25 : 30", "21 : 21"})
+    for (const char* text : {"group 1", "group 2", "pts.", "+5", "25", "30"})
         EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "21"), 2);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Alpha"), 1) << "each team once, in its table";
     const TextRecord* table = Find(texts, "Alpha");
-    const TextRecord* result = Find(texts, "25 : 30");
-    ASSERT_TRUE(table && result);
-    EXPECT_GT(result->rect.left, table->rect.right - 1) << "the results right of the table";
-    EXPECT_LT(Find(texts, "25 : 30")->rect.top, Find(texts, "21 : 21")->rect.top);
+    const TextRecord* home = Find(texts, "25");
+    const TextRecord* away = Find(texts, "30");
+    ASSERT_TRUE(table && home && away);
+    EXPECT_GT(home->rect.left, table->rect.right - 1) << "the results right of the table";
+    EXPECT_EQ(home->rect.top, away->rect.top);
+    EXPECT_LT(home->rect.right, away->rect.left + 1) << "the home goals first";
+    EXPECT_LT(home->rect.top, Find(texts, "21")->rect.top);
 }
 
 // The manager's club stands out in its table row and, darker, in its

@@ -120,6 +120,29 @@ TEST(PlayerCacheDlg, PutsInAndTakesOutOfTheCache) {
     EXPECT_FALSE(PutInCache(cached.cache, club, berg)) << "no longer in the squad";
 }
 
+// A player taken from the cache keeps every value, his shirt number even
+// where a squad member wears it; his days out still run on the injury list.
+TEST(PlayerCacheDlg, ATakenPlayerKeepsHisValues) {
+    constexpr uint16_t kOutFiveDays = 0x0580;
+    constexpr uint8_t kNominationMarks = 0x06;
+    ThreeCached cached;
+    CPlayer& berg = *cached.cache.players[1];
+    berg.number = 7;
+    berg.status = kOutFiveDays;
+    berg.handAndSlot = kNominationMarks;
+    CTeam club;
+    club.AddPlayer(MakePlayer("Dahl", "", kLeftWing, -1, 5, 1));
+    club.squad[0]->number = 7;
+    TakeFromCache(cached.cache, {1}, club);
+    ASSERT_EQ(club.squad.size(), 2u);
+    EXPECT_EQ(club.squad[0]->number, 7);
+    EXPECT_EQ(club.squad[1]->number, 7);
+    EXPECT_EQ(club.squad[1]->status, kOutFiveDays);
+    EXPECT_EQ(club.squad[1]->handAndSlot, kNominationMarks);
+    ASSERT_EQ(club.injuries.size(), 1u);
+    EXPECT_EQ(club.injuries[0] & CTeam::kInjurySquadIndexMask, 1);
+}
+
 // In the window: a click chooses row 0, Ctrl+click adds row 2, and the
 // "transfer player" button ends the dialog with both; the cancel button
 // gives none. The headings stand over the columns.

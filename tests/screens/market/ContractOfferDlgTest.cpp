@@ -320,6 +320,23 @@ TEST_F(ContractOfferDlgTest, TheTermOfTheContractHasOneColumn) {
     EXPECT_EQ(Dialog().terms[kTermYears], 3);
 }
 
+// The easy mode's help of a player's talks reads the same in a women's game.
+TEST_F(ContractOfferDlgTest, APlayersHelpReadsTheSameInAWomensGame) {
+    std::vector<std::string> helps;
+    for (const uint32_t game : {0u, kOptWomensGame}) {
+        options = game;
+        Renew();
+        MakePlayerOffer(Dialog(), false);
+        Begin(100, kPlayerContract);
+        const std::vector<std::string> texts = PaintedTexts(Dialog());
+        const auto help = std::find_if(texts.begin(), texts.end(),
+                                       [](const std::string& t) { return t.rfind("Click on the ball", 0) == 0; });
+        ASSERT_NE(help, texts.end()) << game;
+        helps.push_back(*help);
+    }
+    EXPECT_EQ(helps[0], helps[1]);
+}
+
 // A player who still asks for more than at the start keeps the monitor's pace.
 TEST_F(ContractOfferDlgTest, AHeartRateOfNothingKeepsThePace) {
     MakePlayerOffer(Dialog(), false);

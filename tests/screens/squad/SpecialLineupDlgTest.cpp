@@ -101,12 +101,13 @@ protected:
     HeadlessModalRunner windowless;
 };
 
-// One row a player in squad order, in both lists alike; the marked players
-// start selected, on the lists' own fill.
+// One row a player in squad order, in both lists alike, the name's parts
+// a blank apart even without a nickname; the marked players start
+// selected, on the lists' own fill.
 TEST_F(SpecialLineupDlgTest, TheListsShowTheSquadWithItsMarks) {
     dlg.SetTeam(club);
-    const std::vector<std::string> rows = {"GK\t7\tKarl Kalle Berg", "RW\t5\tUwe Seel", "CB\t11\tJan Jo Holm",
-                                           "LP\t9\tOle Dahl", "LW\t4\tTim Ruhr"};
+    const std::vector<std::string> rows = {"GK\t7\tKarl Kalle Berg", "RW\t5\tUwe  Seel", "CB\t11\tJan Jo Holm",
+                                           "LP\t9\tOle  Dahl", "LW\t4\tTim  Ruhr"};
     ASSERT_EQ(dlg.AlwaysList().Count(), 5);
     ASSERT_EQ(dlg.NeverList().Count(), 5);
     for (int i = 0; i < 5; ++i) {
