@@ -106,6 +106,8 @@ void WindowSystem::Forget(Window& window) {
     std::erase(modal_, &window);
     if (main_ == &window)
         main_ = nullptr;
+    if (pressed_ == &window)
+        pressed_ = nullptr;
     Sound().Forget(window);
     OnForget(window);
     changed_ = true;
@@ -205,10 +207,16 @@ void WindowSystem::Dispatch(Window& w, const InputEvent& e, bool modal) {
     Point client = w.ScreenToClient(e.point);
     switch (e.kind) {
     case Kind::MouseDown:
-        if (e.button == MouseButton::Left && e.clicks % 2 == 0)
-            w.OnLButtonDblClk(e.flags, client);
-        else if (e.button == MouseButton::Left)
+        // A double click whose first press closed a window or opened one is
+        // no click on the window its second press finds: a quick OK acts
+        // once, on the box it was meant for.
+        if (e.button == MouseButton::Left && e.clicks % 2 == 0) {
+            if (pressed_ == &w)
+                w.OnLButtonDblClk(e.flags, client);
+        } else if (e.button == MouseButton::Left) {
+            pressed_ = &w;
             w.OnLButtonDown(e.flags, client);
+        }
         else if (e.button == MouseButton::Right)
             w.OnRButtonDown(e.flags, client);
         break;

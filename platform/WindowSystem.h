@@ -108,6 +108,7 @@ private:
     std::function<void()> paintObserver_;
     std::vector<Window*> above_;  // shown above the main window, bottom first
     std::vector<Window*> modal_;  // dialogs of the nested loops, innermost last
+    Window* pressed_ = nullptr;   // took the last press of the left button
     TimerQueue timers_;
     bool changed_ = true;
     bool quit_ = false;

@@ -143,6 +143,22 @@ TEST_F(WindowSystemTest, ADoubleClicksSecondPressIsAPressWhereTheWindowGivesItNo
                                              "own@0 dblclk 10,10"}));
 }
 
+// A box closed by the first press of a double click leaves its second
+// press to nobody: the window beneath took no click it was not given.
+TEST_F(WindowSystemTest, ADoubleClickThatClosedItsWindowGivesTheWindowBeneathNothing) {
+    class ClosingBox : public Window {
+    public:
+        void OnLButtonDown(unsigned, Point) override { CurrentWindowSystem().HideWindow(*this); }
+    };
+    ClosingBox box;
+    box.MoveWindow({100, 50, 300, 150});
+    system.ShowWindow(box);
+    system.Deliver(InputEvent::Down({110, 60}));
+    system.Deliver(InputEvent::Down({110, 60}, MouseButton::Left, 2));
+    system.Deliver(InputEvent::Down({110, 60}, MouseButton::Left, 3));
+    EXPECT_EQ(log, (std::vector<std::string>{"main@0 down 110,60"}));
+}
+
 TEST_F(WindowSystemTest, InputReachesTheWindowUnderTheMouseInItsOwnCoordinates) {
     LogWindow box("box", &log);
     box.MoveWindow({100, 50, 300, 150});

@@ -53,9 +53,12 @@ protected:
         Step([this, step] { step(Shown()); });
     }
     // Queues a press and release at a client point of `window`, from inside
-    // a step.
+    // a step; a double click's second press comes after its first, as the
+    // pointer gives them.
     void QueueClick(const Window& window, Point client, MouseButton button = MouseButton::Left, int clicks = 1) {
         const Point at = window.ClientToScreen(client);
+        if (clicks % 2 == 0)
+            QueueClick(window, client, button, clicks - 1);
         screen.Queue(InputEvent::Down(at, button, clicks));
         screen.Queue(InputEvent::Up(at, button));
     }

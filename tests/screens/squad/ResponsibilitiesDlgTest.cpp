@@ -57,12 +57,16 @@ protected:
     }
 
     using Where = std::function<Rect(const ResponsibilitiesLayout&)>;
-    // Queues a press at the centre of what `where` names when the step runs.
+    // Queues a press at the centre of what `where` names when the step runs;
+    // a double click's second press comes after its first, as the pointer
+    // gives them.
     void Press(Where where, int clicks = 1, MouseButton button = MouseButton::Left) {
         screen.AddStep([this, where, clicks, button] {
             const Point at = dlg.ClientToScreen(where(dlg.PaintedLayout()).Center());
-            screen.Queue(InputEvent::Down(at, button, clicks));
-            screen.Queue(InputEvent::Up(at, button));
+            for (int press = clicks % 2 == 0 ? clicks - 1 : clicks; press <= clicks; ++press) {
+                screen.Queue(InputEvent::Down(at, button, press));
+                screen.Queue(InputEvent::Up(at, button));
+            }
         });
     }
     void Row(int row, int clicks = 1) {
