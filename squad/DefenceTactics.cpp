@@ -28,6 +28,12 @@ int FacedPosition(int defenceSlot) {
 
 namespace {
 
+// Rated afresh as the match will rate him: defenders at their own position,
+// attackers at the position they play. The strength cached by whatever rated
+// him last is not saved: read here, a loaded game would go on otherwise than
+// the saved one, and a screen's painting would change the choice.
+float MatchStrength(const CPlayer& p, int slot) { return p.StrengthFor(slot >= kSlotFirstOffence); }
+
 // What the defence formation has left in it, and how it measures up to
 // the opponent's offence.
 struct DefenceFigures {
@@ -54,13 +60,13 @@ DefenceFigures MeasureDefence(const CTeam& team) {
         f.freshness += p->freshness;
         f.roughness += p->HasStyleTrait(kFighter) + p->HasStyleTrait(kBadBoy) - p->HasStyleTrait(kFairPlayer);
         f.pace += p->GetSkillLevel(kSkillAcceleration) + p->GetSkillLevel(kSkillFitness) - 2;
-        f.ownAt[d] = p->playingStrength;
+        f.ownAt[d] = MatchStrength(*p, d);
         f.own += f.ownAt[d];
     }
     if (team.nextOpponent) {
         for (int s = kSlotFirstOffence; s <= kSlotLastOffence; ++s)
             if (const CPlayer* q = SlotPlayer(*team.nextOpponent, s)) {
-                f.opponentAt[s] = q->playingStrength;
+                f.opponentAt[s] = MatchStrength(*q, s);
                 f.opponent += f.opponentAt[s];
             }
     }

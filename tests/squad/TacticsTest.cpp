@@ -11,8 +11,8 @@ int Setting(uint16_t word, int group) { return (word >> 3 * group) & 7; }
 // Six defenders (squad 0-5) in slots 1-6, each playing his own position,
 // with the same condition and class; the opponent's offence slots 7-12
 // hold six players of the given class in normal condition, whose strength
-// is their class. The tactics read the strengths as last computed: Rate
-// computes them as the match does.
+// is their class. The strengths cached in the players say nothing: the
+// tactics rate every player afresh.
 struct DefenceMatch {
     CTeam team;
     CTeam opponent;
@@ -23,18 +23,14 @@ struct DefenceMatch {
             p.fitness = static_cast<uint8_t>(fitness);
             p.freshness = static_cast<uint8_t>(freshness);
             SetLineupPosition(p, d);
+            p.playingStrength = 0.2f;
             PutInSlot(team, d, d - 1);
             CPlayer& q = AddPlayer(opponent, d, opponentClass);
             SetLineupPosition(q, d);
+            q.playingStrength = 0.2f;
             PutInSlot(opponent, d + kOffenceSlotOffset, d - 1);
         }
         team.nextOpponent = &opponent;
-    }
-    void Rate() {
-        for (int i = 0; i < 6; ++i) {
-            team.squad[static_cast<size_t>(i)]->UpdatePlayingStrength(false);
-            opponent.squad[static_cast<size_t>(i)]->UpdatePlayingStrength(true);
-        }
     }
 };
 
@@ -67,7 +63,6 @@ TEST(DefenceTactics, EffortRoughnessAndFastbreakFollowTheFormation) {
             m.team.squad[i]->SetSkillLevel(kSkillAcceleration, c.acceleration);
         }
         m.team.defenceTactics = 0xFE00;
-        m.Rate();
         m.team.ChooseDefenceTactics();
         EXPECT_EQ(Setting(m.team.defenceTactics, 0), c.effort);
         EXPECT_EQ(Setting(m.team.defenceTactics, 1), c.roughness);
@@ -109,9 +104,8 @@ TEST(DefenceTactics, MarksAStrongOpponentWhereTheSystemAllows) {
         SCOPED_TRACE(c.strongOffenceSlot);
         DefenceMatch m(50, 50, 5, 3);
         m.team.defenceSystem = c.system;
-        m.Rate();
-        // Last rated 9, whatever his class: above 7.5 and the mean 4.
-        m.opponent.squad[c.strongOffenceSlot - kSlotFirstOffence]->playingStrength = 9;
+        // Class 9: above 7.5 and the mean 4.
+        m.opponent.squad[c.strongOffenceSlot - kSlotFirstOffence]->strengthTalent = 9 << 4 | 2;
         m.team.ChooseDefenceTactics();
         EXPECT_EQ(m.team.markingAssignments, c.marking);
     }
