@@ -164,14 +164,20 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     PaintOfferCells(dc, s, row);
 }
 
+// A long name or manager line is written smaller rather than cut.
 void CTransferNegotiationDlg::PaintSlotName(DeviceContext& dc, int slot, const Rect& cell) const {
     const CTeam* club = ClubOf(slot);
-    dc.DrawText(club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    const Font font = dc.CurrentFont();
+    const auto fitting = [&](const std::string& text, const Rect& r) {
+        FittingTenths(dc, {text}, r.Width(), font.tenthsOfPoint);
+        dc.DrawText(text, r, TextLeft | TextVCenter | TextSingleLine);
+        dc.SelectFont(font);
+    };
+    fitting(club->name, TransferNegotiationPadded(TopHalf(cell)));
     if (slot == kUserSlot)
         return;
-    const std::string manager =
-        club->managerFirstName + " " + club->managerSurname + Format(", comp. %d", club->managerCompetence);
-    dc.DrawText(manager, TransferNegotiationPadded(BottomHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
+    fitting(club->managerFirstName + " " + club->managerSurname + Format(", comp. %d", club->managerCompetence),
+            TransferNegotiationPadded(BottomHalf(cell)));
 }
 
 void CTransferNegotiationDlg::PaintOfferCells(DeviceContext& dc, const NegotiationSlot& s, const Rect& row) const {
