@@ -47,8 +47,8 @@ uint32_t DatedStepsOf(const Date& date) {
     return steps;
 }
 
-// The sales of the match day itself reach the expected spectators; each
-// day before leaves a random share of 50-90 per cent of the day after.
+// The sales of the match's eve (0 days left) reach the expected spectators;
+// each day before leaves a random share of 50-90 per cent of the day after.
 int32_t AdvanceSales(int32_t sold, int32_t expected, int daysLeft) {
     int64_t v = (static_cast<int64_t>(expected) * 10) >> (daysLeft & kShiftMask);
     const int factor = kSalesFactorBase + RandBelow(kSalesFactorSpread);

@@ -22,9 +22,9 @@ constexpr uint32_t kTraining = 1u << 8;             // Monday to Friday
 
 uint32_t DatedStepsOf(const Date& date);
 
-// The advance ticket sales of the user's next match, daysLeft days before
-// it: they grow towards the expected spectators as the day comes nearer
-// and never fall.
+// The advance ticket sales of the user's next match, with daysLeft days
+// between today and it: they grow towards the expected spectators as the
+// day comes nearer and never fall.
 int32_t AdvanceSales(int32_t sold, int32_t expected, int daysLeft);
 
 // One day of the season-ticket sale: the tickets sold so far (a first few

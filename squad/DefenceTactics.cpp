@@ -29,10 +29,9 @@ int FacedPosition(int defenceSlot) {
 namespace {
 
 // Rated afresh as the match will rate him: defenders at their own position,
-// attackers at the position they play. The strength cached in the player is
-// whatever rated him last, a painted lineup row among them: read from
-// there, the choice would depend on what was shown, and a reloaded game
-// would not go on as the saved one.
+// attackers at the position they play. The strength cached by whatever rated
+// him last is not saved: read here, a loaded game would go on otherwise than
+// the saved one, and a screen's painting would change the choice.
 float MatchStrength(const CPlayer& p, int slot) { return p.StrengthFor(slot >= kSlotFirstOffence); }
 
 // What the defence formation has left in it, and how it measures up to

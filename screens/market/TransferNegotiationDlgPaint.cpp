@@ -164,10 +164,9 @@ void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     PaintOfferCells(dc, s, row);
 }
 
+// A long name or manager line is written smaller rather than cut.
 void CTransferNegotiationDlg::PaintSlotName(DeviceContext& dc, int slot, const Rect& cell) const {
     const CTeam* club = ClubOf(slot);
-    // Names of any length in a cell of the dialog's fixed size: a long one
-    // is written smaller.
     DrawFittingText(dc, club->name, TransferNegotiationPadded(TopHalf(cell)), TextLeft | TextVCenter | TextSingleLine);
     if (slot == kUserSlot)
         return;

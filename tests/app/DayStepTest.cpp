@@ -55,10 +55,13 @@ TEST(DayCalendar, NamesTheStepsOfEachDate) {
         EXPECT_EQ(DatedStepsOf(c.date), c.steps) << c.date.Month() << "/" << c.date.Day();
 }
 
-TEST(DayCalendar, AdvanceSalesReachTheExpectedOnTheMatchDayAndNeverFall) {
+// With no day left between them and the match, on its eve, the sales reach
+// the expected crowd; on the match day itself (-1) they stay as they are.
+TEST(DayCalendar, AdvanceSalesReachTheExpectedOnTheMatchsEveAndNeverFall) {
     SeedRandom(7);
     EXPECT_EQ(AdvanceSales(0, 1234, 0), 1234);
     EXPECT_EQ(AdvanceSales(2000, 1234, 0), 2000);
+    EXPECT_EQ(AdvanceSales(700, 1234, -1), 700);
     int32_t sold = 0;
     for (int days = 10; days >= 0; --days) {
         const int32_t next = AdvanceSales(sold, 5000, days);

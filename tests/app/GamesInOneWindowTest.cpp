@@ -34,8 +34,8 @@ constexpr int kTickLimit = 200000;
 constexpr int kChartsScrolled = 3;
 // The club page's national-team list shows six rows, "none" first.
 constexpr int kNationalTeamRows = 6;
-// More boxes than a game's start opens: its season's calculation, offers
-// and the information on the manager's nation.
+// More boxes than a game's start opens: offers and the information on the
+// manager's nation.
 constexpr int kStartBoxLimit = 8;
 // The user's match days pass with a click on his match alone: it is
 // played with the others, and no overview, report or figures wait.

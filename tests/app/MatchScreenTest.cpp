@@ -310,9 +310,21 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
         system.AdvanceTime(CGameView::kMatchTickMs);
     ASSERT_TRUE(goalLineWaits());
     // Every goal so far is told by a line: shown, or waiting like the last.
-    MatchScore reached;
-    for (const CourtReport::Line& line : view->Court().Lines())
-        ToldScore(line.text, reached);
+    // The board shows the newest shown goal line's score; when the eight
+    // shown lines hold none, their goal lines have moved out of sight.
+    MatchScore reached = view->Court().BoardScore();
+    MatchScore toldByShown;
+    bool shownTellsAScore = false;
+    for (const CourtReport::Line& line : view->Court().Lines()) {
+        MatchScore s;
+        if (ToldScore(line.text, s)) {
+            toldByShown = s;
+            shownTellsAScore = true;
+        }
+    }
+    if (shownTellsAScore) {
+        EXPECT_EQ(reached, toldByShown);
+    }
     MatchScore last;
     for (const std::string& line : g_matchLines)
         ToldScore(line, last);

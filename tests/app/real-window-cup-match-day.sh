@@ -3,9 +3,9 @@
 # keyboard: a new game at a club, played by the match-day-save tool to two
 # days before the club's first cup match (its league matches before with
 # the assistant's lineups), is loaded from the start screen and time runs
-# into the match day. The days to the next match are read from the
-# program's trace as the days pass: 1 on the day before the match, 0 on
-# its day. On the lineup screen "auto" fills the sheet, a substitute is
+# into the match day. The days to the next match, the days between
+# tomorrow and it, are read from the program's trace as the days pass: 1
+# two days before the match, 0 on its eve. On the lineup screen "auto" fills the sheet, a substitute is
 # dragged off it, and a player left out dropped on the filled place of the
 # offence's line player takes it, its player going to the free bench place.
 # In the live match Escape's quit box holds the clock; hurried, the match
@@ -41,8 +41,8 @@ day_after() { date -d "20${1:6:2}-${1:3:2}-${1:0:2} + 1 day" +%d.%m.%y; }
 eve=$(day_after "$loaded")
 run_to_user_match note_day
 echo "the club's first cup match day: $(day_after "$eve")"
-[ "$(counts_on "$loaded")" = "2 " ] || fail "on $loaded the next match was '$(counts_on "$loaded")' day(s) away, not 2"
-[ "$(counts_on "$eve")" = "1 " ] || fail "on $eve, the day before the match, the next match was '$(counts_on "$eve")' day(s) away"
+[ "$(counts_on "$loaded")" = "1 " ] || fail "on $loaded the next match was '$(counts_on "$loaded")' day(s) away, not 1"
+[ "$(counts_on "$eve")" = "0 " ] || fail "on $eve, the day before the match, the next match was '$(counts_on "$eve")' day(s) away"
 
 # The lineup: the last substitute goes back to the list, and a player left
 # out, dropped on the line player's card, takes the place while its player

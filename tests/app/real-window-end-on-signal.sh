@@ -1,8 +1,8 @@
 #!/bin/bash
 # The program ends on SIGTERM and SIGINT as the game menu's "quit" ends it,
 # with 0, within a second, whatever box stands: SIGTERM behind the
-# season's calculation that a new game at a club opens at once, SIGINT on
-# the lineup screen once the boxes of the start are closed. Run under a
+# information on the manager's nation that a new game at a club opens at
+# once, SIGINT on the lineup screen once the boxes of the start are closed. Run under a
 # virtual display: real-window-end-on-signal.sh <corvanta> <club>
 set -u
 program=$1
@@ -20,8 +20,9 @@ ends_on() {
 
 start_program --club "$club"
 wait_for_under_box "screen 1 running 0" || fail "the game did not come up on the lineup screen"
-wait_until '[ "$(dialog)" = season-calculation ]' || fail "the season's calculation did not come up"
-ends_on TERM "behind the season's calculation"
+wait_until '[ "$(dialog)" = job-offers ] || [ "$(dialog)" = nation-information ]' ||
+    fail "no box of the start came up"
+ends_on TERM "behind a box of the start"
 
 rm -f "$trace"
 start_at_club

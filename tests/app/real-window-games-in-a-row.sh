@@ -56,7 +56,7 @@ new_game_at_first_club() {
     sleep 0.5
     xdotool key Return
     wait_for_under_box "screen 1 running 0" || fail "the wizard did not lead to a club's lineup screen"
-    close_season_calculation
+    close_start_boxes
     click $national_team
     wait_for "screen 18 running 0" || fail "the wizard gave the manager no national team"
 }

@@ -49,8 +49,8 @@ wait_for() {
 }
 
 # Waits until the trace's line starts with the given words, whether a box
-# stands over the screen or not: the season's calculation comes over a new
-# game's first screen.
+# stands over the screen or not: the information on the manager's nation
+# comes over a new game's first screen.
 wait_for_under_box() {
     local end
     end=$(deadline 90)
@@ -193,32 +193,30 @@ focus_window() {
     xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
-# A new season shows its calculation first, which Escape closes; national
-# teams may then offer the new manager a post, which Escape lets go; the
-# information on his nation follows, which Escape closes too.
-close_season_calculation() {
-    wait_until '[ "$(field dialog 0)" = season-calculation ]' || fail "the season's calculation did not come up"
-    xdotool key Escape
-    sleep 0.5
+# National teams may offer a new game's manager a post, which Escape lets
+# go; the information on his nation follows, which Escape closes too.
+close_start_boxes() {
+    wait_until '[ "$(field dialog 0)" = job-offers ] || [ "$(field dialog 0)" = nation-information ]' ||
+        fail "neither the offers nor the nation information came up"
     if [ "$(field dialog 0)" = job-offers ]; then
         xdotool key Escape
         sleep 0.5
     fi
     wait_until '[ "$(field dialog 0)" = nation-information ]' ||
-        fail "the nation information did not follow the season's calculation"
+        fail "the nation information did not come up"
     xdotool key Escape
     wait_until '[ "$(field dialog 0)" = - ]' ||
-        fail "Escape did not close the season's calculation, offers and nation information"
+        fail "Escape did not close the offers and the nation information"
 }
 
 # Starts the program with a new game at $club and waits on its lineup
-# screen, its season's calculation closed, until the start picture has
-# gone; sets $pid and $window.
+# screen, the boxes of its start closed, until the start picture has gone;
+# sets $pid and $window.
 start_at_club() {
     start_program --club "$club"
     wait_for_under_box "screen 1 running 0" || fail "the game did not come up on the lineup screen"
     focus_window
-    close_season_calculation
+    close_start_boxes
 }
 
 # The file browser's first row, where its layout puts it on a 1280 x 800

@@ -40,7 +40,7 @@ wait_for "screen $game_menu running 0" || fail "the saved game did not come up o
 [ "$(shown_club)" != "$club" ] || fail "the saved game's manager is still at $club"
 
 # Time runs into the new season until the clubs' offers come; the boxes on
-# the way (the season's calculation, the nations' offers) are closed.
+# the way (the nations' offers) are closed.
 run_until_dialog job-offers inquiry-of-interested-clubs
 sleep 0.5
 row=1

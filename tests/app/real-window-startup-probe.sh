@@ -1,8 +1,8 @@
 #!/bin/bash
 # "--startup-probe-quit" prints the start-up's figures and ends the program
 # with 0 after its first picture: on the start screen, at a club, where the
-# season's calculation opens at once, and without a world, which a box
-# looks for before the window stands. Run under a virtual display:
+# boxes of the start open at once, and without a world, which a box looks
+# for before the window stands. Run under a virtual display:
 # real-window-startup-probe.sh <corvanta> <club>
 set -u
 program=$1

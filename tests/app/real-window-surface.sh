@@ -1,7 +1,7 @@
 #!/bin/bash
 # The game surface in the real window, with a real pointer and keyboard:
-# the program starts straight into a game at a club, its season's
-# calculation is closed, each navigation button
+# the program starts straight into a game at a club, the boxes of its start
+# are closed, each navigation button
 # is clicked and the screen it leads to is read from the program's trace,
 # "start training week" lets time run (answering the training question when
 # it comes and closing the boxes its days bring) until the date moves on,
@@ -17,7 +17,7 @@ source "$(dirname "$0")/real-window-lib.sh"
 start_program --club "$club"
 wait_for_under_box "screen 1 running 0" || fail "the game did not come up on the lineup screen"
 focus_window 2  # the start picture goes by itself
-close_season_calculation
+close_start_boxes
 
 # button: screen it leads to (17, the national team, has no target without
 # a national team, so the game menu stays)
