@@ -33,9 +33,10 @@ constexpr int kLargeValueCell = 3;
 constexpr uint32_t kMiddleValueFrom = 40000;
 constexpr uint32_t kLargeValueFrom = 300000;
 
+// A long name with its advantage is written smaller rather than cut.
 void PropertyText(DeviceContext& dc, const std::string& text, const Rect& r, int pixels, unsigned format) {
     dc.SelectFont(Font::Point(g_fontFaceName, pixels * kTenthsPerPixelOfHeight));
-    dc.DrawText(text, r, format);
+    DrawFittingText(dc, text, r, format);
 }
 
 void DrawValuePicture(DeviceContext& dc, const Rect& dst, uint32_t value) {
