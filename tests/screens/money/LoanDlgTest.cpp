@@ -12,6 +12,7 @@
 #include "screens/shell/ChangeValueDlg.h"
 #include "screens/money/LoanDlg.h"
 #include "tests/finance/FinanceSamples.h"
+#include "tests/screens/money/MarkedScrollBar.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Finance.h"
@@ -291,34 +292,20 @@ TEST_F(LoanDlgTest, TheWheelScrollsOnlyALongerList) {
 }
 
 // Both lists' thumbs are the scroll bar picture's thumb, as on every other
-// list; the picture's other cells are painted in a colour of their own so
-// that an arrow in its place shows.
+// list.
 TEST_F(LoanDlgTest, EachListsThumbIsTheScrollBarsThumbPicture) {
-    constexpr Colour kThumbColour = Rgb(255, 0, 255);
-    constexpr Colour kOtherCells = Rgb(0, 255, 0);
-    const Bitmap saved = g_bmpScrollBar;
-    g_bmpScrollBar = Bitmap(4 * kScrollBarCell, 6 * kScrollBarCell, kOtherCells);
-    for (int y = 0; y < kScrollBarCell; ++y)
-        for (int x = 0; x < kScrollBarCell; ++x)
-            g_bmpScrollBar.SetPixel(kScrollThumbCell.x + x, kScrollThumbCell.y + y, kThumbColour);
+    const MarkedScrollBar marked;
     for (const uint8_t kind : {CLoanDlg::kLoan, CLoanDlg::kInvestment}) {
         SCOPED_TRACE(kind);
         Account().Reset();
         for (int i = 0; i < 5; ++i)
             Account().AppendTransaction({kind == CLoanDlg::kLoan, 75, 12, 10000});
         Step([&] {
-            const Rect strip = dlg.PaintedLayout().scrollStrip;
-            int thumbPixels = 0;
-            for (int y = strip.top; y < strip.bottom; ++y) {
-                EXPECT_NE(dlg.Surface().GetPixel(strip.Center().x, y), kOtherCells) << y;
-                thumbPixels += dlg.Surface().GetPixel(strip.Center().x, y) == kThumbColour ? 1 : 0;
-            }
-            EXPECT_EQ(thumbPixels, strip.Width());
+            MarkedScrollBar::ExpectOnlyTheThumbIn(dlg.Surface(), dlg.PaintedLayout().scrollStrip);
             Close();
         });
         Open(kind);
     }
-    g_bmpScrollBar = saved;
 }
 
 // Without a window the dialog takes a typed amount or ends a chosen entry.

@@ -9,6 +9,7 @@
 #include "screens/shell/ScreenIds.h"
 #include "screens/shell/ScreenState.h"
 #include "tests/screens/money/FinanceScreenFixture.h"
+#include "tests/screens/money/MarkedScrollBar.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Manager.h"
@@ -170,27 +171,12 @@ TEST_F(LoansScreen, ASteadyWheelNeverTakesTheListBack) {
     }
 }
 
-// The thumb is the scroll bar picture's thumb, as on every other list; the
-// picture's other cells are painted in a colour of their own so that an
-// arrow in its place shows.
+// The thumb is the scroll bar picture's thumb, as on every other list.
 TEST_F(LoansScreen, TheThumbIsTheScrollBarsThumbPicture) {
-    constexpr Colour kThumbColour = Rgb(255, 0, 255);
-    constexpr Colour kOtherCells = Rgb(0, 255, 0);
-    const Bitmap saved = g_bmpScrollBar;
-    g_bmpScrollBar = Bitmap(4 * kScrollBarCell, 6 * kScrollBarCell, kOtherCells);
-    for (int y = 0; y < kScrollBarCell; ++y)
-        for (int x = 0; x < kScrollBarCell; ++x)
-            g_bmpScrollBar.SetPixel(kScrollThumbCell.x + x, kScrollThumbCell.y + y, kThumbColour);
+    const MarkedScrollBar marked;
     AddLoans(kRowsShown + 10);
     Paint();
-    g_bmpScrollBar = saved;
-    const Rect bar = g_screenButtonRects[kFinanceScrollBar];
-    int thumbPixels = 0;
-    for (int y = bar.top; y < bar.bottom; ++y) {
-        EXPECT_NE(surface.GetPixel(bar.Center().x, y), kOtherCells) << y;
-        thumbPixels += surface.GetPixel(bar.Center().x, y) == kThumbColour ? 1 : 0;
-    }
-    EXPECT_EQ(thumbPixels, bar.Width());
+    MarkedScrollBar::ExpectOnlyTheThumbIn(surface, g_screenButtonRects[kFinanceScrollBar]);
 }
 
 // The buttons open the loans dialog of their kind; every end of it, a
