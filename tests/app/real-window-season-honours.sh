@@ -36,16 +36,28 @@ loaded=$(field date 0)
 year=$((2000 + 10#${loaded:6:2}))
 
 # Lets time run until the honours come; every other box is closed.
-end=$(deadline 120)
-while before "$end"; do
-    shown=$(dialog)
-    [ "$shown" = season-honours ] && break
-    if [ "$shown" != - ]; then
+# One look at the game while its days run: a box is closed, a match day's
+# figures are left, a live match is sped up and a stopped week started.
+keep_days_running() {
+    if [ "$(dialog)" != - ]; then
         xdotool key Escape
+    elif [ "$(field screen 0)" = $figures_screen ]; then
+        click $continue ctl
+    elif [ "$(field screen 0)" = $match_screen ] && [ "$(field speed 0)" -lt 55 ]; then
+        # Near the right end of the speed bar.
+        speed_at=($(centre $speed_control ctl))
+        xdotool mousemove --sync $((speed_at[0] * 2 - 8)) "${speed_at[1]}" click 1
     elif [ "$(field running 0)" = 0 ]; then
         xdotool mousemove 0 0  # the pointer may stand on the button from the last week
         click $start_week
     fi
+}
+
+# Up to the honours, whatever match days come before them.
+end=$(deadline 120)
+while before "$end"; do
+    [ "$(dialog)" = season-honours ] && break
+    keep_days_running
     sleep 0.1
 done
 [ "$(dialog)" = season-honours ] || fail "the season honours did not come"
@@ -92,18 +104,7 @@ in_july() { [ "$(field date 0 | cut -c4-)" = "07.${loaded:6:2}" ]; }
 end=$(deadline 240)
 while before "$end"; do
     in_july && [ "$(dialog)" = - ] && break
-    if [ "$(dialog)" != - ]; then
-        xdotool key Escape
-    elif [ "$(field screen 0)" = $figures_screen ]; then
-        click $continue ctl
-    elif [ "$(field screen 0)" = $match_screen ] && [ "$(field speed 0)" -lt 55 ]; then
-        # Near the right end of the speed bar.
-        speed_at=($(centre $speed_control ctl))
-        xdotool mousemove --sync $((speed_at[0] * 2 - 8)) "${speed_at[1]}" click 1
-    elif [ "$(field running 0)" = 0 ]; then
-        xdotool mousemove 0 0
-        click $start_week
-    fi
+    keep_days_running
     sleep 0.1
 done
 in_july || fail "time did not run into the new season: $(field date 0)"
