@@ -67,8 +67,6 @@ void BookContractsAtClub(const CManager& m, bool newClub) {
     account.SetContract(kContractCoach, coach);
 }
 
-int32_t Money(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, INT32_MAX)); }
-
 // The forecast of a club taken over: its media share, fan articles and
 // squad's wages, and what its account has booked for the season. Every
 // other item starts empty: left as it was, it would show his last club's
@@ -82,14 +80,14 @@ void StartClubForecast(CManager& m) {
     const auto demand = static_cast<uint32_t>(std::max(team.GetSpectatorDemand(level), 0));
     const int64_t merchandise =
         CalcScaledMeanAmount(demand, static_cast<uint32_t>(std::max(m.forecastSeasonTickets, 0)));
-    m.forecastIncome[CManager::kForecastMediaIncome] = Money(CalcLeagueTvShare(level));
-    m.forecastIncome[CManager::kForecastMerchandiseIncome] = Money(merchandise);
-    m.forecastIncome[CManager::kForecastMiscellaneousIncome] = Money(account.GetFigure(kIncomeMiscellaneous));
-    m.forecastCost[CManager::kForecastMerchandiseCost] = Money(DrawMerchandiseCost(merchandise));
-    m.forecastCost[CManager::kForecastPlayerCost] = Money(team.CalcSquadWageBill(*m.league));
-    m.forecastCost[CManager::kForecastYouthCost] = Money(account.GetFigure(kCostYouthTeam));
-    m.forecastCost[CManager::kForecastAmateurCost] = Money(account.GetFigure(kCostAmateurTeam));
-    m.forecastCost[CManager::kForecastMiscellaneousCost] = Money(account.GetFigure(kCostMiscellaneous));
+    m.forecastIncome[CManager::kForecastMediaIncome] = ForecastFigure(CalcLeagueTvShare(level));
+    m.forecastIncome[CManager::kForecastMerchandiseIncome] = ForecastFigure(merchandise);
+    m.forecastIncome[CManager::kForecastMiscellaneousIncome] = ForecastFigure(account.GetFigure(kIncomeMiscellaneous));
+    m.forecastCost[CManager::kForecastMerchandiseCost] = ForecastFigure(DrawMerchandiseCost(merchandise));
+    m.forecastCost[CManager::kForecastPlayerCost] = ForecastFigure(team.CalcSquadWageBill(*m.league));
+    m.forecastCost[CManager::kForecastYouthCost] = ForecastFigure(account.GetFigure(kCostYouthTeam));
+    m.forecastCost[CManager::kForecastAmateurCost] = ForecastFigure(account.GetFigure(kCostAmateurTeam));
+    m.forecastCost[CManager::kForecastMiscellaneousCost] = ForecastFigure(account.GetFigure(kCostMiscellaneous));
 }
 
 // The club's coach and manager make way for him.

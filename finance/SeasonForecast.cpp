@@ -21,9 +21,7 @@ constexpr int64_t kPoolShareTenths = 9;
 constexpr int kLeastMerchandiseCostPercent = 16;
 constexpr int kMerchandiseCostSpread = 16;
 
-int32_t Money(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, INT32_MAX)); }
-
-void RaiseTo(int32_t& stored, int64_t amount) { stored = std::max(stored, Money(amount)); }
+void RaiseTo(int32_t& stored, int64_t amount) { stored = std::max(stored, ForecastFigure(amount)); }
 
 int32_t ExpectedSpectatorsAverage(const CManager& m, const CTeam& team, int level) {
     int64_t average = m.averageHomeSpectators;
@@ -31,7 +29,7 @@ int32_t ExpectedSpectatorsAverage(const CManager& m, const CTeam& team, int leve
         const int demand = std::max(team.GetSpectatorDemand(level), 0);
         average = demand - RandBelow(demand / kCrowdShortfallDivisor);
     }
-    return Money(std::min<int64_t>(average, team.arena.GetCapacity()));
+    return ForecastFigure(std::min<int64_t>(average, team.arena.GetCapacity()));
 }
 
 // The pool's formula for the club's standing gives the participants to
@@ -65,21 +63,23 @@ void ExpectMerchandise(CManager& m, const CTeam& team, int level) {
     const auto demand = static_cast<uint32_t>(std::max(team.GetSpectatorDemand(level), 0));
     const int64_t sales = CalcScaledMeanAmount(demand, static_cast<uint32_t>(std::max(m.forecastSeasonTickets, 0)));
     const int64_t cost = DrawMerchandiseCost(sales);
-    m.forecastCost[CManager::kForecastMerchandiseCost] = Money(cost);
-    revenue = Money(sales + cost);
+    m.forecastCost[CManager::kForecastMerchandiseCost] = ForecastFigure(cost);
+    revenue = ForecastFigure(sales + cost);
 }
 
 // A year of interest on the net assets at the market's base rates.
 void ExpectInterest(CManager& m, const CTeam& team) {
     const int64_t assets = team.account.GetNetAssets(team.capital);
     if (assets < 1)
-        m.forecastCost[CManager::kForecastMiscellaneousCost] = Money(-assets / 10 * g_interestRates.loanBase / 100);
+        m.forecastCost[CManager::kForecastMiscellaneousCost] = ForecastFigure(-assets / 10 * g_interestRates.loanBase / 100);
     else
         m.forecastIncome[CManager::kForecastMiscellaneousIncome] =
-            Money(assets / 10 * g_interestRates.investmentBase / 100);
+            ForecastFigure(assets / 10 * g_interestRates.investmentBase / 100);
 }
 
 }  // namespace
+
+int32_t ForecastFigure(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, INT32_MAX)); }
 
 SpectatorForecast ForecastSpectatorIncome(const CManager& manager, const CTeam& team, const CLeague& league) {
     const CFinance& account = team.account;
@@ -113,17 +113,17 @@ int64_t DrawMerchandiseCost(int64_t sales) {
 }
 
 void RefreshSeasonForecast(CManager& manager, const CTeam& team, const CLeague& league) {
-    manager.forecastIncome[CManager::kForecastSponsorIncome] = Money(ForecastSponsorIncome(manager, team.account));
+    manager.forecastIncome[CManager::kForecastSponsorIncome] = ForecastFigure(ForecastSponsorIncome(manager, team.account));
     const SpectatorForecast spectators = ForecastSpectatorIncome(manager, team, league);
     manager.forecastIncome[CManager::kForecastSpectatorIncome] =
-        Money(int64_t{spectators.gate} + spectators.seasonTickets);
+        ForecastFigure(int64_t{spectators.gate} + spectators.seasonTickets);
     RaiseTo(manager.forecastCost[CManager::kForecastEmployeeCost], ForecastEmployeeCosts(team.account));
 }
 
 void ComputeSeasonForecast(CManager& manager, CTeam& team, const CLeague& league) {
     const int level = league.division;
     const float strength = team.GetAverageStrength();
-    manager.forecastCost[CManager::kForecastPlayerCost] = Money(team.CalcSquadWageBill(league));
+    manager.forecastCost[CManager::kForecastPlayerCost] = ForecastFigure(team.CalcSquadWageBill(league));
     RaiseTo(manager.forecastCost[CManager::kForecastYouthCost],
             int64_t{CalcYouthTeamCosts(strength)} + team.GetYouthWageBill());
     RaiseTo(manager.forecastCost[CManager::kForecastAmateurCost],
@@ -139,12 +139,12 @@ void ComputeSeasonForecast(CManager& manager, CTeam& team, const CLeague& league
     RefreshSeasonForecast(manager, team, league);
     ExpectMerchandise(manager, team, level);
     ExpectInterest(manager, team);
-    manager.forecastIncome[CManager::kForecastMediaIncome] = Money(CalcLeagueTvShare(level));
+    manager.forecastIncome[CManager::kForecastMediaIncome] = ForecastFigure(CalcLeagueTvShare(level));
 }
 
 void KeepSeasonForForecast(CManager& manager, const CFinance& account) {
     manager.forecastPoolParticipants =
         static_cast<int32_t>(std::min<uint32_t>(account.GetSponsorPool().participants, kMostForecastPoolParticipants));
-    manager.forecastCost[CManager::kForecastYouthCost] = Money(account.GetFigure(kCostYouthTeam));
-    manager.forecastCost[CManager::kForecastAmateurCost] = Money(account.GetFigure(kCostAmateurTeam));
+    manager.forecastCost[CManager::kForecastYouthCost] = ForecastFigure(account.GetFigure(kCostYouthTeam));
+    manager.forecastCost[CManager::kForecastAmateurCost] = ForecastFigure(account.GetFigure(kCostAmateurTeam));
 }

@@ -36,6 +36,9 @@ SpectatorForecast ForecastSpectatorIncome(const CManager& manager, const CTeam& 
 uint32_t ForecastSponsorIncome(const CManager& manager, const CFinance& account);
 // The salaries and bonuses of the coach, the manager and the goalkeeper coach.
 uint32_t ForecastEmployeeCosts(const CFinance& account);
+// An amount as a forecast figure holds it: nothing below 0, nothing beyond
+// the figure's 32 bits.
+int32_t ForecastFigure(int64_t amount);
 // What the fan articles that sell for `sales` cost: a random share of them.
 int64_t DrawMerchandiseCost(int64_t sales);
 

@@ -54,7 +54,7 @@ void DrawNameLine(const CPlayer& p, DeviceContext& dc, const Rect& line, bool co
     // window, is cut there as any data of a narrow field.
     const Rect name{code.right + 2, line.top, end, line.bottom};
     FittingTenths(dc, {CardName(p)}, name.Width(), kTextTenths * h);
-    const unsigned cut = dc.MeasureText(CardName(p)).x > name.Width() ? TextCutOnPurpose : 0;
+    const unsigned cut = dc.MeasureText(CardName(p)).x > name.Width() ? unsigned{TextCutOnPurpose} : 0u;
     dc.DrawText(CardName(p), name, TextLeft | TextVCenter | TextSingleLine | cut);
     dc.SelectFont(Font::Point(g_fontFaceName, kTextTenths * h));
 }
