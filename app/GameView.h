@@ -280,13 +280,14 @@ private:
     void ToggleMatchPause();
     MatchOptionValues CurrentMatchOptions() const;
     std::string MatchTraceWords() const;
-    // The days from the game's date to the next match, -1 for none: the
-    // count held between the days is that from tomorrow, but on the date
-    // its step painted the panel for, the count it showed.
-    int DaysToNextMatchFromToday() const;
+    // The status panel as the game stands, but on the date whose step
+    // painted it, with the next match as the step showed it: its days not
+    // yet lowered nor its sales raised by the day's sale. On other dates the
+    // days held between the days, those from tomorrow, count from today.
+    StatusPanelContents CurrentStatusPanelContents() const;
     // "panel D S L": what the status panel shows: the days to the next match
     // (-1 for "no match"), the advance sales and the calendar sheet's label,
-    // its blanks as hyphens ("-" without one); "panel -1 0 -" before it is
+    // its blanks as hyphens ("-" without one); "panel - - -" before it is
     // painted.
     std::string StatusPanelTraceWords() const;
     // The game menu's chosen item (GameViewGameMenu.cpp).
@@ -416,10 +417,10 @@ private:
     // The status panel as the game stands: a new day's is painted in it
     // and revealed from it over the first half of the day.
     StatusPanelPicture statusPanel_;
-    // The date whose step painted the panel last, and the days to the next
-    // match it showed, counted before the day's sales lowered them.
+    // The date whose step painted the panel last, and the next match as it
+    // showed it, before the day's sale.
     Date steppedDate_;
-    int steppedDaysToNextMatch_ = -1;
+    NextMatchContents steppedNextMatch_;
     bool nextPanelPainted_ = false;
     Rect revealed_;  // the strip of the new day's calendar the window shows
 };

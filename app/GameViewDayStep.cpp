@@ -94,10 +94,11 @@ void CGameView::DayTick() {
 void CGameView::PaintNextStatusPanel() {
     if (!running_ || screenId_ != kStatusScreen || ClientRect().IsEmpty())
         return;
+    const auto contents = std::make_shared<const StatusPanelContents>(
+        ReadStatusPanelContents(*userTeam_, statusLines_, g_manager.daysToNextMatch));
     steppedDate_ = g_gameDate;
-    steppedDaysToNextMatch_ = g_manager.daysToNextMatch;
-    PaintStatusPanelPieces(std::make_shared<const StatusPanelContents>(
-        ReadStatusPanelContents(*userTeam_, statusLines_, steppedDaysToNextMatch_)));
+    steppedNextMatch_ = contents->nextMatch;
+    PaintStatusPanelPieces(contents);
 }
 
 void CGameView::PaintStatusPanelPieces(const StatusPanelPicture::Contents& contents) {

@@ -7,8 +7,7 @@
 #include "world/Manager.h"
 
 void CGameView::DrawStatusPanel(const Rect& r, DeviceContext& dc) {
-    statusPanel_.Paint({r.Width(), r.Height()}, std::make_shared<const StatusPanelContents>(ReadStatusPanelContents(
-                                                    *userTeam_, statusLines_, DaysToNextMatchFromToday())));
+    statusPanel_.Paint({r.Width(), r.Height()}, std::make_shared<const StatusPanelContents>(CurrentStatusPanelContents()));
     const Bitmap& picture = statusPanel_.Picture();
     dc.BitBlt(r.left, r.top, picture.Width(), picture.Height(), picture, 0, 0, RasterOp::Copy);
     calendarRect_ = statusPanel_.Layout().calendar;
@@ -23,14 +22,19 @@ std::string CGameView::StatusPanelTraceWords() const {
     std::replace(label.begin(), label.end(), ' ', '-');
     if (label.empty())
         label = "-";
+    if (!days || !match)
+        return "panel - - -";
     std::ostringstream out;
-    out << "panel " << (days ? days->nextMatch.days : -1) << ' ' << (match ? match->nextMatch.sales : 0) << ' '
-        << label;
+    out << "panel " << days->nextMatch.days << ' ' << match->nextMatch.sales << ' ' << label;
     return out.str();
 }
 
-int CGameView::DaysToNextMatchFromToday() const {
-    if (steppedDate_ == g_gameDate)
-        return steppedDaysToNextMatch_;
-    return g_manager.daysToNextMatch < 0 ? -1 : g_manager.daysToNextMatch + 1;
+StatusPanelContents CGameView::CurrentStatusPanelContents() const {
+    if (steppedDate_ == g_gameDate) {
+        StatusPanelContents c = ReadStatusPanelContents(*userTeam_, statusLines_, steppedNextMatch_.days);
+        c.nextMatch = steppedNextMatch_;
+        return c;
+    }
+    const int held = g_manager.daysToNextMatch;
+    return ReadStatusPanelContents(*userTeam_, statusLines_, held < 0 ? -1 : held + 1);
 }
