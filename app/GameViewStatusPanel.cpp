@@ -7,7 +7,8 @@
 #include "world/Manager.h"
 
 void CGameView::DrawStatusPanel(const Rect& r, DeviceContext& dc) {
-    statusPanel_.Paint({r.Width(), r.Height()}, std::make_shared<const StatusPanelContents>(CurrentStatusPanelContents()));
+    statusPanel_.Paint({r.Width(), r.Height()},
+                       std::make_shared<const StatusPanelContents>(CurrentStatusPanelContents()));
     const Bitmap& picture = statusPanel_.Picture();
     dc.BitBlt(r.left, r.top, picture.Width(), picture.Height(), picture, 0, 0, RasterOp::Copy);
     calendarRect_ = statusPanel_.Layout().calendar;
