@@ -208,9 +208,13 @@ public:
     // all its panels painted; with the background the game's picture first.
     void DrawMatchScreen(DeviceContext& dc, bool background);
     // The court panel alone, while the report's lines hold the match: the
-    // other panels wait for the time the lines tell of. After a goal line
-    // the scoreboard too, which shows the score it told.
-    void RedrawMatchCourt(bool withBoard);
+    // other panels, the scoreboard among them, wait for the time the lines
+    // tell of.
+    void RedrawMatchCourt();
+    // Single panels of the laid-out match screen.
+    void PaintResultsList(DeviceContext& dc);
+    void PaintMatchDayTable(DeviceContext& dc);
+    void PaintMatchCourt(DeviceContext& dc);
     // The report of the user's match above the strip of the continue control.
     void DrawMatchReportPage(DeviceContext& dc);
     // The shown competition's tables and the day's figures beside them,
@@ -276,6 +280,16 @@ private:
     void ToggleMatchPause();
     MatchOptionValues CurrentMatchOptions() const;
     std::string MatchTraceWords() const;
+    // The status panel as the game stands, but on the date whose step
+    // painted it, with the next match as the step showed it: its days not
+    // yet lowered nor its sales raised by the day's sale. On other dates the
+    // days held between the days, those from tomorrow, count from today.
+    StatusPanelContents CurrentStatusPanelContents() const;
+    // "panel D S L": what the status panel shows: the days to the next match
+    // (-1 for "no match"), the advance sales and the calendar sheet's label,
+    // its blanks as hyphens ("-" without one); "panel - - -" before it is
+    // painted.
+    std::string StatusPanelTraceWords() const;
     // The game menu's chosen item (GameViewGameMenu.cpp).
     void CarryOutGameMenuChoice();
     void ReturnToStartScreen();
@@ -330,6 +344,7 @@ private:
     bool ConfirmIncompleteLineup();
     // The overview before the user's match, unless option bit 29 skips it.
     bool ConfirmOverview();
+    void WaitForUserMatch();
     void ShowMatchDayResults();
     // Bits 30-31 of the option word: what a day without the user's match shows.
     uint32_t OtherDaysMode() const;
@@ -402,6 +417,10 @@ private:
     // The status panel as the game stands: a new day's is painted in it
     // and revealed from it over the first half of the day.
     StatusPanelPicture statusPanel_;
+    // The date whose step painted the panel last, and the next match as it
+    // showed it, before the day's sale.
+    Date steppedDate_;
+    NextMatchContents steppedNextMatch_;
     bool nextPanelPainted_ = false;
     Rect revealed_;  // the strip of the new day's calendar the window shows
 };

@@ -92,9 +92,13 @@ void CGameView::DayTick() {
 // window still shows the day before: a piece at a time, so that a new size
 // or skin, whose frames take a while, holds no tick up.
 void CGameView::PaintNextStatusPanel() {
-    if (running_ && screenId_ == kStatusScreen && !ClientRect().IsEmpty())
-        PaintStatusPanelPieces(
-            std::make_shared<const StatusPanelContents>(ReadStatusPanelContents(*userTeam_, statusLines_)));
+    if (!running_ || screenId_ != kStatusScreen || ClientRect().IsEmpty())
+        return;
+    const auto contents = std::make_shared<const StatusPanelContents>(
+        ReadStatusPanelContents(*userTeam_, statusLines_, g_manager.daysToNextMatch));
+    steppedDate_ = g_gameDate;
+    steppedNextMatch_ = contents->nextMatch;
+    PaintStatusPanelPieces(contents);
 }
 
 void CGameView::PaintStatusPanelPieces(const StatusPanelPicture::Contents& contents) {
@@ -110,17 +114,13 @@ void CGameView::PaintStatusPanelPieces(const StatusPanelPicture::Contents& conte
     revealed_ = Rect{};
 }
 
-// Tick by tick the new day's calendar opens on the window from its middle.
-// Each tick copies only the columns the strip gained (a tick that had no
-// turn is made up by the next), and of them only the rows of the day's
-// words: the sheet under them is the same every day, and the window shows
-// it since the panel was last copied to it whole, as time began to run.
+// Tick by tick the new day's calendar sheet opens on the window from its
+// middle. Each tick copies only the columns the strip gained (a tick that
+// had no turn is made up by the next).
 void CGameView::RevealStatusPanel(int tick) {
     if (!nextPanelPainted_ || !running_ || screenId_ != kStatusScreen)
         return;
-    const Rect words = StatusPanelContentsRect(statusPanel_.Layout(), StatusPanelPart::kCalendar);
-    Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
-    strip = {strip.left, words.top, strip.right, words.bottom};
+    const Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
     DeviceContext dc(&Surface());
     for (const Rect& gained : RevealGain(revealed_, strip))
         if (!gained.IsEmpty())
@@ -168,9 +168,11 @@ void CGameView::QueueDatedSteps() {
         if (CarriesMatches(GetDayCode(dayIndex)))
             StartMatchDay();
         g_gameDate = g_gameDate.AddDays(1);
+        // The panel shows the new date's count before the day's sales lower
+        // it: the count held between days is that from tomorrow.
+        PaintNextStatusPanel();
         SellAdvanceTickets();
         SellSeasonTickets();
-        PaintNextStatusPanel();
     });
 }
 
@@ -252,8 +254,8 @@ void CGameView::SellAdvanceTickets() {
     if (g_manager.daysToNextMatch < 0)
         return;
     --g_manager.daysToNextMatch;
-    g_manager.nextMatchSeasonTickets =
-        AdvanceSales(g_manager.nextMatchSeasonTickets, g_manager.spectatorsNextMatch, g_manager.daysToNextMatch);
+    g_manager.advanceSalesNextMatch =
+        AdvanceSales(g_manager.advanceSalesNextMatch, g_manager.spectatorsNextMatch, g_manager.daysToNextMatch);
 }
 
 // The season-ticket sale of the user's club runs for the days its season
@@ -261,13 +263,13 @@ void CGameView::SellAdvanceTickets() {
 // one more day.
 void CGameView::SellSeasonTickets() {
     constexpr int32_t kLongestSale = 60;
-    int32_t& daysLeft = g_manager.seasonStartCounter;
+    int32_t& daysLeft = g_manager.seasonTicketDaysLeft;
     CTeam* club = g_manager.club;
     if (daysLeft < 0 || !HasClub(club) || !g_manager.league)
         return;
     if (daysLeft > kLongestSale)
         daysLeft = -1;
-    const int32_t sold = SeasonTicketsAfterDay(club->account.GetSeasonTicketsSold(), g_manager.seasonTicketsSold);
+    const int32_t sold = SeasonTicketsAfterDay(club->account.GetSeasonTicketsSold(), g_manager.seasonTicketTarget);
     club->account.SellSeasonTickets(sold, g_manager.league->GetTeamCount() - 1);
     --daysLeft;
 }

@@ -110,15 +110,15 @@ bool CGameView::IsAnyMatchRunning() const {
 // line of the shown match goes to the court and holds the day for
 // g_textSpeed ticks. While lines hold it only the court is redrawn, so the
 // scoreboard and the results do not run ahead of what the report tells.
-// The scoreboard's score is the court's: a goal line shows its score there
-// at once, and the match's own comes only once no line waits, so that no
-// repaint of the whole window (an option's click) tells a goal too early.
+// The scoreboard's score is the one the court's lines have told, and the
+// match's own only once no line waits, so that a repaint of the whole
+// window (one the window system asks for) tells no goal too early.
 void CGameView::MatchTick() {
     if (g_reportPauseTicks != 0) {
         if (--g_reportPauseTicks == 0 && !g_matchLines.empty()) {
-            const bool goal = court_.ShowNext();
+            court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
-            RedrawMatchCourt(goal);
+            RedrawMatchCourt();
         }
         ChangeMatchPhase(false);
         return;
@@ -134,13 +134,14 @@ void CGameView::MatchTick() {
     bool redrawPanels = true;
     if (userPlaysToday_) {
         if (shownMatch_->PlayTimeSlice(slice)) {
-            const bool goal = court_.ShowNext();
+            court_.ShowNext();
             g_reportPauseTicks = g_textSpeed;
-            RedrawMatchCourt(goal);
+            RedrawMatchCourt();
             redrawPanels = g_matchLines.empty();
         } else if (!g_matchLineWords.empty()) {
             // The court picture moves on without a pause.
-            RedrawMatchCourt(court_.ShowNext());
+            court_.ShowNext();
+            RedrawMatchCourt();
         }
         if (g_matchLines.empty())
             court_.CatchUp(MatchScore{shownMatch_->home.goals, shownMatch_->away.goals});
@@ -189,16 +190,22 @@ void CGameView::StartUserMatch() {
     const uint32_t options = state_.options;
     screenId_ = kMatchScreen;
     if (!g_matchDayStarted) {
-        if (!ConfirmIncompleteLineup() || !ConfirmOverview()) {
-            screenId_ = kTeamScreen;
-            Invalidate();
+        if (!ConfirmIncompleteLineup()) {
+            WaitForUserMatch();
             return;
         }
+        // A match that a side without its lineup loses at the kick-off is
+        // decided before anyone would look over the teams.
         if (!(options & kOptQuickUserMatch) && !shownMatch_->CheckLineups()) {
             userPlaysToday_ = false;
             shownMatch_ = nullptr;
         }
-        PlayEffect(kEffectWhistle, false);
+        if (userPlaysToday_ && !ConfirmOverview()) {
+            WaitForUserMatch();
+            return;
+        }
+        // The crowd noise takes the one channel of the waves.
+        PlayEffectToEnd(kEffectWhistle);
     }
     // The mode buttons' tips would stay over the match day's pages, whose
     // continue control lies where "match start" was.
@@ -215,6 +222,12 @@ void CGameView::StartUserMatch() {
         PlayEffect(RandBelow(2) ? kEffectCheering2 : kEffectCheering, true);
     }
     SetTimer(kMatchTimer, kMatchTickMs);
+    Invalidate();
+}
+
+// Back on the team screen, where the user may change his lineup.
+void CGameView::WaitForUserMatch() {
+    screenId_ = kTeamScreen;
     Invalidate();
 }
 
@@ -280,7 +293,7 @@ void CGameView::ShowMatchDayResults() {
     todaysMatches_.clear();
     shownMatch_ = nullptr;
     if (userPlaysToday_)
-        g_manager.nextMatchSeasonTickets = 0;
+        g_manager.advanceSalesNextMatch = 0;
     userTeam_ = world_->FindNextUserMatch();
     const bool goOn = userPlaysToday_ ? (options & kOptNoReport) && (options & kOptNoFigures)
                                       : OtherDaysMode() == kOtherDaysGoOn;

@@ -24,28 +24,39 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
     DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
     DrawMatchOptions(dc, l, CurrentMatchOptions(), matchPictures_);
-    const int lastTop = std::max(0, static_cast<int>(todaysMatches_.size()) - VisibleResultLines(l));
-    resultsTop_ = std::clamp(resultsTop_, 0, lastTop);
-    DrawResultsList(dc, l, todaysMatches_, resultsTop_);
-    tableLines_ = DrawMatchDayTable(dc, l, shownCompetition_, tableTop_);
+    PaintResultsList(dc);
+    PaintMatchDayTable(dc);
     if (shown) {
         DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
-        DrawCourtPanel(dc, l.court, court_, ShowsMatchDetails(), shown, matchPictures_);
+        PaintMatchCourt(dc);
     }
     dc.Restore(saved);
 }
 
+void CGameView::PaintResultsList(DeviceContext& dc) {
+    const int lastTop = std::max(0, static_cast<int>(todaysMatches_.size()) - VisibleResultLines(matchLayout_));
+    resultsTop_ = std::clamp(resultsTop_, 0, lastTop);
+    DrawResultsList(dc, matchLayout_, todaysMatches_, resultsTop_);
+}
+
+// The table's painter keeps its first line within the table.
+void CGameView::PaintMatchDayTable(DeviceContext& dc) {
+    tableLines_ = DrawMatchDayTable(dc, matchLayout_, shownCompetition_, tableTop_);
+}
+
+void CGameView::PaintMatchCourt(DeviceContext& dc) {
+    DrawCourtPanel(dc, matchLayout_.court, court_, ShowsMatchDetails(), shownMatch_, matchPictures_);
+}
+
 // Before the match screen's first paint has laid it out there is nothing
 // to redraw: the paint draws it whole.
-void CGameView::RedrawMatchCourt(bool withBoard) {
+void CGameView::RedrawMatchCourt() {
     if (screenId_ != kMatchScreen || !userPlaysToday_ || !shownMatch_ || matchLayout_.scoreboard.IsEmpty())
         return;
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);
-    DrawCourtPanel(dc, matchLayout_.court, court_, ShowsMatchDetails(), shownMatch_, matchPictures_);
-    if (withBoard)
-        DrawScoreboard(dc, matchLayout_.scoreboard, matchClock_.Time(), shownMatch_, court_.BoardScore());
+    PaintMatchCourt(dc);
     dc.Restore(saved);
     Trace();
 }
@@ -65,7 +76,9 @@ MatchOptionValues CGameView::CurrentMatchOptions() const {
 }
 
 // The lineup button leaves the match for the team screens; the match goes
-// on when the user starts it from there again.
+// on when the user starts it from there again. Any other control redraws
+// its own panel only ("show details" the court too): the results and the
+// table, like the scoreboard, wait for the report lines still held.
 void CGameView::OnLiveMatchClick(Point p) {
     if (userPlaysToday_ && matchLayout_.controls[kMatchToLineup].Contains(p)) {
         matchPaused_ = false;
@@ -75,16 +88,22 @@ void CGameView::OnLiveMatchClick(Point p) {
         DrawScreenArea(dc, true);
         return;
     }
+    const bool details = matchLayout_.controls[kMatchShowDetails].Contains(p);
     const bool option = OnMatchOptionClick(p);
     const bool results = OnResultsClick(p);
     const bool table = OnTableClick(p);
-    if (table) {
-        // The table's painter keeps its first line within the table.
-        DeviceContext dc(&Surface());
-        DrawMatchScreen(dc, true);
-    }
-    if (option || results || table)
-        Invalidate();
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    if (option)
+        DrawMatchOptions(dc, matchLayout_, CurrentMatchOptions(), matchPictures_);
+    if (details && userPlaysToday_ && shownMatch_)
+        PaintMatchCourt(dc);
+    if (results)
+        PaintResultsList(dc);
+    if (table)
+        PaintMatchDayTable(dc);
+    dc.Restore(saved);
 }
 
 bool CGameView::OnMatchOptionClick(Point p) {

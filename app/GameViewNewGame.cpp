@@ -50,6 +50,7 @@ void CGameView::ClearGame() {
     reportMatch_.reset();
     userPlaysToday_ = false;
     shownCompetition_ = {};
+    steppedDate_ = Date{};
     PublishMembers();
 }
 

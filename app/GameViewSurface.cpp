@@ -51,7 +51,8 @@ void CGameView::RepaintScreen(DeviceContext& dc, bool full) {
 
 void CGameView::Trace() const {
     if (trace_)
-        trace_->Write(screenId_, running_, surface_, controlRects_, *userTeam_, MatchTraceWords(), ShownGameDate());
+        trace_->Write(screenId_, running_, surface_, controlRects_, *userTeam_,
+                      MatchTraceWords() + ' ' + StatusPanelTraceWords(), ShownGameDate());
 }
 
 void CGameView::DrawGameScreen(DeviceContext& dc, bool full) {

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr Colour kTableColour = 0x00504030;
-constexpr Colour kTitleColour = 0x0080FFFF;
 constexpr int kRingParts = 16;
 constexpr int kTableRings = 6;
 constexpr int kLeagueRows = 20;
@@ -53,17 +52,11 @@ int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const Shown
     DrawButtons(dc, l);
     const int a = l.tableControls[kTableNext].Width();
     int lines = 0;
-    if (shown.IsCup()) {
-        const Rect title{r.left + a, r.top, r.right - a, r.top + a};
-        dc.SetBackMode(BackMode::Transparent);
-        dc.SelectFont(Font::Point(g_fontFaceName, 4 * a));
-        dc.SetTextColour(kTitleColour);
-        dc.DrawText(shown.cup->name, title, TextCentred);
-        lines = DrawCupTable(dc, *shown.cup, {r.left + a, r.top + a, r.right - a, r.bottom - a}, a, first);
-    } else {
-        // The league's live table brings its own title line.
-        shown.league->DrawMatchDayTable(kLeagueRows, first, lines, {r.left + a, r.top, r.right - a, r.bottom}, dc);
-    }
+    const Rect between{r.left + a, r.top, r.right - a, r.bottom};
+    if (shown.IsCup())
+        lines = DrawCupTable(dc, *shown.cup, between, a, first);
+    else
+        shown.league->DrawMatchDayTable(kLeagueRows, first, lines, between, dc);
     if (lines > 1) {
         const Rect& bar = l.tableControls[kTableBar];
         const int y = r.top + (r.Height() - a) * std::clamp(first, 0, lines - 1) / (lines - 1);

@@ -23,14 +23,26 @@ constexpr int kPenaltySecondsShift = 8;
 constexpr int kPenaltiesShown = 3;
 constexpr int kDigitGapDivisor = 8;
 
-// Two digits side by side in the rectangle's left and right halves, each
-// a little narrower than its half: a matrix fills its rectangle to the edge,
-// and touching digits read as one ("07" looked like "00").
-void DrawTwoDigits(DeviceContext& dc, const Rect& r, int value, Colour lit) {
-    const int half = r.Width() / 2;
-    const int gap = half / kDigitGapDivisor;
-    DrawDotMatrixDigit(Rect{r.left, r.top, r.left + half - gap, r.bottom}, lit, kUnlit, value / 10 % 10, dc);
-    DrawDotMatrixDigit(Rect{r.left + half + gap, r.top, r.right, r.bottom}, lit, kUnlit, value % 10, dc);
+// The last `count` digits of the value side by side, each in its share of
+// the rectangle and a little narrower: a matrix fills its rectangle to the
+// edge, and touching digits read as one ("07" looked like "00").
+void DrawDigits(DeviceContext& dc, const Rect& r, int value, int count, Colour lit) {
+    const int share = r.Width() / count;
+    const int gap = share / kDigitGapDivisor;
+    for (int i = count - 1; i >= 0; --i, value /= 10) {
+        const int left = r.left + i * share;
+        const int right = i == count - 1 ? r.right : left + share - gap;
+        DrawDotMatrixDigit(Rect{i == 0 ? left : left + gap, r.top, right, r.bottom}, lit, kUnlit, value % 10, dc);
+    }
+}
+
+void DrawTwoDigits(DeviceContext& dc, const Rect& r, int value, Colour lit) { DrawDigits(dc, r, value, 2, lit); }
+
+int DigitCount(int value) {
+    int count = 1;
+    for (; value >= 10; value /= 10)
+        ++count;
+    return count;
 }
 
 // Five cells: minutes, a separator, seconds.
@@ -45,16 +57,19 @@ void DrawClock(DeviceContext& dc, const Rect& r, int units) {
                   kClockLit);
 }
 
-// The seconds left of a side's first running time penalties, one under the other.
+// The whole seconds left of a side's first running time penalties, one
+// under the other, each digit as wide as three quarters of its height: a
+// two-minute penalty counts down from 120 to 0.
 void DrawPenalties(DeviceContext& dc, const Rect& r, const std::vector<uint16_t>& penalties) {
     const int n = std::min(kPenaltiesShown, static_cast<int>(penalties.size()));
     const int h = r.Height() / kPenaltiesShown;
-    const int w = std::min(r.Width(), h * 3 / 2);
     for (int i = 0; i < n; ++i) {
         const int seconds = penalties[static_cast<size_t>(i)] >> kPenaltySecondsShift;
+        const int digits = DigitCount(seconds);
+        const int w = std::min(r.Width(), digits * h * 3 / 4);
         const Rect cell{r.left + (r.Width() - w) / 2, r.top + i * h, r.left + (r.Width() + w) / 2,
                         r.top + (i + 1) * h - 2};
-        DrawTwoDigits(dc, cell, seconds % 100, kPenaltyLit);
+        DrawDigits(dc, cell, seconds, digits, kPenaltyLit);
     }
 }
 

@@ -52,7 +52,7 @@ void DrawLineupTable(DeviceContext& dc, const Rect& r, const CMatch& match, cons
                      uint16_t competitionMask);
 
 // Between the four buttons, from the first line shown (kept within the
-// table), a league's live table under its title line, or a cup's name over
-// its groups as they stand today (its pairings outside the group round);
-// without either an empty box. The table's scroll range comes back.
+// table), a league's live table under its title line, or a cup's groups as
+// they stand today (its pairings outside the group round); without either
+// an empty box. The table's scroll range comes back.
 int DrawMatchDayTable(DeviceContext& dc, const MatchScreenLayout& l, const ShownCompetition& shown, int& first);

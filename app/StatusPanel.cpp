@@ -85,8 +85,8 @@ void PaintCoachingBadge(DeviceContext& dc, const Rect& box, const CoachingConten
 
 Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
     switch (part) {
-    case StatusPanelPart::kCalendar:
-        return CalendarDayWordsRect(l.calendar, nullptr);
+    case StatusPanelPart::kCalendar:  // the sheet takes the day's colour
+        return l.calendar;
     case StatusPanelPart::kCondition:
         return ConditionValuesRect(l.conditionBars);
     case StatusPanelPart::kStatusLines: {
@@ -120,8 +120,7 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
                            const StatusPanelContents& c) {
     KeepTools keep(dc);
     switch (part) {
-    case StatusPanelPart::kCalendar:
-        DrawCalendarDaySheet(dc, l.calendar, nullptr);
+    case StatusPanelPart::kCalendar:  // the whole sheet is the day's
         break;
     case StatusPanelPart::kCondition:
         DrawConditionBox(dc, l.conditionBars);
@@ -153,7 +152,7 @@ void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, Sta
     KeepTools keep(dc);
     switch (part) {
     case StatusPanelPart::kCalendar:
-        DrawCalendarDayWords(dc, l.calendar, c.date, nullptr);
+        DrawCalendarDay(dc, l.calendar, c.date, c.dayEntry ? &*c.dayEntry : nullptr);
         break;
     case StatusPanelPart::kCondition:
         DrawConditionValues(dc, l.conditionBars, c.condition);
@@ -182,7 +181,7 @@ void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, Sta
 
 bool SameStatusPanelContents(StatusPanelPart part, const StatusPanelContents& a, const StatusPanelContents& b) {
     switch (part) {
-    case StatusPanelPart::kCalendar: return a.date == b.date;
+    case StatusPanelPart::kCalendar: return a.date == b.date && a.dayEntry == b.dayEntry;
     case StatusPanelPart::kCondition: return a.condition == b.condition;
     case StatusPanelPart::kStatusLines: return a.statusLines == b.statusLines;
     case StatusPanelPart::kTraining: return a.training == b.training;

@@ -1,6 +1,8 @@
 #include "app/StatusPanelContents.h"
 
+#include "career/CalendarDayEntry.h"
 #include "platform/Text.h"
+#include "ui/PaintSettings.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
@@ -46,23 +48,32 @@ bool HasPairing(const CTeam& team) {
     return &team != &g_noClubTeam && team.nextOpponent && team.nextOpponent != &g_noClubTeam;
 }
 
-NextMatchContents ReadNextMatch(const CTeam& team) {
+NextMatchContents ReadNextMatch(const CTeam& team, int days) {
     NextMatchContents next;
-    if (g_manager.daysToNextMatch < 0 || !HasPairing(team)) {
+    if (days < 0 || !HasPairing(team)) {
         next.daysLine = "no match";
         return next;
     }
     next.hasMatch = true;
     next.away = (team.flags & kTeamAwayMatch) != 0;
-    next.daysLine = Format("Next match in %d day(s)", g_manager.daysToNextMatch);
+    next.days = days;
+    next.daysLine = Format("Next match in %d day(s)", next.days);
     next.pairing = PairingLine(team, next.away);
     next.ownStrength = IconGroupOf(StrengthIconValue(team.GetStrength()));
     next.opponentStrength = IconGroupOf(StrengthIconValue(team.nextOpponent->GetStrength()));
     if (!next.away) {
-        next.sales = g_manager.spectatorsNextMatch;
+        next.sales = g_manager.advanceSalesNextMatch;
         next.salesLine = SalesLine(next.sales);
     }
     return next;
+}
+
+// The day's matches and appointment, as the calendar screens show them.
+std::optional<CalendarDayEntry> ReadDayEntry() {
+    CalendarDayEntry entry;
+    if (!GetCalendarDayEntry(entry.label, GetSeasonDayIndex(g_gameDate), entry.colour, g_skinColours))
+        return std::nullopt;
+    return entry;
 }
 
 }  // namespace
@@ -72,16 +83,18 @@ bool NextMatchContents::SameMatch(const NextMatchContents& o) const {
            opponentStrength == o.opponentStrength && sales == o.sales && salesLine == o.salesLine;
 }
 
-StatusPanelContents ReadStatusPanelContents(const CTeam& userTeam, const std::vector<std::string>& statusLines) {
+StatusPanelContents ReadStatusPanelContents(const CTeam& userTeam, const std::vector<std::string>& statusLines,
+                                            int daysToNextMatch) {
     StatusPanelContents c;
     c.date = g_gameDate;
+    c.dayEntry = ReadDayEntry();
     c.condition = ConditionOf(userTeam);
     c.statusLines = statusLines;
     c.training = ReadTraining(userTeam);
     const CTeam& club = g_manager.club ? *g_manager.club : g_noClubTeam;
     c.crest = {&club, club.logoFile, club.homeColour};
     c.infoRows = MakeInfoPanelRows(club, InfoPanelForm::kOwnTeam);
-    c.nextMatch = ReadNextMatch(userTeam);
+    c.nextMatch = ReadNextMatch(userTeam, daysToNextMatch);
     c.coaching = {g_manager.firstName + " " + g_manager.lastName, g_manager.coachingLevel};
     return c;
 }

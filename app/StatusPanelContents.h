@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Date.h"
+#include "ui/CalendarDay.h"
 #include "ui/ConditionBars.h"
 #include "ui/InfoPanelRows.h"
 #include "world/Player.h"
@@ -26,6 +28,7 @@ struct TrainingContents {
 // first row, the days to the match, changes every day and the rest seldom.
 struct NextMatchContents {
     bool hasMatch = false;
+    int days = -1;  // -1 without a match
     std::string daysLine;  // or "no match"
     bool away = false;
     std::string pairing;
@@ -53,6 +56,7 @@ struct CrestContents {
 
 struct StatusPanelContents {
     Date date;
+    std::optional<CalendarDayEntry> dayEntry;  // none for a day without one
     ConditionValues condition;
     std::vector<std::string> statusLines;
     TrainingContents training;
@@ -63,5 +67,7 @@ struct StatusPanelContents {
 };
 
 // The panel's contents for the user's team (g_noClubTeam without a club),
-// the manager's club and the game's date.
-StatusPanelContents ReadStatusPanelContents(const CTeam& userTeam, const std::vector<std::string>& statusLines);
+// the manager's club and the game's date, with the days from that date to
+// the next match (-1 for none).
+StatusPanelContents ReadStatusPanelContents(const CTeam& userTeam, const std::vector<std::string>& statusLines,
+                                            int daysToNextMatch);

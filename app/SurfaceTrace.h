@@ -74,7 +74,8 @@ public:
     // lineup cards, an empty one as -1,-1; the lineup list's rectangle, first
     // row shown and rows; the first row the loans screen shows; the team's twenty lineup slots, the places of the
     // match sheet that hold a player, and its defence system; the live
-    // match's words (CGameView's MatchTraceWords); the kind of the dialog
+    // match's words and the status panel's (CGameView's MatchTraceWords and
+    // StatusPanelTraceWords); the kind of the dialog
     // that runs, its blanks as hyphens ("player-card"), or "-", and its title
     // and its text the same way, line breaks as hyphens too; while a meeting
     // date dialog runs, the season day of each of its five cards (today

@@ -22,7 +22,8 @@ using Contents = StatusPanelPicture::Contents;
 constexpr Size kPanel{1920, 1080};
 
 Contents ReadContents() {
-    return std::make_shared<const StatusPanelContents>(ReadStatusPanelContents(*g_manager.club, {}));
+    return std::make_shared<const StatusPanelContents>(
+        ReadStatusPanelContents(*g_manager.club, {}, g_manager.daysToNextMatch));
 }
 
 void WholePanel(benchmark::State& state) {

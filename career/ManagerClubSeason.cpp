@@ -127,15 +127,15 @@ void StartSeasonFigures(CManager& m) {
     const CTeam& team = *m.club;
     m.merchandiseStock.fill(0);
     m.merchandiseSold.fill(0);
-    m.seasonStartCounter = -1;
-    m.seasonTicketsSold = m.forecastSeasonTickets = team.account.GetSeasonTicketsSold();
+    m.seasonTicketDaysLeft = -1;
+    m.seasonTicketTarget = m.forecastSeasonTickets = team.account.GetSeasonTicketsSold();
     m.merchandiseWeekFigure = 0;
     m.merchandiseFigure = m.forecastPoolParticipants = static_cast<int32_t>(team.account.GetSponsorPool().participants);
 
     const int demand = team.GetSpectatorDemand(m.league->division);
     const auto expected = static_cast<int32_t>(
         std::min<int64_t>(int64_t{demand} * kExpectedCrowdTenths / 10, team.arena.GetCapacity()));
-    m.averageHomeSpectators = m.forecastSpectators = m.nextMatchSeasonTickets = m.spectatorsNextMatch = expected;
+    m.averageHomeSpectators = m.forecastSpectators = m.advanceSalesNextMatch = m.spectatorsNextMatch = expected;
     StartClubForecast(m);
 }
 

@@ -24,8 +24,8 @@ constexpr uint8_t kFullRecord = 1;
 // manager it read.
 constexpr auto kSeasonRun = [](auto& m, auto&& fields) {
     fields(m.nextMatchDayCode, m.weeklyFreshness, m.weeklyFitness, m.coachingLevel, m.firstName, m.daysToNextMatch,
-           m.nextMatchSeasonTickets, m.spectatorsNextMatch, m.weeklyBalance, m.seasonTicketsSold,
-           m.seasonStartCounter, m.averageHomeSpectators, m.homeMatchCount, m.merchandisePrice, m.merchandiseStock,
+           m.advanceSalesNextMatch, m.spectatorsNextMatch, m.weeklyBalance, m.seasonTicketTarget,
+           m.seasonTicketDaysLeft, m.averageHomeSpectators, m.homeMatchCount, m.merchandisePrice, m.merchandiseStock,
            m.noAutoReorder, m.merchandiseSold, m.merchandiseFigure, m.merchandiseWeekFigure, m.forecastIncome,
            m.forecastCost, m.forecastSpectators, m.forecastSeasonTickets, m.forecastPoolParticipants,
            m.transferTalksLeft, m.daySlots);

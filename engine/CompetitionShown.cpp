@@ -8,6 +8,7 @@
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/NoClubTeam.h"
 #include "world/World.h"
 
 namespace {
@@ -118,15 +119,27 @@ CCup* FindFurtherNationalCup(const CManager& manager) {
     return FirstOpen(cups, nullptr);
 }
 
+// A national team's tournament: the open one the manager's national team
+// plays in, on whatever continent (his club's continent need not be its
+// own); else his continent's, else the first open one of any continent.
+template <typename CupsOf>
+CCup* FindNationalTeamsTournament(const CManager& manager, CWorld& world, CupsOf cupsOf) {
+    if (manager.nationalTeam && manager.nationalTeam != &g_noClubTeam)
+        for (const auto& continent : world.continents)
+            if (CCup* cup = FirstOpen(cupsOf(*continent), manager.nationalTeam))
+                return cup;
+    return FindContinentalCup(manager, world, nullptr, cupsOf);
+}
+
 CCup* FindTournament(CompetitionMask mask, const CManager& manager, CWorld& world) {
     const CompetitionMask tournament = mask & DayCode::kTournamentField;
     if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
-        return FindContinentalCup(manager, world, manager.nationalTeam, [](CContinent& continent) {
+        return FindNationalTeamsTournament(manager, world, [](CContinent& continent) {
             return std::vector<CCup*>{&continent.extraCups[0], &continent.extraCups[1]};
         });
     if (tournament == DayCode::kChampionship)
-        return FindContinentalCup(manager, world, manager.nationalTeam,
-                                  [](CContinent& continent) { return std::vector<CCup*>{&continent.championship}; });
+        return FindNationalTeamsTournament(
+            manager, world, [](CContinent& continent) { return std::vector<CCup*>{&continent.championship}; });
     if (tournament == DayCode::kWorldCup && IsOpen(world.worldCup))
         return &world.worldCup;
     if (tournament == DayCode::kOlympia && IsOpen(world.olympia))

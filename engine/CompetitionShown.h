@@ -20,11 +20,12 @@ struct ShownCompetition {
 
 // The competition closest to the manager among those the day code names:
 // his league, else a league of his nation that plays today; the day's open
-// cup of his nation, else of his continent, one his club (or for the
-// tournaments his national team) takes part in first (of the continental
-// club cups the one whose latest drawn round still holds the club before
-// them), else of any continent; the world cup or the olympic tournament while open. A league
-// that plays comes after every cup of the day.
+// cup of his nation, else of his continent, one his club takes part in
+// first (of the continental club cups the one whose latest drawn round
+// still holds the club before them), else of any continent; of the
+// national teams' tournaments the one his national team plays in, on any
+// continent, first; the world cup or the olympic tournament while open. A
+// league that plays comes after every cup of the day.
 ShownCompetition FindCompetitionToShow(CompetitionMask mask, const CManager& manager, CWorld& world);
 
 // The next (forward) or previous competition of the same kind as the one

@@ -227,6 +227,6 @@ void CWorld::ComputeNextMatchAttendance(CTeam& team) {
     const CompetitionMask code = g_manager.nextMatchDayCode;
     const bool leagueDay = ((code & DayCode::kTopLeagues) && level <= 1) || ((code & DayCode::kLowerLeagues) && level > 1);
     if (leagueDay)
-        g_manager.nextMatchSeasonTickets =
-            std::max<int32_t>(g_manager.nextMatchSeasonTickets, team.account.GetSeasonTicketsSold());
+        g_manager.advanceSalesNextMatch =
+            std::max<int32_t>(g_manager.advanceSalesNextMatch, team.account.GetSeasonTicketsSold());
 }

@@ -132,8 +132,8 @@ void ComputeSeasonForecast(CManager& manager, CTeam& team, const CLeague& league
     if (manager.forecastSpectators == 0)
         manager.forecastSpectators = ExpectedSpectatorsAverage(manager, team, level);
     if (manager.forecastSeasonTickets == 0)
-        manager.forecastSeasonTickets = manager.seasonTicketsSold != 0
-                                            ? manager.seasonTicketsSold
+        manager.forecastSeasonTickets = manager.seasonTicketTarget != 0
+                                            ? manager.seasonTicketTarget
                                             : team.account.CalcSeasonTicketHolders(level, team);
     ExpectPoolOfSponsors(manager, team, league);
     RefreshSeasonForecast(manager, team, league);

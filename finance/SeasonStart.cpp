@@ -165,8 +165,8 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
         // amateur costs are booked below. It is worked out unseen: the
         // calculation is the user's to open.
         ComputeSeasonForecast(g_manager, team, league);
-        g_manager.seasonTicketsSold = CalcSeasonTicketHolders(level, team);
-        g_manager.seasonStartCounter = kSeasonTicketSaleDays;
+        g_manager.seasonTicketTarget = CalcSeasonTicketHolders(level, team);
+        g_manager.seasonTicketDaysLeft = kSeasonTicketSaleDays;
     }
 
     LeagueStanding at;

@@ -49,3 +49,8 @@ void PlayEffect(EffectSound effect, bool loop) {
     if (g_pOptions && (*g_pOptions & kOptSoundEffects))
         CurrentWindowSystem().Sound().PlayWave(g_effectSounds[effect], loop);
 }
+
+void PlayEffectToEnd(EffectSound effect) {
+    if (g_pOptions && (*g_pOptions & kOptSoundEffects))
+        CurrentWindowSystem().Sound().PlayWaveToEnd(g_effectSounds[effect]);
+}

@@ -26,3 +26,5 @@ void ResetEffectSounds();
 void LoadEffectSounds();
 // Plays the effect in place of the one playing, while the user wants effects.
 void PlayEffect(EffectSound effect, bool loop);
+// The same once, returning when it has ended.
+void PlayEffectToEnd(EffectSound effect);

@@ -27,6 +27,11 @@ void HeadlessSound::PlayWave(int wave, bool loop) {
     calls_.push_back((loop ? "loop wave " : "wave ") + std::to_string(wave));
 }
 
+void HeadlessSound::PlayWaveToEnd(int wave) {
+    if (wave >= 0 && wave < waveCount_)
+        calls_.push_back("wave " + std::to_string(wave) + " to its end");
+}
+
 void HeadlessSound::StopWave() { calls_.push_back("stop wave"); }
 
 int HeadlessSound::StartMusic(const std::string& path) {

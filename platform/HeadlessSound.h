@@ -13,12 +13,14 @@ public:
     std::string MusicErrorText(int code) const override;
     int LoadWave(const std::vector<uint8_t>& bytes) override;
     void PlayWave(int wave, bool loop) override;
+    void PlayWaveToEnd(int wave) override;
     void StopWave() override;
 
     // Ends the title playing as if it ran out.
     void EndTitle() { MusicEnded(MusicSerial()); }
 
-    // "music <path>", "stop music", "wave <id>", "loop wave <id>", "stop wave".
+    // "music <path>", "stop music", "wave <id>", "loop wave <id>", "wave <id>
+    // to its end", "stop wave".
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
 

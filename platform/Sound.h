@@ -31,6 +31,8 @@ public:
     virtual int LoadWave(const std::vector<uint8_t>& bytes) = 0;
     // Plays a loaded wave in place of the wave playing now; kNoWave plays nothing.
     virtual void PlayWave(int wave, bool loop) = 0;
+    // Plays a loaded wave once, as PlayWave, and returns when it has ended.
+    virtual void PlayWaveToEnd(int wave) = 0;
     virtual void StopWave() = 0;
 
     // A window that goes away gets no notification.

@@ -12,7 +12,6 @@ constexpr int kHeaderGrey = 192;
 constexpr int kNoEntryColour = 73;
 constexpr int kSundayTextColour = 74;
 constexpr int kUnitsPerInside = 10;
-constexpr int kDateUnits = 6;  // the month's, the day's and the weekday's lines
 
 void DrawHeaderBand(DeviceContext& dc, Rect band) {
     const int step = (1280 / band.Height()) * 2;
@@ -43,8 +42,6 @@ void DrawLine(DeviceContext& dc, const std::string& text, const Rect& r, int ten
     dc.DrawText(text, r, format);
 }
 
-}  // namespace
-
 // The body loses a ring's pixel on the left, right and bottom for each of
 // its rings and one more.
 Rect CalendarDayInside(const Rect& r) {
@@ -53,15 +50,6 @@ Rect CalendarDayInside(const Rect& r) {
     const Rect body = BodyOf(r);
     const int lost = BodyRings(body) + 1;
     return {body.left + lost, body.top, body.right - lost, body.bottom - lost};
-}
-
-// The month takes a tenth of the inside's height, the day three and the
-// weekday two; the label, a tenth lower, the rest.
-Rect CalendarDayWordsRect(const Rect& r, const CalendarDayEntry* entry) {
-    const Rect inside = CalendarDayInside(r);
-    if (entry || inside.IsEmpty())
-        return inside;
-    return {inside.left, inside.top, inside.right, inside.top + kDateUnits * (inside.Height() / kUnitsPerInside)};
 }
 
 void DrawCalendarDaySheet(DeviceContext& dc, const Rect& r, const CalendarDayEntry* entry) {
@@ -91,6 +79,8 @@ void DrawCalendarDayWords(DeviceContext& dc, const Rect& r, const Date& date, co
         DrawLine(dc, entry->label, line, unit * 5, TextCenter | TextWordBreak);
     }
 }
+
+}  // namespace
 
 void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
     DrawCalendarDaySheet(dc, r, entry);

@@ -411,15 +411,17 @@ public:
     CTeam* club = nullptr;
 
     int32_t spectatorsNextMatch = 0;
-    int32_t nextMatchSeasonTickets = 0;
-    // From today's date to the user's next match, 0 on its day; -1 when
-    // none is known.
+    // The tickets of the next match sold in advance, at least the season
+    // tickets for a league match; they grow to the expected crowd.
+    int32_t advanceSalesNextMatch = 0;
+    // From tomorrow to the user's next match, 0 on its eve; -1 when none is
+    // known.
     int32_t daysToNextMatch = 0;
     // The season-ticket sale of his club: the most tickets it can sell, and
     // the days it still runs (-1 when no sale runs). Like every counter of
     // a new manager it starts at 0; his club's season start sets it.
-    int32_t seasonTicketsSold = 0;
-    int32_t seasonStartCounter = 0;
+    int32_t seasonTicketTarget = 0;
+    int32_t seasonTicketDaysLeft = 0;
     int32_t averageHomeSpectators = 0;
     int32_t homeMatchCount = 0;
 

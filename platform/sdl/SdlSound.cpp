@@ -156,6 +156,26 @@ void SdlSound::PlayWave(int id, bool loop) {
         Mix_PlayChannel(kWaveChannel, wave.chunk, loop ? kLoopForever : 0);
 }
 
+// The wait ends with the wave's own length at the latest, so that a
+// device that stops playing never holds the game.
+void SdlSound::PlayWaveToEnd(int id) {
+    constexpr Uint32 kPollMs = 10;
+    constexpr Uint32 kLatestEndMs = 250;  // past the wave's length
+    PlayWave(id, false);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (id < 0 || id >= static_cast<int>(waves_.size()) || !waves_[id].chunk ||
+        !Mix_QuerySpec(&frequency, &format, &channels))
+        return;
+    const uint64_t bytesPerSecond = uint64_t{static_cast<uint32_t>(frequency)} * static_cast<uint32_t>(channels) *
+                                    (SDL_AUDIO_BITSIZE(format) / 8);
+    const Uint32 lengthMs =
+        bytesPerSecond ? static_cast<Uint32>(uint64_t{waves_[id].chunk->alen} * 1000 / bytesPerSecond) : 0;
+    const Uint32 end = SDL_GetTicks() + lengthMs + kLatestEndMs;
+    while (Mix_Playing(kWaveChannel) && !SDL_TICKS_PASSED(SDL_GetTicks(), end))
+        SDL_Delay(kPollMs);
+}
+
 void SdlSound::StopWave() {
     if (open_)
         Mix_HaltChannel(kWaveChannel);

@@ -35,6 +35,7 @@ public:
     std::string MusicErrorText(int code) const override;
     int LoadWave(const std::vector<uint8_t>& bytes) override;
     void PlayWave(int wave, bool loop) override;
+    void PlayWaveToEnd(int wave) override;
     void StopWave() override;
 
 protected:

@@ -262,8 +262,8 @@ TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
     league.clubs.resize(12);
     g_manager.club = &club;
     g_manager.league = &league;
-    g_manager.seasonTicketsSold = 3000;
-    g_manager.seasonStartCounter = 3;
+    g_manager.seasonTicketTarget = 3000;
+    g_manager.seasonTicketDaysLeft = 3;
     g_gameDate = Date(2012, 7, 10);  // a Tuesday
     SeedRandom(5);
     view.LetTimeRun();
@@ -275,11 +275,11 @@ TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
     EXPECT_GT(sold[0], 0);
     EXPECT_TRUE(std::is_sorted(sold.begin(), sold.end()));
     EXPECT_EQ(sold[3], sold[5]) << "four days of sale, then none";
-    EXPECT_EQ(g_manager.seasonStartCounter, -1);
+    EXPECT_EQ(g_manager.seasonTicketDaysLeft, -1);
     EXPECT_EQ(static_cast<int64_t>(club.account.GetBalance()), int64_t{sold[5]} * 1000 * 11 / 100);
     g_manager.club = nullptr;
     g_manager.league = nullptr;
-    g_manager.seasonTicketsSold = 0;
+    g_manager.seasonTicketTarget = 0;
 }
 
 // 15 June and 15 December the players develop; the user's club alone gets
@@ -487,7 +487,7 @@ TEST_F(DayCycle, TheNewDaysCalendarOpensFromTheMiddle) {
 
     StatusPanelPicture newDay;
     newDay.Paint({800, 600}, std::make_shared<const StatusPanelContents>(
-                                  ReadStatusPanelContents(g_noClubTeam, *g_pStatusLines)));
+                                  ReadStatusPanelContents(g_noClubTeam, *g_pStatusLines, g_manager.daysToNextMatch)));
     const Rect calendar = newDay.Layout().calendar;
     const Rect words = StatusPanelContentsRect(newDay.Layout(), StatusPanelPart::kCalendar);
     const Rect strip = RevealStrip(calendar, n, n - 1);

@@ -73,7 +73,7 @@ TEST_F(MatchDayCupTable, GroupDaysShowTheGroupsLaterDaysThePairings) {
         int first = 0;
         const int range = DrawMatchDayTable(dc, l, {nullptr, &cup}, first);
         EXPECT_LT(range, 1) << "a table shorter than its panel has no first row but the top";
-        EXPECT_TRUE(Shown("Continental Cup"));
+        EXPECT_FALSE(Shown("Continental Cup")) << "the cup's own page has no title line above it";
         EXPECT_TRUE(Shown(c.heading));
         EXPECT_FALSE(Shown(c.absent));
         for (const char* club : {"Alpha", "Corsa"})

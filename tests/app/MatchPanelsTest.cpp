@@ -129,4 +129,31 @@ TEST(MatchCourtPanel, EveryFigureStandsOnTheCourtWhateverItsMoves) {
         EXPECT_EQ(surface.GetPixel(p.x, p.y), kBlack) << p.x << ',' << p.y;
 }
 
+// A time penalty shows its seconds left whole: the pairs of values whose
+// last two digits agree read apart, so that two minutes read 120, not 20.
+TEST(MatchScoreboard, TimePenaltiesShowTheirSecondsWhole) {
+    CTeam home, away;
+    home.name = "Home";
+    away.name = "Away";
+    CMatch match;
+    match.home.team = &home;
+    match.away.team = &away;
+    const Rect board{0, 0, 640, 266};
+    const auto picture = [&](int seconds) {
+        Bitmap b(board.right, board.bottom, kBlack);
+        DeviceContext dc(&b);
+        g_matchSideWordsB = {static_cast<uint16_t>(seconds << 8)};
+        DrawScoreboard(dc, board, 0, &match, MatchScore{});
+        g_matchSideWordsB.clear();
+        return std::vector<uint32_t>(b.Pixels(), b.Pixels() + b.Width() * b.Height());
+    };
+    struct Case {
+        int seconds, sameLastDigits;
+    };
+    for (const Case& c : {Case{120, 20}, Case{100, 0}, Case{240, 40}, Case{199, 99}}) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_NE(picture(c.seconds), picture(c.sameLastDigits));
+    }
+}
+
 }  // namespace match_panels_test

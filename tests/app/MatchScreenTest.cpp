@@ -68,7 +68,9 @@ protected:
     }
 };
 
-TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedraw) {
+// An option's click redraws the options panel alone, not the whole window,
+// whose results and table would tell what the report still holds back.
+TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedrawTheirPanel) {
     struct Case {
         const char* what;
         int control;
@@ -90,13 +92,19 @@ TEST_F(LiveMatchScreen, OptionClicksSetTheirValuesAndRedraw) {
         {"assistant", kMatchAssistant, [] { return int{g_assistantSubstitutes}; },
          [assistant](const Rect&) { return assistant ? int{!g_assistantSubstitutes} : int{g_assistantSubstitutes}; }},
     };
+    const Rect options = view->MatchLayout().options;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view->UpdateWindow();
         const int expected = c.expected(Control(c.control));
+        const int before = c.read();
+        const std::vector<Colour> panel = PixelsIn(options);
         Click(Control(c.control));
         EXPECT_EQ(c.read(), expected);
-        EXPECT_TRUE(view->IsInvalid());
+        EXPECT_FALSE(view->IsInvalid()) << "the whole window was repainted";
+        if (expected != before) {
+            EXPECT_NE(PixelsIn(options), panel) << "the options panel was not redrawn";
+        }
         EXPECT_EQ(view->ScreenId(), CGameView::kMatchScreen);
         EXPECT_FALSE(view->MatchPaused());
     }
@@ -110,7 +118,7 @@ TEST_F(LiveMatchScreen, TheBreakSwitchHoldsTheMatchAndLetsItGoOn) {
         view->UpdateWindow();
         Click(Control(kMatchBreak));
         EXPECT_EQ(view->MatchPaused(), paused);
-        EXPECT_TRUE(view->IsInvalid());
+        EXPECT_FALSE(view->IsInvalid()) << "the switch redraws the options alone";
         EXPECT_EQ(ClockRuns(), !paused);
     }
 }
@@ -173,7 +181,7 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
         view->UpdateWindow();
         view->OnLButtonDown(0, Point{c.rect->left, c.rect->top});
         EXPECT_EQ(c.read(), c.expected);
-        EXPECT_TRUE(view->IsInvalid());
+        EXPECT_FALSE(view->IsInvalid()) << "a list redraws its own panel alone";
     }
 }
 
@@ -259,15 +267,21 @@ TEST_F(LiveMatchScreen, TheCourtLiesUnderTheWholeReport) {
 
 // While a report line holds the match, in its pause ticks and in a tick
 // whose slice left lines waiting, only the court is painted: the
-// scoreboard, the results and the tables wait for the lines to be told.
+// scoreboard, even as a goal line shows, the results and the tables wait
+// for the lines to be told. With details every goal has its line.
 TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
     const Rect court = view->MatchLayout().court;
+    const Rect scoreboard = view->MatchLayout().scoreboard;
+    Click(Control(kMatchShowDetails));  // every goal has its line
+    int goalsHeld = 0;
     int held = 0, told = 0;
-    for (int tick = 0; tick < 170 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
+    for (int tick = 0; tick < 600 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
         view->UpdateWindow();
         const bool pause = g_reportPauseTicks != 0;
         const std::string newest = view->Court().Lines().empty() ? "" : view->Court().Lines().back().text;
         const std::vector<Colour> before = PixelsIn(court);
+        const std::vector<Colour> boardBefore = PixelsIn(scoreboard);
+        const MatchScore boardScore = view->Court().BoardScore();
         system.AdvanceTime(CGameView::kMatchTickMs);
         if (view->ScreenId() != CGameView::kMatchScreen)
             break;
@@ -276,6 +290,8 @@ TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
             continue;
         SCOPED_TRACE(tick);
         EXPECT_FALSE(view->IsInvalid()) << (pause ? "a pause tick" : "lines waiting") << " repainted the window";
+        EXPECT_EQ(PixelsIn(scoreboard), boardBefore) << "the scoreboard was painted";
+        goalsHeld += !(view->Court().BoardScore() == boardScore);
         ++held;
         if (!view->Court().Lines().empty() && view->Court().Lines().back().text != newest) {
             EXPECT_NE(PixelsIn(court), before) << "the court did not show its new line";
@@ -284,6 +300,7 @@ TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
     }
     EXPECT_GT(held, 0);
     EXPECT_GT(told, 0);
+    EXPECT_GT(goalsHeld, 0) << "no goal line was told while the lines held the match";
 }
 
 // The score a goal line of the report tells, "9 : 5 (2. goal for ..." or
@@ -295,10 +312,10 @@ bool ToldScore(const std::string& line, MatchScore& score) {
 }
 
 // "show details" switched on while the commentary of a goal still holds
-// the match repaints the whole window, and from then on every goal has its
-// line. Tick by tick the scoreboard shows no goal before a line has told
-// it, the score of a goal line as soon as the line is shown, and is
-// painted anew in the tick its score changes.
+// the match, and from then on every goal has its line. Tick by tick the
+// scoreboard's score is no goal ahead of the lines told, and that of a goal
+// line as soon as the line is shown; the board is painted with it once the
+// lines no longer hold the match.
 TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
     const CMatch& m = *view->ShownMatch();
     const auto goalLineWaits = [] {
@@ -331,15 +348,12 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
     ASSERT_EQ(last, (MatchScore{m.home.goals, m.away.goals}));
 
     const auto board = [this] { return view->Court().BoardScore(); };
-    const Rect scoreboard = view->MatchLayout().scoreboard;
     view->UpdateWindow();
     Click(Control(kMatchShowDetails));
     ASSERT_TRUE(view->State().options & kOptMatchDetails);
     int goalLines = 0;
     for (int tick = 0; tick < 600 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
         SCOPED_TRACE(tick);
-        const MatchScore before = board();
-        const std::vector<Colour> pixelsBefore = PixelsIn(scoreboard);
         if (tick > 0)
             system.AdvanceTime(CGameView::kMatchTickMs);
         if (view->ScreenId() != CGameView::kMatchScreen)
@@ -355,9 +369,6 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
         }
         EXPECT_LE(shown.home, reached.home);
         EXPECT_LE(shown.away, reached.away);
-        if (!(shown == before)) {
-            EXPECT_NE(PixelsIn(scoreboard), pixelsBefore) << "the board did not show its new score";
-        }
     }
     EXPECT_GT(goalLines, 1);
 }

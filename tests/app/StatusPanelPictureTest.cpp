@@ -37,9 +37,11 @@ protected:
         g_manager.coachingLevel = 3;
         g_manager.daysToNextMatch = 4;
         g_manager.spectatorsNextMatch = 1234;
+        g_manager.advanceSalesNextMatch = 1234;
         g_gameDate = Date(2025, 3, 12);
         base = std::make_shared<const StatusPanelContents>(
-            ReadStatusPanelContents(*club, {ColouredStatusLine("training : fitness", kBlack), "news\x10\x20\x30"}));
+            ReadStatusPanelContents(*club, {ColouredStatusLine("training : fitness", kBlack), "news\x10\x20\x30"},
+                                    g_manager.daysToNextMatch));
     }
     void TearDown() override {
         g_manager.club = nullptr;

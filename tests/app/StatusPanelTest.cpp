@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/StatusPanel.h"
+#include "engine/SeasonCalendar.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tools/sample-world/SampleWorld.h"
@@ -15,6 +16,7 @@
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/PlayerNames.h"
+#include "world/Team.h"
 #include "world/World.h"
 
 namespace status_panel_test {
@@ -178,7 +180,7 @@ protected:
     }
     // Every part's frame, then every part's contents.
     void PaintWholePanel(DeviceContext& target, const Rect& panel, const std::vector<std::string>& lines) {
-        const StatusPanelContents contents = ReadStatusPanelContents(*userTeam, lines);
+        const StatusPanelContents contents = ReadStatusPanelContents(*userTeam, lines, g_manager.daysToNextMatch);
         const StatusPanelLayout layout = LayOutStatusPanel(panel, static_cast<int>(lines.size()));
         for (int part = 0; part < kStatusPanelParts; ++part)
             PaintStatusPanelFrame(target, layout, static_cast<StatusPanelPart>(part), contents);
@@ -203,15 +205,18 @@ TEST_F(StatusPanel, NextMatchBoxTellsTheDaysOrThatThereIsNone) {
     EXPECT_TRUE(Wrote("no match"));
     EXPECT_FALSE(Wrote("advance sales"));
 
+    // The sales row counts the tickets sold so far, not the crowd expected.
     g_manager.daysToNextMatch = 3;
     g_manager.spectatorsNextMatch = 1234;
+    g_manager.advanceSalesNextMatch = 567;
     g_manager.nextMatchDayCode = 0;
     Paint();
     EXPECT_FALSE(Wrote("no match"));
     EXPECT_TRUE(Wrote("Next match in 3 day(s)"));
     EXPECT_TRUE(Wrote(club->name + " (H)- " + club->nextOpponent->name + " (A)"));
     EXPECT_TRUE(Wrote("advance sales"));
-    EXPECT_TRUE(Wrote("1234"));
+    EXPECT_TRUE(Wrote("567"));
+    EXPECT_FALSE(Wrote("1234"));
 
     club->flags |= kTeamAwayMatch;
     Paint();
@@ -250,9 +255,30 @@ TEST_F(StatusPanel, AMatchWithoutBothTeamsIsNoMatch) {
     }
 }
 
+// The calendar sheet shows the day as the calendar screens do: a match
+// day of the club's league carries its fixture as the label.
+TEST_F(StatusPanel, TheCalendarSheetShowsTheDaysEntry) {
+    CLeague& league = *world->continents[0]->nations[0]->leagues[0];
+    g_manager.league = &league;
+    const CompetitionMask leagueDay = league.division == 1 ? DayCode::kTopLeagues : DayCode::kLowerLeagues;
+    const std::string fixture = league.GetOpponentText(3, 0);
+    ASSERT_FALSE(fixture.empty());
+    struct Case {
+        CompetitionMask code;
+        bool labelled;
+    };
+    for (const Case& c : {Case{0, false}, Case{static_cast<CompetitionMask>(leagueDay | 3), true}}) {
+        SCOPED_TRACE(c.code);
+        g_dayCodes[static_cast<size_t>(GetSeasonDayIndex(g_gameDate))] = c.code;
+        Paint();
+        EXPECT_EQ(Wrote(fixture), c.labelled);
+    }
+}
+
 TEST_F(StatusPanel, LeagueMatchAddsTheSeasonTickets) {
     g_manager.daysToNextMatch = 0;
-    g_manager.spectatorsNextMatch = 500;
+    g_manager.spectatorsNextMatch = 900;
+    g_manager.advanceSalesNextMatch = 500;
     g_manager.nextMatchDayCode = 0x100 | 4;
     Paint();
     EXPECT_TRUE(Wrote("500 (" + std::to_string(club->account.GetSeasonTicketsSold()) + ")"));

@@ -9,7 +9,9 @@
 #include "app/StatusPanel.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
+#include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
+#include "platform/HeadlessSound.h"
 #include "engine/SeasonCalendar.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
@@ -220,12 +222,63 @@ TEST_F(UserMatch, TheOverviewComesBeforeTheKickOff) {
     }
 }
 
-// Day by day the status panel counts the days between tomorrow and the next
-// day on which the calendar has the user's league: on the eve of the match
+// The kick-off comes in its order: the lineups are checked first, so that
+// a match a side loses at once for want of its lineup has no overview;
+// then the overview; then the whistle, played to its end before the crowd
+// takes the one channel of the waves.
+TEST_F(UserMatch, TheKickOffChecksTheLineupsThenShowsTheOverviewThenWhistles) {
+    struct Case {
+        const char* what;
+        int userPlaces;  // lineup places kept, from the goalkeeper on
+        bool opponentWithout;
+        size_t overviews;
+    };
+    const Case cases[] = {
+        {"both lined up", kSlotLastOffence + 1, false, 1},
+        {"the user lines up four and loses", 4, false, 0},
+        {"the opponent without a lineup", kSlotLastOffence + 1, true, 0},
+    };
+    const std::vector<uint8_t> wave{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(kOptSoundEffects);
+        ASSERT_TRUE(RunToUserMatch());
+        for (const EffectSound effect : {kEffectWhistle, kEffectCheering, kEffectCheering2})
+            g_effectSounds[effect] = system.Sound().LoadWave(wave);
+        club.AutoLineup(true);
+        for (int slot = c.userPlaces; slot <= kSlotLastOffence; ++slot)
+            club.lineup[static_cast<size_t>(slot)] = 0;
+        const CMatch& match = *view->ShownMatch();
+        if (c.opponentWithout)
+            (match.home.team == &club ? match.away.team : match.home.team)->lineup.fill(0);
+        runner.ClearRecords();
+        system.Sound().ClearCalls();
+        if (c.userPlaces <= kSlotLastOffence)
+            runner.Script(ModalAnswer::Choice(0));  // "lose"
+        runner.Script(ModalAnswer::Ok());           // the overview
+        view->StartUserMatch();
+        const auto overviews = std::count_if(runner.Records().begin(), runner.Records().end(),
+                                             [](const ModalRecord& r) { return r.kind == "match overview"; });
+        EXPECT_EQ(static_cast<size_t>(overviews), c.overviews);
+        EXPECT_EQ(view->ScreenId(), CGameView::kMatchScreen);
+        std::vector<std::string> waves;
+        for (const std::string& call : system.Sound().Calls())
+            if (call.find("wave") != std::string::npos)
+                waves.push_back(call);
+        ASSERT_EQ(waves.size(), 2u);
+        EXPECT_EQ(waves[0], "wave " + std::to_string(g_effectSounds[kEffectWhistle]) + " to its end");
+        EXPECT_EQ(waves[1].rfind("loop wave ", 0), 0u) << waves[1];
+    }
+}
+
+// Day by day the status panel counts the days from its date to the next
+// day on which the calendar has the user's league: on the match day itself
 // it says 0, and the match is played on the calendar's day, the day all
-// lineups are made for. The trace the real-window tests read gives the same
-// count.
-TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheEveOfTheMatch) {
+// lineups are made for. The count held between the days is that from
+// tomorrow, one less, as the trace the real-window tests read gives it.
+TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheMatchDay) {
     CTeam& club =
         StartWithFirstClub(kOptQuickUserMatch | kOptNoReport | kOptNoFigures | kOtherDaysGoOn << kOtherDaysShift);
     const int division = g_manager.league->division;
@@ -269,9 +322,9 @@ TEST_F(UserMatch, TheNextMatchCountEndsAtZeroOnTheEveOfTheMatch) {
         } else if (g_gameDate != before && view->ScreenId() == CGameView::kStatusScreen && g_manager.club == &club) {
             const int count = shownCount();
             const Date match = nextLeagueDay(g_gameDate);
-            EXPECT_EQ(count, match.DaysSince(g_gameDate) - 1) << g_gameDate.Day() << "." << g_gameDate.Month()
-                                                          << ", match on " << match.Day() << "." << match.Month();
-            EXPECT_EQ(g_manager.daysToNextMatch, count) << "the trace's count";
+            EXPECT_EQ(count, match.DaysSince(g_gameDate)) << g_gameDate.Day() << "." << g_gameDate.Month()
+                                                      << ", match on " << match.Day() << "." << match.Month();
+            EXPECT_EQ(g_manager.daysToNextMatch, count - 1) << "the held count";
             ++counted;
         }
     }

@@ -82,7 +82,7 @@ TEST(ManagerClubSeason, ANewClubInTheSeason) {
                                                 static_cast<int32_t>(club.arena.GetCapacity()));
         EXPECT_EQ(g_manager.spectatorsNextMatch, crowd) << what;
         EXPECT_EQ(g_manager.forecastSpectators, crowd) << what;
-        EXPECT_EQ(g_manager.seasonStartCounter, -1) << what;
+        EXPECT_EQ(g_manager.seasonTicketDaysLeft, -1) << what;
         const auto merchandise = static_cast<int32_t>(
             CalcScaledMeanAmount(static_cast<uint32_t>(club.GetSpectatorDemand(1)),
                                  static_cast<uint32_t>(club.account.GetSeasonTicketsSold())));

@@ -142,6 +142,44 @@ TEST_F(CompetitionShownTest, TheFirstKindOfTheDayWithAnOpenCupIsShown) {
     }
 }
 
+// On a day of the national teams' tournaments the one the manager's
+// national team plays in is shown, on whatever continent it stands; else
+// his club's continent's, else any continent's open one.
+TEST_F(CompetitionShownTest, TheNationalTeamsTournamentIsFoundOnItsOwnContinent) {
+    CContinent& home = *world->continents[0];
+    CContinent& other = *world->continents[1];
+    manager.nationalTeam = &other.nations[0]->nationalTeam;
+    struct Case {
+        const char* name;
+        CompetitionMask mask;
+        std::vector<CCup*> open;
+        CCup* entered;  // the cup his national team plays in
+        CCup* shown;
+    };
+    const Case cases[] = {
+        {"championship abroad", DayCode::kChampionship, {&home.championship, &other.championship},
+         &other.championship, &other.championship},
+        {"championship at home", DayCode::kChampionship, {&home.championship, &other.championship},
+         &home.championship, &home.championship},
+        {"not entered", DayCode::kChampionship, {&home.championship, &other.championship}, nullptr,
+         &home.championship},
+        {"qualification abroad", DayCode::kWorldCupQualification,
+         {&home.extraCups[1], &other.extraCups[0], &other.extraCups[1]}, &other.extraCups[1], &other.extraCups[1]},
+        {"only abroad open", DayCode::kChampionshipQualification, {&other.extraCups[0]}, nullptr,
+         &other.extraCups[0]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CCup* cup : EveryCup(*world)) {
+            SetOpen(*cup, std::find(c.open.begin(), c.open.end(), cup) != c.open.end());
+            cup->participants.clear();
+        }
+        if (c.entered)
+            c.entered->participants = {manager.nationalTeam};
+        EXPECT_EQ(FindCompetitionToShow(c.mask, manager, *world).cup, c.shown);
+    }
+}
+
 // The arrows step among the open cups of the shown cup's kind: the same
 // national cup of the nations of the manager's continent, or the same
 // tournament of the other continents; a cup that is not open is passed by.

@@ -171,7 +171,7 @@ TEST_F(SeasonForecastFixture, EmployeesAreRaisedToTheContractsNeverLowered) {
 TEST_F(SeasonForecastFixture, ExpectationsAreWorkedOutOnlyWhileUnset) {
     CTeam& club = Club();
     g_manager.averageHomeSpectators = 2100;
-    g_manager.seasonTicketsSold = 900;
+    g_manager.seasonTicketTarget = 900;
     uint32_t participants = 0;
     CalcSponsorPool(club.GetFanAmount(), club.GetFinancialEnvironment(), 1, league.GetTablePosition(&club), 6,
                     participants);

@@ -18,7 +18,7 @@ TEST(Manager, StartsAsANewManagerWithoutClub) {
     EXPECT_EQ(manager.nextClub, &g_noClubTeam);
     EXPECT_EQ(manager.newsList, nullptr);
     // The rest starts as zero, the counters of the club's season too.
-    EXPECT_EQ(manager.seasonStartCounter, 0);
+    EXPECT_EQ(manager.seasonTicketDaysLeft, 0);
     EXPECT_EQ(manager.daysToNextMatch, 0);
 }
 

@@ -68,8 +68,8 @@ void FillCounters(CManager& m) {
                        &m.balance, &m.targetPlace, &m.nextTargetPlace, &m.contractYears, &m.nextContractYears,
                        &m.placingBonus, &m.titleBonus, &m.pointBonus, &m.nextPlacingBonus, &m.nextTitleBonus,
                        &m.nextPointBonus, &m.salary, &m.nextSalary, &m.freeListingCount, &m.skillScroll,
-                       &m.transferTalksLeft, &m.spectatorsNextMatch, &m.nextMatchSeasonTickets, &m.daysToNextMatch,
-                       &m.seasonTicketsSold, &m.seasonStartCounter, &m.averageHomeSpectators, &m.homeMatchCount,
+                       &m.transferTalksLeft, &m.spectatorsNextMatch, &m.advanceSalesNextMatch, &m.daysToNextMatch,
+                       &m.seasonTicketTarget, &m.seasonTicketDaysLeft, &m.averageHomeSpectators, &m.homeMatchCount,
                        &m.merchandiseFigure, &m.merchandiseWeekFigure, &m.forecastSpectators,
                        &m.forecastSeasonTickets, &m.forecastPoolParticipants})
         *v = ++next;
