@@ -8,8 +8,8 @@
 #include "platform/Path.h"
 #include "platform/WholeFile.h"
 
-bool ReadConfigFile(const std::string& storedPath, StateBlock& block) {
-    std::optional<std::vector<uint8_t>> stored = ReadWholeFile(ResolvePath(storedPath), kLongestConfigFile);
+bool ReadConfigFile(const std::string& storedPath, StateBlock& block, WholeFileFault* fault) {
+    std::optional<std::vector<uint8_t>> stored = ReadWholeFile(ResolvePath(storedPath), kLongestConfigFile, fault);
     if (!stored)
         return false;
     MemoryFile plain(UnscrambleHeld(std::move(*stored), kConfigBlockWords));

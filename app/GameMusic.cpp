@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/MessageDlg.h"
+#include "platform/BinaryFile.h"
 #include "platform/Path.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -49,8 +50,10 @@ std::vector<std::string> ScanMusicFolder(const std::string& storedFolder) {
     for (std::filesystem::directory_iterator it(ResolvePath(storedFolder), error), end;
          !error && it != end && seen < kMaxFolderEntries; it.increment(error), ++seen) {
         std::string name = StoredName(it->path().filename().string());
-        // A folder named like a music file would fail to play each time.
-        if (it->is_regular_file(error) && IsMusicFileType(name))
+        // A folder named like a music file would fail to play each time; a
+        // name longer than a stored string would fail every write of the
+        // title lists, the options file's and each save game's.
+        if (it->is_regular_file(error) && IsMusicFileType(name) && name.size() <= kLongestStoredString)
             names.push_back(std::move(name));
     }
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -49,5 +49,6 @@ constexpr const char* kDefaultStartTitle = "Sound\\Start.mp3";
 bool IsMusicFileType(const std::string& fileName);
 // The music files of a folder (stored path), ordered by their first
 // character without regard to case; names with the same first character
-// keep the order the folder gave them.
+// keep the order the folder gave them. A file whose stored name is longer
+// than a stored string is passed over: the title lists could not be kept.
 std::vector<std::string> ScanMusicFolder(const std::string& storedFolder);

@@ -7,6 +7,7 @@
 #include "app/Highscore.h"
 #include "app/LeftoverFiles.h"
 #include "app/MainWindowState.h"
+#include "app/MessageDlg.h"
 #include "app/SaveGameFile.h"
 #include "app/SavingFailed.h"
 #include "app/WorldFileBoxes.h"
@@ -42,6 +43,22 @@ namespace {
 constexpr int kFirstGameDay = 7;
 constexpr int kMatchListTopBits = 0xFFFF;
 constexpr int kStartUpFontTenths = 100;
+constexpr int kOptionsUnreadableIcon = 1;
+
+// Whether anything at all stands under the name, a link to nothing too.
+bool EntryStands(const std::string& storedPath) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(ResolvePath(storedPath), ec).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+void TellOptionsUnreadable() {
+    CMessageDlg box;
+    box.title = "options could not be loaded";
+    box.text = std::string("The file '") + kConfigFileName +
+               "'cannot be loaded. It is written again when an option is changed.";
+    box.Open(MSG_MESSAGE | MSG_OK | MSG_YELLOW, kOptionsUnreadableIcon);
+}
 
 }  // namespace
 
@@ -140,13 +157,19 @@ bool CGameView::ReadWorldFile() {
 
 // What the file holds of the block takes the place of the values in
 // memory; a file that is missing, cut short or damaged is written anew.
-// A whole block read lets the next tick of the day timer begin a new day.
+// One that stands there but cannot be read (a link to nothing, a folder, a
+// file the player may not read) is told and left as it is, until the
+// player changes an option. A whole block read lets the next tick of the
+// day timer begin a new day.
 void CGameView::LoadConfig() {
     CollectStateBlock();
-    const bool whole = ReadConfigFile(kConfigFileName, state_);
+    WholeFileFault fault = WholeFileFault::None;
+    const bool whole = ReadConfigFile(kConfigFileName, state_, &fault);
     ApplyStateBlock();
     if (whole)
         dayTick_ = 0;
+    else if (fault == WholeFileFault::NoFile && EntryStands(kConfigFileName))
+        TellOptionsUnreadable();
     else
         SaveConfig();
     music_.RefreshMusicLists();

@@ -124,31 +124,50 @@ bool ReadSaveFile(const std::string& storedPath, std::vector<uint8_t>& stream, c
 
 namespace {
 
-// The written new save takes the newest's place, the newest the older's.
-// Without a newest (a rotation cut after its first move) the older stays.
-bool RotateAutosaves() {
+// What stands under a name of the rotation: only a plain file is one the
+// game wrote, and only such a file is moved or replaced.
+enum class AutosaveEntry : uint8_t { None, PlainFile, Other };
+
+AutosaveEntry EntryAt(const std::string& storedPath) {
     std::error_code ec;
-    if (std::filesystem::exists(ResolvePath(kAutosavePath), ec)) {
-        std::filesystem::remove(ResolvePath(kOlderAutosavePath), ec);
-        MoveFileDurably(kAutosavePath, kOlderAutosavePath);
-    }
+    const std::filesystem::file_type type = std::filesystem::symlink_status(ResolvePath(storedPath), ec).type();
+    if (type == std::filesystem::file_type::not_found)
+        return AutosaveEntry::None;
+    return type == std::filesystem::file_type::regular ? AutosaveEntry::PlainFile : AutosaveEntry::Other;
+}
+
+// The written new save takes the newest's place, the newest the older's,
+// each by a rename that replaces at most a plain file. A link or a folder
+// under either name stops the rotation before anything moves, so no whole
+// save is lost and nothing the game did not write goes. Without a newest
+// (a rotation cut after its first move) the older stays.
+bool RotateAutosaves() {
+    const AutosaveEntry newest = EntryAt(kAutosavePath);
+    if (newest == AutosaveEntry::Other ||
+        (newest == AutosaveEntry::PlainFile && EntryAt(kOlderAutosavePath) == AutosaveEntry::Other))
+        return false;
+    if (newest == AutosaveEntry::PlainFile && !MoveFileDurably(kAutosavePath, kOlderAutosavePath))
+        return false;
     return MoveFileDurably(kFreshAutosavePath, kAutosavePath);
 }
 
 }  // namespace
 
 // The new save is whole on disk before the old ones move: a save that
-// fails leaves both automatic saves as they were.
+// fails leaves both automatic saves as they were. A new file that could
+// not be finished before, or anything else under its name, is not written
+// over: the save fails instead.
 bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progress) {
     FinishAutosave();
-    return WriteSaveFile(kFreshAutosavePath, stream, progress) && RotateAutosaves();
+    return EntryAt(kFreshAutosavePath) == AutosaveEntry::None && WriteSaveFile(kFreshAutosavePath, stream, progress) &&
+           RotateAutosaves();
 }
 
-// The new file gets its name only once it is whole on disk, so a file
-// under that name is the newest save; the file it was written as is not.
+// The new file gets its name only once it is whole on disk, so a plain
+// file under that name is the newest save; the file it was written as is
+// not, and a link or a folder under it is none of the game's.
 void FinishAutosave() {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(ResolvePath(kFreshAutosavePath), ec))
+    if (EntryAt(kFreshAutosavePath) == AutosaveEntry::PlainFile)
         RotateAutosaves();
 }
 

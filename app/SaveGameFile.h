@@ -69,11 +69,14 @@ bool ReadSaveFile(const std::string& storedPath, std::vector<uint8_t>& stream, c
 
 // An automatic save: the new file becomes the newest, the newest the older
 // one, and the older one goes. The new file is whole before anything moves.
+// Only plain files are moved or replaced: a link or a folder under one of
+// the three names fails the save and leaves every entry as it was.
 bool WriteAutosave(const std::vector<uint8_t>& stream, const SaveProgress& progress);
 // What an automatic save cut off between its steps left behind: a new file
-// that is whole takes its place as the newest save. Done at start-up, where
+// that is a plain file takes its place as the newest save, where the names
+// it moves through hold nothing but plain files. Done at start-up, where
 // one cut while it was written goes too (LeftoverFiles.h), and before every
-// automatic save, whose write replaces such a one.
+// automatic save.
 void FinishAutosave();
 
 // Whether the Monday that began this season week saves the game itself, by

@@ -4,10 +4,8 @@
 #include <utility>
 
 #include "app/GameMusic.h"
-#include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Input.h"
-#include "platform/PlayerMessages.h"
 #include "platform/Text.h"
 #include "screens/shell/FileBrowserDlg.h"
 #include "ui/DialogUnits.h"
@@ -35,7 +33,6 @@ constexpr Rect kSearchTextUnits{310, 265, 410, 279};
 // A start title is looked for among the files of its own type; the
 // program's start title is an mp3.
 constexpr const char* kDefaultStartType = "mp3";
-constexpr int kTooLongIcon = 1;
 
 bool SameFolder(const std::string& a, const std::string& b) { return LowerCp1252(a) == LowerCp1252(b); }
 
@@ -51,15 +48,8 @@ std::string TypeOf(const std::string& path) {
     return IsMusicFileType(name) && point != std::string::npos ? name.substr(point + 1) : kDefaultStartType;
 }
 
-// The options file keeps a path of kLongestStoredString characters at most;
-// a longer one would leave every option unsaved, so it is not taken.
-bool FitsTheOptionsFile(const std::string& path) {
-    if (path.size() <= kLongestStoredString)
-        return true;
-    TellPlayer({"sound options", "The path '" + path + "' is too long to be kept. A path may have 255 characters at most.",
-                MSG_YELLOW | MSG_OK | MSG_MESSAGE, kTooLongIcon});
-    return false;
-}
+// The options file keeps the paths chosen.
+bool FitsTheOptionsFile(const std::string& path) { return FitsStoredPath(path, "sound options"); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <tuple>
 
+#include "platform/BinaryFile.h"
 #include "platform/Text.h"
 
 namespace {
@@ -96,7 +97,9 @@ std::string ResolveFontFile(const std::string& face, bool bold, bool italic, int
 }
 
 // Each scalable font's first family name; a family of many files or
-// character sets comes as often as it has them, in fontconfig's order.
+// character sets comes as often as it has them, in fontconfig's order. A
+// name longer than a stored string is passed over: the face chosen is kept
+// in the options file and in every save game.
 std::vector<std::string> InstalledFontFamilies() {
     FcConfig* config = SharedConfiguration();
     std::vector<std::string> families;
@@ -109,8 +112,11 @@ std::vector<std::string> InstalledFontFamilies() {
     if (fonts) {
         for (int i = 0; i < fonts->nfont; ++i) {
             FcChar8* family = nullptr;
-            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
-                families.push_back(Utf8ToCp1252(reinterpret_cast<const char*>(family)));
+            if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
+                continue;
+            std::string name = Utf8ToCp1252(reinterpret_cast<const char*>(family));
+            if (name.size() <= kLongestStoredString)
+                families.push_back(std::move(name));
         }
         FcFontSetDestroy(fonts);
     }

@@ -69,5 +69,6 @@ FontFace* FindFontFace(const Font& font);
 std::string ResolveFontFile(const std::string& face, bool bold, bool italic, int* indexInFile = nullptr);
 
 // The family names of the fonts installed, in code page 1252, unsorted and
-// with a name as often as fontconfig lists a font of it.
+// with a name as often as fontconfig lists a font of it; none longer than
+// a stored string.
 std::vector<std::string> InstalledFontFamilies();

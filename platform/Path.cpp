@@ -58,6 +58,17 @@ std::vector<std::string> SplitComponents(const std::string& path) {
     return parts;
 }
 
+// Whether a name is something else than dots or blanks alone and holds
+// neither a control character nor one of `forbidden`.
+bool IsPlainName(const std::string& name, std::string_view forbidden) {
+    constexpr unsigned char kFirstPrintable = 0x20;
+    if (name.find_first_not_of(". ") == std::string::npos)
+        return false;
+    return std::none_of(name.begin(), name.end(), [&](char c) {
+        return static_cast<unsigned char>(c) < kFirstPrintable || forbidden.find(c) != std::string_view::npos;
+    });
+}
+
 }  // namespace
 
 fs::path ResolvePath(const std::string& storedPath) {
@@ -87,14 +98,14 @@ std::string ToStoredPath(const fs::path& path, bool folder) {
     return stored;
 }
 
+// The name is checked as typed, where a backslash would part a stored
+// path, and as the name it writes, whose escapes are decoded: "%2E%2E"
+// would write "..". A backslash an escape gives is a plain character of
+// the name on the disk, stored as its escape again.
 bool IsPlainFileName(const std::string& name) {
-    constexpr std::string_view kForbidden = "\\/:*?\"<>|";
-    constexpr unsigned char kFirstPrintable = 0x20;
-    if (name.find_first_not_of(". ") == std::string::npos)
-        return false;
-    return std::none_of(name.begin(), name.end(), [&](char c) {
-        return static_cast<unsigned char>(c) < kFirstPrintable || kForbidden.find(c) != std::string_view::npos;
-    });
+    constexpr std::string_view kForbiddenTyped = "\\/:*?\"<>|";
+    constexpr std::string_view kForbiddenOnDisk = kForbiddenTyped.substr(1);
+    return IsPlainName(name, kForbiddenTyped) && IsPlainName(DiskName(name), kForbiddenOnDisk);
 }
 
 fs::path GetModulePath() {

@@ -29,7 +29,9 @@ std::string ToStoredPath(const std::filesystem::path& path, bool folder);
 // Whether a name the user typed names a file of its own inside the folder
 // it is meant for: not empty, no path separator, no drive's colon, no
 // character that no file name may hold, and not dots or blanks alone
-// (".", "..", " "), which name a folder or a file no one can tell.
+// (".", "..", " "), which name a folder or a file no one can tell; and the
+// same of the name it writes, its escapes decoded ("%2E%2E" is ".."), where
+// only a backslash may stand: it is stored as its escape again.
 bool IsPlainFileName(const std::string& name);
 
 // The folder of the running program; tests and tools may set another one.

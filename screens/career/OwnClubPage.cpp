@@ -95,7 +95,8 @@ bool CCareerDlg::ClickLocation(Point p) {
     if (l.locationChange[OwnClubPageLayout::kLogoItem].Contains(p)) {
         CFileBrowserDlg browser;
         browser.title = "search for an icon";
-        if (!browser.Open(FileBrowserMode::Load, "bmp", kCrestFolder))
+        if (!browser.Open(FileBrowserMode::Load, "bmp", kCrestFolder) ||
+            !FitsStoredPath(browser.GetFileName(), browser.title))
             return false;
         plan_.logoFile = browser.GetFileName();
         return true;

@@ -188,7 +188,7 @@ void CEditPersonDlg::TakeValues() {
 void CEditPersonDlg::OnSearch() {
     CFileBrowserDlg browser;
     browser.title = "search for icon";
-    if (browser.Open(FileBrowserMode::Load, "bmp", kLogoFolder))
+    if (browser.Open(FileBrowserMode::Load, "bmp", kLogoFolder) && FitsStoredPath(browser.GetFileName(), browser.title))
         logo_.SetText(browser.GetFileName());
 }
 

@@ -152,6 +152,6 @@ void CEditTeamDlg::OnEditStadium() {
 void CEditTeamDlg::OnSearchLogo() {
     CFileBrowserDlg browser;
     browser.title = "search for an icon";
-    if (browser.Open(FileBrowserMode::Load, "bmp", kCrestFolder))
+    if (browser.Open(FileBrowserMode::Load, "bmp", kCrestFolder) && FitsStoredPath(browser.GetFileName(), browser.title))
         logo_.SetText(browser.GetFileName());
 }

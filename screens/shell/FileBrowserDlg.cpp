@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/BinaryFile.h"
 #include "platform/Path.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Text.h"
@@ -40,6 +41,14 @@ void TellRefusedName(const std::string& name) {
 }
 
 }  // namespace
+
+bool FitsStoredPath(const std::string& path, const std::string& caption) {
+    if (path.size() <= kLongestStoredString)
+        return true;
+    TellPlayer({caption, "The path '" + path + "' is too long to be kept. A path may have 255 characters at most.",
+                kRefusedNameFlags, kRefusedNameIcon});
+    return false;
+}
 
 void SortByFirstCharacter(std::vector<FoundFile>& files) {
     auto first = [](const FoundFile& f) { return f.title.empty() ? 0 : static_cast<unsigned char>(f.title[0]); };

@@ -167,6 +167,11 @@ private:
     EditLine nameLine_;
 };
 
+// Whether a choice fits the string a file keeps it in: a name or a path
+// whose stored form is longer would make every later write of that file
+// fail, so it is told to the player under the caption and not taken.
+bool FitsStoredPath(const std::string& path, const std::string& caption);
+
 // The order of the list: by the first character of the title alone (a
 // byte comparison, so capitals come first); titles with the same first
 // character keep the order they came in.

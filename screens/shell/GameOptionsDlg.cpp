@@ -242,7 +242,8 @@ void CGameOptionsDlg::OnSearchSource() {
     if (!current.empty() && current.back() == '\\')
         current.pop_back();
     browser.chosenName = current;
-    if (browser.Open(FileBrowserMode::Load, "", kSkinsFolder)) {
+    if (browser.Open(FileBrowserMode::Load, "", kSkinsFolder) &&
+        FitsStoredPath(prefix + browser.GetFileName(), "game options")) {
         values_.skinFolder = prefix + browser.GetFileName();
         ShowValues();
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/SystemMessage.h"
 #include "platform/WholeFile.h"
 #include "screens/statistics/StatisticsSelection.h"
+#include "tests/FolderSnapshot.h"
 #include "tests/app/HeadlessGame.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/PaintSettings.h"
@@ -40,6 +42,7 @@ constexpr const char* kUnreadableWorld = "The file 'Welt.kwl'cannot be loaded. I
 constexpr int kNewGame = 0;
 constexpr int kLoadGame = 1;
 constexpr int kEditGameData = 2;
+constexpr int kSoundOptionsControl = 4;
 constexpr int kQuit = 5;
 
 // A program folder of the test's own, a headless screen and a scripted
@@ -191,6 +194,98 @@ TEST_F(GameView, AnOptionsFileCutShortKeepsWhatItHoldsAndIsWrittenWhole) {
     ASSERT_TRUE(ReadConfigFile(kConfigFileName, rewritten));
     EXPECT_EQ(rewritten.ticksPerDay, 8u);
     EXPECT_EQ(rewritten.fontFaceName, "Verdana");
+}
+
+// An options file that stands there but cannot be read was replaced by the
+// defaults without a word. It is told and left as it is, every entry of
+// the program folder with it; it is written only when an option changes.
+TEST_F(GameView, AnOptionsFileThatCannotBeReadIsToldAndLeftUntilAnOptionChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link to nothing", [](const fs::path& p) { fs::create_symlink("Gone.dat", p); }},
+        {"a link to a folder", [&](const fs::path& p) { fs::create_symlink("Save", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder / "Save");
+        WriteSampleWorld("Welt.kwl");
+        WriteSampleWorld("FWelt.kwl");
+        c.make(folder / kConfigFileName);
+        const FolderSnapshot before = SnapshotOf(folder.Path());
+        runner.ClearRecords();
+        CMainFrame frame;
+        frame.Show();
+        CGameView& view = frame.View();
+        WaitForTheStartScreen(view);
+        EXPECT_EQ(Boxes("message"), (std::vector<std::string>{
+                                        "The file 'Config.dat'cannot be loaded. It is written again when an option is changed."}));
+        EXPECT_EQ(SnapshotOf(folder.Path()), before);
+        EXPECT_EQ(view.TicksPerDay(), static_cast<int>(kDefaultTicksPerDay));
+    }
+    // The player's change writes it, over the link to nothing.
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    WriteSampleWorld("Welt.kwl");
+    WriteSampleWorld("FWelt.kwl");
+    fs::create_symlink("Gone.dat", folder / kConfigFileName);
+    CMainFrame frame;
+    frame.Show();
+    CGameView& view = frame.View();
+    WaitForTheStartScreen(view);
+    Click(view, kWorldSwitchControl);
+    StateBlock saved;
+    ASSERT_TRUE(ReadConfigFile(kConfigFileName, saved));
+    EXPECT_TRUE(saved.options & kOptWomensGame);
+}
+
+// A music title whose stored name is longer than a stored string (its
+// escapes make 43 Cyrillic letters, 28 Chinese characters or 84 Latin-1
+// bytes that long) once went into the title lists, and every write of
+// them failed: the options file at the start and at each change of the
+// options, each save and each automatic save. Such a title is passed
+// over; one of the longest name that fits is kept, and every file is
+// written beside the music, which stays as it was.
+TEST_F(GameView, AMusicTitleTooLongToBeStoredIsPassedOverAndEveryWriteSucceeds) {
+    std::string cyrillic, chinese;
+    for (int i = 0; i < 43; ++i)
+        cyrillic += "\xD0\x96";
+    for (int i = 0; i < 28; ++i)
+        chinese += "\xE4\xB8\xAD";
+    const std::string longest = std::string(251, 'm') + ".mp3";
+    for (const std::string& title : {cyrillic + ".mp3", chinese + ".mp3", std::string(84, '\xE9') + ".mp3",
+                                     std::string("Start.mp3"), std::string("short.mp3"), longest})
+        WriteFile("Sound/" + title, "music");
+    WriteSampleWorld("Welt.kwl");
+    const FolderSnapshot before = SnapshotOf(folder.Path());
+    CMainFrame frame;
+    frame.Show();
+    CGameView& view = frame.View();
+    WaitForTheStartScreen(view);
+    const std::vector<std::string> kept = {longest, "Start.mp3", "short.mp3"};
+    StateBlock stored;
+    ASSERT_TRUE(ReadConfigFile(kConfigFileName, stored)) << "written at the first start";
+
+    fs::remove(folder / kConfigFileName);
+    runner.Script(ModalAnswer::Ok());
+    Click(view, kSoundOptionsControl);
+    ASSERT_TRUE(ReadConfigFile(kConfigFileName, stored)) << "written after the sound options";
+    EXPECT_EQ(stored.music.titles, kept);
+    runner.Script(ModalAnswer::Input("Season"));
+    EXPECT_TRUE(view.SaveGame(false));
+    EXPECT_TRUE(view.SaveGame(true));
+    for (const ModalRecord& r : runner.Records())
+        EXPECT_NE(r.title, "saving is not possible") << r.text;
+
+    FolderSnapshot after = SnapshotOf(folder.Path());
+    for (const char* written : {"Config.dat", "Save", "Save/Season.ksv", "Save/Auto.ksv"})
+        EXPECT_EQ(after.erase(written), 1u) << written;
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(GameView, MembersAreUnpublishedWhenTheWindowGoes) {

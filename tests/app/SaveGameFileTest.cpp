@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/Path.h"
 #include "platform/Text.h"
+#include "tests/FolderSnapshot.h"
 #include "tests/TempFolder.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "world/Manager.h"
@@ -156,6 +158,55 @@ TEST_F(SaveGameFiles, AnAutomaticSaveCutBetweenItsStepsIsFinished) {
     ASSERT_TRUE(WriteAutosave(Pattern(10, 4), {}));
     EXPECT_EQ(FileBytes(save / "Auto2.ksv"), (std::vector<uint8_t>{'A', 'u', 't', 'o', '.', 'n', 'e', 'w'}));
     EXPECT_EQ(std::distance(fs::directory_iterator(save), fs::directory_iterator{}), 2);
+}
+
+// Only plain files are the game's own: a link under the new file's name is
+// not finished (it once became the newest save, pointing outside the
+// program folder), and a link or a folder under the newest's or the older
+// one's name stops the rotation before anything moves (an empty folder was
+// removed, a full one cost the newest save). An automatic save over any of
+// them fails and leaves every entry as it was, outside the folder too.
+TEST_F(SaveGameFiles, LinksAndFoldersInTheRotationAreLeftAndNoSaveIsLost) {
+    const fs::path program = folder / "program";
+    const fs::path save = program / "Save";
+    const fs::path outside = folder / "outside";
+    const auto file = [](const fs::path& path) { std::ofstream(path) << path.filename().string(); };
+    const auto link = [&](const fs::path& path) { fs::create_symlink(outside / "Elsewhere.ksv", path); };
+    const auto emptyFolder = [](const fs::path& path) { fs::create_directory(path); };
+    const auto fullFolder = [&](const fs::path& path) {
+        fs::create_directory(path);
+        file(path / "keep.txt");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> fresh, newest, older;  // null: none
+    };
+    const Case cases[] = {
+        {"new file a link", link, file, file},
+        {"new file a link, no saves", link, nullptr, nullptr},
+        {"new file a folder", fullFolder, file, file},
+        {"older an empty folder", file, file, emptyFolder},
+        {"older a full folder", file, file, fullFolder},
+        {"older a link", file, file, link},
+        {"newest a folder", file, fullFolder, file},
+        {"newest a link", file, link, nullptr},
+    };
+    SetProgramFolder(program);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.Path());
+        fs::create_directories(save);
+        fs::create_directories(outside);
+        file(outside / "Elsewhere.ksv");
+        for (const auto& [make, name] : {std::pair{c.fresh, "Auto.new"}, {c.newest, "Auto.ksv"}, {c.older, "Auto2.ksv"}})
+            if (make)
+                make(save / name);
+        const FolderSnapshot before = SnapshotOf(folder.Path());
+        FinishAutosave();
+        EXPECT_EQ(SnapshotOf(folder.Path()), before) << "finished";
+        EXPECT_FALSE(WriteAutosave(Pattern(10, 5), {}));
+        EXPECT_EQ(SnapshotOf(folder.Path()), before) << "saved";
+    }
 }
 
 TEST(AutosaveInterval, FollowsBits24And25OfTheOptionWord) {

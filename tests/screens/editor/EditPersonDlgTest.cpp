@@ -251,6 +251,31 @@ TEST_F(EditPersonDlg, SearchPutsTheChosenLogoIntoTheLine) {
     }
 }
 
+// A logo whose stored name is longer than a stored string (84 Latin-1
+// bytes, each stored as an escape) would make every write of the world
+// and of each save game fail: chosen, it is told and the line keeps its
+// name.
+TEST_F(EditPersonDlg, ALogoNameTooLongToBeStoredIsToldAndNotTaken) {
+    const std::filesystem::path logo = temp / "Sponsoren" / (std::string(84, '\xE9') + ".bmp");
+    std::filesystem::create_directories(logo.parent_path());
+    std::ofstream(logo, std::ios::binary) << "BM";
+    Fill(dlg);
+    ClickControl(Dlg::kSearch);
+    for (const int clicks : {1, 2})
+        ClickAt([this] { return dynamic_cast<CFileBrowserDlg*>(screen.InnermostModal())->PaintedLayout().Row(0).Center(); },
+                clicks);
+    Step([this] {
+        ASSERT_EQ(screen.InnermostModal(), &dlg);
+        EXPECT_EQ(dynamic_cast<EditLine&>(*dlg.ControlById(Dlg::kLogoFile)).GetText(), "old.bmp");
+    });
+    ClickControl(Dlg::kOk);
+    EXPECT_TRUE(Open(Dlg::kSponsor));
+    EXPECT_EQ(dlg.logoFile, "old.bmp");
+    ASSERT_EQ(windowless.Records().size(), 1u);
+    EXPECT_EQ(windowless.Records()[0].title, "search for icon");
+    EXPECT_NE(windowless.Records()[0].text.find("is too long to be kept"), std::string::npos);
+}
+
 // A runner without a window answers any mode with the name line's text;
 // the other fields stay as they came.
 TEST(EditPersonDlgScripted, ARunnerAnswersTheNameLine) {

@@ -18,6 +18,7 @@
 #include "platform/WholeFile.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/shell/FileBrowserDlg.h"
+#include "tests/FolderSnapshot.h"
 #include "tests/TempFolder.h"
 
 namespace file_browser_names_test {
@@ -89,16 +90,21 @@ protected:
         std::ofstream(temp_ / relative, std::ios::binary) << bytes;
     }
 
-    // Every file of the program folder with what it holds.
-    std::map<std::string, std::string> Files() const {
-        std::map<std::string, std::string> files;
-        for (const fs::directory_entry& e : fs::recursive_directory_iterator(temp_.Path())) {
-            if (!e.is_regular_file())
-                continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            files[fs::relative(e.path(), temp_.Path()).string()] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        return files;
+    // Every entry of the program folder, each file with what it holds.
+    FolderSnapshot Files() const { return SnapshotOf(temp_.Path()); }
+
+    // A name typed into the save browser's name line and confirmed: the
+    // path chosen, or nothing when the name was refused (and told).
+    static std::optional<std::string> SaveTyped(const std::string& typed, size_t& refusals) {
+        HeadlessModalRunner asked;
+        ModalRunner* previousRunner = SetModalRunner(&asked);
+        asked.Script(ModalAnswer::Input(typed));
+        CFileBrowserDlg browser;
+        const bool chosen = browser.Open(FileBrowserMode::Save, "ksv", "Save\\");
+        refusals = static_cast<size_t>(std::count_if(asked.Records().begin(), asked.Records().end(),
+                                                     [](const ModalRecord& r) { return r.title == "invalid file name"; }));
+        SetModalRunner(previousRunner);
+        return chosen ? std::optional<std::string>(browser.GetFullPath()) : std::nullopt;
     }
 
     // The dialog in a window of its own: the arrow brings the row into
@@ -165,8 +171,61 @@ TEST_F(FileBrowserNames, EachRowReadsAndWritesTheVeryFileItWasListedFrom) {
         std::unique_ptr<DiskFile> written = DiskFile::OpenWrite(save.path);
         const std::string saved = "saved over " + game->what;
         ASSERT_TRUE(written && written->WriteBytes(saved.data(), saved.size()) && written->Commit());
-        files["Save/" + game->disk] = saved;
+        files["Save/" + game->disk] = FileEntry(saved);
         EXPECT_EQ(Files(), files) << game->what;
+    }
+}
+
+// A typed name is judged as the name it writes, its escapes decoded: one
+// that would write a name of dots or blanks alone, or a character no file
+// name may hold, is refused and nothing is written (such files once listed
+// as " ", ".", ".." or "?" and could not be saved over). Every name taken
+// writes a file whose row is saved over as that very file.
+TEST_F(FileBrowserNames, ATypedNameIsJudgedAsTheNameItWritesAndItsRowIsSavedOver) {
+    struct Case {
+        const char* typed;
+        const char* disk;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"%20", nullptr},         {"%2E", nullptr},          {"%2E%2E", nullptr},     {"%2e%2E%2E", nullptr},
+        {"%3F", nullptr},         {"a%3Fb", nullptr},        {"%20%2E", nullptr},     {"a%3Ab", nullptr},
+        {"%01", nullptr},         {"%41", "A.ksv"},          {"x%2E", "x..ksv"},      {"a%5Cc", "a\\c.ksv"},
+        {"%2F", "%2F.ksv"},       {"tea%C3%A9", "tea\xC3\xA9.ksv"}, {"tea%E9", "tea\xE9.ksv"}, {"100%", "100%.ksv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        FolderSnapshot files = Files();
+        const std::vector<std::string> rowsBefore = ChooseRow(FileBrowserMode::Load, 0).rows;
+        size_t refusals = 0;
+        const std::optional<std::string> path = SaveTyped(c.typed, refusals);
+        if (!c.disk) {
+            EXPECT_FALSE(path);
+            EXPECT_EQ(refusals, 1u);
+            EXPECT_EQ(Files(), files);
+            continue;
+        }
+        ASSERT_TRUE(path);
+        EXPECT_EQ(refusals, 0u);
+        std::unique_ptr<DiskFile> written = DiskFile::OpenWrite(*path);
+        const std::string typed = std::string("typed ") + c.typed;
+        ASSERT_TRUE(written && written->WriteBytes(typed.data(), typed.size()) && written->Commit());
+        files["Save/" + std::string(c.disk)] = FileEntry(typed);
+        EXPECT_EQ(Files(), files);
+
+        const std::vector<std::string> rows = ChooseRow(FileBrowserMode::Load, 0).rows;
+        ASSERT_EQ(rows.size(), rowsBefore.size() + 1);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const std::string& r) {
+            return std::count(rows.begin(), rows.end(), r) > std::count(rowsBefore.begin(), rowsBefore.end(), r);
+        });
+        ASSERT_NE(row, rows.end());
+        const BrowserRun save = ChooseRow(FileBrowserMode::Save, static_cast<int>(row - rows.begin()));
+        ASSERT_TRUE(save.chosen) << "the row " << *row << " cannot be saved over";
+        EXPECT_EQ(save.questions, 1u);
+        written = DiskFile::OpenWrite(save.path);
+        const std::string saved = std::string("saved over ") + c.typed;
+        ASSERT_TRUE(written && written->WriteBytes(saved.data(), saved.size()) && written->Commit());
+        files["Save/" + std::string(c.disk)] = FileEntry(saved);
+        EXPECT_EQ(Files(), files);
     }
 }
 

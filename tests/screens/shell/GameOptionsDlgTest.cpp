@@ -250,17 +250,25 @@ TEST_F(GameOptionsDlg, TheCancelPictureEnterAndEscapeGiveNothingBack) {
 
 // "search for source" offers the skins' folders with the current one named;
 // a folder picked there stands in the line and is given back with its
-// backslash, and the current one taken again gives the same folder.
+// backslash, and the current one taken again gives the same folder. One
+// whose stored path is longer than a stored string (83 Latin-1 bytes, each
+// stored as an escape), which would make every write of the options fail,
+// is told and not taken.
 TEST_F(GameOptionsDlg, SearchForSourcePicksASkinFolder) {
     TempFolder program;
-    for (const char* skin : {"Night", "Original"})
+    const std::string tooLong(83, '\xE9');
+    for (const std::string& skin : {std::string("Night"), std::string("Original"), tooLong})
         std::filesystem::create_directories(program.Path() / "Bitmaps" / skin);
     SetProgramFolder(program.Path());
     struct Case {
-        const char* picked;  // null: the browser's own name taken by Enter
+        std::string picked;  // empty: the browser's own name taken by Enter
         const char* folder;
+        size_t told;
     };
-    for (const Case c : {Case{"Night", "Bitmaps\\Night\\"}, Case{nullptr, "Bitmaps\\Original\\"}}) {
+    for (const Case& c : {Case{"Night", "Bitmaps\\Night\\", 0}, Case{"", "Bitmaps\\Original\\", 0},
+                          Case{StoredName(tooLong), "Bitmaps\\Original\\", 1}}) {
+        SCOPED_TRACE(c.folder);
+        windowless.ClearRecords();
         values = StartValues();
         PressControl(Dlg::kSearchSkin);
         screen.AddStep([this, c] {
@@ -268,7 +276,7 @@ TEST_F(GameOptionsDlg, SearchForSourcePicksASkinFolder) {
             ASSERT_NE(browser, nullptr);
             EXPECT_EQ(browser->NameLine().GetText(), "Original");
             const std::vector<std::string>& entries = browser->Entries();
-            const auto at = c.picked ? std::find(entries.begin(), entries.end(), c.picked) : entries.end();
+            const auto at = std::find(entries.begin(), entries.end(), c.picked);
             if (at != entries.end()) {
                 const Point row = browser->ClientToScreen(
                     browser->PaintedLayout().Row(static_cast<int>(at - entries.begin())).Center());
@@ -284,6 +292,9 @@ TEST_F(GameOptionsDlg, SearchForSourcePicksASkinFolder) {
         PressOk();
         ASSERT_TRUE(OpenOnScreen());
         EXPECT_EQ(values.skinFolder, c.folder);
+        EXPECT_EQ(std::count_if(windowless.Records().begin(), windowless.Records().end(),
+                                [](const ModalRecord& r) { return r.text.find("is too long to be kept") != std::string::npos; }),
+                  static_cast<long>(c.told));
     }
     SetProgramFolder(GetModulePath().parent_path());
 }
