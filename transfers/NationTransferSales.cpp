@@ -160,8 +160,11 @@ bool CNation::OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool n
         transferEntries[index] = entry.Pack();
     }
     RecordTalks(transferTalks, player, club);
+    // His meeting falls on the talks' day, also when they are renewed: the
+    // transfer list asks that day to be free, and clubs that renew talks
+    // about his player add no second meeting for him.
     if (InvolvesUser(*player, club))
-        g_manager.BookPlayerMeeting(GetSeasonDayIndex(g_gameDate) + offset - 1, player);
+        g_manager.BookPlayerMeeting(GetSeasonDayIndex(g_gameDate) + entry.talksOffset - 1, player);
     return true;
 }
 

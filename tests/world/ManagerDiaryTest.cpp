@@ -165,8 +165,8 @@ TEST_F(ManagerDiary, CancellingADayMovesTheLaterEntriesUp) {
 }
 
 // Talks the user's club opens, or that another club opens about his
-// player, book his meeting on the day asked for, also when he renews talks
-// that keep their first day.
+// player, book his meeting on the day of the talks; renewed talks keep the
+// first day.
 TEST_F(ManagerDiary, TransferTalksWithTheUserBookHisMeeting) {
     g_gameDate = Date(2004, 10, 4);
     const int today = GetSeasonDayIndex(g_gameDate);
@@ -182,12 +182,8 @@ TEST_F(ManagerDiary, TransferTalksWithTheUserBookHisMeeting) {
 
     g_manager.CancelAppointment(today + 2);
     ASSERT_TRUE(nation->OpenTransferTalks(wanted, own, 5, true));
-    EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(today + 2)], 0);
-    ASSERT_NE(g_manager.daySlots[static_cast<size_t>(today + 4)], 0);
-    EXPECT_EQ(DiaryEntryOn(today + 4).front(), DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 5, 1));
-    TransferEntry entry;
-    ASSERT_TRUE(nation->GetTransferEntryOfPlayer(wanted, entry));
-    EXPECT_EQ(entry.talksOffset, 3);
+    EXPECT_EQ(g_manager.daySlots[static_cast<size_t>(today + 4)], 0);
+    EXPECT_EQ(DiaryEntryOn(today + 2).front(), DiaryHeadWord(DiaryKind::kOtherPlayerTalks, 5, 1));
     EXPECT_EQ(nation->transferTalks.size(), 1u + 1);
 }
 
