@@ -6,6 +6,7 @@
 #include "screens/career/CalendarScreen.h"
 #include "screens/shell/NewGameDlg.h"
 #include "screens/statistics/StatisticsSelection.h"
+#include "squad/Training.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -61,6 +62,9 @@ void CGameView::BeginNewGame() {
     layoutRect_ = Rect{};
     screenId_ = userTeam_ == &g_noClubTeam ? kNoClubScreen : kTeamScreen;
     world_->StartNewSeason();
+    // The game begins on its season's first Monday, whose week the day step
+    // records only on the move onto it: its first week is recorded here.
+    g_manager.RecordWeek(GetCurrentSeasonWeek());
     g_shownMonth = g_gameDate.Month();
     userTeam_ = world_->FindNextUserMatch();
     music_.Play(GameMusic::kFolderList, false, true);

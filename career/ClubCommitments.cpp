@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/ManagerAppointmentEffects.h"
+#include "finance/IncomeFormulae.h"
 #include "platform/PlayerMessages.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -12,6 +13,7 @@
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Team.h"
+#include "world/TransferMarket.h"
 #include "world/Vocabulary.h"
 
 namespace {
@@ -81,10 +83,13 @@ void DrawAttributes(CPlayer& player, int chance) {
             player.SetAttribute(i, std::min(player.GetAttribute(i) + 1, kTopAttribute));
 }
 
-// The youth player the presentation found: the new last of the youth team.
+// The youth player the presentation found: the new last of the youth team,
+// as good as any the club's youth spending finds.
 CPlayer* FindTalent(CTeam& club) {
     const size_t before = club.youth.size();
-    if (!g_manager.nation || !g_manager.nation->CreateYouthPlayer(club, 0) || club.youth.size() <= before)
+    const CLeague* league = FindLeagueOfClub(&club);
+    if (!g_manager.nation || !league || !g_manager.nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)) ||
+        club.youth.size() <= before)
         return nullptr;
     return club.youth.back().get();
 }

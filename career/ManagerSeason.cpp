@@ -86,6 +86,9 @@ void CManager::StartNewSeason() {
     daySlots.fill(0);
     diary.assign(1, kDiaryMarker);
     transferTalksLeft = kTransferTalksPerSeason;
+    // Without a club there is nothing to record: no screen shows the
+    // records then, and the club he takes records every week up to the one
+    // he comes in.
     if (HasClub())
         RecordSeasonStart(*this);
     std::copy(g_commitmentStartCounts.begin(), g_commitmentStartCounts.end(), remainingCount.begin());

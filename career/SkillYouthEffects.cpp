@@ -5,6 +5,7 @@
 
 #include "career/CoachingSkillDialogs.h"
 #include "career/SkillClubEffects.h"
+#include "finance/IncomeFormulae.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "world/Finance.h"
@@ -26,8 +27,10 @@ std::string YearsAndStrength(const CPlayer& p, const char* ending) {
 
 bool ArriveInYouthTeam(CTeam& club, std::string& message) {
     CNation* nation = FindNationOfClub(&club);
+    const CLeague* league = FindLeagueOfClub(&club);
     const size_t before = club.youth.size();
-    if (!nation || !nation->CreateYouthPlayer(club, 0) || club.youth.size() <= before) {
+    if (!nation || !league || !nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)) ||
+        club.youth.size() <= before) {
         message = "No new talented players for the youth team.";
         return false;
     }

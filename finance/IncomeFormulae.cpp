@@ -199,6 +199,11 @@ uint32_t CalcYouthTeamCosts(float meanStrength) {
     return RoundTeamCosts(Inflated(TeamCostCurve(meanStrength) / kYouthCostShare));
 }
 
+uint32_t CalcYouthSpending(const CTeam& club, const CLeague& league) {
+    return league.IsPassive() ? CalcYouthTeamCosts(club.GetAverageStrength())
+                              : club.account.GetFigure(kCostYouthTeam);
+}
+
 uint32_t CalcAmateurTeamCosts(float meanStrength, int environment) {
     uint32_t v = TeamCostCurve(meanStrength) / kAmateurCostShare;
     v += v * 7 * static_cast<uint32_t>(std::max(environment, 0)) / 100;

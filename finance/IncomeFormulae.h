@@ -68,6 +68,10 @@ uint32_t GetTeamCostCurveValue(int wholeStrength);
 // A season's costs of a youth or amateur team whose squad's mean strength
 // is given.
 uint32_t CalcYouthTeamCosts(float meanStrength);
+// What a club spends on its youth in a season, which makes its new youth
+// players better: what its account books for them, or in a passive league
+// the costs of a youth team of its squad's strength.
+uint32_t CalcYouthSpending(const CTeam& club, const CLeague& league);
 uint32_t CalcAmateurTeamCosts(float meanStrength, int environment);
 uint32_t CalcLeagueTvShare(int leagueLevel);
 // Rounds the amounts of a contract offer to what a contract record holds.

@@ -78,9 +78,7 @@ void RunYouthTeam(const ClubWeek& week) {
                           : int64_t{CalcYouthTeamCosts(strength)};
     if (Draw(ArrivalChance(k))) {
         if (CNation* nation = FindNationOfClub(&team)) {
-            const uint32_t spending =
-                week.league.IsPassive() ? CalcYouthTeamCosts(strength) : account.GetFigure(kCostYouthTeam);
-            nation->CreateYouthPlayer(team, spending);
+            nation->CreateYouthPlayer(team, CalcYouthSpending(team, week.league));
             const CPlayer& young = *team.youth.back();
             YouthAndAmateursTell(team, "new youth player",
                  "Your youth team did get " + young.GetDisplayName(true) +

@@ -84,12 +84,9 @@ PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan
     c.professional = professional;
     c.salary = demand.salary;
     c.bonus = demand.bonus;
+    // A loan differs from a sale only in its one year.
     c.years = loan ? kLoanYears : demand.years;
-    // A loan runs one season and the player goes back: it carries no fixed
-    // fee and no options. The draws are made all the same, so a loan
-    // leaves the generator where a sale would.
-    const bool fixedFee = Rand() * kFixedFeeOdds <= 32767;
-    if (fixedFee && !loan) {
+    if (Rand() * kFixedFeeOdds <= 32767) {
         c.salary = c.salary * kFixedFeeWagePercent / 100;
         c.bonus = c.bonus * kFixedFeeWagePercent / 100;
         const uint8_t years = player.contractYears;
@@ -98,10 +95,8 @@ PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan
         player.contractYears = years;
         c.fixedFee = value + value * static_cast<uint32_t>(NationTransferSalesDraw(kFeeSpreadPercent)) / 100;
     }
-    const bool clubOption = Rand() * kOptionOdds <= 32767;
-    const bool playerOption = Rand() * kOptionOdds <= 32767;
-    c.clubOption = clubOption && !loan;
-    c.playerOption = playerOption && !loan;
+    c.clubOption = Rand() * kOptionOdds <= 32767;
+    c.playerOption = Rand() * kOptionOdds <= 32767;
     c.clause = Rand() * kClauseOdds < 32768 ? division : 0;
     c.salary = c.salary * static_cast<uint32_t>(kWageSpreadBase + NationTransferSalesDraw(kWageSpreadRange)) / 100;
     c.bonus = c.bonus * static_cast<uint32_t>(kWageSpreadBase + NationTransferSalesDraw(kWageSpreadRange)) / 100;
@@ -165,6 +160,9 @@ bool CNation::OpenTransferTalks(CPlayer* player, CTeam* club, int offset, bool n
         transferEntries[index] = entry.Pack();
     }
     RecordTalks(transferTalks, player, club);
+    // His meeting falls on the talks' day, also when they are renewed: the
+    // transfer list asks that day to be free, and clubs that renew talks
+    // about his player add no second meeting for him.
     if (InvolvesUser(*player, club))
         g_manager.BookPlayerMeeting(GetSeasonDayIndex(g_gameDate) + entry.talksOffset - 1, player);
     return true;

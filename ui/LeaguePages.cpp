@@ -129,7 +129,7 @@ void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& bloc
 }
 
 // Draws the play-off cup's round that the page names and appends the cup's
-// name to the title; false when the page names none.
+// name to the title the round gave it; false when the page names none.
 template <typename Draw>
 bool DrawPlayoffPage(const CLeague& league, int page, std::string& title, Draw draw) {
     int before = 0;
@@ -149,7 +149,7 @@ bool DrawPlayoffPage(const CLeague& league, int page, std::string& title, Draw d
 void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title,
                               const Rect& r, DeviceContext& dc) const {
     if (page > 0 && DrawPlayoffPage(*this, page, title, [&](const CCup& cup, int round) {
-            cup.DrawGroupTables(visibleRows, firstRow, scrollRange, round, r, dc);
+            cup.DrawGroupTables(visibleRows, firstRow, scrollRange, round, title, r, dc);
         }))
         return;
     page = 0;

@@ -30,8 +30,10 @@ void StartPlayerDrag(int squadIndex);
 // pointer, as a card of the defence over the goalkeeper's and the defence's
 // places and of the offence elsewhere.
 void MovePlayerDrag(CTeam& team, Point p, DeviceContext& dc);
-// Puts back what the card covered and his lineup position; false when no
-// drag was running.
+// Puts back what the card covered and his lineup position: a drop that
+// moves him gets him the place of his new slot as the lineup is checked,
+// and one that does not (refused, or on no slot) leaves him where he
+// stands. False when no drag was running.
 bool EndPlayerDrag(CTeam& team, DeviceContext& dc);
 // No drag, no picture.
 void ResetPlayerDrag();

@@ -150,6 +150,26 @@ TEST(HeldCommitments, AClubPresentationWinsATalentForTheYouthTeam) {
     EXPECT_EQ(m.Club().fanReputation, 52);
 }
 
+// The talent is as good as the club's youth spending: a rich youth team
+// brings forth talent 3 or more every time, none at all talent 0.
+TEST(HeldCommitments, TheYouthTeamsSpendingMakesThePresentationsTalent) {
+    const struct {
+        uint32_t spending;
+        int leastTalent, mostTalent;
+    } cases[] = {{2000000, 3, 4}, {0, 0, 0}};
+    for (const auto& c : cases)
+        for (int draw = 0; draw < 15; ++draw) {
+            SCOPED_TRACE(testing::Message() << c.spending << " draw " << draw);
+            HeldAppointments m;
+            m.Club().account.Book(kCostYouthTeam, c.spending);
+            SeedForDraw(draw);
+            m.Hold(CommitmentKind::kClubPresentation);
+            ASSERT_EQ(m.Club().youth.size(), 1u);
+            EXPECT_GE(m.Club().youth.back()->GetTalent(), c.leastTalent);
+            EXPECT_LE(m.Club().youth.back()->GetTalent(), c.mostTalent);
+        }
+}
+
 // The commitments with the team work on every player, without a word.
 TEST(HeldCommitments, TheTeamsCommitmentsWorkOnEachPlayer) {
     using namespace CommitmentKind;

@@ -222,6 +222,26 @@ TEST(SkillClubEffects, ATalentJoinsTheYouthTeam) {
                              std::to_string(talent.GetStrengthClass()) + " ), joins the youth team.");
 }
 
+// The new youth player is as good as the club's youth spending: a rich
+// youth team brings forth talent 3 or more every time, none at all talent 0.
+TEST(SkillClubEffects, TheYouthTeamsSpendingMakesTheTalent) {
+    const struct {
+        uint32_t spending;
+        int leastTalent, mostTalent;
+    } cases[] = {{2000000, 3, 4}, {0, 0, 0}};
+    for (const auto& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.spending << " seed " << seed);
+            ClubEffects m;
+            m.Club().account.Book(kCostYouthTeam, c.spending);
+            SeedRandom(seed);
+            ASSERT_TRUE(m.Apply(24, true, 1));
+            ASSERT_EQ(m.Club().youth.size(), 1u);
+            EXPECT_GE(m.Club().youth[0]->GetTalent(), c.leastTalent);
+            EXPECT_LE(m.Club().youth[0]->GetTalent(), c.mostTalent);
+        }
+}
+
 // The strongest and dearest youth player never leaves.
 TEST(SkillClubEffects, TheWeakestYouthPlayerLeavesAndALoneOneStays) {
     ClubEffects m;

@@ -224,23 +224,33 @@ TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
 }
 
 // Pages after the league's own are the play-off cup's rounds, titled with
-// its name; a page beyond them is the league's own.
+// the round and the cup's name, the round's name in no row; a page beyond
+// them is the league's own.
 TEST_F(LeaguePages, PagesBeyondThePlayoffRoundsFallBackToTheLeague) {
     auto cup = std::make_unique<CCup>(kCupPlayoff);
     cup->name = "play-off";
+    for (const auto& club : league.clubs)
+        cup->participants.push_back(club.get());
+    cup->takesPlace = 1;
     cup->roundCount = 2;
+    cup->legs = 1;
+    cup->drawnRounds = {{0, 1}, {0, 2}};
+    cup->roundRecords = {{25, 20}, {0, 0}};
     league.playoffCups.push_back(std::move(cup));
     struct Case {
         int page, expectedPage;
         const char* title;
     };
-    for (const Case& c : {Case{1, 1, "x - play-off"}, Case{2, 2, "x - play-off"}, Case{3, 0, "latest table"},
-                          Case{-1, 0, "latest table"}}) {
+    for (const Case& c : {Case{1, 1, "1. round - play-off"}, Case{2, 2, "2. round - play-off"},
+                          Case{3, 0, "latest table"}, Case{-1, 0, "latest table"}}) {
         int first = 0, total = 0, page = c.page;
         std::string title = "x";
-        Texts([&](DeviceContext& dc) { league.DrawLatestTable(kRows, first, total, page, title, kPage, dc); });
+        const std::vector<std::string> texts =
+            Texts([&](DeviceContext& dc) { league.DrawLatestTable(kRows, first, total, page, title, kPage, dc); });
         EXPECT_EQ(page, c.expectedPage) << c.page;
         EXPECT_EQ(title, c.title) << c.page;
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("round"), std::string::npos) << c.page << ": " << text;
     }
 }
 

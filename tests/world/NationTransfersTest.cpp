@@ -126,20 +126,36 @@ TEST_F(NationTransfersTest, LoanedPlayerReturnsToHisClubAtTheSeasonChange) {
     EXPECT_TRUE(seller->FindPlayer(player, index));
 }
 
-// Whatever the contract draws, a loan's contract is one year without a
-// fixed fee or options.
-TEST_F(NationTransfersTest, ALoansContractHasNoFeeAndNoOptions) {
+// A loan's contract is drawn as a sale's and differs from it only in its
+// one year: a fixed fee (worth one year of his contract), the wage cut that
+// comes with it and the options stay.
+TEST_F(NationTransfersTest, ALoansContractDiffersFromASalesOnlyInItsYear) {
     g_gameDate = Date(2004, 8, 20);
-    for (int seed = 1; seed <= 40; ++seed) {
-        SetUp();
-        SeedRandom(static_cast<uint32_t>(seed));
-        ASSERT_TRUE(nation->AddToTransferList(player, 0, true, false, false));
-        ASSERT_TRUE(nation->CompleteTransfer(player, seller, buyer, nation->leagues[0].get(), true, true, 0));
-        EXPECT_EQ(player->contractYears, 1) << seed;
-        EXPECT_EQ(player->fixedFeeHundreds, 0) << seed;
-        EXPECT_FALSE(player->HasExtensionOption(false)) << seed;
-        EXPECT_FALSE(player->HasExtensionOption(true)) << seed;
+    int fees = 0;
+    int options = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto contractAfter = [&](bool loan) {
+            SetUp();
+            SeedRandom(seed);
+            EXPECT_TRUE(nation->AddToTransferList(player, 0, loan, false, false));
+            EXPECT_TRUE(nation->CompleteTransfer(player, seller, buyer, nation->leagues[0].get(), true, true, 0));
+            return player->GetContract();
+        };
+        const PlayerContract sale = contractAfter(false);
+        const PlayerContract loan = contractAfter(true);
+        EXPECT_EQ(loan.years, 1);
+        EXPECT_EQ(loan.salary, sale.salary);
+        EXPECT_EQ(loan.bonus, sale.bonus);
+        EXPECT_EQ(loan.fixedFee != 0, sale.fixedFee != 0);
+        EXPECT_EQ(loan.clubOption, sale.clubOption);
+        EXPECT_EQ(loan.playerOption, sale.playerOption);
+        EXPECT_EQ(loan.clause, sale.clause);
+        fees += loan.fixedFee != 0;
+        options += loan.clubOption || loan.playerOption;
     }
+    EXPECT_GT(fees, 0) << "a loan may ask a fixed fee";
+    EXPECT_GT(options, 0) << "a loan may carry an option";
 }
 
 TEST_F(NationTransfersTest, DroppedTeamLeavesNoDealBehind) {

@@ -161,16 +161,18 @@ TEST_F(LineupScreen, WhileTheMatchIsLiveOnlySubstitutionsAreTaken) {
 
 // The card follows the pointer over a copy of what it covers; the button-up
 // puts every pixel back before anything is repainted, whether the drop
-// changed the lineup or not, and the player's lineup position with it.
+// changed the lineup or not. His card then shows him on the place of the
+// slot he was dropped on; dropped off the court he keeps the place he had.
 TEST_F(LineupScreen, TheDragPictureLeavesTheScreenAsItWas) {
     struct Case {
         int fromSlot;
         int lastMoveSlot;  // the card last shown over this place
-        int toSlot;        // -1 off the court
+        int toSlot;        // an offence slot, -1 off the court
         bool changed;
     };
-    const Case cases[] = {{14, 9, 9, true}, {15, 7, -1, false}};
+    const Case cases[] = {{14, 9, 9, true}, {15, 7, -1, false}, {15, 7, 11, true}, {14, 10, 12, true}};
     for (const Case& c : cases) {
+        ResetLineup(-1);
         Paint(true);
         const Bitmap before = surface;
         CPlayer& dragged = *club.squad[club.lineup[c.fromSlot] - 1];
@@ -186,8 +188,10 @@ TEST_F(LineupScreen, TheDragPictureLeavesTheScreenAsItWas) {
         const Point to = c.toSlot >= 0 ? SlotCentre(c.toSlot) : Point{950, 680};
         EXPECT_EQ(club.OnScreenLButtonUp(to, dc, screenId, &redraw), c.changed);
         EXPECT_EQ(std::memcmp(before.Pixels(), surface.Pixels(), 1000 * 700 * 4), 0) << c.fromSlot;
-        if (!c.changed) {
+        if (c.toSlot < 0) {
             EXPECT_EQ(dragged.handAndSlot, slotBits);
+        } else {
+            EXPECT_EQ(dragged.GetSlot(), c.toSlot - kOffenceSlotOffset) << c.fromSlot;
         }
     }
 }
