@@ -32,8 +32,16 @@ void SettleSpirit(uint8_t& spirit) {
         spirit = static_cast<uint8_t>(value - (value - CTeam::kNeutralSpirit) / kSpiritSettleDivisor);
 }
 
-bool PlaysLeagueOf(CompetitionMask code, const CLeague& league) {
-    return PlaysLeague(code, league.division);
+// The leagues that play on a day of the code, those below the top division
+// first: collecting and completing the day take them in the same order.
+std::vector<CLeague*> LeaguesOfDay(const CNation& nation, CompetitionMask code) {
+    std::vector<CLeague*> playing;
+    for (const CompetitionMask leagueBit : {DayCode::kLowerLeagues, DayCode::kTopLeagues})
+        if (code & leagueBit)
+            for (const auto& league : nation.leagues)
+                if (LeagueCode(league->division) == leagueBit)
+                    playing.push_back(league.get());
+    return playing;
 }
 
 // The cups of the nation's list that play on a day of the code: the field
@@ -80,15 +88,10 @@ void CNation::StartSeason() {
 
 void CNation::CollectTodaysMatches(CompetitionMask code, std::vector<CMatch*>& list) {
     const size_t first = list.size();
-    for (const CompetitionMask leagueBit : {DayCode::kLowerLeagues, DayCode::kTopLeagues}) {
-        if (!(code & leagueBit))
-            continue;
-        for (const auto& league : leagues)
-            if (LeagueCode(league->division) == leagueBit) {
-                league->SetMatchDayOpponents();
-                league->PrepareComputerLineups();
-                league->AppendMatchesTo(list);
-            }
+    for (CLeague* league : LeaguesOfDay(*this, code)) {
+        league->SetMatchDayOpponents();
+        league->PrepareComputerLineups();
+        league->AppendMatchesTo(list);
     }
     for (CCup* cup : CupsOfDay(*this, code)) {
         cup->CreateMatchDayMatches(g_manager.GetInflationPermille());
@@ -114,9 +117,8 @@ void CNation::AssignReferees(std::vector<CMatch*>& list, size_t first) const {
 }
 
 void CNation::CompleteMatchDay(CompetitionMask code) {
-    for (const auto& league : leagues)
-        if (PlaysLeagueOf(code, *league))
-            league->CompleteMatchDay();
+    for (CLeague* league : LeaguesOfDay(*this, code))
+        league->CompleteMatchDay();
     for (CCup* cup : CupsOfDay(*this, code))
         cup->CompleteMatchDay();
     if (!(code & (DayCode::kLowerLeagues | DayCode::kTopLeagues)))

@@ -43,9 +43,12 @@ constexpr size_t kCrowdedKeeperCoachPool = 18;
 
 bool OneInTwo() { return RandBelow(2) == 0; }
 
+// The pool, the competence, then a coach's attitude: a seeded season
+// replays only in this order of draws.
 void MakeStaff(CNation& nation, const CPlayer& player) {
+    const int pool = RandBelow(kStaffPools);
     const int competence = 1 + RandBelow(kCompetenceRange);
-    switch (RandBelow(kStaffPools)) {
+    switch (pool) {
         case 0:
             nation.coachPool.push_back(
                 {player.firstName, player.lastName, player.birthday,
@@ -77,9 +80,11 @@ void TurnWeakFreePlayersIntoStaff(CNation& nation) {
     }
 }
 
+// Only a player past the veterans' age draws for it.
 void TurnOldFreePlayersIntoStaff(CNation& nation) {
     std::erase_if(nation.freePlayers, [&](PlayerPtr& player) {
-        if (player->GetAge() - kVeteranAge <= RandBelow(kVeteranDraw))
+        const int yearsPast = player->GetAge() - kVeteranAge;
+        if (yearsPast <= 0 || yearsPast <= RandBelow(kVeteranDraw))
             return false;
         MakeStaff(nation, *player);
         nation.EndCareer(std::move(player));

@@ -605,6 +605,116 @@ TEST(NationFreePlayers, BeyondWhatASaveHoldsRetireWeakestAndOldestFirst) {
     EXPECT_TRUE(nation.Write(file, 1));
 }
 
+// Seeds far apart: the first draws of neighbouring seeds lie close together.
+constexpr uint32_t kSeedSpread = 2654435761u;
+
+// A nation with no league whose free players meet the season's end: the
+// weakest become staff, the others lose a class, and veterans may retire.
+struct FreePlayersAtSeasonEnd {
+    CNation nation;
+
+    void Add(int strength, int age) {
+        auto player = SamplePlayer("Free", std::to_string(nation.freePlayers.size()), strength);
+        player->birthday = PackDate(Date(kStartYear - age, 1, 1));
+        nation.freePlayers.push_back(std::move(player));
+    }
+};
+
+// A weak free player's new post is the season end's first draw, his
+// competence the second, a coach's attitude the third.
+TEST(NationFreePlayers, TheWeakestDrawTheirPoolBeforeTheirCompetence) {
+    GameDateScope date(Date(kStartYear, 6, 30));
+    std::set<int> poolsSeen;
+    for (uint32_t k = 1; k <= 12; ++k) {
+        const uint32_t seed = k * kSeedSpread;
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        const int pool = RandBelow(3);
+        const int competence = 1 + RandBelow(10);
+        const int attitude = Rand() >> 12;
+        poolsSeen.insert(pool);
+
+        FreePlayersAtSeasonEnd w;
+        w.Add(1, 25);
+        SeedRandom(seed);
+        w.nation.EndSeason();
+
+        EXPECT_TRUE(w.nation.freePlayers.empty());
+        ASSERT_EQ(w.nation.coachPool.size(), pool == 0 ? 1u : 0u);
+        ASSERT_EQ(w.nation.managerPool.size(), pool == 1 ? 1u : 0u);
+        ASSERT_EQ(w.nation.keeperCoachPool.size(), pool == 2 ? 1u : 0u);
+        if (pool == 0)
+            EXPECT_EQ(w.nation.coachPool[0].code, competence + 16 * attitude);
+        else if (pool == 1)
+            EXPECT_EQ(w.nation.managerPool[0].code, competence);
+        else
+            EXPECT_EQ(w.nation.keeperCoachPool[0].code, competence);
+    }
+    EXPECT_EQ(poolsSeen.size(), 3u);
+}
+
+// Only the free players past 32 draw for retiring: the veteran behind two
+// younger ones takes the season end's first draw.
+TEST(NationFreePlayers, OnlyVeteransDrawForRetiring) {
+    GameDateScope date(Date(kStartYear, 6, 30));
+    constexpr int kVeteranAge = 35;  // retires when 3 exceeds his draw below 10
+    std::set<bool> outcomes;
+    for (uint32_t k = 1; k <= 12; ++k) {
+        const uint32_t seed = k * kSeedSpread;
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        const bool retires = kVeteranAge - 32 > RandBelow(10);
+        outcomes.insert(retires);
+
+        FreePlayersAtSeasonEnd w;
+        w.Add(5, 25);
+        w.Add(5, 30);
+        w.Add(5, kVeteranAge);
+        SeedRandom(seed);
+        w.nation.EndSeason();
+
+        EXPECT_EQ(w.nation.freePlayers.size(), retires ? 2u : 3u);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+// On a day of both levels the lower leagues complete their match day
+// before the top league, as they collected it, though the top league
+// stands first in the nation's list.
+TEST(NationSeason, TheLowerLeaguesCompleteADayOfBothLevelsFirst) {
+    GameDateScope date(FirstDayOfSeason(kStartYear));
+    const auto make = [] {
+        SeedRandom(9);
+        auto w = std::make_unique<SeasonWorld>();
+        for (const auto& league : w->nation->leagues)
+            league->flags |= kLeaguePassive;
+        w->continent.SetUpForNewGame();
+        w->continent.StartSeason();
+        for (const auto& league : w->nation->leagues)
+            league->currentMatchDay = static_cast<uint8_t>(league->GetRegularMatchDayCount() / 2);
+        return w;
+    };
+    const auto lowerRecords = [](SeasonWorld& w) {
+        std::vector<std::vector<int>> records;
+        for (int i : {1, 2}) {
+            const CLeague& league = w.League(i);
+            records.emplace_back(league.wins.begin(), league.wins.end());
+            records.emplace_back(league.losses.begin(), league.losses.end());
+            records.emplace_back(league.goalDifference.begin(), league.goalDifference.end());
+        }
+        return records;
+    };
+    ASSERT_EQ(make()->League(0).division, 1);
+    const auto bothLevels = make();
+    SeedRandom(77);
+    bothLevels->nation->CompleteMatchDay(DayCode::kLowerLeagues | DayCode::kTopLeagues);
+    const auto lowerOnly = make();
+    SeedRandom(77);
+    lowerOnly->nation->CompleteMatchDay(DayCode::kLowerLeagues);
+
+    EXPECT_EQ(lowerRecords(*bothLevels), lowerRecords(*lowerOnly));
+}
+
 // The clubs that fall out of the leagues are dissolved at the season's end
 // while others may still name them as their next opponent from the last
 // cup round: nobody is left pointing at a club that is gone.
