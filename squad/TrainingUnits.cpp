@@ -143,7 +143,7 @@ int StartWeek(CTeam& team, const Coaches& coaches, const TrainingRun& run) {
     int skillCount = 0;
     for (size_t i = 0; i < team.squad.size();) {
         CPlayer& p = *team.squad[i];
-        if (coaches.attitude == kAttitudeAuthoritarian) {
+        if (coaches.assistant && coaches.attitude == kAttitudeAuthoritarian) {
             if (p.motivation > kHighMotivation)
                 p.ChangeMotivation(-1);
             else if (p.motivation < kLowMotivation)

@@ -1,5 +1,7 @@
 #include "ui/InfoPanel.h"
 
+#include <algorithm>
+
 #include "platform/DrawingTools.h"
 #include "ui/InfoPanelRows.h"
 #include "ui/DialogFrame.h"
@@ -81,11 +83,14 @@ void DrawCrest(DeviceContext& dc, const Rect& square, const CTeam& team) {
     dc.SetStretchMode(old);
 }
 
-// The flag keeps its shape, as wide as the square and in its middle.
+// The flag at its own size in the square's middle; a square narrower than
+// the flag, as a small card has, takes it smaller in its shape.
 void DrawFlag(DeviceContext& dc, const Rect& square, uint16_t nationIndex) {
-    const int height = square.Width() * kFlagCellHeight / kFlagCellWidth;
+    const int width = std::min(square.Width(), kFlagCellWidth);
+    const int height = width * kFlagCellHeight / kFlagCellWidth;
+    const int left = square.left + (square.Width() - width) / 2;
     const int top = square.top + (square.Height() - height) / 2;
-    DrawNationFlag(dc, {square.left, top, square.right, top + height}, nationIndex);
+    DrawNationFlag(dc, {left, top, left + width, top + height}, nationIndex);
 }
 
 // Font and mode of the card's words, from the card's unit.

@@ -177,7 +177,8 @@ void DrawPenaltiesCell(DeviceContext& dc, const ReportColumns& l, int column, in
     dc.DrawText(GradeMarkText(grade), l.FigureTextCell(column, row), TextRight | TextVCenter | TextSingleLine);
 }
 
-// One side's two columns, a row per place on the sheet under the heads.
+// One side's two columns, a row per place on the sheet under the heads;
+// the rows stand on the page itself.
 void DrawSideColumns(DeviceContext& dc, const ReportColumns& l, const MatchSide& side, int sheetSize,
                      int goalsColumn) {
     const CTeam& team = *side.team;
@@ -189,8 +190,6 @@ void DrawSideColumns(DeviceContext& dc, const ReportColumns& l, const MatchSide&
                     TextCentred);
         for (size_t place = 0; place < slots.size(); ++place) {
             const int row = static_cast<int>(place) + 1;
-            FillGradientRect(l.Line(column, row), g_skinColours[place % 2 ? kEvenRowColour : kOddRowColour], true,
-                             kMatchReportShade, dc);
             int index = -1;
             const CPlayer* p = ReportSlotPlayer(team, slots[place], index);
             if (!p)

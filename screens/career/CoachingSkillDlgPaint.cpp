@@ -76,12 +76,9 @@ void CCoachingSkillDlg::PaintAnnouncement(DeviceContext& dc) const {
 
 void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
     DrawEffects(dc);
-    if (ActsOnOnePlayer()) {
+    // A skill for the whole club leaves the list area empty.
+    if (ActsOnOnePlayer())
         DrawCandidateList(dc);
-    } else {
-        dc.SelectFont(FontForHeight(layout_.heads.Height()));
-        dc.DrawText(club_->name, layout_.listArea, TextCentred);
-    }
     DrawUseButton(dc);
     DrawResults(dc);
     if (finished_) {
@@ -139,7 +136,9 @@ void CCoachingSkillDlg::DrawCandidateList(DeviceContext& dc) const {
             dc.InvertRect(r);
         DrawBevelButton(l.information[static_cast<size_t>(line)], "information", Skin(kMarketPanelColour), dc, 0);
     }
-    DrawListScrollBar(dc, l.scrollBar, firstRow_, CandidateCount(), kRows);
+    // The bar stands only beside a list longer than its rows.
+    if (CandidateCount() > kRows)
+        DrawListScrollBar(dc, l.scrollBar, firstRow_, CandidateCount(), kRows);
 }
 
 // "use skill" pressed once the use started; "use not possible" with the

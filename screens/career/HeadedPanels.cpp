@@ -43,9 +43,8 @@ Rect PanelRow(const Rect& area, int k, const PanelMeasures& m) {
     return {area.left, area.top + k * m.r, area.right, area.top + (k + 1) * m.r};
 }
 
-void DrawPanelRowTexts(const Rect& row, const std::string& label, const std::string& value, const PanelMeasures& m,
-                       DeviceContext& dc) {
-    const Rect text{row.left + m.e, row.top, row.right - m.e, row.bottom};
+void DrawPanelRowTexts(const Rect& row, const std::string& label, const std::string& value, DeviceContext& dc) {
+    const Rect& text = row;
     // A row too narrow for both, as a narrow window makes it, is written
     // smaller, so that the label never runs into the value.
     const Font font = dc.CurrentFont();

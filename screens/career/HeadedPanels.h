@@ -26,10 +26,9 @@ Rect DrawHeadedPanel(const Rect& panel, const std::string& heading, const PanelM
 void SelectPanelRowFont(const PanelMeasures& m, DeviceContext& dc);
 // Row k of a row area.
 Rect PanelRow(const Rect& area, int k, const PanelMeasures& m);
-// A label left and a value right on a row, a ring width in from its ends;
-// an empty text draws nothing.
-void DrawPanelRowTexts(const Rect& row, const std::string& label, const std::string& value, const PanelMeasures& m,
-                       DeviceContext& dc);
+// A label at a row's left end and a value at its right end; an empty text
+// draws nothing.
+void DrawPanelRowTexts(const Rect& row, const std::string& label, const std::string& value, DeviceContext& dc);
 // The shadow frame the panels' rows and boxes stand in.
 void FramePanelRect(const Rect& r, const PanelMeasures& m, DeviceContext& dc);
 // The shadow frame around the first rows of a row area.

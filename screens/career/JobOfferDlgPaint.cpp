@@ -62,11 +62,11 @@ void CJobOfferDlg::DrawRows(DeviceContext& dc) const {
         narrowest = std::min(narrowest, l.headers[static_cast<size_t>(c)].Width());
     }
     FittingTenths(dc, headings, narrowest - 2 * kOfferCellPadding, l.headers[0].Height() * kTenthsPerPixelOfHeight * 3 / 4);
-    for (int c = 0; c <= l.columns; ++c) {
+    // The row buttons' column has no heading.
+    for (int c = 0; c < l.columns; ++c) {
         const Rect& head = l.headers[static_cast<size_t>(c)];
         DrawCushionButton(head, "", Skin(kMarketHeaderColour), dc, kShadeLimit);
-        if (c < l.columns)
-            dc.DrawText(headings[static_cast<size_t>(c)], head, TextCentred);
+        dc.DrawText(headings[static_cast<size_t>(c)], head, TextCentred);
     }
     const Rect& last = l.rows[JobOfferLayout::kRows - 1];
     FillGradientRect(Rect{l.rows[0].left, l.rows[0].top, last.right, last.bottom}, Skin(kMarketEvenRowColour), true,

@@ -30,13 +30,16 @@ namespace {
 
 constexpr int kNationalBoxColour = 3;
 constexpr int kNationalButtonColour = 1;
-constexpr int kSquadListEdgeColour = 6;
-constexpr int kSquadListFillColour = 0;
+constexpr int kSquadListEdgeColour = 0;
+constexpr int kSquadListFillColour = 6;
 constexpr int kSquadRowColour = 7;
 constexpr int kSelectedSquadRowColour = 78;
 constexpr int kCoachTenthsPerUnit = 5;
 constexpr int kTeamTenthsPerUnit = 6;
 constexpr int kSuccessTenthsPerUnit = 5;
+// Acceptance, its pictures, the heading, and a name and a trophy line for
+// each of three competitions.
+constexpr int kSuccessLines = 9;
 constexpr int kNationalPicturesPerKind = 5;
 constexpr int kMaxNationalPictures = 15;
 constexpr int kLowestAcceptance = 40;
@@ -210,7 +213,10 @@ void DrawNationalSuccesses(const CTeam& team, const NationalPlace& place, const 
     const Rect& box = l.successes;
     const int u = l.u;
     DrawShadowFrame(box, u / 2, Skin(kNationalBoxColour), kShadeLimit, dc);
-    FillBoxLines(box, u, dc);
+    // Unlike the other boxes' lines, these stand on the background; only
+    // the box's rest below them is filled.
+    const int restTop = std::min(box.top + kSuccessLines * u, box.bottom);
+    dc.FillRect({box.left, restTop, box.right, box.bottom}, Skin(kNationalBoxColour));
     dc.SelectFont(Font::Point(g_fontFaceName, kSuccessTenthsPerUnit * u));
     dc.DrawText("acceptance", BoxLine(box, u, 0), TextCentred);
     const Rect pictures = BoxLine(box, u, 1);

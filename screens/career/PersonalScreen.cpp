@@ -51,7 +51,7 @@ void DrawPersonalRows(const Rect& area, std::span<const PersonalRow> rows, IsVal
         const bool valueRow = isValueRow(k);
         const Rect row = PanelRow(area, k, m);
         FillGradientRect(row, Skin(kHeadedPanelColour), valueRow, valueRow ? kValueRowLimit : kShadeLimit, dc);
-        DrawPanelRowTexts(row, rows[static_cast<size_t>(k)].label, rows[static_cast<size_t>(k)].value, m, dc);
+        DrawPanelRowTexts(row, rows[static_cast<size_t>(k)].label, rows[static_cast<size_t>(k)].value, dc);
     }
     FramePanelRows(area, static_cast<int>(rows.size()), m, dc);
 }
@@ -146,7 +146,7 @@ void DrawCareerPanel(const Rect& area, const PanelMeasures& m, DeviceContext& dc
         FillGradientRect(PanelRow(area, k, m), Skin(kHeadedPanelColour), false, kValueRowLimit, dc);
     int k = 0;
     for (const auto& counter : counters)
-        DrawPanelRowTexts(PanelRow(area, k++, m), counter.label, Format("%d", counter.count), m, dc);
+        DrawPanelRowTexts(PanelRow(area, k++, m), counter.label, Format("%d", counter.count), dc);
     ScreenButton(kNewClubSearchButton) = PanelRow(area, k, m);
     DrawBevelButton(ScreenButton(kNewClubSearchButton), "search for a new club", Skin(kButtonColour), dc, kShadeLimit);
     FramePanelRows(area, kCareerRows, m, dc);
@@ -175,22 +175,22 @@ void DrawFinancialPanel(const Rect& area, const PanelMeasures& m, DeviceContext&
     const auto band = [&](int from, int to) { return Rect{area.left, t + from * r, area.right, t + to * r}; };
     const int32_t balance = g_manager.balance;
     FillGradientRect(band(0, 1), Skin(kHeadedPanelColour), false, kShadeLimit, dc);
-    DrawPanelRowTexts(band(0, 1), "account balance", "", m, dc);
+    DrawPanelRowTexts(band(0, 1), "account balance", "", dc);
     FillGradientRect(band(1, 3), Skin(kNotesColour), true, kValueRowLimit, dc);
     DrawMoneyNotes(static_cast<int>(std::min<int64_t>(std::abs(int64_t{balance}), INT32_MAX)), band(1, 3), dc);
     FillGradientRect(band(3, 4), Skin(kHeadedPanelColour), true, kValueRowLimit, dc);
-    DrawPanelRowTexts(band(3, 4), "", FormatMoney(balance), m, dc);
+    DrawPanelRowTexts(band(3, 4), "", FormatMoney(balance), dc);
     FramePanelRect(band(0, 4), m, dc);
 
     const Rect costs = band(5, 6);
     FramePanelRect(costs, m, dc);
     FillGradientRect(costs, Skin(kHeadedPanelColour), false, kShadeLimit, dc);
-    DrawPanelRowTexts(costs, "monthly costs of living", Format("%u \x80", g_manager.GetMonthlyLivingCosts()), m, dc);
+    DrawPanelRowTexts(costs, "monthly costs of living", Format("%u \x80", g_manager.GetMonthlyLivingCosts()), dc);
 
     const Rect property = band(7, 11);
     FramePanelRect(property, m, dc);
     dc.FillRect(property, Skin(kHeadedPanelColour));
-    g_manager.DrawPropertyAdvantages({property.left + m.e, property.top, property.right - m.e, property.bottom}, dc);
+    g_manager.DrawPropertyAdvantages(property, dc);
     ScreenButton(kPropertyAction) = Rect{};
 }
 

@@ -77,8 +77,8 @@ constexpr std::array<Column, 10> kColumnsAcross = {{{"name", 0, 9},
                                                      {"trend", 24, 4},
                                                      {"costs", 28, 4}}};
 
-void StretchPlanningTableCell(DeviceContext& dc, const Rect& r, Point cell, int height = kScrollBarCell) {
-    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + height}, RasterOp::Copy);
+void StretchPlanningTableCell(DeviceContext& dc, const Rect& r, Point cell) {
+    dc.StretchBlt(r, g_bmpScrollBar, {cell.x, cell.y, cell.x + kScrollBarCell, cell.y + kScrollBarCell}, RasterOp::Copy);
 }
 
 // The columns' grid, shared by the header and the boxes.
@@ -211,8 +211,8 @@ void DrawScrollStrip(DeviceContext& dc, const Rect& row, int u, int count, int f
     FillGradientRectHorz(band, Skin(kFrameColour), true, kShadeLimit, dc);
     if (count > kPlanningLinesShown) {
         const int y = band.top + (band.Height() - u / 2) * first / (count - kPlanningLinesShown);
-        StretchPlanningTableCell(dc, {band.left, y, band.right, y + u / 2}, kPlanningTableThumbCell,
-                                 kScrollBarCell / 2);
+        // The whole picture, squeezed to half its width's height.
+        StretchPlanningTableCell(dc, {band.left, y, band.right, y + u / 2}, kPlanningTableThumbCell);
     }
 }
 

@@ -164,11 +164,15 @@ void DrawPlayerColumn(DeviceContext& dc, CPlayer& p, int index, int left, int ri
                          kShadeLimit, dc);
 }
 
+// The label at the row's left end, the value at its right end.
+void DrawSummaryTexts(DeviceContext& dc, const Rect& row, const std::string& label, const std::string& value) {
+    dc.DrawText(label, row, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(value, row, TextRight | TextVCenter | TextSingleLine);
+}
+
 void DrawSummaryRow(DeviceContext& dc, const Rect& row, const std::string& label, const std::string& value) {
     FillGradientRect(row, Skin(kFrameColour), false, kShadeLimit, dc);
-    const int pad = row.Height() / 2;
-    dc.DrawText(label, {row.left + pad, row.top, row.right, row.bottom}, TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(value, {row.left, row.top, row.right - pad, row.bottom}, TextRight | TextVCenter | TextSingleLine);
+    DrawSummaryTexts(dc, row, label, value);
 }
 
 // Without a season income worth a hundredth there is no share to tell.
@@ -187,11 +191,7 @@ void DrawBudgetRow(DeviceContext& dc, const Rect& row, const CTeam& team, const 
     FillGradientRect(row, Skin(kFrameColour), false, kShadeLimit, dc);
     FillTubeRect(share > kOverBudget ? kOverBudgetColour : Skin(kFrameColour), {start, row.top, row.right, row.bottom},
                  dc, 0);
-    const int pad = row.Height() / 2;
-    dc.DrawText("share of budget", {row.left + pad, row.top, row.right, row.bottom},
-                TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(Format("%u %%", share), {row.left, row.top, row.right - pad, row.bottom},
-                TextRight | TextVCenter | TextSingleLine);
+    DrawSummaryTexts(dc, row, "share of budget", Format("%u %%", share));
 }
 
 }  // namespace

@@ -233,19 +233,21 @@ void CMatchOverviewDlg::DrawStrengthHalf(DeviceContext& dc, CTeam& team, int sid
 // Referees, spectators and prize money across the middle.
 void CMatchOverviewDlg::DrawGeneral(DeviceContext& dc) const {
     const MatchOverviewLayout& l = layout_;
-    const Rect middle = l.Middle();
+    const Rect middle = l.CentralBand();
     DrawLabel(dc, l.HalfRows(middle, 17, 1), 0, 1, 1, "general");
     dc.SetTextColour(Skin(kTextColour));
     const CReferee& refs = match_->referees;
-    dc.DrawText("referee " + refs.names[0] + " / " + refs.names[1] +
-                    Format(" (comp. %d,tough %d)", refs.competence, refs.toughness),
-                l.HalfRows(middle, 18, 1), TextLeft | TextVCenter | TextSingleLine);
+    // The band is narrower than the page: a long line is written smaller.
+    DrawFittingText(dc,
+                    "referee " + refs.names[0] + " / " + refs.names[1] +
+                        Format(" (comp. %d,tough %d)", refs.competence, refs.toughness),
+                    l.HalfRows(middle, 18, 1), TextLeft | TextVCenter | TextSingleLine);
 
     const int spectators = static_cast<int>(match_->spectators);
     std::string crowd = Format("spectators %d", spectators);
     if (match_->spectators >= match_->home.team->arena.GetCapacity())
         crowd += " (sold out)";
-    dc.DrawText(crowd, l.HalfRows(middle, 19, 1), TextLeft | TextVCenter | TextSingleLine);
+    DrawFittingText(dc, crowd, l.HalfRows(middle, 19, 1), TextLeft | TextVCenter | TextSingleLine);
     const Rect band = l.HalfRows(middle, 20, 1);
     const int counts[] = {spectators / 1000, spectators % 1000 / 100, spectators % 100 / 10};
     std::vector<int> kinds;
@@ -257,8 +259,9 @@ void CMatchOverviewDlg::DrawGeneral(DeviceContext& dc) const {
 
     if (match_->prize > 0) {
         const Rect money = l.HalfRows(middle, 21, 1);
-        dc.DrawText("additional revenues " + FormatMoney(match_->prize), money,
-                    TextLeft | TextVCenter | TextSingleLine);
+        DrawFittingText(dc, "additional revenues " + FormatMoney(match_->prize),
+                        {money.left, money.top, money.left + money.Width() / 2, money.bottom},
+                        TextLeft | TextVCenter | TextSingleLine);
         DrawMoneyNotes(static_cast<int>(match_->prize),
                        {money.left + money.Width() / 2, money.top, money.right, money.bottom}, dc);
     }

@@ -10,6 +10,11 @@ Rect MatchOverviewLayout::Middle() const {
     return {content.left + beside, content.top, content.right - beside, content.bottom};
 }
 
+Rect MatchOverviewLayout::CentralBand() const {
+    const int quarter = content.Width() / 4;
+    return {content.left + quarter, content.top, content.right - quarter, content.bottom};
+}
+
 MatchOverviewLayout LayOutMatchOverview(const Rect& client, bool strengthPage) {
     using L = MatchOverviewLayout;
     L l;

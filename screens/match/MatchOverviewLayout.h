@@ -29,6 +29,8 @@ struct MatchOverviewLayout {
     Rect HalfRows(const Rect& column, int first, int count) const;
     // The middle of the content between the buttons' columns.
     Rect Middle() const;
+    // The band from a quarter to three quarters of the content's width.
+    Rect CentralBand() const;
 };
 
 MatchOverviewLayout LayOutMatchOverview(const Rect& client, bool strengthPage);

@@ -58,6 +58,13 @@ std::vector<int> ColumnTenths(DeviceContext& dc, int pageUnit, int rowHeight,
     return tenths;
 }
 
+// The heading row has its bar; each player's row brings its own, and
+// below the last one the page shows through.
+void FillHeadingBar(const Rect& list, int rowHeight, DeviceContext& dc) {
+    FillGradientRect(Rect{list.left, list.top, list.right, list.top + rowHeight}, Skin(kFinanceValueColour), false,
+                     kShadeLimit, dc);
+}
+
 // The offset keeps a whole list of rows where there are that many, never
 // before the first.
 int ClampListOffset(int offset, int players, int rows) { return std::max(std::min(offset, players - rows), 0); }
@@ -74,7 +81,8 @@ void CFinanceDetailDlg::PlaceDivisionList(const Rect& area, int unit, const std:
     clickRects_[kDivisionButtonRect] = DrawFinanceButton(
         Rect{content.left, buttonTop, content.left + content.Width() / 3, buttonTop + unit * 4 / 3}, button,
         kFinanceButtonColour, dc);
-    const Rect list{content.left, buttonTop + 2 * unit, content.right - kListRightRoom, content.bottom};
+    const Rect list{content.left, clickRects_[kDivisionButtonRect].bottom + unit, content.right - kListRightRoom,
+                    content.bottom};
     clickRects_[kDivisionListRect] = list;
     const int bottom = content.bottom + unit - kListBottomRoom;
     clickRects_[kDivisionUpRect] = {list.right, list.top, list.right + 2 * unit, list.top + 2 * unit};
@@ -144,7 +152,7 @@ void CFinanceDetailDlg::DrawYouthList(const Rect& list, DeviceContext& dc) {
     const int n = static_cast<int>(youth.size());
     listOffset_ = ClampListOffset(listOffset_, n, kYouthListPlayerRows);
     const int h = list.Height() / (kYouthListPlayerRows + 1);
-    FillGradientRect(list, Skin(kFinanceValueColour), false, kShadeLimit, dc);
+    FillHeadingBar(list, h, dc);
     const int end = std::min(n, listOffset_ + kYouthListPlayerRows);
     std::vector<std::pair<int, std::vector<std::string>>> columns;
     for (const ListColumn& c : kYouthColumns)
@@ -189,7 +197,7 @@ void CFinanceDetailDlg::DrawAmateurList(const Rect& list, DeviceContext& dc) {
     const int n = static_cast<int>(pool.size());
     listOffset_ = ClampListOffset(listOffset_, n, kAmateurListPlayerRows);
     const int h = list.Height() / (kAmateurListPlayerRows + 1);
-    FillGradientRect(list, Skin(kFinanceValueColour), false, kShadeLimit, dc);
+    FillHeadingBar(list, h, dc);
     const int end = std::min(n, listOffset_ + kAmateurListPlayerRows);
     std::vector<std::pair<int, std::vector<std::string>>> columns;
     for (const ListColumn& c : kAmateurColumns)

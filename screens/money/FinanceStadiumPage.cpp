@@ -70,8 +70,9 @@ void DrawMarker(const Rect& row, int unit, Colour c, DeviceContext& dc) {
     DrawShadedEllipse(dc, {middle - unit / 2, row.top, middle + unit / 2, row.bottom}, c, true, true);
 }
 
+// The column's plain rows stand on the page; only its headers and the pad
+// have bars.
 void DrawTextRow(const Rect& row, const std::string& label, const std::string& value, DeviceContext& dc) {
-    FillGradientRect(row, Skin(kFinanceValueColour), false, kShadeLimit, dc);
     const Rect text{row.left + row.Height() / 4, row.top, row.right - row.Height() / 4, row.bottom};
     if (value.empty()) {
         dc.DrawText(label, text, TextCentred);
@@ -158,7 +159,6 @@ void CFinanceDetailDlg::DrawExtensionColumn(const Rect& column, int unit, Device
     const auto choice = [&](const char* label, int kind, int area) {
         DrawTextRow(rows.Next(2), label, "", dc);
         const Rect marker = rows.Next(2);
-        FillGradientRect(marker, Skin(kFinanceValueColour), false, kShadeLimit, dc);
         DrawMarker(marker, unit, listOffset_ == kind ? kChosenMarker : Skin(kChosenMarkerColour), dc);
         clickRects_[static_cast<size_t>(area)] = marker;
     };

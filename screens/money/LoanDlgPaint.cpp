@@ -92,8 +92,8 @@ void CLoanDlg::PaintContent(DeviceContext& dc) const {
     PaintList(dc);
 }
 
-// The heading row, then four entries from the first shown; the selected
-// one lit. The strip's thumb shows where a longer list stands.
+// The heading row, then up to four entries from the first shown, the
+// selected one lit; rows without an entry are not painted. The strip's thumb shows where a longer list stands.
 void CLoanDlg::PaintList(DeviceContext& dc) const {
     const LoanLayout& l = layout_;
     const Rect head = l.ListRow(0);
@@ -104,11 +104,11 @@ void CLoanDlg::PaintList(DeviceContext& dc) const {
     const CFinance& account = team_->account;
     for (int row = 1; row < LoanLayout::kListRows; ++row) {
         const int entry = firstRow_ + row - 1;
+        if (!IsValidRow(entry))
+            continue;
         const Rect r = l.ListRow(row);
         FillGradientRect(r, Skin(entry == selectedRow_ ? kSelectedRowColour : kValueColour), false, kShadeLimit,
                          dc);
-        if (!IsValidRow(entry))
-            continue;
         const FinanceTransaction t = account.GetTransaction(transactionIndex_[static_cast<size_t>(entry)]);
         dc.DrawText(FormatMoney(t.amount), l.ListCell(r, 0), TextCentred);
         dc.DrawText(FormatRate(t.rate), l.ListCell(r, 1), TextCentred);

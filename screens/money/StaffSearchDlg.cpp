@@ -65,13 +65,13 @@ void CStaffSearchDlg::OnLButtonDown(unsigned, Point p) {
     if (scrollBarRect_.Contains(p) && scrollBarRect_.Height() > 0) {
         // A short pool would give a place before the first candidate.
         scrollPos_ = std::max((p.y - scrollBarRect_.top) * (PoolSize() - (kRows - 1)) / scrollBarRect_.Height(), 0);
-        return RedrawList();
+        return Invalidate();
     }
     const int choice = ChoiceAt(p);
     if (choice == -2)
         return;
     selected_ = choice;
-    RedrawList();
+    Invalidate();
 }
 
 void CStaffSearchDlg::OnLButtonDblClk(unsigned, Point p) {
@@ -81,7 +81,7 @@ void CStaffSearchDlg::OnLButtonDblClk(unsigned, Point p) {
     selected_ = choice;
     if (selected_ >= 0)
         return EndModal(true);
-    RedrawList();
+    Invalidate();
 }
 
 // The wheel never takes the list beyond either end.
@@ -89,5 +89,5 @@ void CStaffSearchDlg::OnMouseWheel(unsigned, int delta, Point) {
     const int pos = scrollPos_ - delta / kWheelDelta;
     if (pos >= 0 && pos <= PoolSize() - kRows)
         scrollPos_ = pos;
-    RedrawList();
+    Invalidate();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/ModalRunner.h"
@@ -55,14 +56,15 @@ public:
     int Selected() const { return selected_; }
     int ScrollPos() const { return scrollPos_; }
 
-    // The list alone, as a click or the wheel draws it again.
+    // The list's rows and scroll bar; a click or the wheel repaints the
+    // whole dialog, since rows no longer shown leave the picture behind.
     void DrawList(DeviceContext& dc);
 
 private:
     int PoolSize() const;
     // The candidate of the row under the point when he may be chosen, else -1.
     int ChoiceAt(Point p) const;
-    void RedrawList();
+    std::vector<std::string> RowTexts(int candidate) const;
     void DrawFrame(const Rect& content, DeviceContext& dc);
 
     Rect scrollBarRect_;

@@ -107,44 +107,63 @@ void CStaffSearchDlg::DrawFrame(const Rect& content, DeviceContext& dc) {
                           Skin(kSearchHeadColour), dc, kShadeLimit);
 }
 
+// A candidate's cells, in the columns' order.
+std::vector<std::string> CStaffSearchDlg::RowTexts(int i) const {
+    const StaffDemand& d = demands_[static_cast<size_t>(i)];
+    const std::string salary = d.salary == 0 ? std::string("refused") : FormatEuros(d.salary);
+    const std::string length = Format("%d y", d.years);
+    const std::string name = StaffCandidateName(*nation_, keeperCoach_, static_cast<size_t>(i));
+    if (keeperCoach_)
+        return {name, Format("%d", nation_->keeperCoachPool[static_cast<size_t>(i)].code & 0x0F), length, salary};
+    const StaffPerson& p = nation_->coachPool[static_cast<size_t>(i)];
+    return {name, g_staffAttitudeNames[(p.code >> 4) % kStaffAttitudeCount], Format("%d", p.GetCompetence()),
+            Format("%d", AgeFromPackedDate(p.birthday)), length, salary};
+}
+
+// Only the candidates' rows are painted; below the last one the dialog's
+// picture shows. Each column is written at half the row's height, smaller
+// only where one of its texts would be cut.
 void CStaffSearchDlg::DrawList(DeviceContext& dc) {
     if (listRect_.IsEmpty())
         return;
     const int size = PoolSize();
     const int rowHeight = listRect_.Height() / kRows;
     const Rect rows{scrollBarRect_.right, listRect_.top, listRect_.right, listRect_.bottom};
-    FillGradientRect(rows, Skin(kSearchEvenRowColour), false, kShadeLimit, dc);
-    dc.SelectFont(FontForHeight(rowHeight * 3 / 4));
+    const int shown = std::clamp(size - scrollPos_, 0, kRows);
+    std::vector<std::vector<std::string>> texts;
+    for (int k = 0; k < shown; ++k)
+        texts.push_back(RowTexts(scrollPos_ + k));
+    const std::vector<Rect> columns = SearchCells(keeperCoach_, rows, listRect_.Width());
+    const size_t last = columns.size() - 1;
+    std::vector<int> tenths;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        std::vector<std::string> column;
+        for (const std::vector<std::string>& row : texts)
+            column.push_back(row[c]);
+        const Rect cell = c == 0 || c == last ? SearchPadded(columns[c]) : columns[c];
+        tenths.push_back(FittingTenths(dc, column, cell.Width(), kTenthsPerPixelOfHeight * rowHeight));
+    }
     const Colour text = dc.SetTextColour(Skin(kTextColour));
     for (int k = 0; k < kRows; ++k) {
         const int top = listRect_.top + k * rowHeight;
         const Rect row{rows.left, top, rows.right, top + rowHeight};
         rowRects_[static_cast<size_t>(k)] = row;
-        const int i = scrollPos_ + k;
-        if (i >= size)
+        if (k >= shown)
             continue;
+        const int i = scrollPos_ + k;
         const int colour = i == selected_ ? kSearchSelectionColour : i % 2 == 0 ? kSearchEvenRowColour : kSearchOddRowColour;
         FillGradientRect(row, Skin(colour), false, kShadeLimit, dc);
         const std::vector<Rect> cells = SearchCells(keeperCoach_, row, listRect_.Width());
-        const StaffDemand& d = demands_[static_cast<size_t>(i)];
-        const std::string salary = d.salary == 0 ? std::string("refused") : FormatEuros(d.salary);
-        const std::string length = Format("%d y", d.years);
-        const std::string name = StaffCandidateName(*nation_, keeperCoach_, static_cast<size_t>(i));
-        if (keeperCoach_) {
-            const KeeperCoachPerson& p = nation_->keeperCoachPool[static_cast<size_t>(i)];
-            dc.DrawText(name, SearchPadded(cells[0]), TextLeft | TextVCenter | TextSingleLine);
-            dc.DrawText(Format("%d", p.code & 0x0F), cells[1], TextCentred);
-            dc.DrawText(length, cells[2], TextCentred);
-            dc.DrawText(salary, SearchPadded(cells[3]), TextRight | TextVCenter | TextSingleLine);
-            continue;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            dc.SelectFont(Font::Point(g_fontFaceName, tenths[c]));
+            const std::string& t = texts[static_cast<size_t>(k)][c];
+            if (c == 0)
+                dc.DrawText(t, SearchPadded(cells[c]), TextLeft | TextVCenter | TextSingleLine);
+            else if (c == last)
+                dc.DrawText(t, SearchPadded(cells[c]), TextRight | TextVCenter | TextSingleLine);
+            else
+                dc.DrawText(t, cells[c], TextCentred);
         }
-        const StaffPerson& p = nation_->coachPool[static_cast<size_t>(i)];
-        dc.DrawText(name, SearchPadded(cells[0]), TextLeft | TextVCenter | TextSingleLine);
-        dc.DrawText(g_staffAttitudeNames[(p.code >> 4) % kStaffAttitudeCount], cells[1], TextCentred);
-        dc.DrawText(Format("%d", p.GetCompetence()), cells[2], TextCentred);
-        dc.DrawText(Format("%d", AgeFromPackedDate(p.birthday)), cells[3], TextCentred);
-        dc.DrawText(length, cells[4], TextCentred);
-        dc.DrawText(salary, SearchPadded(cells[5]), TextRight | TextVCenter | TextSingleLine);
     }
     dc.SetTextColour(text);
 
@@ -161,12 +180,4 @@ void CStaffSearchDlg::DrawList(DeviceContext& dc) {
                   Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
                        kScrollThumbCell.y + kScrollBarCell},
                   RasterOp::Copy);
-}
-
-void CStaffSearchDlg::RedrawList() {
-    DeviceContext dc(&Surface());
-    const int saved = dc.Save();
-    dc.SetBackMode(BackMode::Transparent);
-    DrawList(dc);
-    dc.Restore(saved);
 }

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int kBoxColour = 1;
-constexpr int kTableEdgeColour = 6;
-constexpr int kTableFillColour = 0;
+constexpr int kTableEdgeColour = 0;
+constexpr int kTableFillColour = 6;
 constexpr int kHeaderColour = 1;
 constexpr int kBarGrey = 16;
 // Fonts in tenths of a point per pixel of their unit.

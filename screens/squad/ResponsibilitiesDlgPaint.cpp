@@ -47,8 +47,8 @@ void CResponsibilitiesDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
-// The title band, the background, the column heads, the list's box, the
-// move buttons and the OK picture.
+// The title band, the background, the column heads, the move buttons and
+// the OK picture; the list's rows stand on the background.
 void CResponsibilitiesDlg::PaintFrame(DeviceContext& dc) const {
     const ResponsibilitiesLayout& l = layout_;
     const Rect client = ClientRect();
@@ -56,9 +56,6 @@ void CResponsibilitiesDlg::PaintFrame(DeviceContext& dc) const {
     DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
     for (int c = 0; c < ResponsibilitiesLayout::kColumnCount; ++c)
         DrawCushionButton(l.Cell(c, l.heads), kResponsibilitiesHeadings[c], Skin(kHeadColour), dc, kShadeLimit);
-    Rect box = l.list;
-    box.Inflate(kListEdge, kListEdge);
-    DrawEdgedBox(dc, box, Skin(kListEdgeColour), Skin(kListFillColour));
     DrawBevelButton(l.moveUp, "move up", Skin(kButtonColour), dc, kShadeLimit);
     DrawBevelButton(l.moveDown, "move down", Skin(kButtonColour), dc, kShadeLimit);
     dc.BitBlt(l.ok.left, l.ok.top, l.ok.Width(), l.ok.Height(), g_bmpDButtons, kOkPicture.x, kOkPicture.y,
@@ -94,7 +91,9 @@ void CResponsibilitiesDlg::PaintRow(DeviceContext& dc, int entry, const Rect& ro
     const Colour text = dc.SetTextColour(grey ? Skin(kFormerCaptainColour) : Skin(kTextColour));
     DrawCellText(dc, p.GetDisplayName(false), layout_.Cell(L::kNameColumn, row));
     dc.SetTextColour(text);
-    DrawCellText(dc, PositionCodes(p), layout_.Cell(L::kPositionColumn, row));
+    // The alternative position's code follows the regular one's directly.
+    const std::string alternative = p.GetAltPosition() >= 0 ? PositionCode(p.GetAltPosition()) : std::string();
+    DrawCellText(dc, PositionCode(p.GetPosition()) + alternative, layout_.Cell(L::kPositionColumn, row));
     DrawCellText(dc, Format("%d", p.GetStrengthClass()), layout_.Cell(L::kStrengthColumn, row));
     DrawSpecialSkills(p, dc, layout_.Cell(L::kSkillsColumn, row));
     DrawCellText(dc, Format("%d", p.GetAge()), layout_.Cell(L::kAgeColumn, row));

@@ -94,14 +94,16 @@ void DrawYearPlanHeader(DeviceContext& dc, const Rect& table) {
     dc.DrawText("fr/fi", c.condition, TextCentred);
 }
 
+// The header's titles stand centred; the rows' texts at their columns' left.
 void DrawYearPlanRows(const CTeam& team, DeviceContext& dc, const Rect& table, int currentWeek) {
     for (int row = 0; row < kWeeksPerPlanPage; ++row) {
         const int week = WeekOfRow(row);
         const int plan = team.trainingPlan[static_cast<size_t>(week - 1)];
         const YearPlanColumns c = YearPlanColumnsOf(YearPlanRowRect(table, row));
-        dc.DrawText(Format("%d", week), c.week, TextCentred);
-        dc.DrawText(plan == 0 ? "---" : WeekPlanName(plan), c.plan, TextCentred);
-        dc.DrawText(YearPlanConditionText(week, currentWeek), c.condition, TextCentred);
+        constexpr unsigned kRowText = TextLeft | TextVCenter | TextSingleLine;
+        dc.DrawText(Format("%d", week), c.week, kRowText);
+        dc.DrawText(plan == 0 ? "---" : WeekPlanName(plan), c.plan, kRowText);
+        dc.DrawText(YearPlanConditionText(week, currentWeek), c.condition, kRowText);
     }
 }
 

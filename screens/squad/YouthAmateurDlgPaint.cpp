@@ -26,6 +26,8 @@ constexpr int kYouthPaintEvenRowColour = 3;
 constexpr int kYouthPaintOddRowColour = 4;
 constexpr int kYouthPaintFrameColour = 3;
 constexpr int kYouthPaintFrameRings = 4;
+// A division's shadow is a quarter of the dialog's unit wide.
+constexpr int kYouthDivisionShadowPerUnit = 4;
 constexpr int kYouthPaintCellPadding = 4;
 constexpr int kYouthPaintAmateurUnits = 20;
 constexpr int kYouthPaintListBottomRoom = 70;
@@ -69,12 +71,11 @@ void YouthPaintDrawPlayerCells(DeviceContext& dc, const CPlayer& p, const std::v
     dc.DrawText(PositionCode(p.GetPosition()), cells[kYouthPaintPosition], TextCentred);
 }
 
-// A heading cell as a cushion with its title as large as the narrowest
-// column lets every title be.
-void YouthPaintDrawHeading(DeviceContext& dc, const Rect& cell, const char* title, int columnWidth) {
+// A heading cell as a cushion with its title at half the cushion's height,
+// smaller only where the title would be cut.
+void YouthPaintDrawHeading(DeviceContext& dc, const Rect& cell, const char* title) {
     DrawCushionButton(cell, "", Skin(kYouthPaintHeadColour), dc, kShadeLimit);
-    FittingTenths(dc, {"strength", "talent"}, columnWidth - 2 * kYouthPaintCellPadding,
-                  kTenthsPerPixelOfHeight * cell.Height());
+    FittingTenths(dc, {title}, cell.Width() - 2 * kYouthPaintCellPadding, kTenthsPerPixelOfHeight * cell.Height());
     dc.DrawText(title, cell, TextCentred);
 }
 
@@ -106,7 +107,7 @@ void CYouthAmateurDlg::DrawYouthDivisions(DeviceContext& dc) {
         const int top = content.top + h / 2 + 3 * h * d;
         const Rect box{content.left + w, top, content.right - 2 * w, top + 2 * h};
         listRects_[static_cast<size_t>(d)] = box;
-        DrawShadowFrame(box, kYouthPaintFrameRings, Skin(kYouthPaintFrameColour), kShadeLimit, dc);
+        DrawShadowFrame(box, h / kYouthDivisionShadowPerUnit, Skin(kYouthPaintFrameColour), kShadeLimit, dc);
         DrawYouthDivision(d, dc);
     }
 }
@@ -125,7 +126,7 @@ void CYouthAmateurDlg::DrawYouthDivision(int division, DeviceContext& dc) {
     const int width = (box.Width() - row) / 9;
     std::vector<Rect> heads = YouthPaintCells(kYouthPaintYouthColumns, box.left + row, box.right, width, title.bottom, row);
     for (size_t c = 0; c < heads.size(); ++c)
-        YouthPaintDrawHeading(dc, heads[c], kYouthPaintYouthColumns[c].title, width);
+        YouthPaintDrawHeading(dc, heads[c], kYouthPaintYouthColumns[c].title);
     dc.SelectFont(FontForHeight(row));
     for (int k = 0; k < kYouthRows; ++k) {
         const int at = scrollPos_[i] + k;
@@ -157,7 +158,7 @@ void CYouthAmateurDlg::DrawAmateurList(const Rect& content, DeviceContext& dc) {
     const int width = (box.Width() - r) / 7;
     const std::vector<Rect> heads = YouthPaintCells(kYouthPaintAmateurColumns, box.left + r, box.right, width, box.top, r);
     for (size_t c = 0; c < heads.size(); ++c)
-        YouthPaintDrawHeading(dc, heads[c], kYouthPaintAmateurColumns[c].title, width);
+        YouthPaintDrawHeading(dc, heads[c], kYouthPaintAmateurColumns[c].title);
     scrollBarRects_[0] = {box.left, box.top + r, box.left + r, box.bottom};
     dc.SelectFont(FontForHeight(r));
     const int rows = box.Height() / r - 1;

@@ -101,8 +101,9 @@ void CNationInfoDlg::OnPaint(DeviceContext& dc) {
         const Rect rows = l.Row(heading.row, l.area.left, l.area.right);
         const Rect text{rows.left, rows.top, rows.right, rows.bottom + h};
         dc.DrawText(heading.text, text, TextCentred);
-        Band(dc, {l.area.left + heading.inset * h, text.bottom, l.area.right - heading.inset * h, text.bottom + h / 4},
-             kInfoBandColour);
+        DrawShadowedGradientRect(
+            {l.area.left + heading.inset * h, text.bottom, l.area.right - heading.inset * h, text.bottom + h / 4},
+            Skin(kInfoBandColour), kShadeLimit, true, false, false, dc);
     }
     SelectFont(dc, h * kTenthsPerPoint / 2);
     DrawNationalBox(dc);
@@ -166,7 +167,9 @@ void CNationInfoDlg::DrawParticipantsList(DeviceContext& dc) const {
     const Rect top = list.Row(0, h);
     Band(dc, top, kInfoBandColour);
     dc.StretchBlt({top.left, top.top, top.left + 3 * h / 2, top.bottom}, g_bmpPkView, kCupViewCell, RasterOp::Copy);
-    DrawWinner(dc, top, cup.ranking.empty() ? nullptr : cup.ranking.front());
+    // Without a winner the row shows the picture alone, not the empty flag.
+    if (!cup.ranking.empty())
+        DrawWinner(dc, top, cup.ranking.front());
     const Rect heading = list.Row(1, h);
     Band(dc, heading, kInfoHeaderColour);
     dc.DrawText(ParticipantsHeading(), heading, TextCentred);

@@ -75,7 +75,7 @@ void CSeasonHonoursDlg::DrawPlayerColumns(DeviceContext& dc) const {
         CPlayer* player = PlayerOfColumn(column);
         if (!player)
             continue;
-        player->DrawCard(layout_.cards[static_cast<size_t>(column)], dc, false, Skin(kHonoursHighlightColour), false);
+        player->DrawCard(layout_.cards[static_cast<size_t>(column)], dc, true, Skin(kHonoursHighlightColour), false);
         SelectTableFont(dc);
         if (column == kGoalGetterColumn) {
             dc.DrawText(Format("%d goals", player->leagueGoals), layout_.Cell(column, kClubRow), TextCentred);

@@ -117,12 +117,14 @@ int EntryColour(EntryTone tone) {
 }
 
 // The strip's arrows stand in its top and bottom squares, the track between.
-void DrawListStrip(DeviceContext& dc, int list, int w, bool full) {
+void DrawListArrows(DeviceContext& dc, int list, int w) {
     const Rect& strip = ListStrip(list);
-    if (full) {
-        StretchStatisticsCell(dc, {strip.left, strip.top, strip.right, strip.top + w}, kScrollUpCell);
-        StretchStatisticsCell(dc, {strip.left, strip.bottom - w, strip.right, strip.bottom}, kScrollDownCell);
-    }
+    StretchStatisticsCell(dc, {strip.left, strip.top, strip.right, strip.top + w}, kScrollUpCell);
+    StretchStatisticsCell(dc, {strip.left, strip.bottom - w, strip.right, strip.bottom}, kScrollDownCell);
+}
+
+void DrawListTrack(DeviceContext& dc, int list, int w) {
+    const Rect& strip = ListStrip(list);
     const Rect track{strip.left, strip.top + w, strip.right, strip.bottom - w};
     FillGradientRectHorz(track, Skin(kStatisticsBoxColour), true, kShadeLimit, dc);
     const StatisticsSelection& s = ListState(list);
@@ -219,8 +221,13 @@ void DrawLists(DeviceContext& dc, const StatisticsPageLists& entries, int w, boo
     dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
     for (auto& captions : g_statisticsEntryCaptions)
         captions.clear();
+    // Every shown box has its arrows, also those after an empty list,
+    // which ends the lists drawn.
+    if (full)
+        for (int list = 0; list < ShownLists(); ++list)
+            DrawListArrows(dc, list, w);
     for (int list = 0; list < ShownLists(); ++list) {
-        DrawListStrip(dc, list, w, full);
+        DrawListTrack(dc, list, w);
         const StatisticsListEntries& shown =
             g_statisticsBookmarkMode ? BookmarkEntries() : entries[static_cast<size_t>(list)];
         if (!DrawStatisticsList(dc, list, shown, w, rowHeight))

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Random.h"
 #include "squad/SquadVocabulary.h"
 #include "squad/Training.h"
@@ -105,6 +107,34 @@ TEST_F(TrainingUnits, AFreeWeekTiresNoOneAndRestsEveryone) {
     EXPECT_EQ(amateur.freshness, 50 + 100 * 12 / 100);
     EXPECT_EQ(pro.fitness, 50 - 75 * 11 / 100 * 4 / 5);
     EXPECT_EQ(pro.freshness, 50 + 100 * 12 / 100 * 13 / 10);
+}
+
+// An authoritarian assistant may move a motivation far from the middle a
+// step back at the week's start, which draws on the random numbers. A club
+// without an assistant has no such grip, whatever its coach byte still
+// says: its week runs as with any other attitude.
+TEST_F(TrainingUnits, OnlyAnAuthoritarianAssistantGripsMotivation) {
+    constexpr uint8_t kAuthoritarian = 0x45;
+    constexpr uint8_t kOther = 0x35;
+    FillWeek(kFreeUnit);
+    // The motivations and the next random number after Monday's run of a
+    // squad of ten new players.
+    const auto week = [&](const char* coach, uint8_t code) {
+        team.coachSurname = coach;
+        team.coachCode = code;
+        team.squad.clear();
+        for (int i = 0; i < 10; ++i)
+            Add().motivation = 120;
+        SeedRandom(7);
+        team.RunTrainingUnits(0, 3);
+        std::vector<int> after;
+        for (const auto& p : team.squad)
+            after.push_back(p->motivation);
+        after.push_back(RandBelow(32768));
+        return after;
+    };
+    EXPECT_EQ(week("", kAuthoritarian), week("", kOther));
+    EXPECT_NE(week("Berg", kAuthoritarian), week("Berg", kOther));
 }
 
 TEST_F(TrainingUnits, TheWeeksEventDrawDecidesSicknessAndAbsence) {

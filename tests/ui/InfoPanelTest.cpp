@@ -6,8 +6,9 @@
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
 #include "tools/sample-world/SampleWorld.h"
-#include "ui/SkinBitmaps.h"
 #include "ui/InfoPanelRows.h"
+#include "ui/PlayerViews.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/GameDate.h"
@@ -239,6 +240,19 @@ TEST_F(NationalInfoPanel, CardWritesTheNationalRows) {
     EXPECT_TRUE(shows("fitness"));
     EXPECT_TRUE(shows(continent->championship.name) || shows("final result " + continent->championship.name));
     EXPECT_FALSE(shows("recent table position"));
+}
+
+// The flag stands at its own size in the middle of the picture square
+// (20, 20)-(120, 120) of a card with a unit of 20.
+TEST_F(NationalInfoPanel, TheFlagKeepsItsSizeInTheSquare) {
+    constexpr Colour kFlag = Rgb(200, 30, 30);
+    g_bmpFlags = Bitmap(kFlagsPerRow * kFlagCellWidth, 20 * kFlagCellHeight, kFlag);
+    Bitmap picture{340, 180, kWhite};
+    DeviceContext dc{&picture};
+    national->DrawInfoPanel({0, 0, 340, 180}, 0x00808080, dc, 1, true, nation->nationNumber);
+    EXPECT_EQ(picture.GetPixel(70, 70), kFlag);
+    for (const Point outside : {Point{35, 70}, Point{105, 70}, Point{70, 45}, Point{70, 95}})
+        EXPECT_NE(picture.GetPixel(outside.x, outside.y), kFlag) << outside.x << "," << outside.y;
 }
 
 // However narrow the card, the fitness row shows all of its icons, the

@@ -138,6 +138,16 @@ TEST_F(MatchReportPage, ShowsTheScoreAndTheScorers) {
 
 // " ot" only after more than 100 seconds of extra time; " (sold out)" from
 // the arena's capacity on.
+// The players' rows stand on the page itself, without bands.
+TEST_F(MatchReportPage, TheRowsHaveNoBands) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    DeviceContext(&picture).FillRect({0, 0, picture.Width(), picture.Height()}, kBehind);
+    const std::vector<TextRecord> texts = Report();
+    const TextRecord* scorer = Find(texts, SheetName(*m.homeTeam, 1));
+    ASSERT_NE(scorer, nullptr);
+    EXPECT_EQ(picture.GetPixel(scorer->rect.left - kPage.left, scorer->rect.top - kPage.top), kBehind);
+}
+
 TEST_F(MatchReportPage, OvertimeAndSoldOutMarks) {
     struct Case {
         uint16_t clock;

@@ -226,6 +226,38 @@ TEST_F(CoachingSkillUse, TheListScrollsWithinItsCandidates) {
     }
 }
 
+// The scroll bar stands beside a list of more than four candidates only.
+TEST_F(CoachingSkillUse, OnlyALongListHasAScrollBar) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    for (const auto& [players, bar] : {std::pair{4, false}, std::pair{5, true}}) {
+        SCOPED_TRACE(players);
+        club.squad.clear();
+        MakeClub(players);
+        Colour middle = kBehind;
+        Step([&] {
+            Bitmap& surface = dlg.Surface();
+            DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+            DeviceContext dc(&surface);
+            dlg.OnPaint(dc);
+            middle = surface.GetPixel(L().scrollBar.Center().x, L().scrollBar.Center().y);
+        });
+        Click(L().close);
+        Run(PlayerSkill(0));
+        EXPECT_EQ(middle != kBehind, bar);
+    }
+}
+
+// A skill for the whole club writes nothing in the list area.
+TEST_F(CoachingSkillUse, AClubSkillLeavesTheListAreaEmpty) {
+    MakeClub(3);
+    club.name = "HC Listless";
+    Look();
+    Click(L().close);
+    Run(ClubSkill());
+    ASSERT_FALSE(texts.empty());
+    EXPECT_FALSE(ShowsPart(texts, "HC Listless"));
+}
+
 // A click on a row chooses its player, counted from the first row shown;
 // "use skill" acts on him.
 TEST_F(CoachingSkillUse, AClickedRowIsTheTarget) {

@@ -166,6 +166,25 @@ TEST_F(JobOfferDlgTest, TheClubRowsShowTheirFigures) {
     EXPECT_TRUE(Shows(texts, "team information")) << "the selected club's card";
 }
 
+// Only the columns have headings: above the row buttons the dialog's
+// picture shows.
+TEST_F(JobOfferDlgTest, TheRowButtonsHaveNoHeading) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    screen.AddStep([&] {
+        Bitmap& surface = dlg.Surface();
+        DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+        DeviceContext dc(&surface);
+        dlg.OnPaint(dc);
+        const JobOfferLayout& l = dlg.PaintedLayout();
+        const Rect& buttons = l.headers[static_cast<size_t>(l.columns)];
+        EXPECT_EQ(surface.GetPixel(buttons.Center().x, buttons.Center().y), kBehind);
+        const Rect& last = l.headers[static_cast<size_t>(l.columns - 1)];
+        EXPECT_NE(surface.GetPixel(last.left + 2, last.top + 2), kBehind);
+        dlg.OnLButtonDown(0, l.close.Center());
+    });
+    OpenOnScreen(Clubs(2), false);
+}
+
 TEST_F(JobOfferDlgTest, TheNationalRowsShowTheOfferedSalaries) {
     std::vector<std::string> texts;
     screen.AddStep([&] {

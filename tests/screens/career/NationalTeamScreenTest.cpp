@@ -125,6 +125,22 @@ TEST_F(NationalTeamScreen, TheBoxesShowTheNationTheSquadAndItsStanding) {
     EXPECT_TRUE(Shows(repaint, "team strength"));
 }
 
+// The squad list is a light box with a dark edge. The successes' lines
+// stand on what lies behind the box, unlike the other boxes' lines.
+TEST_F(NationalTeamScreen, TheSquadListIsLightAndTheSuccessesLinesAreNotFilled) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    g_skinColours[0] = Rgb(20, 50, 100);
+    g_skinColours[6] = Rgb(90, 160, 230);
+    surface = Bitmap(1000, 700, kBehind);
+    Paint();
+    const Rect& list = g_screenListRect;
+    EXPECT_EQ(surface.GetPixel(list.Center().x, list.bottom - list.Height() / 8), Skin(6)) << "below the rows";
+    const int boxLeft = kScreen.left + kUnit + 2;
+    const int acceptanceLine = g_screenButtonRects[kResignButton].top - kUnit;
+    for (int line : {0, 2, 8})
+        EXPECT_EQ(surface.GetPixel(boxLeft, acceptanceLine + line * kUnit + kUnit / 2), kBehind) << line;
+}
+
 // The season year is the date's year, less one before July. A tournament
 // not played this season shows its final result.
 TEST_F(NationalTeamScreen, TournamentsNotPlayedThisSeasonShowTheirFinalResult) {

@@ -14,6 +14,7 @@
 #include "screens/shell/ScreenIds.h"
 #include "screens/shell/ScreenState.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "ui/SkinBitmaps.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -348,6 +349,46 @@ TEST_F(PlayerPoolScreen, TheWheelScrollsWithinItsLimits) {
     g_squadPoolPage = kPoolPage;
     Paint();
     EXPECT_FALSE(club.OnScreenMouseWheel({600, 600}, 1, kScreenContracts)) << "outside the list";
+}
+
+// The summary rows' labels stand at the list's left end, their values at
+// its right end.
+TEST_F(PlayerPoolScreen, TheSummaryRowsSpanTheList) {
+    RecordingDeviceContext dc(&surface);
+    club.DrawScreen(kScreen, kScreenContracts, dc, true);
+    const Rect& list = g_screenListRect;
+    int found = 0;
+    for (const TextRecord& t : dc.Texts()) {
+        if (t.utf8 == "probably player costs" || t.utf8 == "share of budget") {
+            EXPECT_EQ(t.rect.left, list.left) << t.utf8;
+            ++found;
+        }
+        if (t.format & TextRight && t.rect.top > list.bottom - 3 * kRow) {
+            EXPECT_EQ(t.rect.right, list.right) << t.utf8;
+        }
+    }
+    EXPECT_EQ(found, 2);
+}
+
+// The planning page's thumb is the whole thumb picture squeezed to half a
+// unit: its upper and its lower half both show.
+TEST_F(PlayerPoolScreen, ThePlanningThumbShowsTheWholePicture) {
+    constexpr Colour kUpperHalf = Rgb(255, 0, 0);
+    constexpr Colour kLowerHalf = Rgb(0, 0, 255);
+    g_bmpScrollBar = Bitmap(4 * kScrollBarCell, 6 * kScrollBarCell, kBlack);
+    {
+        DeviceContext cells(&g_bmpScrollBar);
+        cells.FillRect({120, 40, 160, 60}, kUpperHalf);
+        cells.FillRect({120, 60, 160, 80}, kLowerHalf);
+    }
+    g_squadPoolPage = kPlanningPage;
+    Paint();
+    const Rect box = PositionBox(kCentreBack);
+    std::vector<Colour> thumb;
+    for (int y = box.top; y < box.bottom; ++y)
+        thumb.push_back(surface.GetPixel(box.left + 2, y));
+    EXPECT_NE(std::find(thumb.begin(), thumb.end(), kUpperHalf), thumb.end());
+    EXPECT_NE(std::find(thumb.begin(), thumb.end(), kLowerHalf), thumb.end());
 }
 
 // A small squad has no thumb and its arrows do nothing.

@@ -149,6 +149,30 @@ TEST_F(MatchOverviewDlgTest, BothPagesShowTheirRows) {
     EXPECT_EQ(dlg.TravelPoint().y, 0);
 }
 
+// The strength page's "general" lines stand in the band from a quarter to
+// three quarters of the content's width.
+TEST_F(MatchOverviewDlgTest, TheGeneralLinesStandInTheMiddleHalf) {
+    std::vector<TextRecord> texts;
+    screen.AddStep([&] {
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        texts = dc.Texts();
+    });
+    Press([this] { return dlg.PaintedLayout().ok; });
+    EXPECT_TRUE(OpenOnScreen());
+    const Rect& content = dlg.PaintedLayout().content;
+    const int quarter = content.Width() / 4;
+    int found = 0;
+    for (const TextRecord& t : texts) {
+        if (t.utf8 != "general" && t.utf8.rfind("referee ", 0) != 0 && t.utf8.rfind("spectators ", 0) != 0)
+            continue;
+        EXPECT_GE(t.rect.left, content.left + quarter) << t.utf8;
+        EXPECT_LE(t.rect.right, content.right - quarter) << t.utf8;
+        ++found;
+    }
+    EXPECT_EQ(found, 3);
+}
+
 // On the club page two clubs of one nation lie on its map; the page button
 // starts the line from the away club's town, one step a tick, until it
 // reaches the home club's; back on the strength page it stops. The line is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tests/finance/LeagueOfSix.h"
 #include "tests/screens/money/FinanceDetailFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "ui/PaintSettings.h"
 #include "world/Finance.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -197,6 +199,50 @@ TEST_F(FinanceDepartmentPagesTest, ARefusedGoalkeeperCoachStaysRefused) {
     EXPECT_TRUE(Shows(RecordedTexts(dc), "search for goalkeeper coach"));
 }
 
+// The candidates' texts stand at half their row's height, a column smaller
+// only where one of its texts would be cut. Below the last candidate the
+// dialog's picture shows.
+TEST_F(FinanceDepartmentPagesTest, TheStaffSearchPaintsOnlyTheCandidatesRows) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    nation.coachPool[1].code = 0x47;
+    CStaffSearchDlg search;
+    windowless.Script(ModalAnswer::Cancel());
+    EXPECT_EQ(search.BuildCandidateList(nation, league, false), -1);
+    search.OnInitDialog();
+    Bitmap& surface = search.Surface();
+    DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+    RecordingDeviceContext dc(&surface);
+    search.OnPaint(dc);
+    const auto first = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                    [](const TextRecord& t) { return t.utf8 == "Coach Number0"; });
+    ASSERT_NE(first, dc.Texts().end());
+    const Rect row0 = first->rect;
+    const int h = row0.Height();
+    // Each column's texts, by where the column stands.
+    std::map<std::pair<int, int>, std::vector<TextRecord>> columns;
+    for (auto t = first; t != dc.Texts().end(); ++t)
+        columns[{t->rect.left, t->rect.right}].push_back(*t);
+    int atHalfTheRow = 0;
+    for (const auto& [where, texts] : columns) {
+        DeviceContext measure(&surface);
+        measure.SelectFont(Font::Point(texts[0].font.face, kTenthsPerPixelOfHeight * h));
+        const bool fits = std::all_of(texts.begin(), texts.end(), [&](const TextRecord& t) {
+            return measure.MeasureText(Utf8ToCp1252(t.utf8)).x <= t.rect.Width();
+        });
+        for (const TextRecord& t : texts) {
+            EXPECT_EQ(t.font.tenthsOfPoint == kTenthsPerPixelOfHeight * h, fits) << t.utf8;
+            EXPECT_LE(TextInk(dc, t).Width(), t.rect.Width()) << t.utf8;
+        }
+        atHalfTheRow += fits;
+    }
+    EXPECT_GT(atHalfTheRow, 0);
+    const auto rowPixel = [&](int k) { return surface.GetPixel(row0.left, row0.top + k * h + h / 2); };
+    for (int k : {0, 1, 2})
+        EXPECT_NE(rowPixel(k), kBehind) << k;
+    for (int k : {3, CStaffSearchDlg::kRows - 1})
+        EXPECT_EQ(rowPixel(k), kBehind) << k;
+}
+
 // Before his mood and length a goalkeeper coach asks half the staff
 // salary, a coach four fifths; the drawn demands stay within the steps.
 TEST(StaffDemands, AKeeperCoachAsksHalfACoachFourFifths) {
@@ -296,6 +342,38 @@ TEST_F(FinanceDepartmentPagesTest, TheDivisionListsScroll) {
                     EXPECT_EQ(dlg.ListOffset(), m.offset);
                     EXPECT_FALSE(dlg.IsInvalid());
                 }
+            }});
+    }
+}
+
+// A division list starts a unit below its button. Its heading stands on a
+// bar and each player on his row; below the last row the page shows through.
+TEST_F(FinanceDepartmentPagesTest, TheDivisionListsPaintOnlyTheHeadingAndThePlayersRows) {
+    AddPlayers(Club().youth, 2, 10000);
+    AddPlayers(Club().amateurs, 2, 0);
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    const struct {
+        int page;
+        int rows;
+    } cases[] = {{Dlg::kYouthPage, Dlg::kYouthListPlayerRows + 1}, {Dlg::kAmateurPage, Dlg::kAmateurListPlayerRows + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Run(c.page, {[&] {
+                const Rect list = dlg.ClickRects()[Dlg::kDivisionListRect];
+                const int unit = dlg.ClickRects()[Dlg::kDivisionUpRect].Height() / 2;
+                EXPECT_EQ(list.top, dlg.ClickRects()[Dlg::kDivisionButtonRect].bottom + unit);
+                DeviceContext dc(&dlg.Surface());
+                dc.FillRect(list, kBehind);
+                if (c.page == Dlg::kYouthPage)
+                    dlg.DrawYouthList(list, dc);
+                else
+                    dlg.DrawAmateurList(list, dc);
+                const int h = list.Height() / c.rows;
+                const auto row = [&](int i) { return dlg.Surface().GetPixel(list.left + 1, list.top + i * h + h / 2); };
+                for (int i : {0, 1, 2})
+                    EXPECT_NE(row(i), kBehind) << i;
+                EXPECT_EQ(row(3), kBehind);
+                EXPECT_EQ(row(c.rows - 1), kBehind);
             }});
     }
 }

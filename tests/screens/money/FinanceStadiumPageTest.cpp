@@ -174,6 +174,25 @@ TEST_F(FinanceStadiumPageTest, TheCopyShowsTheLinesUnderWork) {
                             }});
 }
 
+// The planner column's plain rows and the choices' marker rows stand on
+// the page, without bars of their own.
+TEST_F(FinanceStadiumPageTest, ThePlainRowsHaveNoBars) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    Run(Dlg::kStadiumPage, {[&] {
+            Bitmap& surface = dlg.Surface();
+            DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+            RecordingDeviceContext dc(&surface);
+            dlg.OnPaint(dc);
+            for (const TextRecord& t : dc.Texts()) {
+                if (t.utf8 == "bench places" || t.utf8 == "increase number of places" || t.utf8 == "0 week(s)") {
+                    EXPECT_EQ(surface.GetPixel(t.rect.left - 1, t.rect.top + 1), kBehind) << t.utf8;
+                }
+            }
+            const Rect& marker = dlg.ClickRects()[Dlg::kMorePlacesRect];
+            EXPECT_EQ(surface.GetPixel(marker.left + 1, marker.top + 1), kBehind);
+        }});
+}
+
 // "start project" books the estimate as stadium costs and makes the copy
 // the club's arena; refused, it drops the whole plan and books nothing.
 TEST_F(FinanceStadiumPageTest, StartingAProjectChecksSeatsAndMoney) {

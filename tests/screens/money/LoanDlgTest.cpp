@@ -308,6 +308,28 @@ TEST_F(LoanDlgTest, EachListsThumbIsTheScrollBarsThumbPicture) {
     }
 }
 
+// Only the rows of entries are painted; below them the dialog's picture
+// shows.
+TEST_F(LoanDlgTest, RowsWithoutAnEntryAreNotPainted) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    Account().AppendTransaction({true, 75, 12, 10000});
+    Step([&] {
+        Bitmap& surface = dlg.Surface();
+        DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+        DeviceContext dc(&surface);
+        dlg.OnPaint(dc);
+        const auto row = [&](int r) {
+            const Rect line = dlg.PaintedLayout().ListRow(r);
+            return surface.GetPixel(line.left + 1, line.Center().y);
+        };
+        EXPECT_NE(row(1), kBehind);
+        for (int r = 2; r < LoanLayout::kListRows; ++r)
+            EXPECT_EQ(row(r), kBehind) << r;
+        Close();
+    });
+    Open(CLoanDlg::kLoan);
+}
+
 // Without a window the dialog takes a typed amount or ends a chosen entry.
 TEST_F(LoanDlgTest, AWindowlessAnswerTakesOrEnds) {
     HeadlessModalRunner runner;

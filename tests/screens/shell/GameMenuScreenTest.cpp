@@ -10,6 +10,7 @@
 #include "screens/shell/GameMenuScreen.h"
 #include "screens/shell/ScreenIds.h"
 #include "screens/shell/ScreenState.h"
+#include "ui/PaintSettings.h"
 #include "world/GameDate.h"
 #include "world/HighscoreList.h"
 #include "world/Manager.h"
@@ -201,6 +202,35 @@ TEST_F(GameMenu, TheEvaluationShowsEachAreasResultWeightingAndShare) {
     EXPECT_EQ(row("actual successes", 4), (std::vector<std::string>{"actual successes", "39 %", "100.0 %", "39.0 %"}));
     EXPECT_EQ(row("property", 2), (std::vector<std::string>{"property", "0 %"}));
     EXPECT_EQ(row("total", 3), (std::vector<std::string>{"total", "39 %", g_managerLevelNames[7]}));
+}
+
+// Both tables are light boxes with a dark edge: a cell left empty shows
+// the box's fill.
+TEST_F(GameMenu, TheHighscoreTablesAreLightBoxes) {
+    g_skinColours[0] = Rgb(20, 50, 100);
+    g_skinColours[6] = Rgb(90, 160, 230);
+    for (int i = 0; i < kHighscoreEntries; ++i)
+        g_highscores.names[static_cast<size_t>(i)] = "unused";
+    g_gameMenuPage = kHighscorePage;
+    RecordingDeviceContext dc(&surface);
+    club.DrawScreen(kScreen, kScreenGameMenu, dc, true);
+    const auto cell = [&](const char* column, const char* row) {
+        const auto at = [&](const char* text) {
+            return std::find_if(dc.Texts().rbegin(), dc.Texts().rend(),
+                                [&](const TextRecord& t) { return t.utf8 == text; });
+        };
+        const auto c = at(column), r = at(row);
+        return c == dc.Texts().rend() || r == dc.Texts().rend() ? Point{0, 0}
+                                                                 : Point{c->rect.Center().x, r->rect.Center().y};
+    };
+    struct Case {
+        const char* column;
+        const char* row;  // a row that leaves the column empty
+    };
+    for (const Case& c : {Case{"weighting", "property"}, Case{"season", "unused"}}) {
+        const Point p = cell(c.column, c.row);
+        EXPECT_EQ(surface.GetPixel(p.x, p.y), Skin(6)) << c.column;
+    }
 }
 
 TEST(GameMenuTotals, ASmallLossKeepsItsMinus) {

@@ -117,10 +117,27 @@ TEST_F(Responsibilities, PaintsTheTabsHeadsAndTwelveRowsOfTheList) {
         const std::vector<std::string> texts = PaintedTexts(dlg);
         for (const char* text : {"responsibilities", "team captain", "7m - takers", "7m - goalkeeper", "rank",
                                  "name", "position", "strength", "ski.", "age", "1.", "12.", "First Player11",
-                                 "GK", "CB/LB", "7"})
+                                 "GK", "CBLB", "7"})
             EXPECT_TRUE(Shows(texts, text)) << text;
         EXPECT_FALSE(Shows(texts, "13."));
+        EXPECT_FALSE(Shows(texts, "CB/LB"));
         EXPECT_FALSE(Shows(texts, "free shot"));
+    });
+    dlg.RunForTeam(club);
+}
+
+// The rows stand on the dialog's picture: only the selected one is filled.
+TEST_F(Responsibilities, TheListHasNoBoxBehindItsRows) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    Check([&] {
+        Bitmap& surface = dlg.Surface();
+        DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+        DeviceContext dc(&surface);
+        dlg.OnPaint(dc);
+        const ResponsibilitiesLayout& l = dlg.PaintedLayout();
+        const Rect last = l.Row(CResponsibilitiesDlg::kRows - 1);
+        EXPECT_EQ(surface.GetPixel(last.right - 1, last.Center().y), kBehind);
+        EXPECT_EQ(surface.GetPixel(l.list.left - 1, l.list.Center().y), kBehind) << "left of the rows";
     });
     dlg.RunForTeam(club);
 }

@@ -94,6 +94,30 @@ TEST_F(YearPlan, TheRowsShowWeeksPlansAndRecords) {
     EXPECT_FALSE(Shows(texts, "27"));
 }
 
+// The header's titles are centred in their columns, the rows' texts stand
+// at their columns' left.
+TEST_F(YearPlan, TheRowTextsStandLeftUnderCentredTitles) {
+    club.trainingPlan[0] = kPlanDefence;
+    g_manager.weeklyFreshness[1] = 71;
+    g_manager.weeklyFitness[1] = 64;
+    RecordingDeviceContext dc(&surface);
+    club.DrawScreen(kScreen, kScreenYearPlanning, dc, true);
+    struct Case {
+        const char* text;
+        bool centred;
+    };
+    for (const Case& c : {Case{"weno.", true}, Case{"training", true}, Case{"fr/fi", true}, Case{"1", false},
+                          Case{"defence", false}, Case{"---", false}, Case{"71/64", false}, Case{"-/-", false}}) {
+        const auto t = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                    [&](const TextRecord& r) {
+                                        return r.utf8 == c.text && r.rect.left >= g_screenListRect.left;
+                                    });
+        ASSERT_NE(t, dc.Texts().end()) << c.text;
+        EXPECT_EQ((t->format & TextCenter) != 0, c.centred) << c.text;
+        EXPECT_EQ(t->format & TextRight, 0u) << c.text;
+    }
+}
+
 // Rows of weeks trained already stand in another colour than the weeks to
 // come, their shading lowering red and green alone; the selected week's row
 // is inverted on its own page alone. The colours are read beside the texts.

@@ -12,6 +12,7 @@
 #include "tests/finance/LeagueOfSix.h"
 #include "tests/screens/money/FinanceDialogFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "ui/PaintSettings.h"
 #include "world/Finance.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -105,6 +106,31 @@ TEST_F(YouthAmateurDlgTest, TheDivisionsHoldTheirSeasonAges) {
                                   "Young Fifteen", "1000 \x80"})
                 EXPECT_TRUE(Shows(texts, t)) << t;
         }});
+}
+
+// Each column heading stands at half its cushion's height, smaller only
+// where its title would be cut; in both modes.
+TEST_F(YouthAmateurDlgTest, TheHeadingsShrinkOnlyWhereTheyWouldBeCut) {
+    Add(Club().youth, "Seventeen", Born(2002, 3), 1000);
+    for (bool youth : {true, false}) {
+        SCOPED_TRACE(youth);
+        Run(youth, {[&] {
+                RecordingDeviceContext dc(&dlg.Surface());
+                dlg.OnPaint(dc);
+                int whole = 0;
+                for (const TextRecord& t : dc.Texts()) {
+                    if (t.utf8 != "name" && t.utf8 != "age" && t.utf8 != "pos" && t.utf8 != "strength")
+                        continue;
+                    DeviceContext measure(&dlg.Surface());
+                    const int full = kTenthsPerPixelOfHeight * t.rect.Height();
+                    measure.SelectFont(Font::Point(t.font.face, full));
+                    const bool fits = measure.MeasureText(t.utf8).x <= t.rect.Width() - 8;
+                    EXPECT_EQ(t.font.tenthsOfPoint == full, fits) << t.utf8;
+                    whole += fits;
+                }
+                EXPECT_GT(whole, 0);
+            }});
+    }
 }
 
 // A click on a youth player: keeping him, refusing him for his age or the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "screens/statistics/NationInfoDlg.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "ui/PlayerViews.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Continent.h"
 #include "world/Cup.h"
 #include "world/GameDate.h"
@@ -300,6 +303,53 @@ TEST_F(NationInfoDlgTest, TheCupsWinnerStandsAboveTheHeadingAndTheParticipantsUn
             for (size_t j = 0; j < i; ++j)
                 EXPECT_TRUE(inks[i].Intersect(inks[j]).IsEmpty()) << texts[i].utf8 << " over " << texts[j].utf8;
     }
+}
+
+// The participants' top row shows the winner's flag at its right end, and
+// no flag while nobody has won the cup.
+TEST_F(NationInfoDlgTest, TheParticipantsShowAFlagOnlyForAWinner) {
+    constexpr Colour kFlag = Rgb(200, 30, 30);
+    g_bmpFlags = Bitmap(kFlagsPerRow * kFlagCellWidth, 20 * kFlagCellHeight, kFlag);
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "a cup with a winner" : "a cup nobody won yet");
+        CCup& cup = *Continent().clubCups[0];
+        cup.ranking.clear();
+        if (won)
+            cup.ranking = {world.League(0, 1).clubs[0].get()};
+        Colour flagCell = kBlack;
+        RunWith([&] {
+            DeviceContext dc(&dlg.Surface());
+            dlg.OnPaint(dc);
+            const NationInfoLayout& l = dlg.PaintedLayout();
+            const Rect top = l.participants.Row(0, l.h);
+            flagCell = dlg.Surface().GetPixel(top.right - l.h / 2, top.Center().y);
+        });
+        EXPECT_EQ(flagCell == kFlag, won);
+    }
+}
+
+// The bars under the two headings cast a shadow beyond their right ends.
+TEST_F(NationInfoDlgTest, TheHeadingBarsCastAShadow) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    RunWith([&] {
+        Bitmap& surface = dlg.Surface();
+        DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+        RecordingDeviceContext dc(&surface);
+        dlg.OnPaint(dc);
+        const NationInfoLayout& l = dlg.PaintedLayout();
+        const int bar = l.h / 4;
+        const struct {
+            const char* heading;
+            int inset;
+        } cases[] = {{"national competitions", 4}, {"international competitions", 2}};
+        for (const auto& c : cases) {
+            const auto t = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                        [&](const TextRecord& r) { return r.utf8 == c.heading; });
+            ASSERT_NE(t, dc.Texts().end()) << c.heading;
+            const int right = l.area.right - c.inset * l.h;
+            EXPECT_NE(surface.GetPixel(right + bar / 2, t->rect.bottom + bar * 3 / 4), kBehind) << c.heading;
+        }
+    });
 }
 
 // At any size the lists lie side by side under the headings, with the

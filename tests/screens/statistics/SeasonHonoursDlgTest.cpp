@@ -13,6 +13,7 @@
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "ui/PaintSettings.h"
+#include "ui/PlayerViews.h"
 #include "world/DummyPlayer.h"
 #include "world/GameDate.h"
 #include "world/NoClubTeam.h"
@@ -106,6 +107,31 @@ TEST_F(SeasonHonoursDlgTest, OnlyTheCardsNameMarksTheUsersClub) {
     const Colour text = Skin(kTextColour);
     ASSERT_NE(highlight, text);
     EXPECT_EQ(colours, (std::vector<Colour>{highlight, text, text}));
+}
+
+// The cards show the players in their offence place: one set to play
+// away from his position shows the strength he has there.
+TEST_F(SeasonHonoursDlgTest, TheCardsShowTheOffenceStrength) {
+    CPlayer& player = *honours.nationalPlayer;
+    player.styleTraits = static_cast<uint16_t>(player.styleTraits & ~CPlayer::kStrengthHidden);
+    const int away = player.GetPosition() == kGoalkeeper ? kGoalkeeper + 1 : kGoalkeeper;
+    player.handAndSlot = static_cast<uint8_t>((player.handAndSlot & 0x1F) | away << CPlayer::kSlotShift);
+    player.UpdatePlayingStrength(false);
+    const std::string defence = ShownStrength(player);
+    player.UpdatePlayingStrength(true);
+    const std::string offence = ShownStrength(player);
+    ASSERT_NE(offence, defence);
+    std::vector<std::string> card;
+    RunWith([&] {
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        const Rect& place = dlg.PaintedLayout().cards[0];
+        for (const TextRecord& t : dc.Texts())
+            if (place.Contains(t.rect.Center()))
+                card.push_back(Utf8ToCp1252(t.utf8));
+    });
+    EXPECT_TRUE(Shows(card, offence));
+    EXPECT_FALSE(Shows(card, defence));
 }
 
 // An honour nobody won shows the placeholder; the goals are his own, 0.

@@ -365,20 +365,20 @@ TEST_F(StatisticsPages, TheStepButtonStepsTheSortColumnOfTheRankedTables) {
         int page;
         int list0;
         int list2;
-        std::vector<int> sorts;  // after back, on, on, on, back
+        std::vector<int> sorts;  // after back, on, on, on, on, back
     };
     const Case cases[] = {
-        {kStatisticsLeaguesPage, 0, 3, {0, 1, 2, 2, 1}},   // fairness: three columns
-        {kStatisticsLeaguesPage, 0, 0, {0, 0, 0, 0, 0}},   // team overview: one
-        {kStatisticsFinancePage, 6, 0, {0, 1, 2, 3, 2}},   // cost structure: four shares
-        {kStatisticsTeamsPage, 0, 3, {0, 1, 2, 3, 2}},     // player's values
+        {kStatisticsLeaguesPage, 0, 3, {0, 1, 2, 2, 2, 1}},   // fairness: three columns
+        {kStatisticsLeaguesPage, 0, 0, {0, 0, 0, 0, 0, 0}},   // team overview: one
+        {kStatisticsFinancePage, 6, 0, {0, 1, 2, 3, 3, 2}},   // cost structure: four shares
+        {kStatisticsTeamsPage, 0, 3, {0, 1, 2, 3, 3, 2}},     // player's values
     };
     for (const Case& c : cases) {
         Show(c.page, c.list0, 0, c.list2);
         g_statisticsStep = 0;
         PaintedTexts();
         std::vector<int> sorts;
-        for (Point p : {kStepBack, kStepOn, kStepOn, kStepOn, kStepBack}) {
+        for (Point p : {kStepBack, kStepOn, kStepOn, kStepOn, kStepOn, kStepBack}) {
             EXPECT_TRUE(Click(p));
             PaintedTexts(false);
             sorts.push_back(g_statisticsStep);

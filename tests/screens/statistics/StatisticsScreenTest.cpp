@@ -10,7 +10,9 @@
 #include "screens/shell/ScreenState.h"
 #include "screens/statistics/StatisticsBookmarks.h"
 #include "screens/statistics/StatisticsScreen.h"
+#include "screens/statistics/StatisticsPages.h"
 #include "screens/statistics/StatisticsSelection.h"
+#include "tests/screens/money/MarkedScrollBar.h"
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
@@ -174,6 +176,25 @@ TEST_F(StatisticsScreen, OtherPagesShowEmptyListsAndNoTable) {
     EXPECT_EQ(g_statisticsTeam, nullptr);
     for (const StatisticsSelection& s : g_statisticsSelections)
         EXPECT_EQ(s.count, 0);
+}
+
+// Every list box has its arrows, also those after an empty list and in
+// a list that is empty itself.
+TEST_F(StatisticsScreen, EveryListBoxHasItsArrows) {
+    const MarkedScrollBar marked;
+    for (int page : {int{kStatisticsTablesPage}, kStatisticsTeamsPage}) {
+        SCOPED_TRACE(page);
+        g_statisticsPage = page;
+        Bitmap surface(900, 600, kBlack);
+        RecordingDeviceContext dc(&surface);
+        User().DrawScreen(kScreen, kScreenStatistics, dc, true);
+        for (int list = 0; list < kStatisticsSelectionLists; ++list) {
+            const Rect& strip = g_screenButtonRects[static_cast<size_t>(kFirstSelectionStrip + list)];
+            const int w = strip.Width();
+            EXPECT_EQ(surface.GetPixel(strip.Center().x, strip.top + w / 2), MarkedScrollBar::kOtherCells) << list;
+            EXPECT_EQ(surface.GetPixel(strip.Center().x, strip.bottom - w / 2), MarkedScrollBar::kOtherCells) << list;
+        }
+    }
 }
 
 TEST_F(StatisticsScreen, ClicksMoveTheListsAndTheTableAndRankByAHeader) {
