@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/DrawingTools.h"
 #include "platform/Geometry.h"
+#include "platform/TextCuts.h"
 
 // How a copied pixel meets the one it lands on. A black-on-white mask ORed
 // in, then the picture (black where the mask is white) ANDed in, leaves the
@@ -116,6 +117,11 @@ public:
     Point MeasureWrappedText(const std::string& cp1252, int width) const;
     int LineHeight() const;
 
+    // A control is about to be painted over r: each text drawn through this
+    // device context while a TextCutWatch listened whose letters still show
+    // there is told to the watch as covered, once.
+    void PaintingControlOver(const Rect& r);
+
 protected:
     virtual int DrawTextUtf8(const std::string& utf8, const Rect& rect, unsigned format);
 
@@ -144,4 +150,6 @@ private:
     State state_;
     std::vector<State> saved_;
     int dotPhase_ = 0;
+    // The texts drawn while a watch listened, for PaintingControlOver.
+    std::vector<InkedText> inkedTexts_;
 };

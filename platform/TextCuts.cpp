@@ -32,6 +32,12 @@ std::vector<CutText> TextCutWatch::TakeDrawn() { return std::exchange(drawn_, {}
 
 TextCutWatch* TextCutWatch::Current() { return t_currentWatch; }
 
+bool ShowsWithin(const InkedText& text, const Bitmap& bitmap, const Rect& r) {
+    return std::any_of(text.ink.begin(), text.ink.end(), [&](const InkPixel& p) {
+        return r.Contains(p.at) && bitmap.GetPixel(p.at.x, p.at.y) == p.colour;
+    });
+}
+
 std::vector<OverlappingTexts> FindOverlappingTexts(const std::vector<CutText>& drawn) {
     std::vector<OverlappingTexts> overlaps;
     for (size_t i = 0; i < drawn.size(); ++i)
@@ -44,6 +50,11 @@ std::vector<OverlappingTexts> FindOverlappingTexts(const std::vector<CutText>& d
 std::string DescribeCutText(const CutText& cut) {
     const std::string text = OneLine(cut.utf8);
     const Rect& r = cut.rect;
+    if (!cut.cover.IsEmpty()) {
+        const Rect& c = cut.cover;
+        return Format("\"%s\" in %dx%d at (%d,%d), covered by a control of %dx%d at (%d,%d)", text.c_str(), r.Width(),
+                      r.Height(), r.left, r.top, c.Width(), c.Height(), c.left, c.top);
+    }
     const int wider = std::max(0, r.left - cut.reach.left) + std::max(0, cut.reach.right - r.right);
     const int higher = std::max(0, r.top - cut.reach.top) + std::max(0, cut.reach.bottom - r.bottom);
     return Format("\"%s\" in %dx%d at (%d,%d), %d px too wide, %d px too high", text.c_str(), r.Width(),

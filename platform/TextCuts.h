@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
 #include "platform/Geometry.h"
 
 // A text drawn into a rectangle too small for it: a letter reaches past the
@@ -14,11 +15,31 @@
 // context's clip rectangle does not count: a list that scrolls its rows
 // under its edge cuts them on purpose; nor does a text drawn with
 // TextCutOnPurpose, data that its field of fixed width cuts.
+//
+// A text is as unreadable when a control (a button, a box, a field) is
+// painted over letters of it that show: that is told as a cut too, with
+// the control's rectangle.
 struct CutText {
     std::string utf8;  // the text, in UTF-8
     Rect rect;  // the room it had: its rectangle, or with TextNoClip the bitmap
     Rect reach;  // how far its letters reach, before any clipping
+    Rect cover;  // the control painted over its letters; empty for none
 };
+
+// A pixel a letter inked, as the letter left it.
+struct InkPixel {
+    Point at;
+    Colour colour = kBlack;
+};
+// A text as a device context drew it, with the pixels its letters cover at
+// least half, so that a control painted later can tell whether they still
+// show.
+struct InkedText {
+    CutText text;
+    std::vector<InkPixel> ink;
+};
+// Whether letters of the text still show on the bitmap within r.
+bool ShowsWithin(const InkedText& text, const Bitmap& bitmap, const Rect& r);
 
 // While a watch lives, every device context of its thread tells it each
 // text it cuts, so that a tool or a test can find the texts a layout has no
@@ -63,7 +84,8 @@ struct OverlappingTexts {
 std::vector<OverlappingTexts> FindOverlappingTexts(const std::vector<CutText>& drawn);
 
 // One line naming the cut text (its line breaks written "\\n"), its
-// rectangle and how far the glyphs reach beyond it, for a report.
+// rectangle and how far the glyphs reach beyond it, or the control over
+// it, for a report.
 std::string DescribeCutText(const CutText& cut);
 // One line naming both texts and where their letters meet.
 std::string DescribeOverlappingTexts(const OverlappingTexts& overlap);

@@ -2,6 +2,7 @@
 // blended in the text colour.
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "platform/DeviceContext.h"
 #include "platform/FontEngine.h"
@@ -40,6 +41,22 @@ void BlendGlyph(Bitmap& target, const Glyph& g, int x, int y, const Rect& clip, 
             else
                 dst[col] = Rgb(Mix(a, RedOf(d), cr), Mix(a, GreenOf(d), cg), Mix(a, BlueOf(d), cb));
         }
+    }
+}
+
+// The pixels of the glyph drawn at (x, y) within the clip that it covers
+// at least half, as it left them.
+void AddInk(const Bitmap& target, const Glyph& g, int x, int y, const Rect& clip, std::vector<InkPixel>& ink) {
+    constexpr int kHalfCoverage = 128;
+    for (const GlyphRun& run : g.runs) {
+        const int row = y + run.row;
+        if (row < clip.top || row >= clip.bottom)
+            continue;
+        const uint8_t* cov = g.coverage.data() + static_cast<size_t>(run.row) * g.width;
+        const int right = std::min(x + run.right, clip.right);
+        for (int col = std::max(x + run.left, clip.left); col < right; ++col)
+            if (cov[col - x] >= kHalfCoverage)
+                ink.push_back({{col, row}, target.GetPixel(col, row)});
     }
 }
 
@@ -186,6 +203,7 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
     const Rect clip = (format & TextNoClip) ? ClipBounds() : rect.Intersect(ClipBounds());
     TextCutWatch* watch = TextCutWatch::Current();
     TextReach reach;
+    std::vector<InkPixel> ink;
     for (const std::u32string& line : lines) {
         const int width = LineWidth(*face, line);
         int x = rect.left;
@@ -201,8 +219,10 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
         for (char32_t c : line) {
             const Glyph& g = face->GetGlyph(c);
             BlendGlyph(*target_, g, x + g.left, y + face->Ascent() - g.top, clip, state_.textColour);
-            if (watch)
+            if (watch) {
                 reach.AddGlyph(g, x, y + face->Ascent() - g.top);
+                AddInk(*target_, g, x + g.left, y + face->Ascent() - g.top, clip, ink);
+            }
             x += g.advance;
         }
         y += lineHeight;
@@ -212,6 +232,23 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
         watch->Drawn({utf8, room, reach.box});
         if (!(format & TextCutOnPurpose) && !reach.Within(room))
             watch->Report({utf8, room, reach.box});
+        if (!ink.empty())
+            inkedTexts_.push_back({{utf8, room, reach.box}, std::move(ink)});
     }
     return lineHeight * static_cast<int>(lines.size());
+}
+
+void DeviceContext::PaintingControlOver(const Rect& r) {
+    TextCutWatch* watch = TextCutWatch::Current();
+    if (!watch || !target_)
+        return;
+    const Rect area = r.Intersect(ClipBounds());
+    std::erase_if(inkedTexts_, [&](const InkedText& text) {
+        if (text.text.reach.Intersect(area).IsEmpty() || !ShowsWithin(text, *target_, area))
+            return false;
+        CutText covered = text.text;
+        covered.cover = area;
+        watch->Report(std::move(covered));
+        return true;
+    });
 }

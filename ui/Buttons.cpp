@@ -31,6 +31,7 @@ void DrawRaisedEdge(DeviceContext& dc, const Rect& r, Colour bottomRight, Colour
 }  // namespace
 
 void DrawPushButton(const Rect& r, const std::string& text, Colour edge, DeviceContext& dc, bool pressed) {
+    dc.PaintingControlOver(r);
     KeepTools keep(dc);
     Rect face = r;
     face.Inflate(-1, -1);
@@ -45,6 +46,7 @@ void DrawCushionButton(const Rect& r, const std::string& text, Colour c, DeviceC
     // The shading steps divide by half the height.
     if (height / 2 <= 0)
         return;
+    dc.PaintingControlOver(r);
     KeepTools keep(dc);
     int L = SmallestChannel(c);
     if (limit > 0)
@@ -58,6 +60,7 @@ void DrawCushionButton(const Rect& r, const std::string& text, Colour c, DeviceC
 
 void DrawBevelButton(const Rect& r, const std::string& text, Colour c, DeviceContext& dc, int limit) {
     constexpr int kNoLimit = 255;
+    dc.PaintingControlOver(r);
     KeepTools keep(dc);
     const Rect box{r.left + 1, r.top, r.right - 1, r.bottom - 1};
     DrawRaisedEdge(dc, box, kBlack, c, box.bottom - 1);
@@ -68,6 +71,7 @@ void DrawBevelButton(const Rect& r, const std::string& text, Colour c, DeviceCon
 }
 
 void DrawTexturedBox(const Rect& r, Colour edge, DeviceContext& dc) {
+    dc.PaintingControlOver(r);
     KeepTools keep(dc);
     if (g_pCardBitmap && !g_pCardBitmap->IsEmpty())
         dc.StretchBlt(r, *g_pCardBitmap, Rect{0, 0, g_pCardBitmap->Width(), g_pCardBitmap->Height()},

@@ -6,7 +6,9 @@
 
 // Buttons and boxes of the painted screens and dialogs. Their text is drawn
 // centred on one line in g_fontFaceName at a size taken from their height;
-// text colour and background mode are the caller's.
+// text colour and background mode are the caller's. Each is a control: a
+// text whose letters it paints over counts as covered
+// (DeviceContext::PaintingControlOver).
 
 // A flat button with a raised 2-pixel edge (black bottom and right, the edge
 // colour top and left); pressed, it shows only its text.

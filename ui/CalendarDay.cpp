@@ -2,6 +2,7 @@
 
 #include "engine/ScreenWords.h"
 #include "platform/Text.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -76,7 +77,8 @@ void DrawCalendarDayWords(DeviceContext& dc, const Rect& r, const Date& date, co
     DrawLine(dc, g_weekdayShortNames[date.DayOfWeek() - 1], line, 2 * unit * 6, kLine);
     if (entry) {
         line = {line.left, line.bottom + unit, line.right, inside.bottom};
-        DrawLine(dc, entry->label, line, unit * 5, TextCenter | TextWordBreak);
+        dc.SelectFont(Font::Point(g_fontFaceName, unit * 5));
+        DrawFittingText(dc, entry->label, line, TextCenter | TextWordBreak);
     }
 }
 

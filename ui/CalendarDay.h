@@ -14,6 +14,6 @@ struct CalendarDayEntry {
 
 // One day of the calendar screens: a grey header band, a shaded body in the
 // day's colour (skin colour 73 without an entry), and the month and year,
-// the day, the weekday and the label. A rectangle too small for its bands
-// draws nothing.
+// the day, the weekday and the label, written smaller where its lines would
+// not fit. A rectangle too small for its bands draws nothing.
 void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry);

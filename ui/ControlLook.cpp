@@ -28,11 +28,13 @@ void SelectControlText(DeviceContext& dc, bool enabled) {
 }
 
 void PaintControlWell(DeviceContext& dc, const Rect& r) {
+    dc.PaintingControlOver(r);
     dc.FillRect(r, kControlFill);
     dc.FrameRect(r, Brush::Solid(kBlack));
 }
 
 void PaintRaisedFace(DeviceContext& dc, const Rect& r, bool pressed) {
+    dc.PaintingControlOver(r);
     KeepTools keep(dc);
     dc.FillRect(r, kControlFill);
     const Colour topLeft = pressed ? kShadowEdge : kLightEdge;

@@ -29,6 +29,8 @@ int ControlLineHeight();
 // Selects the control font, the text colour (grey when disabled) and a
 // transparent text background.
 void SelectControlText(DeviceContext& dc, bool enabled);
+// The well and the face below cover the letters of a text beneath them
+// (DeviceContext::PaintingControlOver).
 // The fill with a one-pixel black frame: the well of an edit, a list, a box.
 void PaintControlWell(DeviceContext& dc, const Rect& r);
 // A raised face (light top and left, shadow bottom and right) on the fill;

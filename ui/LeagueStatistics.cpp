@@ -129,10 +129,14 @@ void Heading(DeviceContext& dc, const Rect& row, Span span, const char* text, Co
     DrawCushionButton(RankingCell(row, span.from, span.to), text, colour, dc, kShadeLimit);
 }
 
+// The players' pages head their own columns of the player and his team;
+// the best players' page its position too.
 void DrawLeagueStatisticsHeadings(DeviceContext& dc, const Rect& row, int page, int sortColumn) {
     const Colour plain = Skin(kRankingHeadingColour);
-    Heading(dc, row, kPosCell, "pos.", plain);
-    Heading(dc, row, kTeamCell, "team", plain);
+    if (page != kBestLeaguePlayer)
+        Heading(dc, row, kPosCell, "pos.", plain);
+    if (!IsPlayerPage(page))
+        Heading(dc, row, kTeamCell, "team", plain);
     if (const std::array<Span, 3>* columns = SortableColumns(page)) {
         static constexpr std::array<std::array<const char*, 3>, 3> kTexts = {
             {{"red", "Susp.", "exc"}, {"strength", "age", "talent"}, {"total goals", "homeG", "awayG"}}};

@@ -31,6 +31,7 @@ void FillRaisedRect(const Rect& r, Colour c, bool sunken, int limit, DeviceConte
     const int third = r.Height() / 3;
     if (third <= 0)
         return;
+    dc.PaintingControlOver(r);
     const int step = (std::min(SmallestChannel(c), limit) << 8) / third;
     Colour last = c;
     Rect ring = r;

@@ -28,7 +28,9 @@ void DrawShadowedGradientRect(const Rect& r, Colour c, int grey, bool darkTop, b
                               DeviceContext& dc);
 // Rings darkest outside, then a solid fill.
 void FillSoftEdgedRect(DeviceContext& dc, const Rect& r, Colour c, int rings);
-// Rings over a third of the height, then a fill in the last ring's colour.
+// Rings over a third of the height, then a fill in the last ring's colour:
+// a box or button, which covers the letters of a text beneath it
+// (DeviceContext::PaintingControlOver).
 void FillRaisedRect(const Rect& r, Colour c, bool sunken, int limit, DeviceContext& dc);
 // Line pairs darkest at top and bottom (limit 0: no limit).
 void FillTubeRect(Colour c, const Rect& r, DeviceContext& dc, int limit);

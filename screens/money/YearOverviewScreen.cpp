@@ -82,8 +82,9 @@ Rect CellRect(const Rect& block, int row, int column) {
     return {block.left + column * w, block.top + row * h, block.left + (column + 1) * w, block.top + (row + 1) * h};
 }
 
-// An underline bar, then the text on its green shadow.
-void DrawCell(DeviceContext& dc, const Rect& r, const YearOverviewCell& cell) {
+// An underline bar under the cell, then the text on its green shadow in
+// the room the cell leaves it.
+void DrawCell(DeviceContext& dc, const Rect& r, const Rect& room, const YearOverviewCell& cell) {
     if (cell.text.empty())
         return;
     const int w = r.Width();
@@ -91,12 +92,12 @@ void DrawCell(DeviceContext& dc, const Rect& r, const YearOverviewCell& cell) {
     const Rect bar{r.left + w / 8, r.bottom - h / 10, r.right - w / 8, r.bottom};
     DrawShadowedGradientRect(bar, g_skinColours[static_cast<size_t>(cell.colour)], kShadeLimit, false, false, false,
                              dc);
-    Rect shadow = r;
+    Rect shadow = room;
     shadow.Offset(w / 64 + 1, h / 8);
     dc.SetTextColour(kTextShadow);
     dc.DrawText(cell.text, shadow, TextCentred);
     dc.SetTextColour(g_skinColours[kTextColour]);
-    dc.DrawText(cell.text, r, TextCentred);
+    dc.DrawText(cell.text, room, TextCentred);
 }
 
 Rect TableBlock(const Rect& rect) {
@@ -111,16 +112,20 @@ void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
     dc.SelectFont(TableFont(block));
     for (int row = 0; row < kYearOverviewRows; ++row) {
         const std::array<YearOverviewCell, kYearOverviewColumns> cells = CellsOfRow(team.account, row);
-        for (int column = 0; column < kYearOverviewColumns; ++column)
-            DrawCell(dc, CellRect(block, row, column), cells[static_cast<size_t>(column)]);
         const Rect label = CellRect(block, row, 0);
         g_screenButtonRects[static_cast<size_t>(row)] = label;
-        if (row == 0 || row == kYearOverviewResultRow || cells[0].text.empty())
-            continue;
+        const bool square = row != 0 && row != kYearOverviewResultRow && !cells[0].text.empty();
         const int h = label.Height();
         const int side = h - h / 8 - h / 4;
-        FillRaisedRect({label.right - side, label.top + h / 8, label.right, label.bottom - h / 4},
-                       g_skinColours[kSquareColour], false, kSquareLimit, dc);
+        // A label is centred in the room the square leaves it.
+        const Rect labelRoom{label.left, label.top, square ? label.right - side : label.right, label.bottom};
+        for (int column = 0; column < kYearOverviewColumns; ++column) {
+            const Rect cell = CellRect(block, row, column);
+            DrawCell(dc, cell, column == 0 ? labelRoom : cell, cells[static_cast<size_t>(column)]);
+        }
+        if (square)
+            FillRaisedRect({label.right - side, label.top + h / 8, label.right, label.bottom - h / 4},
+                           g_skinColours[kSquareColour], false, kSquareLimit, dc);
     }
 }
 

@@ -107,6 +107,52 @@ TEST_F(TextCuts, TextsDrawnOverEachOtherAreFound) {
     EXPECT_TRUE(watch.TakeDrawn().empty());
 }
 
+// A control painted over letters that show covers the text, told once with
+// the control's rectangle; one beside the text, over letters already
+// painted over, or under a text drawn after it covers nothing, nor does
+// one over a text drawn while no watch listened.
+TEST_F(TextCuts, AControlPaintedOverLettersThatShowCoversTheText) {
+    const int w = WidthOf("Handball");
+    const int h = dc.LineHeight();
+    const Rect text{10, 10, 10 + w, 10 + h};
+    const Rect lastLetter{text.right - w / 8, text.top, text.right + 4, text.bottom};
+    struct Case {
+        const char* what;
+        Rect control;
+        bool paintedOverFirst;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"over its last letter", lastLetter, false, true},
+        {"right beside it", {text.right + 2, text.top, text.right + 20, text.bottom}, false, false},
+        {"over letters painted over before", lastLetter, true, false},
+    };
+    for (const Case& c : cases) {
+        picture.Create(300, 100, kWhite);
+        TextCutWatch watch;
+        dc.DrawText("Handball", text, TextLeft | TextSingleLine);
+        if (c.paintedOverFirst)
+            dc.FillRect(c.control, kWhite);
+        dc.PaintingControlOver(c.control);
+        const std::vector<CutText> cuts = watch.Take();
+        ASSERT_EQ(cuts.size(), c.covered ? 1u : 0u) << c.what;
+        if (c.covered) {
+            EXPECT_EQ(cuts[0].cover, c.control);
+            EXPECT_EQ(DescribeCutText(cuts[0]), Format("\"Handball\" in %dx%d at (10,10), covered by a control of "
+                                                       "%dx%d at (%d,10)", w, h, c.control.Width(), h, c.control.left));
+            dc.PaintingControlOver(c.control);
+            EXPECT_TRUE(watch.Take().empty()) << "told once";
+        }
+    }
+    picture.Create(300, 100, kWhite);
+    dc.DrawText("unheard", {10, 40, 10 + w, 40 + h}, TextLeft | TextSingleLine);
+    TextCutWatch watch;
+    dc.PaintingControlOver(lastLetter);
+    dc.DrawText("on top", text, TextLeft | TextSingleLine);
+    dc.PaintingControlOver({10, 40, 10 + w, 40 + h});
+    EXPECT_TRUE(watch.Take().empty());
+}
+
 // Without a watch nothing is kept; an inner watch hears alone until it
 // ends, and the outer one goes on after it.
 TEST_F(TextCuts, WatchesNest) {

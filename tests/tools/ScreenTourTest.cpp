@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -253,6 +254,25 @@ TEST(ScreenTour, CutsNoTextInNarrowWindows) {
             ADD_FAILURE() << shot.file << ": " << cut;
     }
     EXPECT_FALSE(result.Failed());
+}
+
+// In a window of 40 x 30 a click of the tour lands on the game menu's
+// return to the start screen, which gives the game up: the manager is left
+// without club or nation, and the tour passes over the national team he
+// has none to lend of, saying why. No picture is written.
+TEST(ScreenTour, PassesOverTheNationalTeamOfAManagerWithoutNation) {
+    TourSettings settings;
+    settings.window.worldFile = kProgramFolder / "Welt.kwl";
+    settings.window.pictureFolder = kProgramFolder;
+    settings.sizes = {{40, 30}};
+    const TourResult result = RunScreenTour(settings);
+    const auto nationalTeam = std::find_if(result.shots.begin(), result.shots.end(), [](const TourShot& shot) {
+        return shot.screenId == kScreenNationalTeam && shot.dialog.empty() && shot.button < 0;
+    });
+    ASSERT_NE(nationalTeam, result.shots.end());
+    EXPECT_EQ(nationalTeam->file, "");
+    EXPECT_EQ(nationalTeam->failure, "");
+    EXPECT_EQ(nationalTeam->warning, "the manager has no nation, so no national team to lend him");
 }
 
 // The check behind "paints nothing but its frame": a single pixel of its

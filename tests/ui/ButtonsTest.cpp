@@ -73,6 +73,7 @@ TEST_F(Buttons, AFaceTooNarrowForItsTextWritesItSmaller) {
         SCOPED_TRACE(name);
         TextCutWatch watch;
         dc.ClearTexts();
+        picture.Create(200, 200, kWhite);
         draw(Rect{10, 10, 90, 32}, "fixed transf. fee", dc);
         draw(Rect{10, 50, 190, 72}, "fixed transf. fee", dc);
         for (const CutText& cut : watch.Take())
@@ -115,6 +116,26 @@ TEST_F(Buttons, CalendarDayWritesItsLinesInTheSundayColour) {
     dc.ClearTexts();
     DrawCalendarDay(dc, Rect{0, 0, 9, 200}, Date(2024, 7, 8), nullptr);  // too narrow for its rings
     EXPECT_TRUE(dc.Texts().empty());
+}
+
+// The label of a day with two entries runs to more lines than the day has
+// room for: it is written smaller, whole, while a short one keeps its size.
+TEST_F(Buttons, ACalendarDaysLongLabelIsWrittenSmallerWhole) {
+    dc.SelectFont(Font::Point("Verdana", 100));
+    if (dc.LineHeight() == 0)
+        GTEST_SKIP() << "no font installed";
+    const Rect day{0, 0, 90, 150};
+    const CalendarDayEntry twoEntries{"Germany Super Cup - SC Kelwell / contract extension Paul Brenner",
+                                      Rgb(100, 200, 100)};
+    const CalendarDayEntry shortOne{"league match day", Rgb(100, 200, 100)};
+    TextCutWatch watch;
+    DrawCalendarDay(dc, day, Date(2024, 7, 8), &twoEntries);
+    DrawCalendarDay(dc, day, Date(2024, 7, 8), &shortOne);
+    for (const CutText& cut : watch.Take())
+        ADD_FAILURE() << DescribeCutText(cut);
+    ASSERT_EQ(dc.Texts().size(), 8u);
+    EXPECT_LT(dc.Texts()[3].font.tenthsOfPoint, dc.Texts()[7].font.tenthsOfPoint);
+    EXPECT_EQ(dc.Texts()[7].font.tenthsOfPoint, 5 * (CalendarDayInside(day).Height() / 10));
 }
 
 TEST_F(Buttons, ConditionBarsShrinkTowardTheirMiddle) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ScreenWords.h"
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
 #include "tests/screens/shell/PaintedTexts.h"
@@ -292,6 +293,20 @@ TEST_F(LeagueRankingTables, TextsHaveTheirWholeCells) {
             std::find_if(texts.begin(), texts.end(), [&wanted = text](const TextRecord& r) { return r.utf8 == wanted; });
         ASSERT_NE(t, texts.end()) << text;
         EXPECT_EQ(t->rect, rect) << text;
+    }
+}
+
+// Each page heads a column once: no heading is drawn over another.
+TEST_F(LeagueRankingTables, NoHeadingIsDrawnOverAnother) {
+    for (int page = 0; page < kLeagueStatPageCount; ++page) {
+        std::vector<TextRecord> headings;
+        for (const TextRecord& t : Draw(false, page))
+            if (t.rect.top == kArea.top)
+                headings.push_back(t);
+        for (size_t i = 0; i < headings.size(); ++i)
+            for (size_t k = i + 1; k < headings.size(); ++k)
+                EXPECT_TRUE(headings[i].rect.Intersect(headings[k].rect).IsEmpty())
+                    << "page " << page << ": \"" << headings[i].utf8 << "\" under \"" << headings[k].utf8 << "\"";
     }
 }
 

@@ -491,8 +491,17 @@ void Tour::ShowScreen(Size size, int screenId) {
 // The new game's manager coaches no national team: his nation's is lent to
 // him for its screen, at the salary of his level, and taken back after.
 // Its squad is the world's choice, which "select best players
-// automatically" makes again.
+// automatically" makes again. A manager without a nation has no team to
+// lend: the screen is listed as not available.
 void Tour::ShowNationalTeam(Size size) {
+    if (!g_manager.nation) {
+        TourShot shot;
+        shot.size = size;
+        shot.screenId = kScreenNationalTeam;
+        shot.warning = "the manager has no nation, so no national team to lend him";
+        result_.shots.push_back(std::move(shot));
+        return;
+    }
     CTeam* const before = g_manager.nationalTeam;
     const int32_t salaryBefore = g_manager.nationalCoachSalary;
     g_manager.nationalTeam = &g_manager.nation->nationalTeam;

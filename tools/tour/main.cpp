@@ -19,7 +19,8 @@
 // Exit status: 0 when every picture was taken and no screen failed, 1 when
 // a screen failed (available but not reached, painting nothing but its
 // frame while it has contents of its own, or cutting a text: one drawn
-// into a rectangle too small for it, platform/TextCuts.h) or the game got
+// into a rectangle too small for it or under a control painted over it,
+// platform/TextCuts.h) or the game got
 // stuck, 2 on bad arguments, an unreadable world or an unknown club.
 
 #include <cstdio>

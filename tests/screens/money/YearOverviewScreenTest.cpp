@@ -6,6 +6,7 @@
 
 #include "finance/FormatMoney.h"
 #include "platform/RecordingDeviceContext.h"
+#include "platform/TextCuts.h"
 #include "screens/shell/ScreenIds.h"
 #include "screens/shell/ScreenState.h"
 #include "screens/money/YearOverviewChart.h"
@@ -36,7 +37,8 @@ protected:
 };
 
 // Each text stands in its cell: u = 50, the table the screen inset by a
-// unit, three columns of 233 pixels and fourteen rows of 35.
+// unit, three columns of 233 pixels and fourteen rows of 35; a label with
+// a square stands in the room left of it, the square 35 - 4 - 8 = 23 wide.
 TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
     Club().account.Book(kIncomeSponsors, 1500000);
     Club().account.Book(kIncomeMerchandise, 42000);
@@ -59,12 +61,26 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
     Club().DrawScreen(kScreen, kScreenYearOverview, dc, true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1), 100 + 35 * (c.row + 1)};
+        constexpr int kSquare = 23;
+        const bool square = c.column == 0 && c.row > 0 && c.row < 13;
+        const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1) - (square ? kSquare : 0),
+                        100 + 35 * (c.row + 1)};
         bool found = false;
         for (const TextRecord& t : dc.Texts())
             found = found || (t.utf8 == c.text && t.rect == cell && t.colour == g_skinColours[7]);
         EXPECT_TRUE(found);
     }
+}
+
+// In a table narrow for its labels, no square covers the end of one.
+TEST_F(YearOverview, NoSquareCoversALabel) {
+    RecordingDeviceContext dc(&surface);
+    if (dc.SelectFont(Font::Point("Verdana", 100)); dc.LineHeight() == 0)
+        GTEST_SKIP() << "no font installed";
+    TextCutWatch watch;
+    Club().DrawScreen({100, 50, 700, 650}, kScreenYearOverview, dc, true);
+    for (const CutText& cut : watch.Take())
+        ADD_FAILURE() << DescribeCutText(cut);
 }
 
 // Each text lies on its green shadow, drawn first, a 64th of the cell's
