@@ -135,7 +135,9 @@ TEST_F(Buttons, ACalendarDaysLongLabelIsWrittenSmallerWhole) {
         ADD_FAILURE() << DescribeCutText(cut);
     ASSERT_EQ(dc.Texts().size(), 8u);
     EXPECT_LT(dc.Texts()[3].font.tenthsOfPoint, dc.Texts()[7].font.tenthsOfPoint);
-    EXPECT_EQ(dc.Texts()[7].font.tenthsOfPoint, 5 * (CalendarDayInside(day).Height() / 10));
+    // The day's body inside its nine rings is 110 high, ten units of 11:
+    // the label's size is five units.
+    EXPECT_EQ(dc.Texts()[7].font.tenthsOfPoint, 55);
 }
 
 TEST_F(Buttons, ConditionBarsShrinkTowardTheirMiddle) {
