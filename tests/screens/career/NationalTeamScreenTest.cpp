@@ -163,7 +163,7 @@ TEST(NationalTeamPictures, StrengthAndAcceptanceCountTheirPictures) {
         int fans;
         int pictures;
     };
-    for (const Acceptance& c : {Acceptance{0, 0}, Acceptance{37, 0}, Acceptance{39, 0}, Acceptance{40, 1},
+    for (const Acceptance& c : {Acceptance{0, 0}, Acceptance{36, 0}, Acceptance{37, 1}, Acceptance{39, 1}, Acceptance{40, 1},
                                 Acceptance{44, 2}, Acceptance{95, 14}, Acceptance{96, 15}, Acceptance{101, 15}})
         EXPECT_EQ(AcceptancePictures(c.fans), c.pictures) << c.fans;
 }
