@@ -189,7 +189,7 @@ TEST_F(NationalTeamScreen, ThePicturesShowStrengthAndAcceptance) {
     };
     const Colour box = kBlack;  // no picture: none of the pictures' colours
     const Case cases[] = {
-        {86, 89, 39, {kStrengthKinds[1], kStrengthKinds[1], box}, {box}},
+        {86, 89, 39, {kStrengthKinds[1], kStrengthKinds[1], box}, {kFaces[0], box}},
         {150, 150, 46, std::vector<Colour>(5, kStrengthKinds[2]), {kFaces[0], kFaces[0], box}},
         {86, 89, 100, {kStrengthKinds[1], kStrengthKinds[1], box},
          {kFaces[0], kFaces[0], kFaces[0], kFaces[0], kFaces[0], kFaces[1], kFaces[1], kFaces[1], kFaces[1],
