@@ -1,6 +1,3 @@
-#include <filesystem>
-#include <fstream>
-
 #include "app/GameView.h"
 #include "app/MessageDlg.h"
 #include "app/SaveGameFile.h"
@@ -8,6 +5,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/GameOptions.h"
 #include "platform/Path.h"
+#include "platform/WholeFile.h"
 #include "screens/shell/FileBrowserDlg.h"
 #include "squad/Training.h"
 #include "squad/WeekPlanNames.h"
@@ -23,14 +21,10 @@ constexpr int kProgressIcon = 0;
 constexpr uint32_t kErrorFlags = 0x128;
 constexpr int kErrorIcon = 1;
 
-// A file that cannot be opened ends a load without a word. A listed name
-// that is no plain file (a folder, a pipe that would never end) is not
-// opened at all.
-bool CanOpenForReading(const std::string& storedPath) {
-    const std::filesystem::path path = ResolvePath(storedPath);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && std::ifstream(path, std::ios::binary).is_open();
-}
+// A file that cannot be opened ends a load without a word, and so do a
+// folder and a pipe, which would never end, listed by name. Anything else
+// that opens, a device too, is read, and its failed read is told.
+bool CanOpenForReading(const std::string& storedPath) { return OpensForReading(ResolvePath(storedPath)); }
 
 // The progress window of a save or a load, shown while the work runs and
 // gone with this object.

@@ -17,9 +17,10 @@ class CWorld;
 // foreign file is known only by its readers failing.
 constexpr const char* kSaveFolder = "Save\\";
 constexpr const char* kSaveExtension = "ksv";
-// Automatic saves rotate: the newest, and the one before it. The name is
-// the newest file's, as messages show it.
-constexpr const char* kAutosaveName = "Auto";
+// Automatic saves rotate: the newest, and the one before it. Messages name
+// them "auto" (with the extension); file names are found whatever their
+// case, so that is the newest file.
+constexpr const char* kAutosaveName = "auto";
 constexpr const char* kAutosavePath = "Save\\Auto.ksv";
 constexpr const char* kOlderAutosavePath = "Save\\Auto2.ksv";
 // Where an automatic save is written before the two move; not a save

@@ -65,14 +65,40 @@ void KeepRunnable(StateBlock& b) {
             b.matchTempo[i] = kStartSliceSize[i];
 }
 
-// The statistics screen indexes its names by the page; a row beyond the
-// table is brought back by the page's painter.
+// The statistics screen's values in the block's order.
+std::array<int*, 3> StatisticsContentValues() {
+    return {&g_statisticsTableTop, &g_statisticsStep, &g_statisticsTableRows};
+}
+
+std::array<int*, 12> StatisticsPageValues() {
+    auto& lists = g_statisticsSelections;
+    return {&g_statisticsPage,   &lists[0].selected, &lists[0].first, &lists[0].count,
+            &lists[1].selected,  &lists[1].first,    &lists[1].count, &lists[2].selected,
+            &lists[2].first,     &lists[2].count,    &g_statisticsBookmarkList.selected,
+            &g_statisticsBookmarkList.first};
+}
+
+// The statistics screen indexes its names by the page; a row, step or entry
+// beyond its table or list is brought back by the page's painter, but a
+// negative one would be taken as it is.
 int StatisticsPageOf(uint32_t stored) {
     return stored < static_cast<uint32_t>(kStatisticsPageCount) ? static_cast<int>(stored) : 0;
 }
 
-int StatisticsTopOf(uint32_t stored) {
+int StatisticsValueOf(uint32_t stored) {
     return stored <= static_cast<uint32_t>(std::numeric_limits<int>::max()) ? static_cast<int>(stored) : 0;
+}
+
+template <size_t N>
+void CollectValues(std::array<uint32_t, N>& stored, const std::array<int*, N>& values) {
+    for (size_t i = 0; i < N; ++i)
+        stored[i] = static_cast<uint32_t>(*values[i]);
+}
+
+template <size_t N>
+void ApplyValues(const std::array<uint32_t, N>& stored, const std::array<int*, N>& values) {
+    for (size_t i = 0; i < N; ++i)
+        *values[i] = StatisticsValueOf(stored[i]);
 }
 
 }  // namespace
@@ -98,8 +124,8 @@ void CollectGlobalState(StateBlock& b) {
     b.leagueLevel = g_trainingUnitsPerWeek;
     b.dayCodes = g_dayCodes;
     b.matchSheetSize = static_cast<uint32_t>(g_matchSheetSize);
-    b.statContent = {static_cast<uint32_t>(g_statisticsTableTop)};
-    b.statPage = {static_cast<uint32_t>(g_statisticsPage)};
+    CollectValues(b.statContent, StatisticsContentValues());
+    CollectValues(b.statPage, StatisticsPageValues());
     b.weekTrainingRow = g_weekTrainingRow;
     b.matchAssistantToggle = g_assistantSubstitutes;
     b.matchEvents = g_commentChance;
@@ -120,7 +146,8 @@ void ApplyGlobalState(const StateBlock& b) {
     g_trainingUnitsPerWeek = b.leagueLevel;
     g_dayCodes = b.dayCodes;
     g_matchSheetSize = static_cast<int>(b.matchSheetSize);
-    g_statisticsTableTop = StatisticsTopOf(b.statContent[0]);
+    ApplyValues(b.statContent, StatisticsContentValues());
+    ApplyValues(b.statPage, StatisticsPageValues());
     g_statisticsPage = StatisticsPageOf(b.statPage[0]);
     g_weekTrainingRow = b.weekTrainingRow;
     g_assistantSubstitutes = b.matchAssistantToggle;

@@ -50,8 +50,9 @@ struct StateBlock {
     uint32_t leagueLevel = kMaxUnitsPerWeek;  // the training units of the week ahead
     SeasonCalendar dayCodes{};
     uint32_t matchSheetSize = 12;
-    // The statistics screen's first visible table row and its page, each
-    // followed by values the game keeps at 0.
+    // The statistics screen: its first visible table row, step and table
+    // rows; its page, then the selected entry, first entry and count of each
+    // selection list and the selected and first entry of the bookmark list.
     std::array<uint32_t, 3> statContent{};
     std::array<uint32_t, 12> statPage{};
     std::array<uint8_t, kMaxUnitsPerWeek> weekTrainingRow = FilledTrainingRow();

@@ -190,11 +190,6 @@ void CFinance::StartSeason(CTeam& team, const CLeague& league, CNation& nation) 
                 DrawKeeperCoach(*this, team, at, nation);
         }
     }
-    // The finance pages read the kept forecast: it holds what the contracts
-    // just drawn pay, not what the old ones did.
-    if (user)
-        RefreshSeasonForecast(g_manager, team, league);
-
     // The youth players' wages are booked below with every club's; the
     // forecast's youth costs hold them.
     const float strength = team.GetAverageStrength();

@@ -69,6 +69,12 @@ int OpenPlainFile(const std::filesystem::path& file, uint64_t* size) {
     return -1;
 }
 
+bool OpensForReading(const std::filesystem::path& file) {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    return fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && !S_ISDIR(info.st_mode) && !S_ISFIFO(info.st_mode);
+}
+
 // The bytes go into a buffer of the file's size in one read, not one that
 // grows and is copied on the way: the skin's pictures alone are megabytes.
 // Only plain files are read. The length is checked before anything is held,

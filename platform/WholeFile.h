@@ -26,5 +26,11 @@ enum class WholeFileFault : uint8_t {
 // `size`, when given, gets the file's length.
 int OpenPlainFile(const std::filesystem::path& file, uint64_t* size = nullptr);
 
+// Whether a file can be opened for reading, without waiting for a writer
+// and without reading from it. A folder or a pipe never counts: a folder is
+// no file, and a pipe would hold its reader until a writer comes. A device
+// counts when it opens.
+bool OpensForReading(const std::filesystem::path& file);
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file, uint64_t maxBytes,
                                                   WholeFileFault* fault = nullptr);

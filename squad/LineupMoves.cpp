@@ -93,13 +93,10 @@ bool TakeOtherFormation(Slots& slots, uint8_t dragged, bool keeper, int slot) {
     return true;
 }
 
-// The moved slots become the lineup, validated; false when nothing moved.
-bool Commit(CTeam& team, const Slots& slots) {
-    if (slots == team.lineup)
-        return false;
+// The moved slots become the lineup, validated.
+void Commit(CTeam& team, const Slots& slots) {
     team.lineup = slots;
     team.ValidateLineup();
-    return true;
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
     // Refused before any change: going on, the place's player would be
     // written into the dragged player's defence place and stand twice.
     if (slot != kSlotGoalkeeper && slot <= kSlotLastOffence && !TakeOtherFormation(slots, dragged, keeper, slot))
-        return false;
+        return true;
     // Where he came from, the place's player takes his place.
     const Span range = ExchangeRange(slot);
     const bool exchanged = present != dragged && Holds(slots, dragged, range.first, range.last);
@@ -124,9 +121,12 @@ bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
     if (!exchanged && !keeper && slot > kSlotLastDefence && present != 0 && present != dragged) {
         const int bench = FreeBenchSlot(slots);
         // With no room on the bench he is not placed here, but keeps the
-        // free defence place he took; the answer says whether the lineup changed.
-        if (bench < 0)
-            return Commit(team, slots);
+        // free defence place he took, validated as every change is.
+        if (bench < 0) {
+            if (slots != team.lineup)
+                Commit(team, slots);
+            return true;
+        }
         slots[bench] = present;
     }
     if (slot >= kSlotFirstOffence && keeper) {

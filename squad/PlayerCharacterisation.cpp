@@ -21,7 +21,6 @@ constexpr int kNeutral = 100;
 constexpr int kPicks = 3;
 constexpr int kTraitBonus = 10;
 constexpr int kStrongHealthBonus = 20;
-constexpr uint16_t kCupTitleBits = 0x07;
 constexpr uint8_t kExclusionBits = 0x07;
 constexpr int kRedCardShift = 3;
 constexpr uint8_t kPositionExperienceCount = 0x1F;
@@ -89,7 +88,7 @@ CharacterisationScores ScoreCharacterisation(const CPlayer& p, int referenceStre
     s[kPace] = 3 * p.GetAttribute(0) + 10 * p.GetSkillLevel(kSkillAcceleration) + 75 +
                static_cast<int>(std::floor((p.freshness - 50) / 2.0));
     s[kExperience] = 100 - (age - 17) * strength / 4 + HonoursWeight(p) +
-                     15 * (p.characterTraits & kCupTitleBits) + (p.nationalMatches >> 2) +
+                     15 * (p.characterTraits & CPlayer::kOlympicTitles) + (p.nationalMatches >> 2) +
                      3 * SkillLevelsAboveNormal(p);
     if (p.allMatches > 30)
         s[kCareer] = 100 - (age - 17) * strength / 3 + (p.allMatches >> 4) + (p.nationalMatches >> 2) +

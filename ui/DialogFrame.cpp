@@ -48,6 +48,15 @@ int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int 
     });
 }
 
+int FittingTenthsInBox(DeviceContext& dc, const std::vector<std::string>& texts, Point box, int tenths) {
+    return ShrinkUntil(dc, tenths, [&] {
+        return std::all_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            const Point size = dc.MeasureText(t);
+            return size.x <= box.x && size.y <= box.y;
+        });
+    });
+}
+
 void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format) {
     const Font font = dc.CurrentFont();
     if (format & TextWordBreak) {

@@ -21,6 +21,9 @@ Font FontForHeight(int pixels);
 // The largest size, from tenths of a point down in small steps, at which
 // every text fits the width; that font is left selected.
 int FittingTenths(DeviceContext& dc, const std::vector<std::string>& texts, int width, int tenths);
+// The same for one-line texts in a box: each fits its width, and the
+// font's height fits the box's.
+int FittingTenthsInBox(DeviceContext& dc, const std::vector<std::string>& texts, Point box, int tenths);
 // The text drawn at the selected font where it fits the rectangle, smaller
 // where it would be cut: one line by its width, a text wrapped at blanks
 // (TextWordBreak) by its lines' width and height. The font stays as it was.

@@ -196,8 +196,9 @@ public:
     static constexpr uint16_t kAbsent = 0x0040;
     static constexpr uint16_t kInjured = 0x0080;
     static constexpr int kDaysOutShift = 8;  // days out of leagues and national cups
-    // The olympic titles in the low three bits of characterTraits.
-    static constexpr uint16_t kOlympicTitles = 0x0007;
+    // The olympic titles in the low five bits of characterTraits, a count
+    // that stops at 31.
+    static constexpr uint16_t kOlympicTitles = 0x001F;
     // Bits of formByte beside the form.
     static constexpr uint8_t kFormWentDown = 0x40;
     static constexpr uint8_t kFormWentUp = 0x80;
@@ -430,7 +431,7 @@ public:
     uint8_t motivation = 100;  // flagged: 0-120
     float playingStrength = 0;
     uint8_t formByte = 10;  // flagged: bits 0-4 form, 6 went down, 7 went up
-    uint16_t characterTraits = 0;  // bits 0-2 the olympic titles
+    uint16_t characterTraits = 0;  // bits 0-4 the olympic titles
     uint16_t styleTraits = 0;  // bits 0-5 transfer status
     std::array<uint16_t, 2> skillWords = {kNormalSkillWord, kNormalSkillWord};
     uint8_t positions = 3;  // bits 0-3 regular, 4-7 alternative + 1

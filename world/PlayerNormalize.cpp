@@ -56,7 +56,7 @@ void CPlayer::Normalize() {
 
 void CPlayer::NormalizeTraits() {
     // Here the two traits latest in each list stay; the low bits are cleared.
-    characterTraits = KeepLatestTwo(characterTraits & ~0x001F, kFirstCharacterTraitBit);
+    characterTraits = KeepLatestTwo(characterTraits & ~kOlympicTitles, kFirstCharacterTraitBit);
     styleTraits = KeepLatestTwo(styleTraits & ~0x003F, kFirstStyleTraitBit);
 }
 

@@ -264,11 +264,9 @@ void DrawNationalButtons(const NationalLayout& l, const Rect& rect, DeviceContex
 
 }  // namespace
 
-
+// The step is counted from 40 toward zero, so 37 to 39 still make one.
 int AcceptancePictures(int fanCount) {
-    if (fanCount < kLowestAcceptance)
-        return 0;
-    return std::min((fanCount - kLowestAcceptance) / kAcceptanceStep + 1, kMaxNationalPictures);
+    return std::clamp((fanCount - kLowestAcceptance) / kAcceptanceStep + 1, 0, kMaxNationalPictures);
 }
 
 CTeam* CoachedNationalTeam() { return g_manager.HasNationalTeam() ? g_manager.nationalTeam : nullptr; }

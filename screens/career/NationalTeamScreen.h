@@ -21,8 +21,8 @@ constexpr int kBestPlayersButton = 3;
 // The squad list has a row for each of the sixteen places of the squad.
 constexpr int kNationalSquadRows = 16;
 
-// The pictures of an acceptance: up to fifteen, five of a kind before the
-// next kind; an acceptance below 40 shows none.
+// The pictures of an acceptance: one from 37, another every fourth from 40,
+// up to fifteen, five of a kind before the next kind; below 37 none.
 int AcceptancePictures(int fanCount);
 
 class CTeam;

@@ -63,10 +63,11 @@ void CContractOfferDlg::SetHeartRate(int bpm) {
         glow_ = Rgb(5 * i + 16, 64, 16);
         line_ = Rgb(15 * i + 64, 196, 64);
     }
-    if (static_cast<unsigned>(i) != interval_) {
-        interval_ = static_cast<unsigned>(i);
+    interval_ = static_cast<unsigned>(i);
+    // The heart of a player who is content has stopped: the redraw that
+    // shows his signing must not start it again.
+    if (closeCountdown_ == 0)
         SetTimer(kMonitorTimer, interval_);
-    }
 }
 
 void CContractOfferDlg::DrawMonitorGrid(DeviceContext& dc) const {

@@ -27,6 +27,10 @@ constexpr int64_t kLeastScale = 10;
 // Week w's record stands at index w, the season's start at index 0.
 int64_t RecordedBalance(int week) { return g_manager.weeklyBalance[static_cast<size_t>(week)]; }
 
+// The chart shows weeks 1 to the last recorded one; before the season's
+// first Monday, when none is, the season's start stands for week 1.
+int FirstShownWeek(int lastWeek) { return lastWeek >= 1 ? 1 : 0; }
+
 void Line(DeviceContext& dc, int x1, int y1, int x2, int y2) {
     dc.MoveTo(x1, y1);
     dc.LineTo(x2, y2);
@@ -49,7 +53,7 @@ void LabelMoneyLines(DeviceContext& dc, const Rect& band, int right, int middle,
     for (size_t k = 0; k < ys.size(); ++k) {
         const int i = static_cast<int>(k % kMoneyLines) + 1;
         const int64_t amount = (k < kMoneyLines ? 1 : -1) * scale * i / kMoneyLines;
-        dc.DrawText(FormatMoney(amount), {band.right + u / 8, ys[k] - u / 8, right, ys[k] + u / 8},
+        dc.DrawText(FormatMoney(amount), {band.left, ys[k] - u / 8, right, ys[k] + u / 8},
                     TextLeft | TextVCenter | TextSingleLine | TextNoClip);
     }
 }
@@ -72,10 +76,11 @@ void DrawWeekAxis(DeviceContext& dc, const Rect& axis, int u) {
 
 void DrawCurve(DeviceContext& dc, const Rect& axis, const Rect& band, int middle, int64_t scale, int lastWeek) {
     dc.SelectPen(Pen::Solid(kCurvePen, g_skinColours[kLineColour]));
-    for (int w = 0; w <= std::clamp(lastWeek, 0, kWeeksShown); ++w) {
+    const int first = FirstShownWeek(lastWeek);
+    for (int w = first; w <= std::clamp(lastWeek, 0, kWeeksShown); ++w) {
         const int x = axis.left + w * axis.Width() / kWeeksShown;
         const int y = middle - static_cast<int>(RecordedBalance(w) * band.Height() / (2 * scale));
-        if (w == 0)
+        if (w == first)
             dc.MoveTo(x, y);
         else
             dc.LineTo(x, y);
@@ -92,7 +97,7 @@ int LastRecordedWeek() {
 
 int64_t BalanceScale(int lastWeek) {
     int64_t scale = kLeastScale;
-    for (int w = 0; w <= std::clamp(lastWeek, 0, kWeeksShown); ++w)
+    for (int w = FirstShownWeek(lastWeek); w <= std::clamp(lastWeek, 0, kWeeksShown); ++w)
         scale = std::max(scale, RecordedBalance(w) < 0 ? -RecordedBalance(w) : RecordedBalance(w));
     return scale;
 }

@@ -133,6 +133,8 @@ void DrawAssistantButton(DeviceContext& dc, const CTeam& team) {
 void DrawDefenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
+    // The places start empty: one another screen drew and this one does not
+    // would otherwise take drops, guide lines and right clicks here.
     g_lineupCardRects = {};
     team.DrawOpponentOffence(dc, rect);
     team.DrawDefenceFormation(dc, rect);

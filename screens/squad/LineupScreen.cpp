@@ -122,6 +122,8 @@ void DrawLineupScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool ful
     }
     DrawTrack(dc, static_cast<int>(team.squad.size()));
     DrawRows(dc, team);
+    // The places start empty: one another screen drew and this one does not
+    // would otherwise take drops, guide lines and right clicks here.
     g_lineupCardRects = {};
     team.DrawDefenceFormation(dc, rect);
     team.DrawOffenceFormation(dc, rect, false);

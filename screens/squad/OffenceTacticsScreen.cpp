@@ -77,6 +77,8 @@ void DrawOffenceTacticsAssistantButton(DeviceContext& dc, const CTeam& team, con
 void DrawOffenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
+    // The places start empty: one another screen drew and this one does not
+    // would otherwise take drops, guide lines and right clicks here.
     g_lineupCardRects = {};
     team.DrawOpponentDefence(dc, rect);
     team.DrawOffenceFormation(dc, rect, true);

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "screens/squad/PlayerCardDlg.h"
 #include "screens/squad/PlayerCardSection.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -51,6 +52,10 @@ constexpr int kWeakColour = 16;
 constexpr int kFairColour = 15;
 constexpr int kStrongColour = 14;
 constexpr int kNameFifths = 5;
+// Point sizes in tenths per pixel of the cell's height: the names at 0.4
+// of it, another club's "?" at 0.5; smaller only where they would be cut.
+constexpr int kNameTenthsPerCellPixel = 4;
+constexpr int kUnknownTenthsPerCellPixel = 5;
 
 Colour GaugeColour(const GaugeKind& g, int value) {
     return value < g.redBelow ? kLow : value < g.yellowBelow ? kMiddle : kHigh;
@@ -66,8 +71,8 @@ void DrawFitted(DeviceContext& dc, const std::string& text, const Rect& strip) {
     dc.DrawText(text, strip, TextCentred);
 }
 
-// One font for the names under a row of gauges or balls: the largest at
-// which each fits its cell's width and the strip's height.
+// One font for the names under the row of gauges: the largest at which
+// each fits its cell's width and the strip's height.
 int NamesTenths(DeviceContext& dc, const std::vector<std::string>& names, int width, int stripHeight) {
     return FittingTenths(dc, names, width, kTenthsPerPixelOfHeight * stripHeight);
 }
@@ -119,7 +124,8 @@ Colour BallColour(int value) {
 }
 
 // Over the name, a ball whose height grows from a quarter of the room
-// above the name at 0 to all of it at 15; another club's player shows "?".
+// above the name at 0 to all of it at 15; another club's player shows "?"
+// in the middle of the cell.
 void DrawSkillValue(DeviceContext& dc, const Rect& cell, const std::string& name, int value, bool shown,
                     int nameTenths) {
     KeepTools keep(dc);
@@ -128,7 +134,9 @@ void DrawSkillValue(DeviceContext& dc, const Rect& cell, const std::string& name
     dc.DrawText(name, strip, TextCentred);
     const Rect room{cell.left, cell.top, cell.right, strip.top};
     if (!shown) {
-        DrawFitted(dc, "?", room);
+        dc.SelectFont(CardFont(FittingTenthsInBox(dc, {"?"}, {cell.Width(), cell.Height()},
+                                                  kUnknownTenthsPerCellPixel * cell.Height())));
+        dc.DrawText("?", cell, TextCentred);
         return;
     }
     const int k = room.Height();
@@ -164,7 +172,8 @@ void CPlayerCardDlg::PaintSkillValues(DeviceContext& dc) const {
     for (int i = 0; i < count; ++i)
         names.emplace_back(g_skillNames[i + (keeper ? kKeeperSkillNameOffset : 0)]);
     const Rect& first = layout_.skillValues[0];
-    const int tenths = NamesTenths(dc, names, first.Width(), NameStrip(first).Height());
+    const int tenths = FittingTenthsInBox(dc, names, {first.Width(), NameStrip(first).Height()},
+                                          kNameTenthsPerCellPixel * first.Height());
     for (int i = 0; i < count; ++i)
         DrawSkillValue(dc, layout_.skillValues[i], names[static_cast<size_t>(i)], p.GetAttribute(i), shown, tenths);
 }

@@ -7,7 +7,7 @@ class CPlayer;
 
 // What the player card writes, section by section and line by line: a
 // label on the left and a value on the right, or a value centred beside
-// the picture its line starts with. The painter gives every line of a
+// the picture its line starts with (or right of its label). The painter gives every line of a
 // section the same height, so a section of fewer lines gets taller rows.
 enum class CardMark { kNone, kTalentBadge, kSkillPicture, kFlag, kRedCard };
 

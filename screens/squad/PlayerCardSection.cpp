@@ -24,9 +24,14 @@ int PictureWidth(const CardLine& line, int row) {
     }
 }
 
-// The texts of a line as they must fit beside one another.
+// The texts of a line as they must fit beside one another. A centred value
+// keeps clear of its label on the left, so it needs as much room on its
+// right.
 std::string WidthOf(const CardLine& line) {
-    return line.label.empty() || line.value.empty() ? line.label + line.value : line.label + "  " + line.value;
+    if (line.label.empty() || line.value.empty())
+        return line.label + line.value;
+    const std::string labelled = line.label + "  " + line.value;
+    return line.centred ? labelled + "  " + line.label : labelled;
 }
 
 // The card's pictures: the talent badge at the row's end, the skill's
@@ -64,6 +69,8 @@ void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
     const Rect text{row.left + PictureWidth(line, row.Height()) + kPlayerCardSectionPadding, row.top,
                     row.right - kPlayerCardSectionPadding, row.bottom};
     if (line.centred) {
+        if (!line.label.empty())
+            dc.DrawText(line.label, text, TextLeft | TextVCenter | TextSingleLine);
         dc.DrawText(line.value, text, TextCentred);
         return;
     }

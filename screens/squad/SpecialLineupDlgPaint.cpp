@@ -38,6 +38,8 @@ void CSpecialLineupDlg::PaintFrame(DeviceContext& dc) const {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, l.titleBand, "special lineup");
     DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
+    // The two lists hold the same rows: only their captions tell which
+    // selection marks a player to be always nominated and which never.
     DrawSpecialLineupBand(dc, l.alwaysCaption, "always nominate");
     DrawSpecialLineupBand(dc, l.neverCaption, "never nominate");
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kCancelPicture.x,

@@ -301,10 +301,11 @@ TEST(StateBlock, ReadsValuesTheGameCannotRunWithAsTheDefaults) {
     }
 }
 
-// The live match's options, the statistics screen's page and first row go
-// with the block; the values after the page and the row are kept at 0, and
-// a page or a row the screen cannot show is its first.
-TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
+// The live match's options and the statistics screen's state go with the
+// block: the first row, the step and the rows; the page, the lists and the
+// bookmark list's place. A page the screen cannot show is its first, and a
+// value that would be negative is 0.
+TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsState) {
     g_assistantSubstitutes = 1;
     g_commentChance = 31;
     g_matchSliceSize = {3, 44};
@@ -313,6 +314,10 @@ TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
     g_textSpeed = 27;
     g_statisticsPage = 7;
     g_statisticsTableTop = 40;
+    g_statisticsStep = 2;
+    g_statisticsTableRows = 55;
+    g_statisticsSelections = {{{1, 0, 4}, {8, 3, 12}, {2, 0, 6}}};
+    g_statisticsBookmarkList = {5, 1, 9};
     StateBlock block;
     block.statContent = {1, 2, 3};
     block.statPage.fill(5);
@@ -323,8 +328,8 @@ TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
     EXPECT_EQ(block.matchShowPenalties, 0);
     EXPECT_EQ(block.matchTextCountdown, 9);
     EXPECT_EQ(block.matchTextSpeed, 27);
-    EXPECT_EQ(block.statContent, (std::array<uint32_t, 3>{40, 0, 0}));
-    EXPECT_EQ(block.statPage, (std::array<uint32_t, 12>{7}));
+    EXPECT_EQ(block.statContent, (std::array<uint32_t, 3>{40, 2, 55}));
+    EXPECT_EQ(block.statPage, (std::array<uint32_t, 12>{7, 1, 0, 4, 8, 3, 12, 2, 0, 6, 5, 1}));
 
     ResetMatchOptions();
     ResetMatchDayGlobals();
@@ -338,6 +343,14 @@ TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
     EXPECT_EQ(g_textSpeed, 27);
     EXPECT_EQ(g_statisticsPage, 7);
     EXPECT_EQ(g_statisticsTableTop, 40);
+    EXPECT_EQ(g_statisticsStep, 2);
+    EXPECT_EQ(g_statisticsTableRows, 55);
+    EXPECT_EQ(g_statisticsSelections[1].selected, 8);
+    EXPECT_EQ(g_statisticsSelections[1].first, 3);
+    EXPECT_EQ(g_statisticsSelections[2].count, 6);
+    EXPECT_EQ(g_statisticsBookmarkList.selected, 5);
+    EXPECT_EQ(g_statisticsBookmarkList.first, 1);
+    EXPECT_EQ(g_statisticsBookmarkList.count, 0) << "not in the block";
 
     struct Case {
         uint32_t page, top;
@@ -346,11 +359,17 @@ TEST(StateBlock, CarriesTheMatchOptionsAndTheStatisticsPage) {
     const Case cases[] = {{9, 0x7FFFFFFF, 9, 0x7FFFFFFF}, {10, 0x80000000, 0, 0}, {0xFFFFFFFF, 0xFFFFFFFF, 0, 0}};
     for (const Case& c : cases) {
         block.statPage[0] = c.page;
-        block.statContent[0] = c.top;
+        block.statContent = {c.top, c.top, c.top};
+        block.statPage[4] = c.top;
         ApplyGlobalState(block);
         EXPECT_EQ(g_statisticsPage, c.pageShown) << c.page;
         EXPECT_EQ(g_statisticsTableTop, c.topShown) << c.top;
+        EXPECT_EQ(g_statisticsStep, c.topShown) << c.top;
+        EXPECT_EQ(g_statisticsSelections[1].selected, c.topShown) << c.top;
     }
+    ResetMatchOptions();
+    ResetMatchDayGlobals();
+    ResetStatisticsSelections();
 }
 
 TEST_F(SettingsFiles, HighscoreRoundTripsLongNamesAndAShortFileKeepsWhatWasRead) {

@@ -88,4 +88,24 @@ TEST(CupTitleBonuses, TheWinnersPlayersCountTheirTitle) {
     }
 }
 
+// The olympic titles count in the character word's five low bits up to 31
+// and leave the traits above them alone.
+TEST(CupTitleBonuses, OlympicTitlesCountToThirtyOne) {
+    const uint16_t leader = CPlayer::TraitBit(kLeader);
+    const std::pair<uint16_t, uint16_t> cases[] = {{0, 1}, {7, 8}, {30, 31}, {31, 31}};
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before);
+        CTeam winner, loser;
+        winner.squad.push_back(std::make_unique<CPlayer>());
+        winner.squad.front()->characterTraits = static_cast<uint16_t>(leader | before);
+        loser.squad.push_back(std::make_unique<CPlayer>());
+        CCup cup(kCupOlympia);
+        cup.roundCount = 1;
+        cup.participants = {&winner, &loser};
+        cup.drawnRounds = {{0, 1}};
+        ASSERT_TRUE(cup.FinishCup());
+        EXPECT_EQ(winner.squad.front()->characterTraits, leader | after);
+    }
+}
+
 }  // namespace cup_title_bonuses_test

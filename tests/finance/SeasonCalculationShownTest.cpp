@@ -5,6 +5,7 @@
 
 #include "finance/FormatMoney.h"
 #include "finance/SeasonCalculationView.h"
+#include "finance/SeasonForecast.h"
 #include "platform/GameOptions.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Random.h"
@@ -142,11 +143,13 @@ TEST_F(SeasonCalculationShown, TheSeasonStartShowsNothing) {
     }
 }
 
-// A new game's club has no sponsor contracts yet: the season start draws
-// them, and the kept forecast holds what they pay. The main sponsor's
-// attendance bonus comes at the season's end and the pool's sponsors join
-// during it; all the rest of the forecast income is booked at once.
-TEST_F(SeasonCalculationShown, TheSeasonStartsForecastHoldsTheSponsorsItBooks) {
+// A new game's club has no sponsor contracts yet: the season start works
+// the forecast out before it draws them, so the kept forecast holds the
+// pool's sponsors alone; the calculation reckons with the drawn contracts
+// as it opens. The main sponsor's attendance bonus comes at the season's
+// end and the pool's sponsors join during it; all the rest of the forecast
+// income is booked at once.
+TEST_F(SeasonCalculationShown, TheSeasonStartsForecastComesBeforeTheSponsorsItBooks) {
     CFinance& a = Club().account;
     a.Reset();
     a.SetProfessional(1);
@@ -160,6 +163,8 @@ TEST_F(SeasonCalculationShown, TheSeasonStartsForecastHoldsTheSponsorsItBooks) {
     ASSERT_GT(main.amount, 0u);
     EXPECT_EQ(booked, int64_t{main.amount} + a.GetContract(kContractArenaSponsor).amount);
     const int64_t pool = int64_t{a.GetSponsorPool().yearlyAmount} * g_manager.forecastPoolParticipants;
+    EXPECT_EQ(g_manager.forecastIncome[CManager::kForecastSponsorIncome], pool);
+    RefreshSeasonForecast(g_manager, Club(), league);
     EXPECT_EQ(g_manager.forecastIncome[CManager::kForecastSponsorIncome], booked + main.targetBonus + pool);
 }
 

@@ -65,6 +65,23 @@ TEST(WholeFile, OnlyAPlainFileOpensAndItTellsItsSize) {
     }
 }
 
+// A load tries anything that opens but a folder or a pipe, a device too.
+TEST(WholeFile, AnythingButAFolderOrAPipeOpensForReading) {
+    const TempFolder folder;
+    std::ofstream(folder / "four", std::ios::binary) << "abcd";
+    fs::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const struct {
+        fs::path file;
+        bool opens;
+    } cases[] = {
+        {folder / "four", true},  {folder / "missing", false}, {folder / "folder", false},
+        {folder / "pipe", false}, {"/dev/null", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpensForReading(c.file), c.opens) << c.file;
+}
+
 // A file longer than its kind can be once took a buffer of its length, and
 // a sparse terabyte ended the program; it gives no bytes, and says why.
 TEST(WholeFile, AFileLongerThanItsKindGivesNoBytes) {

@@ -71,4 +71,15 @@ TEST(Characterisation, ScoresFollowThePlayersRecord) {
     EXPECT_EQ(played[9], 125);
 }
 
+// Each olympic title adds 15 to his experience, all 31 the count can hold.
+TEST(Characterisation, ExperienceCountsEveryOlympicTitle) {
+    CPlayer p;
+    p.strengthTalent = 0x82;
+    const int none = ScoreCharacterisation(p, 8, 2)[14];
+    for (const uint16_t titles : {1, 8, 31}) {
+        p.characterTraits = static_cast<uint16_t>(CPlayer::TraitBit(kLeader) | titles);
+        EXPECT_EQ(ScoreCharacterisation(p, 8, 2)[14] - none, 15 * titles) << titles << " titles";
+    }
+}
+
 }  // namespace characterisation_test

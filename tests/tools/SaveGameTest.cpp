@@ -209,15 +209,17 @@ TEST_F(SavedGame, AFileThatCannotBeLoadedLeavesTheRunningGame) {
     EXPECT_EQ(WorldChecksum(*world), checksum);
     EXPECT_EQ(g_manager.club, club);
     fs::remove(SavePath("huge"));
-    // A listed name that is no plain file is not opened (a pipe would never
-    // end): like a file that cannot be opened, it ends the load without a
-    // box, the game untouched.
+    // A listed pipe is not opened, as it would never end: like a file that
+    // cannot be opened, it ends the load without a box. A device opens and
+    // is no save game, which is told. The game stays untouched either way.
     ASSERT_EQ(mkfifo(SavePath("pipe").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", SavePath("device"));
-    for (const char* name : {"pipe", "device"}) {
+    const std::pair<const char*, const char*> lastBoxes[] = {{"pipe", "load game"},
+                                                             {"device", "save-game couldn't be loaded"}};
+    for (const auto& [name, lastBox] : lastBoxes) {
         game_.Boxes().ClearRecords();
         EXPECT_FALSE(Load(name)) << name;
-        EXPECT_TRUE(LastBoxWas("load game")) << name;
+        EXPECT_TRUE(LastBoxWas(lastBox)) << name;
         EXPECT_EQ(&game_.View().World(), world);
         EXPECT_EQ(WorldChecksum(*world), checksum) << name;
         fs::remove(SavePath(name));
@@ -353,12 +355,13 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     EXPECT_EQ(FileBytes(SavePath("kept")), old);
 }
 
-// The box names the automatic save's file as it is called ("auto.ksv" once).
+// The box names the automatic save by its name "auto" and the extension,
+// whatever the case of the file on disk.
 TEST_F(SavedGame, AFailedAutomaticSaveNamesItsFile) {
     fs::create_directories(ProgramFolder() / "Save/Auto.new.part/blocked");
     EXPECT_FALSE(game_.View().SaveGame(true));
     ASSERT_TRUE(LastBoxWas("saving is not possible"));
-    EXPECT_EQ(game_.Boxes().Records().back().text, "Error while saving, the file 'Auto.ksv'couldn't be saved.");
+    EXPECT_EQ(game_.Boxes().Records().back().text, "Error while saving, the file 'auto.ksv'couldn't be saved.");
     EXPECT_FALSE(fs::exists(ProgramFolder() / "Save/Auto.ksv"));
 }
 

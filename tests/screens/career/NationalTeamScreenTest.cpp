@@ -179,7 +179,7 @@ TEST(NationalTeamPictures, StrengthAndAcceptanceCountTheirPictures) {
         int fans;
         int pictures;
     };
-    for (const Acceptance& c : {Acceptance{0, 0}, Acceptance{37, 0}, Acceptance{39, 0}, Acceptance{40, 1},
+    for (const Acceptance& c : {Acceptance{0, 0}, Acceptance{36, 0}, Acceptance{37, 1}, Acceptance{39, 1}, Acceptance{40, 1},
                                 Acceptance{44, 2}, Acceptance{95, 14}, Acceptance{96, 15}, Acceptance{101, 15}})
         EXPECT_EQ(AcceptancePictures(c.fans), c.pictures) << c.fans;
 }
@@ -205,7 +205,7 @@ TEST_F(NationalTeamScreen, ThePicturesShowStrengthAndAcceptance) {
     };
     const Colour box = kBlack;  // no picture: none of the pictures' colours
     const Case cases[] = {
-        {86, 89, 39, {kStrengthKinds[1], kStrengthKinds[1], box}, {box}},
+        {86, 89, 39, {kStrengthKinds[1], kStrengthKinds[1], box}, {kFaces[0], box}},
         {150, 150, 46, std::vector<Colour>(5, kStrengthKinds[2]), {kFaces[0], kFaces[0], box}},
         {86, 89, 100, {kStrengthKinds[1], kStrengthKinds[1], box},
          {kFaces[0], kFaces[0], kFaces[0], kFaces[0], kFaces[0], kFaces[1], kFaces[1], kFaces[1], kFaces[1],

@@ -276,6 +276,39 @@ TEST_F(ContractOfferDlgTest, APlayerSignsByHimself) {
                              "negotiation successfully \n"));
 }
 
+// Every paint starts the monitor's interval anew, also at the rate it had;
+// once the player is content his heart stays still.
+TEST_F(ContractOfferDlgTest, EveryPaintRestartsTheMonitorTillThePlayerIsContent) {
+    MakeSponsorOffer(Dialog());
+    int moved = -1;
+    RunOnScreen(100, kSponsorOffer, {[&] {
+                    const unsigned pace = Dialog().MonitorInterval();
+                    const int start = Dialog().SweepPosition();
+                    screen.AdvanceTime(pace - 1);
+                    Dialog().Invalidate();
+                    Dialog().UpdateWindow();
+                    screen.AdvanceTime(pace - 1);
+                    moved = Dialog().SweepPosition() - start;
+                    screen.Queue(InputEvent::KeyDown(Key::kEscape));
+                }});
+    EXPECT_EQ(moved, 0);
+
+    Renew();
+    options = kOptContractExpertMode;
+    MakePlayerOffer(Dialog(), false);
+    moved = -1;
+    RunOnScreen(100, kPlayerContract, {[this] { Click(Dialog().PaintedLayout().plusButtons[0]); },
+                                       [&] {
+                                           ASSERT_EQ(Dialog().CloseCountdown(), Dlg::kCloseTicks);
+                                           const int start = Dialog().SweepPosition();
+                                           screen.AdvanceTime(Dlg::kCloseTickMs - 1);
+                                           moved = Dialog().SweepPosition() - start;
+                                           for (int tick = 0; tick < Dlg::kCloseTicks; ++tick)
+                                               Dialog().OnTimer(Dlg::kCloseTimer);
+                                       }});
+    EXPECT_EQ(moved, 0) << "the heart stopped";
+}
+
 // Resting on the note cells shows how they work, in expert mode with tips
 // on; the next move puts back what the tip covered.
 TEST_F(ContractOfferDlgTest, ATipOverTheNotes) {

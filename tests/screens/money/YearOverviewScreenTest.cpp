@@ -131,10 +131,10 @@ TEST_F(YearOverview, TheBalanceShowsAsGainOrLoss) {
     }
 }
 
-// The scale is the largest recorded balance from the season's start to the
-// last recorded week, at least 10 euros; what is booked during the week
-// waits for the next record. The lines name a fifth of it each, the lower
-// ones negative.
+// The scale is the largest recorded balance of weeks 1 to the last recorded
+// one (the season's start before the first Monday), at least 10 euros;
+// what is booked during the week waits for the next record. The lines name
+// a fifth of it each, the lower ones negative.
 TEST_F(YearOverview, TheChartIsScaledByTheRecordedBalances) {
     const Date seasonStart(2026, 7, 1);  // a Wednesday: week 1 before its first Monday
     const struct {
@@ -145,7 +145,8 @@ TEST_F(YearOverview, TheChartIsScaledByTheRecordedBalances) {
     } cases[] = {
         {"small balances", seasonStart.AddDays(6), {3, 9}, 10},
         {"before the first Monday only the start is recorded", seasonStart, {3, 9999}, 10},
-        {"the season's start", seasonStart.AddDays(6), {-4000, 200}, 4000},
+        {"the season's start counts before the first Monday", seasonStart, {-4000, 200}, 4000},
+        {"and not once week 1 is recorded", seasonStart.AddDays(6), {-4000, 200}, 200},
         {"later weeks do not count yet", seasonStart.AddDays(13), {100, 200, 300, 5000000}, 300},
         {"a debt larger than any credit", seasonStart.AddDays(13), {100, -2000000, 300, 1500000}, 2000000},
     };

@@ -36,7 +36,8 @@ protected:
 };
 
 // Each case starts from the base lineup with its own changes, drags a
-// player onto a slot or the list and compares every slot after.
+// player onto a slot or the list and compares every slot after. A drop on
+// a place answers true even when the full bench refuses it.
 TEST_F(LineupScreen, DropsFollowTheLineupRules) {
     struct Case {
         const char* name;
@@ -44,7 +45,7 @@ TEST_F(LineupScreen, DropsFollowTheLineupRules) {
         int fromSlot;    // his card, or -1 for his list row
         int toSlot;      // the card he is dropped on, -1 the list, -2 off the court
         std::vector<std::pair<int, uint8_t>> before;  // changes to the base lineup
-        bool changed;
+        bool answer;
         std::vector<std::pair<int, uint8_t>> after;  // changes of the drop
     };
     const Case cases[] = {
@@ -54,11 +55,11 @@ TEST_F(LineupScreen, DropsFollowTheLineupRules) {
         {"from the bench onto the offence, the two swap", 8, 14, 7, {}, true, {{7, 9}, {14, 3}}},
         {"the substitute goalkeeper into goal", 1, 13, 0, {}, true, {{0, 2}, {13, 1}}},
         {"into the defence, his offence place on the bench", 11, -1, 4, {}, true, {{4, 12}, {16, 12}}},
-        {"into the defence with the bench full", 11, -1, 4, {{16, 15}, {17, 16}}, false, {}},
-        {"onto an offence place with the bench full", 10, -1, 9, {{16, 15}, {17, 16}}, false, {}},
+        {"into the defence with the bench full", 11, -1, 4, {{16, 15}, {17, 16}}, true, {}},
+        {"onto an offence place with the bench full", 10, -1, 9, {{16, 15}, {17, 16}}, true, {}},
         {"onto an offence place with the bench full, his free defence place stays", 10, -1, 9,
          {{16, 15}, {17, 16}, {3, 0}}, true, {{3, 11}}},
-        {"onto a bench place with the bench full", 10, -1, 15, {{16, 15}, {17, 16}}, false, {}},
+        {"onto a bench place with the bench full", 10, -1, 15, {{16, 15}, {17, 16}}, true, {}},
         {"from the bench onto another bench place, the two swap", 8, 14, 15, {}, true, {{14, 10}, {15, 9}}},
         {"from the offence onto a bench place, the two swap", 2, 7, 14, {}, true, {{7, 9}, {14, 3}}},
         {"onto the list, off the sheet", 8, 14, -1, {}, true, {{14, 0}}},
@@ -84,10 +85,23 @@ TEST_F(LineupScreen, DropsFollowTheLineupRules) {
         const Drag d = DragFromTo(from, to);
         EXPECT_FALSE(d.downChanged) << c.name;
         EXPECT_TRUE(d.downRedraw) << c.name;
-        EXPECT_EQ(d.upChanged, c.changed) << c.name;
+        EXPECT_EQ(d.upChanged, c.answer) << c.name;
         EXPECT_FALSE(d.upRedraw) << c.name << ": the drop repaints over what stands";
         EXPECT_EQ(club.lineup, expected) << c.name;
     }
+}
+
+// A lineup that went wrong after it was set (here a substitute entered
+// twice) is put right by the next drop on a place, also one that moves
+// nobody.
+TEST_F(LineupScreen, ADropOnAPlaceValidatesTheLineupEvenWhenNothingMoves) {
+    club.lineup[15] = club.lineup[14];
+    Lineup expected = club.lineup;
+    expected[15] = 0;
+    Paint(true);
+    const Drag d = DragFromTo(SlotCentre(7), SlotCentre(7));
+    EXPECT_TRUE(d.upChanged) << "a card dropped on itself";
+    EXPECT_EQ(club.lineup, expected);
 }
 
 // The list is put in order anew with every paint, the sheet's players

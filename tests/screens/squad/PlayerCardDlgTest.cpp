@@ -12,6 +12,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/squad/PlayerCardDlg.h"
+#include "ui/PaintSettings.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
 #include "world/Player.h"
@@ -33,9 +34,8 @@ CPlayer SamplePlayer() {
     p.height = 186;
     p.birthday = PackDate(Date(1990, 5, 7));
     p.nationality = 5;
-    // Two olympic titles in the low three bits; the two bits above them are
-    // no titles and no traits.
-    p.characterTraits = CPlayer::TraitBit(kLeader) | CPlayer::TraitBit(kHothead) | 0x18 | 2;
+    // Twenty-six olympic titles: the count takes all five low bits.
+    p.characterTraits = CPlayer::TraitBit(kLeader) | CPlayer::TraitBit(kHothead) | 26;
     p.SetSkillLevel(kSkillShotPower, 3);
     p.SetSkillLevel(kSkillJumping, kSkillDeficit);
     p.averageForm = 11.5f;
@@ -190,6 +190,45 @@ TEST_F(PlayerCardDlgTest, TheModeShowsOrHidesTheSkillValues) {
     EXPECT_EQ(others[0], others[1]);
 }
 
+// The skill names at 0.4 of the cell's height in points and another club's
+// "?" at 0.5, centred in the whole cell, each smaller only where the name's
+// strip or the cell would cut it: the names share the largest such font.
+TEST_F(PlayerCardDlgTest, SkillNamesAndTheUnknownValuesKeepTheirSizeWhereTheyFit) {
+    Show(CPlayer::kOtherPlayerCard, [&] {
+        const std::vector<TextRecord> texts = Painted();
+        const PlayerCardLayout& l = dlg.PaintedLayout();
+        const Rect& cell = l.skillValues[0];
+        const Point strip{cell.Width(), cell.Height() / 5};
+        std::vector<std::string> names;
+        int nameTenths = 0;
+        for (int i = 0; i < kAttributeCount; ++i) {
+            const Rect& c = l.skillValues[i];
+            for (const TextRecord& t : texts) {
+                if (!c.Contains(t.rect.Center()))
+                    continue;
+                if (t.utf8 == "?") {
+                    EXPECT_EQ(t.rect, c);
+                    EXPECT_EQ(t.font.tenthsOfPoint, 5 * c.Height()) << "a question mark fits its cell";
+                } else {
+                    names.push_back(t.utf8);
+                    nameTenths = t.font.tenthsOfPoint;
+                }
+            }
+        }
+        ASSERT_EQ(names.size(), size_t{kAttributeCount});
+        DeviceContext dc(&dlg.Surface());
+        const auto fit = [&](int tenths) {
+            dc.SelectFont(Font::Point(g_fontFaceName, tenths));
+            return std::all_of(names.begin(), names.end(), [&](const std::string& n) {
+                const Point size = dc.MeasureText(n);
+                return size.x <= strip.x && size.y <= strip.y;
+            });
+        };
+        EXPECT_TRUE(fit(nameTenths));
+        EXPECT_TRUE(nameTenths == 4 * cell.Height() || !fit(nameTenths + 5)) << nameTenths;
+    });
+}
+
 // Every section under its title with its lines, each value on its label's
 // row; honours never won are left out.
 TEST_F(PlayerCardDlgTest, TheSectionsShowThePlayersData) {
@@ -246,7 +285,7 @@ TEST_F(PlayerCardDlgTest, TheSectionsShowThePlayersData) {
         {l.international, "ConC-Titels", "0"},
         {l.international, "continental champion", "1"},
         {l.international, "world champion", std::nullopt},
-        {l.international, "olympic champion", "2"},
+        {l.international, "olympic champion", "26"},
         {l.international, "con. pl. of the year", "3"},
         {l.agreement, "contract", ""},
         {l.agreement, "basic sum", "120000 Euro"},
@@ -265,7 +304,12 @@ TEST_F(PlayerCardDlgTest, TheSectionsShowThePlayersData) {
     ASSERT_TRUE(character && second);
     EXPECT_EQ(second->rect.top, character->rect.bottom) << "the second trait alone on the next row";
     EXPECT_TRUE(second->format & TextRight);
-    EXPECT_NE(Find(texts, l.general, "big"), nullptr);
+    const TextRecord* talent = Find(texts, l.general, "talent");
+    const TextRecord* big = Find(texts, l.general, "big");
+    ASSERT_TRUE(talent && big) << "the talent's label and its name";
+    EXPECT_EQ(talent->rect, big->rect) << "on one row";
+    EXPECT_EQ(talent->format & (TextCenter | TextRight), 0);
+    EXPECT_EQ(big->format, TextCentred);
     EXPECT_NE(Find(texts, l.skills, NationName(5)), nullptr);
 }
 

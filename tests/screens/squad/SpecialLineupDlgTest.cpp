@@ -103,7 +103,8 @@ protected:
 
 // One row a player in squad order, in both lists alike, the name's parts
 // a blank apart even without a nickname; the marked players start
-// selected, on the lists' own fill.
+// selected, on the lists' own fill. Each list is captioned with what its
+// selection means, as the two are otherwise the same.
 TEST_F(SpecialLineupDlgTest, TheListsShowTheSquadWithItsMarks) {
     dlg.SetTeam(club);
     const std::vector<std::string> rows = {"GK\t7\tKarl Kalle Berg", "RW\t5\tUwe  Seel", "CB\t11\tJan Jo Holm",
@@ -119,8 +120,13 @@ TEST_F(SpecialLineupDlgTest, TheListsShowTheSquadWithItsMarks) {
 
     screen.AddStep([&] {
         const std::vector<std::string> texts = PaintedTexts(dlg);
-        for (const char* text : {"special lineup", " citerion", "assistant coach", "fitness", "clear lineup"})
+        for (const char* text : {"special lineup", " citerion", "assistant coach", "fitness", "clear lineup",
+                                 "always nominate", "never nominate"})
             EXPECT_TRUE(Shows(texts, text)) << text;
+        const SpecialLineupLayout& l = dlg.PaintedLayout();
+        EXPECT_EQ(l.alwaysCaption.bottom, l.alwaysList.top);
+        EXPECT_EQ(l.neverCaption.bottom, l.neverList.top);
+        EXPECT_LT(l.alwaysList.right, l.neverList.left);
         const Rect list = dlg.PaintedLayout().neverList;
         EXPECT_EQ(dlg.Surface().GetPixel(list.Center().x, list.bottom - 3) & kColourMask, 12823190u);
     });

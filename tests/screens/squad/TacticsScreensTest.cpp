@@ -67,6 +67,23 @@ TEST_F(TacticsScreen, ARightClickOnACardOpensThatPlayersCard) {
     SetModalRunner(previous);
 }
 
+// Places another screen drew and this one does not (the lineup screen's
+// offence, where the defence tactics show no opponent) hold no card here.
+TEST_F(TacticsScreen, APlaceThisScreenDoesNotDrawHoldsNoCard) {
+    HeadlessModalRunner runner;
+    ModalRunner* previous = SetModalRunner(&runner);
+    club.nextOpponent = nullptr;
+    screenId = 1;
+    Paint(true);
+    const Point offence = SlotCentre(9);
+    screenId = 2;
+    Paint(true);
+    EXPECT_TRUE(g_lineupCardRects[9].IsEmpty());
+    club.OnScreenRButtonDown(offence.x, offence.y, screenId);
+    EXPECT_TRUE(runner.Records().empty());
+    SetModalRunner(previous);
+}
+
 // An empty place shows the placeholder's card, named "occupied", with the
 // code of the position the place asks for: a second centre back for the
 // line player under "6 : 0" and "4 : 2".
