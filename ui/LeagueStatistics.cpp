@@ -178,7 +178,8 @@ void DrawLeagueStatisticsHeadings(DeviceContext& dc, const Rect& row, int page, 
 }
 
 void Cell(DeviceContext& dc, const Rect& row, Span span, const std::string& text) {
-    DrawRankingText(dc, text, RankingCell(row, span.from, span.to), span.from < kCentredFrom ? TextLeft : TextCenter);
+    DrawRankingText(dc, text, RankingGridCell(row, span.from, span.to),
+                    span.from < kCentredFrom ? TextLeft : TextCenter);
 }
 
 std::string Tenths(int value) { return Format("%d,%d", value / 10, value % 10); }
@@ -238,7 +239,7 @@ void DrawClubRow(DeviceContext& dc, const Rect& row, const CLeague& league, int 
         Cell(dc, row, kThreeColumns[1], Format("%.1f", team.GetAverageAge()));
         const int grade = std::clamp(static_cast<int>(team.GetAverageTalent() + 0.5f), 0,
                                      static_cast<int>(g_talentColours.size()) - 1);
-        DrawShadedOctagon(g_talentColours[static_cast<size_t>(grade)], RankingCell(row, 14, kRankingUnits), dc);
+        DrawShadedOctagon(g_talentColours[static_cast<size_t>(grade)], RankingGridCell(row, 14, kRankingUnits), dc);
         break;
     }
     case kNationalities:

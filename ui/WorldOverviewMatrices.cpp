@@ -20,6 +20,8 @@ namespace {
 constexpr int kMatrixRows = 23;  // a heading row, then a pair of rows per class
 constexpr int kMatrixColumns = 5;
 constexpr int kDataColumnUnits = 4;
+// The label unit and four columns of four need 17 units; the width cut into
+// 16 would push the last column past the area's right edge.
 constexpr int kMatrixUnits = 1 + (kMatrixColumns - 1) * kDataColumnUnits;
 constexpr int kClassLabelColour = 6;
 constexpr int kLevelColour = 3;
@@ -61,6 +63,8 @@ void DrawBarIcons(const Rect& cell, int permille, DeviceContext& dc) {
     const int icons = n - kIconsOfAKind * kind;
     const int side = cell.Height();
     const int from = cell.left + cell.Width() * 2 / 3;
+    // Spread over what is left right of the first icon's start, so the last
+    // icon ends inside the cell rather than in the next column.
     const int step = (cell.right - from - side) / icons;
     const Point picture{(2 - kind) * kBarIconPictureStep, 0};
     for (int i = 0; i < icons; ++i)

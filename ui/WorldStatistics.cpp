@@ -28,7 +28,7 @@ constexpr int kWorldCentredFrom = 7;
 
 struct WorldCell {
     int from;
-    int to;  // kRankingUnits: the row's right edge
+    int to;  // kRankingUnits: a heading runs on to the row's right edge, a text ends with the last unit
 };
 constexpr WorldCell kWorldRankCell{0, 1};
 
@@ -66,7 +66,7 @@ void DrawWorldHeadings(DeviceContext& dc, const Rect& row, int page) {
 
 void WorldText(DeviceContext& dc, const Rect& row, WorldCell cell, const std::string& text) {
     if (!text.empty())
-        DrawRankingText(dc, text, RankingCell(row, cell.from, cell.to),
+        DrawRankingText(dc, text, RankingGridCell(row, cell.from, cell.to),
                         cell.from < kWorldCentredFrom ? TextLeft : TextCenter);
 }
 

@@ -3,8 +3,7 @@
 #include "editor/EditContext.h"
 #include "screens/editor/EditTeamDlg.h"
 #include "ui/CrestBitmap.h"
-#include "ui/DialogFrame.h"
-#include "ui/EditorLook.h"
+#include "ui/EditorFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/League.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-constexpr int kEditorTitleHeight = 24;
-constexpr int kEditorTitleColour = 3;  // the skin's panel colour
 constexpr int kBudgetStripColour = 3;
 constexpr int kBudgetStripInset = 100;
 constexpr int kBudgetStripHeight = 30;
@@ -87,14 +84,10 @@ bool CEditTeamDlg::ClickPicture(Point p) {
 
 void CEditTeamDlg::OnPaint(DeviceContext& dc) {
     PlaceControls();
+    PaintEditorFrame(dc, ClientRect(), "edit team");
     const int saved = dc.Save();
-    const Rect client = ClientRect();
-    dc.FillRect(client, kEditorBackground);
-    const Rect band{client.left, client.top, client.right, client.top + kEditorTitleHeight};
-    FillGradientRect(band, Skin(kEditorTitleColour), true, kShadeLimit, dc);
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
-    DrawDialogTitle(dc, band, "edit team");
     controls_.Paint(dc);
     dc.FrameRect(kMapFrame, Brush::Solid(kBlack));
     if (showsMap_)

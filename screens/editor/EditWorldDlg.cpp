@@ -285,6 +285,7 @@ void CEditWorldDlg::OpenCupEditor(const WorldTreeItem& item) {
 }
 
 void CEditWorldDlg::OnNewContinent() {
+    // The world file counts the continents in a byte: a 256th would spoil it.
     if (world_->continents.size() >= CWorld::kMaxListSize)
         return;
     auto continent = std::make_unique<CContinent>();

@@ -5,17 +5,15 @@
 #include "editor/PlayerCache.h"
 #include "platform/Text.h"
 #include "ui/ControlLook.h"
-#include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
-#include "ui/EditorLook.h"
+#include "ui/EditorFrame.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
 namespace {
 
-// In dialog units: the caption band, the headings over the list's columns,
-// the list and the two buttons under it.
-constexpr int kCaptionBottom = 14;
+// In dialog units: the headings over the list's columns, the list and the
+// two buttons under it.
 constexpr Rect kListUnits{7, 32, 313, 176};
 constexpr int kHeadingTop = 20;
 constexpr Rect kTransferUnits{7, 183, 87, 198};
@@ -107,13 +105,10 @@ std::vector<Rect> CPlayerCacheDlg::HeadingRects() const {
 }
 
 void CPlayerCacheDlg::OnPaint(DeviceContext& dc) {
+    PaintEditorFrame(dc, ClientRect(), kTitle);
     const int saved = dc.Save();
-    const Rect client = ClientRect();
-    const Rect band{client.left, client.top, client.right, DialogUnits::ToPixelsY(kCaptionBottom)};
-    dc.FillRect(client, kEditorBackground);
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(kControlText);
-    DrawDialogTitle(dc, band, kTitle);
     SelectControlText(dc, true);
     const std::vector<Rect> headings = HeadingRects();
     for (size_t i = 0; i < headings.size(); ++i)

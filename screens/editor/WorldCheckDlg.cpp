@@ -8,9 +8,8 @@
 #include "editor/WorldCheck.h"
 #include "platform/Text.h"
 #include "ui/ControlLook.h"
-#include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
-#include "ui/EditorLook.h"
+#include "ui/EditorFrame.h"
 #include "ui/WidenedTabStops.h"
 #include "world/League.h"
 #include "world/Nation.h"
@@ -41,7 +40,6 @@ constexpr Rect kCheckDelete{154, 284, 214, 298};
 constexpr Rect kCheckProgress{220, 286, 468, 296};
 constexpr Rect kCheckOk{414, 312, 474, 326};
 constexpr const char* kCheckCaption = "search for error";
-constexpr int kCheckCaptionHeight = 14;
 constexpr int kCheckHeadingHeight = 9;  // above the list's top
 // The rows' text starts past the list's frame and margin.
 constexpr int kCheckRowTextInset = 2;
@@ -148,14 +146,11 @@ void CWorldCheckDlg::PlaceControls() {
     PlaceCheckHeadings(doubledHeadings_, kCheckDoubledList, kCheckDoubledStops);
 }
 
-// The editor's plain look: its background with the title band over it,
-// the controls on top.
 void CWorldCheckDlg::OnPaint(DeviceContext& dc) {
+    PaintEditorFrame(dc, ClientRect(), kCheckCaption);
     const int saved = dc.Save();
-    dc.FillRect(ClientRect(), kEditorBackground);
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(kControlText);
-    DrawDialogTitle(dc, Rect{0, 0, ClientRect().right, DialogUnits::ToPixelsY(kCheckCaptionHeight)}, kCheckCaption);
     controls_.Paint(dc);
     dc.Restore(saved);
 }

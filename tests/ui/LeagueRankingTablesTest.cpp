@@ -76,13 +76,13 @@ protected:
         return player;
     }
 
-    std::vector<TextRecord> Draw(bool finance, int page) {
-        Bitmap surface(kArea.Width(), kArea.Height());
+    std::vector<TextRecord> Draw(bool finance, int page, const Rect& area = kArea) {
+        Bitmap surface(area.Width(), area.Height());
         RecordingDeviceContext dc(&surface);
         if (finance)
-            league.DrawFinanceRankings(page, kRows, first, sortColumn, total, title, kArea, dc);
+            league.DrawFinanceRankings(page, kRows, first, sortColumn, total, title, area, dc);
         else
-            league.DrawStatistics(page, kRows, first, sortColumn, total, title, kArea, dc);
+            league.DrawStatistics(page, kRows, first, sortColumn, total, title, area, dc);
         return dc.Texts();
     }
     // The texts below the heading of the cells that start at `left` (their
@@ -307,6 +307,21 @@ TEST_F(LeagueRankingTables, NoHeadingIsDrawnOverAnother) {
             for (size_t k = i + 1; k < headings.size(); ++k)
                 EXPECT_TRUE(headings[i].rect.Intersect(headings[k].rect).IsEmpty())
                     << "page " << page << ": \"" << headings[i].utf8 << "\" under \"" << headings[k].utf8 << "\"";
+    }
+}
+
+// On an area whose width is no multiple of sixteen the last heading reaches
+// the right edge, while the data cell under it ends with the last unit.
+TEST_F(LeagueRankingTables, OnlyTheLastHeadingReachesTheEdgeLeftOverByTheUnits) {
+    constexpr int kRowHeight = 20;
+    const auto texts = Draw(false, kNationalitiesPage, {0, 0, 808, 400});
+    for (const auto& [text, rect] :
+         {std::pair<std::string, Rect>{"nationalities", {450, 0, 808, kRowHeight}},
+          std::pair<std::string, Rect>{"2", {450, kRowHeight, 800, 2 * kRowHeight}}}) {
+        const auto t =
+            std::find_if(texts.begin(), texts.end(), [&wanted = text](const TextRecord& r) { return r.utf8 == wanted; });
+        ASSERT_NE(t, texts.end()) << text;
+        EXPECT_EQ(t->rect, rect) << text;
     }
 }
 

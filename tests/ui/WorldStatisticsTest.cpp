@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -64,10 +66,10 @@ protected:
         return p;
     }
 
-    std::vector<TextRecord> Draw(int page, uint16_t nation = kHome) {
-        Bitmap surface(kArea.Width(), kArea.Height());
+    std::vector<TextRecord> Draw(int page, uint16_t nation = kHome, const Rect& area = kArea) {
+        Bitmap surface(area.Width(), area.Height());
         RecordingDeviceContext dc(&surface);
-        world.DrawWorldStatistics(page, kRows, first, total, title, kArea, dc, nation);
+        world.DrawWorldStatistics(page, kRows, first, total, title, area, dc, nation);
         return dc.Texts();
     }
     // The texts of the data rows whose cell starts in the unit, top to bottom.
@@ -191,6 +193,20 @@ TEST_F(WorldStatistics, TheNationsPageRanksItsPlayersByInternationalMatches) {
     EXPECT_EQ(Column(texts, 1), (std::vector<std::string>{"F Second", "F Home", "F Tied", "F Both"}));
     EXPECT_EQ(Column(texts, 7), (std::vector<std::string>{"B", "A", "C", "B"}));
     EXPECT_EQ(Column(texts, 14), (std::vector<std::string>{"12", "10", "10", "3"}));
+}
+
+// On an area whose width is no multiple of sixteen the last heading reaches
+// the right edge, while the data cell under it ends with the last unit.
+TEST_F(WorldStatistics, OnlyTheLastHeadingReachesTheEdgeLeftOverByTheUnits) {
+    AddPlayer(Club(0, 0), "Home", 10);
+    const std::vector<TextRecord> texts = Draw(kWorldStatNationPage, kHome, {0, 0, 808, 400});
+    for (const auto& [text, rect] : {std::pair<std::string, Rect>{"matches", {700, 0, 808, kRowHeight}},
+                                     std::pair<std::string, Rect>{"10", {700, kRowHeight, 800, 2 * kRowHeight}}}) {
+        const auto t =
+            std::find_if(texts.begin(), texts.end(), [&wanted = text](const TextRecord& r) { return r.utf8 == wanted; });
+        ASSERT_NE(t, texts.end()) << text;
+        EXPECT_EQ(t->rect, rect) << text;
+    }
 }
 
 // The user's club's rows in the highlight colour, on a player and a club page.

@@ -13,6 +13,7 @@
 #include "screens/editor/EditTeamDlg.h"
 #include "screens/editor/PlayerCacheDlg.h"
 #include "tests/TempFolder.h"
+#include "tests/screens/editor/EditorCaption.h"
 #include "tests/screens/editor/EditorScriptFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/League.h"
@@ -141,6 +142,7 @@ TEST_F(EditTeamDlg, TheControlsShowTheClubsFields) {
         for (const char* text : {"edit team", "year of  foundation", "position", "st", "tal", "no", "nation",
                                  "+ random player", "thou. Euro", "player preview", "location"})
             EXPECT_TRUE(Shows(texts, text)) << text;
+        ExpectEditorCaption(dlg, "edit team");
     });
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(EditOnScreen());

@@ -10,6 +10,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/editor/PlayerCacheDlg.h"
+#include "tests/screens/editor/EditorCaption.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/Team.h"
 
@@ -158,6 +159,7 @@ TEST(PlayerCacheDlg, ClicksChooseSeveralRows) {
             for (const char* text : {"select players from cache", "name", "st.", "tal.", "pos.", "from club",
                                      "transfer player", "Cancel"})
                 EXPECT_TRUE(Shows(texts, text)) << text;
+            ExpectEditorCaption(dlg, "select players from cache");
             const std::vector<Rect> headings = dlg.HeadingRects();
             ASSERT_EQ(headings.size(), 5u);
             for (size_t i = 1; i < headings.size(); ++i)

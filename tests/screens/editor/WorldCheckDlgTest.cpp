@@ -14,6 +14,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/editor/WorldCheckDlg.h"
 #include "tests/editor/WorldCheckFixture.h"
+#include "tests/screens/editor/EditorCaption.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tools/simulate/WorldStructure.h"
 #include "world/WorldWalk.h"
@@ -144,6 +145,7 @@ TEST_F(WorldCheckDlgTest, ShownItListsARowPerRemarkWithItsClub) {
                                  "remark", "name", "pos", "st.", "tal", "birthday", "height", "start search",
                                  "ignore remarks of this type"})
             EXPECT_TRUE(Shows(texts, text)) << text;
+        ExpectEditorCaption(dlg, "search for error");
     });
 }
 
