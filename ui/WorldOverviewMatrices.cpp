@@ -20,6 +20,8 @@ namespace {
 constexpr int kMatrixRows = 23;  // a heading row, then a pair of rows per class
 constexpr int kMatrixColumns = 5;
 constexpr int kDataColumnUnits = 4;
+// The class column and the four talent columns fill the width exactly: in
+// sixteenths the last column would run past the area's right edge.
 constexpr int kMatrixUnits = 1 + (kMatrixColumns - 1) * kDataColumnUnits;
 constexpr int kClassLabelColour = 6;
 constexpr int kLevelColour = 3;
@@ -61,6 +63,8 @@ void DrawBarIcons(const Rect& cell, int permille, DeviceContext& dc) {
     const int icons = n - kIconsOfAKind * kind;
     const int side = cell.Height();
     const int from = cell.left + cell.Width() * 2 / 3;
+    // Spread over what is left right of the two thirds, so that the last icon
+    // stays in its cell and off the next talent's column.
     const int step = (cell.right - from - side) / icons;
     const Point picture{(2 - kind) * kBarIconPictureStep, 0};
     for (int i = 0; i < icons; ++i)

@@ -133,6 +133,8 @@ void DrawAssistantButton(DeviceContext& dc, const CTeam& team) {
 void DrawDefenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
+    // Emptied on each paint: a card not drawn this time must not take drops
+    // or guide lines at the place it had before.
     g_lineupCardRects = {};
     team.DrawOpponentOffence(dc, rect);
     team.DrawDefenceFormation(dc, rect);

@@ -122,6 +122,8 @@ void DrawLineupScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool ful
     }
     DrawTrack(dc, static_cast<int>(team.squad.size()));
     DrawRows(dc, team);
+    // Emptied on each paint: a card not drawn this time must not take drops
+    // or guide lines at the place it had before.
     g_lineupCardRects = {};
     team.DrawDefenceFormation(dc, rect);
     team.DrawOffenceFormation(dc, rect, false);

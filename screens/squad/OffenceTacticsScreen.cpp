@@ -77,6 +77,8 @@ void DrawOffenceTacticsAssistantButton(DeviceContext& dc, const CTeam& team, con
 void DrawOffenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
+    // Emptied on each paint: a card not drawn this time must not take drops
+    // or guide lines at the place it had before.
     g_lineupCardRects = {};
     team.DrawOpponentDefence(dc, rect);
     team.DrawOffenceFormation(dc, rect, true);

@@ -38,6 +38,8 @@ void CSpecialLineupDlg::PaintFrame(DeviceContext& dc) const {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, l.titleBand, "special lineup");
     DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
+    // The two lists look alike: without their captions nobody could tell
+    // which one nominates and which one leaves out.
     DrawSpecialLineupBand(dc, l.alwaysCaption, "always nominate");
     DrawSpecialLineupBand(dc, l.neverCaption, "never nominate");
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kCancelPicture.x,
