@@ -63,5 +63,7 @@ int32_t SeasonTicketsAfterDay(int32_t sold, int32_t most) {
     const int64_t share = n / 4 + RandBelow(static_cast<int>(std::min<int64_t>(n, INT32_MAX)));
     n += share * RandBelow(kBuyingDaysSpread);
     n = std::min<int64_t>(n, most);
+    // Tickets once sold are never taken back, even where the most the
+    // stadium allows has since dropped below them.
     return static_cast<int32_t>(std::max<int64_t>(n, sold));
 }

@@ -141,6 +141,8 @@ bool CGameView::ReadWorldFile() {
         if (!file)
             return true;
     }
+    // The box names the file that failed: a picked one, not the default that
+    // was never read.
     const size_t slash = picked ? picked->rfind('\\') : std::string::npos;
     const std::string name = !picked ? worldFileName_ : slash == std::string::npos ? *picked : picked->substr(slash + 1);
     if (!world_->Read(*file, 0)) {

@@ -227,6 +227,8 @@ void CGameView::OnMatchDayClick(Point p) {
         }
     start = controlRects_[kMatchStartControl].Contains(p);
     bool redraw = true;
+    // The start control only starts the match: the screen it would switch to
+    // is not shown on a match day, so no screen takes its click.
     const bool handled = !start && userTeam_->OnScreenLButtonDown(p, screenId_, &redraw);
     if (handled || switched) {
         DeviceContext dc(&Surface());

@@ -203,6 +203,8 @@ void CGameView::StartMatchDay() {
         if (HasClub(userTeam_))
             userTeam_->ValidateLineup();
     } else {
+        // The match timer starts with the day, not with the match screen's paint:
+        // a repaint during a break would set the match running again.
         SetTimer(kMatchTimer, kMatchTickMs);
     }
     Invalidate();

@@ -221,6 +221,8 @@ void CGameView::StartUserMatch() {
         music_.Play(GameMusic::kChosenList, false, false);
         PlayEffect(RandBelow(2) ? kEffectCheering2 : kEffectCheering, true);
     }
+    // Started here, not by the match screen's paint: a repaint during a break
+    // would set the match running again.
     SetTimer(kMatchTimer, kMatchTickMs);
     Invalidate();
 }

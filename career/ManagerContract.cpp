@@ -52,6 +52,8 @@ ManagerContract CManager::ProposeContractTerms(const CLeague& offering, const CT
     terms.placingBonus = static_cast<int32_t>(sum * share / 100);
     terms.titleBonus =
         static_cast<int32_t>((share - kTitleBonusCut - RandBelow(kTitleBonusCutSpread)) * sum / 100);
+    // At least one: a league without match days (an edited world) would
+    // divide by nought.
     const int64_t matchDays = std::max(1, offering.GetMatchDayCount(true, true, true));
     terms.pointBonus = static_cast<int32_t>(sum * share / matchDays / 100);
     terms.targetPlace =

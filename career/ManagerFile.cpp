@@ -140,6 +140,8 @@ bool IsNationalTeamRef(WorldRef ref) {
 }
 
 bool ResolvePlace(CManager& m, const Outside& o) {
+    // A national team reference that names a club comes from a damaged file:
+    // he must not coach a club as his national team.
     if (!PlaceAtClub(m, o.club) || !IsNationalTeamRef(o.nationalTeam))
         return false;
     m.nationalTeam = TeamOrNone(m, o.nationalTeam);

@@ -130,6 +130,8 @@ void CManager::AwardWorkSkills() {
 
 void CManager::AddHonourSkill(const std::string& competition, int levelBonus, bool championship, bool promotion) {
     const int level = coachingLevel + levelBonus;
+    // At least one: only a damaged save holds no points at all, and it must
+    // not divide by nought.
     const int points = std::max(std::accumulate(skillGroupPoints.begin(), skillGroupPoints.end(), 0), 1);
     std::array<int, kSkillGroups> cumulative{};
     int sum = 0;

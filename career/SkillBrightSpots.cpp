@@ -251,6 +251,8 @@ bool RaiseInvestmentRates(CTeam& club, std::string& message) {
     // From the back: the new one goes to the end, behind those still to come.
     for (size_t i = account.TransactionCount(); league && i-- > 0;) {
         FinanceTransaction investment = account.GetTransaction(i);
+        // One at the top rate is not made again, and the message sums only the
+        // investments whose rate rose.
         if (investment.loan || investment.rate >= kRaisedRateBelow)
             continue;
         investment.rate += kRateRise;

@@ -282,6 +282,7 @@ void CContinent::SetUpQualification(size_t cup, const CWorld& world) {
 
 void CContinent::PlayWholeExtraCup(size_t cup) {
     CCup& qualification = extraCups[cup];
+    // A cup that does not take place has no entrants to make matches of.
     if (!qualification.TakesPlace())
         return;
     std::vector<CMatch*> matches;

@@ -229,6 +229,8 @@ void DropLowestDivisionClubs(CNation& nation) {
                 newcomer = std::move(extras.back());
                 extras.pop_back();
             } else {
+                // Without a newcomer the club stays where it is: the no-club
+                // team never stands in a league.
                 continue;
             }
             leaving.push_back(std::move(league->clubs[slot]));

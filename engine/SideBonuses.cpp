@@ -83,6 +83,8 @@ void CMatch::ComputeSideBonuses() {
         bonus[strong] += kLiveEdge;
         bonus[weak] -= kLiveEdge;
     }
+    // Held to a byte's range: a wrap would turn a great advantage into a
+    // great handicap.
     for (int s = 0; s < 2; ++s)
         sides[s]->bonus = static_cast<int8_t>(std::clamp(bonus[s], -128, 127));
 }

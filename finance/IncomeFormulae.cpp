@@ -48,6 +48,9 @@ uint32_t ScaleByPosition(uint32_t amount, int position, int teamCount) {
     if (teamCount <= 0)
         return amount;
     const int64_t factor = int64_t{teamCount - 1} * 13 - (int64_t{position} * 4 - 4);
+    // At least nought: a place far below the stored team count (an account
+    // that is not professional) makes the factor negative, and the amount
+    // would wrap to a huge one.
     return static_cast<uint32_t>(std::max<int64_t>(0, amount * factor / (int64_t{teamCount} * 10)));
 }
 

@@ -112,6 +112,8 @@ void DrawCoach(CFinance& account, CTeam& team, const CLeague& league, const Leag
     c.target = static_cast<uint32_t>(at.position >= 3 ? at.position - 2 : at.position);
     c.continentalOrTitleBonus = SeasonStartPercent(s, r - 5 - RandBelow(5));
     const int64_t matchDays = league.GetMatchDayCount(true, true, true);
+    // A league without match days (an edited world) pays no point bonus
+    // rather than dividing by nought.
     if (matchDays > 0)
         c.nationalCupOrPointBonus = static_cast<uint32_t>(int64_t{s} * r / matchDays / 100);
     SignWithOptions(account, kContractCoach, c);

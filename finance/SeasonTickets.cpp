@@ -64,6 +64,8 @@ int32_t CFinance::CalcSeasonTicketHolders(int leagueLevel, const CTeam& team) co
     const int64_t base = demand * std::max(m, 0) / 1000;
 
     const AdmissionFees standard = CalcAdmissionFees(leagueLevel, team);
+    // At least one euro: fees of nought would leave the shift nothing to be
+    // divided by.
     const int64_t standardFee = std::max<int64_t>(MeanFee(team.arena, standard.bench, standard.seat), 1);
     const int64_t priceEquivalent = int64_t{GetSeasonTicketPrice()} * 100 / kSeasonTicketShare;
     int64_t shift = (priceEquivalent - standardFee) * base / standardFee;

@@ -228,6 +228,7 @@ void SignCheapPlayers(const ComputerClub& club, SquadPlan& plan) {
     const TalksLeague league = GetTalksLeague(&club.team);
     for (CPlayer* player : found) {
         const int p = SquadPosition(*player);
+        // A club does not talk with itself about a player it already has.
         if (plan.budget <= 0 || plan.urgency[p] <= 1 || own.Contains(player))
             continue;
         const bool valued = player->contractYears > 1 || (player->contractYears == 1 && player->IsProfessional());

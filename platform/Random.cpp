@@ -39,6 +39,7 @@ int IntRoot(int value, int n) {
         x /= d;
     for (int step = 0; step < 100; ++step) {
         int32_t denom = n * Power(x, n - 1);
+        // A guess whose power wraps to nought leaves no step to divide by: it stands.
         if (denom == 0)
             break;
         const int32_t next = x - (Power(x, n) - value) / denom;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays 50 seasons of the shipped world for seeds 1 to 5, each with every
+# Plays 50 seasons of the shipped world for seeds 1 to 20, each with every
 # club run by the computer and with the user at "SV Zellmouth", in the
 # optimised build (made by build.sh), several runs at a time. One line per
 # run: its exit code, its FAULT lines, the lowest mean squad of a season and
@@ -11,8 +11,8 @@
 # SIMULATE is the simulation tool to run (build/tools/corvanta_simulate
 # unless given; the checked build's one plays the same seasons).
 # LONG_RUN_JOBS sets how many runs go at once (the cores unless set),
-# LONG_RUN_SEASONS the seasons of a run (50). It takes long: the test
-# command does not run it.
+# LONG_RUN_SEASONS the seasons of a run (50), LONG_RUN_SEEDS the seeds
+# (1 to 20). It takes long: the test command does not run it.
 set -euo pipefail
 if [ "${1:-}" = "--help" ]; then
   cat <<'EOF'
@@ -20,8 +20,9 @@ usage: scripts/long-run.sh [SIMULATE]
   SIMULATE           the simulation tool to run (build/tools/corvanta_simulate, built first)
   LONG_RUN_JOBS      runs at once (the number of cores)
   LONG_RUN_SEASONS   seasons of a run (50)
+  LONG_RUN_SEEDS     the seeds to play, apart by blanks (1 to 20)
   --help             print this text
-Plays the seasons for seeds 1 to 5, each with every club run by the computer
+Plays the seasons for each seed, each with every club run by the computer
 and with the user at "SV Zellmouth"; exits with 1 when a run failed or
 printed a fault.
 EOF
@@ -32,6 +33,7 @@ cd "$(dirname "$0")/.."
 simulate=${1:-build/tools/corvanta_simulate}
 jobs=${LONG_RUN_JOBS:-$(nproc)}
 seasons=${LONG_RUN_SEASONS:-50}
+read -r -a seeds <<< "${LONG_RUN_SEEDS:-$(seq -s ' ' 1 20)}"
 club="SV Zellmouth"
 if [ -z "${1:-}" ]; then
   cmake --build build --target corvanta_simulate > /dev/null
@@ -48,7 +50,7 @@ run() {
   "$simulate" "${args[@]}" > "$out/$name.out" 2> "$out/$name.err" || status=$?
   echo "$status" > "$out/$name.status"
 }
-for seed in 1 2 3 4 5; do
+for seed in "${seeds[@]}"; do
   for who in "-" "$club"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
       wait -n || true
@@ -59,7 +61,7 @@ done
 wait
 
 failed=0
-for seed in 1 2 3 4 5; do
+for seed in "${seeds[@]}"; do
   for who in "-" "$club"; do
     name=seed$seed-${who// /_}
     status=$(cat "$out/$name.status")

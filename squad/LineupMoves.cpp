@@ -79,6 +79,8 @@ bool TakeOtherFormation(Slots& slots, uint8_t dragged, bool keeper, int slot) {
     }
     const uint8_t present = slots[slot];
     if (keeper) {
+        // Only a player in the place swaps: replacing nobody would write the
+        // goalkeeper into every empty place of the formation.
         if (present != 0)
             Replace(slots, present, dragged, otherIsOffence ? kSlotFirstOffence : kSlotGoalkeeper,
                     otherIsOffence ? LastSlot() : kSlotLastDefence);
@@ -102,6 +104,8 @@ void Commit(CTeam& team, const Slots& slots) {
 }  // namespace
 
 bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
+    // A drag left from a squad that has since shrunk, or a place past the
+    // sheet, changes nothing.
     if (!IsSquadIndex(team, squadIndex) || slot < kSlotGoalkeeper || slot > LastSlot())
         return false;
     if (live && RefusedWhileLive(team, squadIndex, slot))
@@ -131,6 +135,8 @@ bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live) {
     }
     if (slot >= kSlotFirstOffence && keeper) {
         slots[kSlotGoalkeeper] = present;
+        // Only a player in the place swaps: replacing nobody would write the
+        // goalkeeper into every empty defence place.
         if (present != 0)
             Replace(slots, present, dragged, kSlotFirstDefence, kSlotLastDefence);
     }

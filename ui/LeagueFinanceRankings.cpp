@@ -111,6 +111,8 @@ uint32_t ClubValue(const CLeague& league, const CTeam& team, FinanceKind kind, i
     case kHealth: return account.GetHealth();
     case kTeamValue: return team.GetTotalTransferValue(g_manager.GetInflationPermille());
     case kNetAssets: {
+        // Held at 32 bits' ends: beyond them the sign flip would rank a fortune
+        // as a debt and a debt as a fortune.
         const int64_t assets = std::clamp<int64_t>(account.GetNetAssets(team.capital), INT32_MIN, INT32_MAX);
         return static_cast<uint32_t>(static_cast<int32_t>(assets)) ^ kSignFlip;
     }

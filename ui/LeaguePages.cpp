@@ -166,6 +166,7 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, 
     blocks.push_back(LeagueColumnHeads(kHeads, Column));
     for (int place = firstRow + 1; place <= static_cast<int>(order.size()); ++place)
         blocks.push_back(TableRow(*this, place, order[static_cast<size_t>(place - 1)], (place - firstRow) % 2 == 1));
+    // The "..." row follows the last club, so that it never hides a club's row.
     if (moreClubs)
         blocks.push_back(MoreClubsRow());
     DrawCupRows(blocks, visibleRows, 0, r, dc);

@@ -47,6 +47,8 @@ int CLeague::SumGoals(int club, Counts counts) const {
 int CLeague::GetPoints(int club) const {
     if (club < 0 || static_cast<size_t>(club) >= wins.size() || static_cast<size_t>(club) >= draws.size())
         return 0;
+    // An int, not a byte: past 127 wins, which a league's rounds raised in the
+    // editor allow, a byte would wrap and rank the club last.
     return 2 * wins[club] + draws[club];
 }
 

@@ -219,6 +219,7 @@ const char g_positionCodes[] = "GKRWRBCBLBLWLP ";
 
 std::string TalentMark(int talent) {
     static const char* const kTalentMarks[] = {"-", "0", "+", "++"};
+    // The marks stop at talent 3: a divine talent shows the best of them.
     return kTalentMarks[std::clamp(talent, 0, 3)];
 }
 

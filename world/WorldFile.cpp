@@ -39,6 +39,7 @@ bool ForEachNation(const std::vector<std::unique_ptr<CContinent>>& continents, V
 bool CWorld::Write(BinaryFile& f, uint8_t saveGame) const {
     const WorldFileScope scope(*this);
     try {
+        // A longer list would be stored with a wrong count and spoil the file.
         if (continents.size() > kMaxListSize)
             return false;
         f.Write(static_cast<uint8_t>(continents.size()));

@@ -62,6 +62,8 @@ ContractTerms ClubInterest(const CLeague& league, int coachingLevel) {
         g += f * (level - 2) / 2;
     const int32_t salary = kSalaryInterest - RandBelow(kSalaryInterestSpread);
     const int32_t bonus = (1000 - salary) / 2;
+    // At least one: a league without match days (an edited world) would
+    // divide by nought.
     const int32_t matchDays = std::max(1, league.GetMatchDayCount(true, true, true));
     return {salary, bonus, bonus, 1000 / matchDays, g * 7, g * 10, level * 10, g * 10, 0};
 }

@@ -118,6 +118,8 @@ void CFinanceDetailDlg::DrawYouthPage(const Rect& content, DeviceContext& dc) {
                 TextCentred);
     dc.SetTextColour(before);
     // The notes stack up the column's free height, one clear of the next.
+    // A loss is drawn as notes of its size: read without its sign it would
+    // be a heap of billions.
     DrawMoneyNotes(static_cast<int>(std::min<int64_t>(std::llabs(total), INT32_MAX)),
                    Rect{column.left + u / 2, column.top + 4 * u, column.right - u / 2, column.bottom - u}, dc);
 

@@ -71,6 +71,8 @@ void WriteFinanceAmount(const Rect& r, int64_t euros, DeviceContext& dc) {
     const std::string text = FormatEuros(euros);
     const Rect notesPart = FinanceNotesPart(r, dc.MeasureText(text).x);
     dc.DrawText(text, Inset(Rect{r.left, r.top, notesPart.left, r.bottom}), TextLeft | TextVCenter | TextSingleLine);
+    // A debt is drawn as notes of its size: read without its sign it would be
+    // a heap of billions.
     const int64_t notes = std::min<int64_t>(std::llabs(euros), INT32_MAX);
     DrawMoneyNotes(static_cast<int>(notes), notesPart, dc);
 }

@@ -98,6 +98,7 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
         {2, "seat places", std::to_string(arena.CountPlaces(true, false))},
         {3, "all seats", std::to_string(arena.GetCapacity())},
         {5, nullptr, "score board", true},
+        // A board number past the named ones (an edited world) shows the last name.
         {6, nullptr, g_scoreBoardNames[std::min<int>(arena.GetScoreBoard(), CArena::kMaxScoreBoard)], true},
         {8, nullptr, "admission fee", true},
         {9, "bench places", FormatFee(account.GetAdmissionFee(kBenchAdmission))},

@@ -91,6 +91,8 @@ bool OnLineupButtons(CTeam& team, Point p, bool* redrawBackground) {
         return true;
     }
     const Rect& list = g_screenListRect;
+    // A list lower than its rows has no row height to divide by, and a row
+    // below the last player starts no drag.
     if (list.Contains(p) && !g_playerDrag.active && list.Height() >= kLineupListRows) {
         const int row = (p.y - list.top) / (list.Height() / kLineupListRows) + g_screenListTop;
         if (row < SquadSize(team) && row < static_cast<int>(g_screenListA.size()))

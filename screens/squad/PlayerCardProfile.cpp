@@ -44,6 +44,8 @@ void AddTraitLines(std::vector<CardLine>& lines, const char* label, std::vector<
 // The skill levels' suffixes start with the deficit, then levels 2 to 4.
 int SuffixOfLevel(int level) { return level == kSkillDeficit ? 0 : level - 1; }
 
+// A number past the last nation has no name to show: the card leaves it
+// out, as it does a missing second nationality.
 bool IsNation(int nation) { return nation >= 0 && nation < kNationCount; }
 
 }  // namespace

@@ -235,6 +235,8 @@ private:
             break;
         case kStatPopularity:
             DrawPopularity(p, dc_, Cell(0, row));
+            // The stored health type has three bits, the names five: the types past
+            // them, from an edited world, show the last name.
             Text(g_healthTypeNames[std::clamp(p.GetHealthType(), 0, kHealthTypeCount - 1)], Cell(1, row));
             break;
         default: break;
@@ -276,6 +278,8 @@ int PlayerStatSortColumnAt(int page, const Rect& r, int visibleRows, Point p) {
 
 void CTeam::DrawPlayerStatistics(const int* page, const int* visibleRows, int* scrollPos, int* sortColumn,
                                  int* maxScrollOut, const Rect& r, DeviceContext& dc) const {
+    // A window with no room for a row has nothing to draw and no scroll
+    // range to work out.
     if (!IsPage(*page) || *visibleRows <= 0)
         return;
     *sortColumn = std::clamp(*sortColumn, 0, PlayerStatSortLimit(*page));

@@ -271,9 +271,12 @@ int ListRowAt(const Rect& box, int y) {
     const int width = g_statisticsBookmarkMode ? SelectionListBox(kStatisticsSelectionLists - 1).Width() : box.Width();
     const int m = width / kListClickMarginDivisor;
     const int rowHeight = (box.Height() - 2 * m) / kListBoxRows;
+    // A box too low for its rows takes the click as its first row rather than
+    // dividing by nought.
     return rowHeight > 0 ? (y - (box.top + m)) / rowHeight : 0;
 }
 
+// A strip no taller than its two arrows has no track to place the list by.
 void OnListStrip(StatisticsSelection& s, const Rect& strip, int y) {
     const int side = strip.Width();
     const int d = y - strip.top;
@@ -328,6 +331,8 @@ bool OnContentControls(Point p) {
     }
     for (const int strip : {kContentLeftStrip, kContentRightStrip}) {
         const Rect& s = ScreenButton(strip);
+        // An empty table, or a strip too short for its steps, has nothing to
+        // scroll to and no step to divide by.
         if (!s.Contains(p) || g_statisticsTableRows == 0)
             continue;
         const int step = s.Height() * kStripSteps / g_statisticsTableRows;

@@ -65,7 +65,7 @@ TEST(WorldStructure, EachCheckFindsItsFaultAndOnlyItsFault) {
         fault.plant(w);
         EXPECT_EQ(!CheckClubPlaces(w.world).empty(), fault.clubFault);
         EXPECT_EQ(!CheckPlayerOwners(w.world).empty(), fault.playerFault);
-        EXPECT_EQ(!CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1).empty(), fault.sheetFault);
+        EXPECT_EQ(!CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1, {}).empty(), fault.sheetFault);
         EXPECT_EQ(!CheckNationalCoaches(w.world).empty(), fault.coachFault);
         fault.undo(w);
     }
@@ -78,14 +78,26 @@ TEST(WorldStructure, ShortSquadsCountOnlyOnTheirLeaguesFirstMatchDay) {
     CLeague& league = w.League(0, 0);
     league.StartSeason();
     league.clubs[0]->squad.resize(5);
-    EXPECT_EQ(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1).size(), 1u);
-    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kLowerLeagues | 1).empty());
-    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kFirstNationalCup | 1).empty());
+    EXPECT_EQ(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1, {}).size(), 1u);
+    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kLowerLeagues | 1, {}).empty());
+    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kFirstNationalCup | 1, {}).empty());
     league.currentMatchDay = 2;
-    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 2).empty());
+    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 2, {}).empty());
     league.currentMatchDay = 1;
     league.flags |= kLeaguePassive;
-    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1).empty());
+    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1, {}).empty());
+}
+
+// A club the user ran this season keeps the squad he left it; the other
+// clubs of its league are still held to their sheets.
+TEST(WorldStructure, AShortSquadTheUserRanIsHisOwn) {
+    CalendarWorld w({.nations = 1});
+    CLeague& league = w.League(0, 0);
+    league.StartSeason();
+    league.clubs[0]->squad.resize(5);
+    EXPECT_TRUE(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1, {league.clubs[0].get()}).empty());
+    league.clubs[1]->squad.resize(6);
+    EXPECT_EQ(CheckFirstMatchDaySheets(w.world, DayCode::kTopLeagues | 1, {league.clubs[0].get()}).size(), 1u);
 }
 
 TEST(WorldStructure, WorldCheckRemarksAreCountedByKind) {

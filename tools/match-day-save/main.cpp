@@ -73,12 +73,15 @@
 // world's first nation, its squad cut to twelve (NationalCoach.h),
 // and the game is written at once, before its first day.
 //
+// A relative FILE is taken from the folder the tool was started in.
+//
 // Exit status: 0 with the file written; 1 when the day did not come or the
 // file could not be written; 2 on bad arguments or an unreadable
 // world.
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -138,6 +141,16 @@ struct Arguments {
     int honoursDaysBefore = -1;
 };
 
+// The game resolves a relative save path in its program folder, which
+// for the tool is a temporary one deleted at exit: a relative --out is
+// taken from the folder the tool was started in instead. Empty when that
+// folder cannot be named.
+std::string FromStartFolder(const char* path) {
+    std::error_code failed;
+    const std::filesystem::path whole = std::filesystem::absolute(path, failed);
+    return failed ? std::string() : whole.string();
+}
+
 bool ParseArguments(int argc, char** argv, Arguments& args) {
     args.settings.worldFile = std::string(CORVANTA_PROGRAM_DIR) + "/Welt.kwl";
     for (int i = 1; i < argc; ++i) {
@@ -188,7 +201,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         if (arg == "--club")
             args.club = Utf8ToCp1252(value);
         else if (arg == "--out")
-            args.out = value;
+            args.out = FromStartFolder(value);
         else if (arg == "--seed")
             args.seed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (arg == "--world")
@@ -342,7 +355,7 @@ constexpr const char* kUsage =
 constexpr const char* kHelp =
     "A new game at the club, written as a save game just before the club's first match day, or:\n"
     "  --club NAME                  the manager's club\n"
-    "  --out FILE                   the save game to write\n"
+    "  --out FILE                   the save game to write (a relative path from the current folder)\n"
     "  --seed S                     the random generator's seed (1)\n"
     "  --world FILE                 the world file (the program folder's Welt.kwl)\n"
     "  --without-main-sponsor       the club's main sponsor has left it at the start\n"

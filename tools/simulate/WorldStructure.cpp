@@ -109,13 +109,14 @@ std::vector<std::string> CheckNationalCoaches(const CWorld& world) {
     return faults;
 }
 
-std::vector<std::string> CheckFirstMatchDaySheets(const CWorld& world, CompetitionMask code) {
+std::vector<std::string> CheckFirstMatchDaySheets(const CWorld& world, CompetitionMask code,
+                                                  const std::unordered_set<const CTeam*>& userClubs) {
     std::vector<std::string> faults;
     VisitLeagues(world, [&](const CNation& nation, const CLeague& league) {
         if (league.IsPassive() || league.currentMatchDay != 1 || !PlaysLeague(code, league.division))
             return;
         for (const auto& club : league.clubs)
-            if (club->squad.size() < league.playersPerMatch)
+            if (club->squad.size() < league.playersPerMatch && !userClubs.count(club.get()))
                 faults.push_back(ClubName(nation, *club) + Format(" starts the season in %s with %zu players", 
                                                                    league.name.c_str(), club->squad.size()) +
                                  Format(" for a match sheet of %d", league.playersPerMatch));

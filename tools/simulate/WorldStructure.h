@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "world/CompetitionMask.h"
 
+class CTeam;
 class CWorld;
 
 // What a world must keep whatever its seasons bring: each club has one
@@ -28,7 +30,14 @@ std::vector<std::string> CheckNationalCoaches(const CWorld& world);
 
 // The clubs of the played leagues whose first match day falls on the day
 // of `code`, before it is played: each squad holds a whole match sheet.
-std::vector<std::string> CheckFirstMatchDaySheets(const CWorld& world, CompetitionMask code);
+// The computer keeps its clubs' squads full: from July a short squad gets
+// generated players at its fourth weekly planning, before any league's
+// first match day. The clubs the user ran since the season's change
+// (`userClubs`) are left out: he renews contracts and buys players
+// himself, and a club he has just left is short for up to three of the
+// computer's weeks.
+std::vector<std::string> CheckFirstMatchDaySheets(const CWorld& world, CompetitionMask code,
+                                                  const std::unordered_set<const CTeam*>& userClubs);
 
 // The world check's remarks, counted by kind (their text with "#" for each
 // number): "N remarks (kind: n, ...)". A played world may raise them; they

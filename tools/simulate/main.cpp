@@ -16,7 +16,8 @@
 // sound and naming only teams of the world, each active nation with a
 // national coach) and prints
 // the world check's remarks; before each league's first match day it checks
-// that every club can fill a match sheet. Each season lists the national
+// that every club can fill a match sheet, but those the user ran since the
+// change of season, whose squads are his to keep. Each season lists the national
 // teams its qualifications send on, and the next season's tournaments must
 // play exactly those. Each broken rule prints a line that begins with
 // "FAULT: ".
@@ -34,6 +35,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <unordered_set>
 
 #include "platform/Text.h"
 #include "tools/simulate/CupsInPlay.h"
@@ -102,19 +104,40 @@ bool CheckStructure(const CWorld& world) {
     return clubs && players && cups && coaches;
 }
 
+// The clubs the user ran since the change of season, whose squads are his
+// to keep, or were until lately: he may leave one, or be sent away, on any
+// day.
+class UserClubs {
+public:
+    // From the change of season on only the club he runs then counts.
+    void StartSeason() {
+        clubs_.clear();
+        Note();
+    }
+    void Note() {
+        if (g_manager.HasClub())
+            clubs_.insert(g_manager.club);
+    }
+    const std::unordered_set<const CTeam*>& Clubs() const { return clubs_; }
+
+private:
+    std::unordered_set<const CTeam*> clubs_;
+};
+
 // Runs days until the one that changes the season is next; false when a
 // day got stuck. Before a league's first match day its squads are checked,
 // and after a day that ends in the boards' crisis test the clubs are read.
-bool RunToSeasonChange(SeasonSimulation& simulation, MoneyTally& tally, bool& kept) {
+bool RunToSeasonChange(SeasonSimulation& simulation, MoneyTally& tally, UserClubs& userClubs, bool& kept) {
     while (simulation.NextDayKind() != SeasonSimulation::DayKind::kSeasonChange) {
         if (simulation.NextDayKind() == SeasonSimulation::DayKind::kMatchDay) {
             const CompetitionMask code = GetDayCode(GetSeasonDayIndex(g_gameDate));
             const std::string when = Format("%d-%02d-%02d: ", g_gameDate.Year(), g_gameDate.Month(), g_gameDate.Day());
-            kept = ReportFaults(CheckFirstMatchDaySheets(simulation.World(), code), when) && kept;
+            kept = ReportFaults(CheckFirstMatchDaySheets(simulation.World(), code, userClubs.Clubs()), when) && kept;
         }
         const bool crisisTest = EndsInCrisisTest(g_gameDate);
         if (!simulation.RunDay())
             return false;
+        userClubs.Note();
         if (crisisTest)
             tally.ReadCrisisTest(simulation.World());
     }
@@ -169,10 +192,12 @@ int main(int argc, char** argv) {
     EventTally events;
     const PlayerEventScope countingEvents(events);
     const SkillTally skills;
+    UserClubs userClubs;
+    userClubs.StartSeason();
     for (int season = 0; season < args.seasons; ++season) {
         const auto start = std::chrono::steady_clock::now();
         const uint64_t matchesBefore = simulation.MatchesPlayed();
-        const bool ended = RunToSeasonChange(simulation, tally, kept);
+        const bool ended = RunToSeasonChange(simulation, tally, userClubs, kept);
         const Date day = g_gameDate;
         MoneyReport money;
         if (ended) {
@@ -185,11 +210,13 @@ int main(int argc, char** argv) {
             PrintQualifierReport(std::cout, qualifiers);
             kept = kept && qualifiers.faults.empty();
         }
+        userClubs.StartSeason();
         if (!ended || !simulation.RunDay()) {
             std::cout << Format("STUCK: the day %d-%02d-%02d did not end\n", g_gameDate.Year(), g_gameDate.Month(),
                                 g_gameDate.Day());
             return 1;
         }
+        userClubs.Note();
         const std::chrono::duration<double> cpu = simulation.TakeDaysCpuTime();
         const uint64_t matches = simulation.MatchesPlayed() - matchesBefore;
         // The season's end pays its tax on the day of the change.
