@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Text.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
@@ -135,7 +136,7 @@ CupPageBlock CupColumnHeads(std::vector<std::string> heads, std::function<Rect(i
                 dc.SelectFont(CupRowFont(rowHeight));
                 dc.SetTextColour(g_skinColours[kCupTextColour]);
                 for (size_t c = 0; c < heads.size(); ++c)
-                    dc.DrawText(heads[c], cells(static_cast<int>(c), r), TextLeft | TextVCenter | TextSingleLine);
+                    DrawFittingText(dc, heads[c], cells(static_cast<int>(c), r), TextLeft | TextVCenter | TextSingleLine);
             }};
 }
 
@@ -151,7 +152,7 @@ void BeginCupRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, b
 }
 
 void DrawCupCell(DeviceContext& dc, const std::string& text, const Rect& cell) {
-    dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
+    DrawFittingText(dc, text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
 std::string CupSignedText(int value) { return value > 0 ? Format("+%d", value) : Format("%d", value); }

@@ -93,7 +93,8 @@ void DrawValueLine(const CPlayer& p, DeviceContext& dc, const Rect& line) {
     dc.DrawText(strength, {line.left + 2, line.top, flag.left, line.bottom}, TextLeft | TextVCenter | TextSingleLine);
     // Between the strength and the flag, up against the flag, never under it.
     const int heightLeft = line.left + 2 + dc.MeasureText(strength + " ").x;
-    dc.DrawText(height, {heightLeft, line.top, flag.left - 2, line.bottom}, TextRight | TextVCenter | TextSingleLine);
+    DrawFittingText(dc, height, {heightLeft, line.top, flag.left - 2, line.bottom},
+                    TextRight | TextVCenter | TextSingleLine);
 }
 
 }  // namespace

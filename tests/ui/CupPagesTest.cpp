@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "platform/TextCuts.h"
 #include "ui/CupPageRows.h"
 #include "world/Cup.h"
 #include "world/Manager.h"
@@ -196,6 +197,26 @@ TEST_F(CupPages, TheGroupPhasePageSetsTheDaysResultsBesideTheTables) {
     EXPECT_EQ(home->rect.top, away->rect.top);
     EXPECT_LT(home->rect.right, away->rect.left + 1) << "the home goals first";
     EXPECT_LT(home->rect.top, Find(texts, "21")->rect.top);
+}
+
+// Rows as high as the group phase's narrow columns are wide, as a tall
+// window gives them: the place, the goal difference and the points are
+// written smaller where they would be cut, whole.
+TEST_F(CupPages, TheGroupPhasesNarrowColumnsWriteTheirFiguresWhole) {
+    SetUpContinentalCup();
+    cup->groupGoalDifference = {32, -32, 0, 0};
+    int first = 0, total = 0;
+    TextCutWatch watch;
+    const auto texts = Texts([&](DeviceContext& dc) {
+        if (dc.LineHeight() > 0)
+            cup->DrawGroupPhase(kRows, first, total, 1, Rect{0, 0, 600, 840}, dc);
+    });
+    if (texts.empty())
+        GTEST_SKIP() << "no font installed";
+    const std::vector<std::string> figures = {"pos.", "GS", "pts.", "1.", "2.", "+32", "-32", "0"};
+    for (const CutText& cut : watch.Take())
+        if (std::find(figures.begin(), figures.end(), cut.utf8) != figures.end())
+            ADD_FAILURE() << DescribeCutText(cut);
 }
 
 // The manager's club stands out in its table row and, darker, in its

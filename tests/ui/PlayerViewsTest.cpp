@@ -65,10 +65,12 @@ TEST_F(PlayerViews, TheCardShowsWhatItsKindHasRoomFor) {
 
 // The height stands whole between the strength and the flag at the right
 // end of the bottom line, on the boards' cards of both window sizes: the
-// places and the narrower faces the boards paint, where the flag gives way.
+// places and the narrower faces the boards paint, where the flag gives way;
+// on a card tall for its width, as a nearly square window gives the
+// tactics boards, it is written smaller.
 TEST_F(PlayerViews, TheHeightStandsBesideTheFlag) {
     for (const Rect& r : {Rect{0, 0, 129, 103}, Rect{0, 0, 196, 137}, Rect{0, 0, 120, 90}, Rect{0, 0, 103, 91},
-                          Rect{0, 0, 157, 120}})
+                          Rect{0, 0, 157, 120}, Rect{0, 0, 90, 170}})
         for (bool compact : {false, true}) {
             SCOPED_TRACE(testing::Message() << r.Width() << (compact ? " compact" : ""));
             RecordingDeviceContext dc(&surface);
