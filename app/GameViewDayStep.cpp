@@ -184,7 +184,6 @@ void CGameView::ChangeSeason() {
     world_->CarryOutAgreedTransfers();
     world_->EndSeason();
     world_->StartNewSeason();
-    g_planWeek = 1;
     userTeam_ = world_->FindNextUserMatch();
 }
 

@@ -20,7 +20,9 @@ constexpr Colour kNameColour = kWhite;
 constexpr int kFrameBand = 6;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kPenaltySecondsShift = 8;
-constexpr int kPenaltiesShown = 3;
+// Rows the penalty column is divided into; more running penalties make
+// the rows smaller.
+constexpr int kPenaltyRows = 3;
 constexpr int kDigitGapDivisor = 8;
 
 // The last `count` digits of the value side by side, each in its share of
@@ -57,12 +59,12 @@ void DrawClock(DeviceContext& dc, const Rect& r, int units) {
                   kClockLit);
 }
 
-// The whole seconds left of a side's first running time penalties, one
+// The whole seconds left of every running time penalty of a side, one
 // under the other, each digit as wide as three quarters of its height: a
 // two-minute penalty counts down from 120 to 0.
 void DrawPenalties(DeviceContext& dc, const Rect& r, const std::vector<uint16_t>& penalties) {
-    const int n = std::min(kPenaltiesShown, static_cast<int>(penalties.size()));
-    const int h = r.Height() / kPenaltiesShown;
+    const int n = static_cast<int>(penalties.size());
+    const int h = r.Height() / std::max(kPenaltyRows, n);
     for (int i = 0; i < n; ++i) {
         const int seconds = penalties[static_cast<size_t>(i)] >> kPenaltySecondsShift;
         const int digits = DigitCount(seconds);

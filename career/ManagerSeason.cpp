@@ -86,10 +86,9 @@ void CManager::StartNewSeason() {
     daySlots.fill(0);
     diary.assign(1, kDiaryMarker);
     transferTalksLeft = kTransferTalksPerSeason;
-    // Without a club there is nothing to record: no screen shows the
-    // records then, and the club he takes records every week up to the one
-    // he comes in.
-    if (HasClub())
+    // Without a club the no-club team's values stand for the week; the club
+    // he takes records every week up to the one he comes in.
+    if (club)
         RecordSeasonStart(*this);
     std::copy(g_commitmentStartCounts.begin(), g_commitmentStartCounts.end(), remainingCount.begin());
     // Clubs ask for him while he has none; national teams every season.

@@ -98,7 +98,13 @@ bool CMatch::PlayCombination() {
     const bool onRight = RandomFloat(right + left) < right;
     const float attack = onRight ? right : left;
     auto defence = [&](int slot) { return GetActionRating(SlotPlayerIndex(defenders, slot), 0, kCombination); };
-    const float block = 2 * defence(6) + defence(3) + (onRight ? defence(5) + defence(4) : defence(2) + defence(1));
+    // Every rating draws from the random generator: rate the defenders
+    // one after another, in the same order on every compiler.
+    const int facing[2] = {onRight ? 5 : 2, onRight ? 4 : 1};
+    float block = 2 * defence(6);
+    block += defence(3);
+    block += defence(facing[0]);
+    block += defence(facing[1]);
     const int keeper = SlotPlayerIndex(defenders, kSlotGoalkeeper);
 
     bool change = false, passed = false, scored = false, reported = false;
@@ -123,8 +129,9 @@ bool CMatch::PlayCombination() {
         float weights[4];
         for (int i = 0; i < 4; ++i) {
             slots[i] = kSlotFirstOffence + shooters[i];
-            weights[i] = c[shooters[i]];
+            weights[i] = GetActionRating(SlotPlayerIndex(attackers, slots[i]), 1, kCombination);
         }
+        weights[1] *= 2;  // the line player
         const int shooterSlot = PickSlotByWeight(slots, weights, 4, kSlotFirstOffence + 3);
         attacker = SlotPlayerIndex(attackers, shooterSlot);
         const float s = 4 * GetActionRating(attacker, 1, kFinishingShot);

@@ -251,7 +251,9 @@ Rect GradeStarRect(const Rect& area, int i) {
 std::string GradeMarkText(int grade) {
     if (grade == kNeutralGrade)
         return "-";
-    const int n = GradeStarCount(grade);
+    // The worst grades give a count below zero: no stars, but the mark
+    // still tells them apart.
+    const int n = kMaxStars - grade / kGradesPerStar;
     std::string text = Format("%d", 6 - (n + 2) / 3);
     if ((n - 1) % 3 == 0)
         text += "-";

@@ -18,7 +18,7 @@ int GradeStarCount(int grade);
 // large as the area lets fifteen be side by side, centred in its height,
 // so that every row's stars are of one size whatever their number.
 Rect GradeStarRect(const Rect& area, int i);
-// "1+" to "6"; "-" for a player who did not play.
+// "1+" to "6-"; "-" for a player who did not play.
 std::string GradeMarkText(int grade);
 
 // How the report's four columns (home goals, home penalties and grades,

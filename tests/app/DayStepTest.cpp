@@ -381,6 +381,19 @@ TEST_F(DayCycle, FourteenthOfJuneHonoursTheSeasonWhileTheDateStandsStill) {
     g_manager.continent = nullptr;
 }
 
+// The change of season leaves the yearly plan's selected week alone: the
+// first weekly report of the new season selects its week.
+TEST_F(DayCycle, TheChangeOfSeasonKeepsTheSelectedPlanWeek) {
+    CGameView view;
+    TakeWholeDays(view);
+    g_gameDate = Date(2012, 6, 30);
+    g_planWeek = 52;
+    view.LetTimeRun();
+    Ticks(1);
+    EXPECT_EQ(g_gameDate, Date(2012, 7, 1));
+    EXPECT_EQ(g_planWeek, 52);
+}
+
 // A plan given to next week on the yearly plan screen is what the week's
 // report loads for the training of that week.
 TEST_F(DayCycle, TheWeekPlanChosenOnTheScreenIsTrainedTheNextWeek) {

@@ -156,4 +156,33 @@ TEST(MatchScoreboard, TimePenaltiesShowTheirSecondsWhole) {
     }
 }
 
+// Every running time penalty of a side is shown, however many there are:
+// the last of four or five still changes the picture.
+TEST(MatchScoreboard, EveryRunningTimePenaltyIsShown) {
+    CTeam home, away;
+    CMatch match;
+    match.home.team = &home;
+    match.away.team = &away;
+    const Rect board{0, 0, 640, 266};
+    const auto picture = [&](std::vector<uint16_t> home, std::vector<uint16_t> away) {
+        Bitmap b(board.right, board.bottom, kBlack);
+        DeviceContext dc(&b);
+        g_matchSideWordsB = std::move(home);
+        g_matchSideWordsA = std::move(away);
+        DrawScoreboard(dc, board, 0, &match, MatchScore{});
+        g_matchSideWordsB.clear();
+        g_matchSideWordsA.clear();
+        return std::vector<uint32_t>(b.Pixels(), b.Pixels() + b.Width() * b.Height());
+    };
+    const uint16_t twoMinutes = 120 << 8, oneMinute = 60 << 8, seconds = 7 << 8;
+    for (size_t count : {4u, 5u}) {
+        SCOPED_TRACE(count);
+        std::vector<uint16_t> penalties(count, twoMinutes);
+        std::vector<uint16_t> lastChanged = penalties;
+        lastChanged.back() = seconds;
+        EXPECT_NE(picture(penalties, {}), picture(lastChanged, {}));
+        EXPECT_NE(picture({oneMinute}, penalties), picture({oneMinute}, lastChanged));
+    }
+}
+
 }  // namespace match_panels_test

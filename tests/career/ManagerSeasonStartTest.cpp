@@ -41,6 +41,7 @@ TEST(ManagerSeasonStart, RecordsWeekZeroAndStartsTheCounts) {
         g_manager.salary = 1234;
         g_manager.transferTalksLeft = 0;
         g_manager.homeMatchCount = 7;
+        g_manager.weeklyTeamSpirit[0] = g_manager.weeklyFanReputation[0] = 99;
 
         g_manager.StartNewSeason();
 
@@ -56,7 +57,9 @@ TEST(ManagerSeasonStart, RecordsWeekZeroAndStartsTheCounts) {
             EXPECT_EQ(g_manager.weeklyFreshness[0], club.GetAverageFreshness()) << c.what;
             EXPECT_EQ(g_manager.weeklyTablePosition[0], 5) << c.what;
         } else {
-            EXPECT_EQ(g_manager.weeklyTeamSpirit[0], 0) << c.what;
+            // The no-club team's values stand for the week.
+            EXPECT_EQ(g_manager.weeklyTeamSpirit[0], g_noClubTeam.teamSpirit) << c.what;
+            EXPECT_EQ(g_manager.weeklyFanReputation[0], g_noClubTeam.fanReputation) << c.what;
         }
         const int32_t expected =
             c.ownClub ? static_cast<int32_t>(CalcStaffSalary(10, league.division, league.IsProfessional())) : 1234;

@@ -141,4 +141,22 @@ TEST(LiveMatch, ShootoutEndsEarlyAtThreeNil) {
     EXPECT_TRUE(sawThreeNil);
 }
 
+// Apathetic players' ratings draw from the generator, so the order in
+// which an action rates its players decides the match: the combination
+// rates its defenders one by one and its shooters afresh. A seeded match
+// of apathetic teams pins that order (its goals, scorer by scorer).
+TEST(LiveMatch, ApatheticPlayersAreRatedInTheActionsOrder) {
+    SeedRandom(5);
+    MatchUnderTest m;
+    for (CTeam* team : {m.homeTeam.get(), m.awayTeam.get()})
+        for (auto& p : team->squad)
+            p->characterTraits |= CPlayer::TraitBit(kApathy);
+    m.match.StartLive();
+    PlayLive(m.match);
+    EXPECT_EQ(m.match.home.goals, 29);
+    EXPECT_EQ(m.match.away.goals, 30);
+    EXPECT_EQ(m.match.home.goalsPerPlayer, (std::vector<uint8_t>{0, 2, 7, 10, 6, 0, 1, 0, 1, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(m.match.away.goalsPerPlayer, (std::vector<uint8_t>{0, 6, 2, 6, 0, 1, 0, 0, 3, 6, 3, 3, 0, 0}));
+}
+
 }  // namespace live_match_test

@@ -26,7 +26,7 @@ TEST(MatchReportGrades, StarsAndMarkFollowTheGrade) {
     };
     for (const Case& c : {Case{0, 15, "1+"}, Case{7, 14, "1"}, Case{14, 13, "1-"}, Case{21, 12, "2+"},
                           Case{49, 8, "3"}, Case{50, 0, "-"}, Case{51, 8, "3"}, Case{98, 1, "5-"}, Case{105, 0, "6"},
-                          Case{119, 0, "6"}}) {
+                          Case{112, 0, "6"}, Case{119, 0, "6-"}}) {
         SCOPED_TRACE(c.grade);
         EXPECT_EQ(GradeStarCount(c.grade), c.stars);
         EXPECT_EQ(GradeMarkText(c.grade), c.mark);
