@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/CupPageRows.h"
-#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/League.h"
