@@ -26,7 +26,7 @@ enum LeagueTableColumn : int {
     kColumnCount
 };
 constexpr std::array<std::pair<int, int>, kColumnCount> kLeagueColumns = {
-    {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {25, 28}, {28, 32}}};
+    {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {26, 28}, {29, 32}}};
 constexpr int kUnits = 32;
 const std::vector<std::string> kHeads = {"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points"};
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/CupPageRows.h"
-#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/League.h"
@@ -42,11 +41,8 @@ CupPageBlock LeagueHeading(const std::string& text, unsigned format) {
 CupPageBlock LeagueColumnHeads(std::vector<std::string> heads, std::function<Rect(int, const Rect&)> cells) {
     return {1, [heads = std::move(heads), cells = std::move(cells)](DeviceContext& dc, const Rect& r, int rowHeight) {
                 BeginHeading(dc, r, rowHeight);
-                // One size for the row, at which each heading fits its
-                // column: a narrow window narrows the columns, not the rows.
-                int tenths = dc.CurrentFont().tenthsOfPoint;
-                for (size_t c = 0; c < heads.size(); ++c)
-                    tenths = FittingTenths(dc, {heads[c]}, cells(static_cast<int>(c), r).Width(), tenths);
+                // Each heading keeps the row's size unless its own column is
+                // too narrow for it.
                 for (size_t c = 0; c < heads.size(); ++c)
                     DrawCupCell(dc, heads[c], cells(static_cast<int>(c), r));
             }};

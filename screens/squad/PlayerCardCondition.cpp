@@ -125,12 +125,13 @@ Colour BallColour(int value) {
 
 // Over the name, a ball whose height grows from a quarter of the room
 // above the name at 0 to all of it at 15; another club's player shows "?"
-// in the middle of the cell.
-void DrawSkillValue(DeviceContext& dc, const Rect& cell, const std::string& name, int value, bool shown,
-                    int nameTenths) {
+// in the middle of the cell. Each name is sized on its own, so a long one
+// does not shrink the short ones.
+void DrawSkillValue(DeviceContext& dc, const Rect& cell, const std::string& name, int value, bool shown) {
     KeepTools keep(dc);
     const Rect strip = NameStrip(cell);
-    dc.SelectFont(CardFont(nameTenths));
+    dc.SelectFont(CardFont(FittingTenthsInBox(dc, {name}, {strip.Width(), strip.Height()},
+                                              kNameTenthsPerCellPixel * cell.Height())));
     dc.DrawText(name, strip, TextCentred);
     const Rect room{cell.left, cell.top, cell.right, strip.top};
     if (!shown) {
@@ -168,12 +169,7 @@ void CPlayerCardDlg::PaintSkillValues(DeviceContext& dc) const {
     const bool keeper = p.IsGoalkeeper();
     const int count = keeper ? kKeeperAttributeCount : kAttributeCount;
     const bool shown = g_playerCardMode != CPlayer::kOtherPlayerCard;
-    std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
-        names.emplace_back(g_skillNames[i + (keeper ? kKeeperSkillNameOffset : 0)]);
-    const Rect& first = layout_.skillValues[0];
-    const int tenths = FittingTenthsInBox(dc, names, {first.Width(), NameStrip(first).Height()},
-                                          kNameTenthsPerCellPixel * first.Height());
-    for (int i = 0; i < count; ++i)
-        DrawSkillValue(dc, layout_.skillValues[i], names[static_cast<size_t>(i)], p.GetAttribute(i), shown, tenths);
+        DrawSkillValue(dc, layout_.skillValues[i], g_skillNames[i + (keeper ? kKeeperSkillNameOffset : 0)],
+                       p.GetAttribute(i), shown);
 }

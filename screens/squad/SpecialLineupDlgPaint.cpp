@@ -38,18 +38,21 @@ void CSpecialLineupDlg::PaintFrame(DeviceContext& dc) const {
     const Rect client = ClientRect();
     DrawDialogTitle(dc, l.titleBand, "special lineup");
     DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom});
-    // The two lists hold the same rows: only their captions tell which
-    // selection marks a player to be always nominated and which never.
+    // The two lists hold the same rows: only their captions, on bands that
+    // set them apart from the lists, tell which selection marks a player
+    // to be always nominated and which never.
     DrawSpecialLineupBand(dc, l.alwaysCaption, "always nominate");
     DrawSpecialLineupBand(dc, l.neverCaption, "never nominate");
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons, kCancelPicture.x,
               kCancelPicture.y, RasterOp::Copy);
 }
 
-// The heading, the buttons of the choices offered and the coach's line.
+// The heading on the background, the buttons of the choices offered and
+// the coach's line.
 void CSpecialLineupDlg::PaintCriteria(DeviceContext& dc) const {
     const SpecialLineupLayout& l = layout_;
-    DrawSpecialLineupBand(dc, l.heading, " citerion");
+    dc.SelectFont(FontForHeight(l.heading.Height()));
+    dc.DrawText(" citerion", l.heading, TextCentred);
     dc.SelectFont(FontForHeight(l.coachLine.Height()));
     dc.DrawText(HasAssistantCoach() ? "assistant coach" : "no assistant coach", l.coachLine, TextCentred);
     for (int choice : OfferedChoices())

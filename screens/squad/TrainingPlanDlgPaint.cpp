@@ -1,14 +1,12 @@
 #include "screens/squad/TrainingPlanDlg.h"
 #include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
-#include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/SkinPictureCells.h"
 #include "world/Team.h"
 
 namespace {
 
-constexpr int kTrainingPlanLabelColour = 3;
 constexpr int kCircleColour = 6;
 constexpr int kCirclePen = 3;
 constexpr Point kTrainingPlanCancelPicture{50, 0};
@@ -30,8 +28,9 @@ void CTrainingPlanDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
-// The captions stand on the background, the kinds on shaded bands; the
-// chosen kind's label is inverted and its picture fills the circle.
+// The captions and the kinds stand on the background; the chosen kind's
+// label is inverted, text and background alike, and its picture fills the
+// circle.
 void CTrainingPlanDlg::PaintRing(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.RowHeight() * 3 / 4));
     for (size_t g = 0; g < layout_.captions.size(); ++g)
@@ -39,7 +38,6 @@ void CTrainingPlanDlg::PaintRing(DeviceContext& dc) const {
     const int chosen = Kind();
     for (int kind = 1; kind <= kTrainingUnitKindCount; ++kind) {
         const Rect& label = layout_.labels[static_cast<size_t>(kind - 1)];
-        FillGradientRect(label, Skin(kTrainingPlanLabelColour), false, kShadeLimit, dc);
         dc.DrawText(g_trainingUnitNames[kind - 1], label, TextCentred);
         if (kind == chosen)
             dc.InvertRect(label);

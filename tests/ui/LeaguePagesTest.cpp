@@ -172,11 +172,38 @@ TEST_F(LeaguePages, MatchDaysGoOnWithTheFirstWhereTheyEnd) {
     EXPECT_EQ(texts, expected);
 }
 
+// Rows as high as the narrow columns are wide: a three-figure goal
+// difference and the heads are written smaller where they would be cut,
+// whole; the difference starts at unit 26 of 32, the points at unit 29.
+TEST_F(LeaguePages, TheLatestTablesNarrowColumnsWriteTheirFiguresWhole) {
+    league.goalDifference = {0, -102, 102};
+    int first = 0, total = 0, page = 0;
+    std::string title;
+    const Rect tall{0, 0, 600, 840};
+    Bitmap tallPicture(tall.Width(), tall.Height());
+    TextCutWatch watch;
+    RecordingDeviceContext dc(&tallPicture);
+    if (dc.LineHeight() <= 0)
+        GTEST_SKIP() << "no font installed";
+    league.DrawLatestTable(20, first, total, page, title, tall, dc);
+    const std::vector<std::string> figures = {"pos.", "goals", "GS", "points", "+102", "-102", "2 : 0"};
+    for (const CutText& cut : watch.Take())
+        if (std::find(figures.begin(), figures.end(), cut.utf8) != figures.end())
+            ADD_FAILURE() << DescribeCutText(cut);
+    const auto startOf = [&](const std::string& text) {
+        const auto t = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                    [&](const TextRecord& r) { return r.utf8 == text; });
+        return t == dc.Texts().end() ? -1 : t->rect.left;
+    };
+    for (const auto& [text, unit] : {std::pair<std::string, int>{"GS", 26}, {"+102", 26}, {"points", 29}, {"2 : 0", 29}})
+        EXPECT_EQ(startOf(text), tall.Width() * unit / 32 + 2) << text;
+}
+
 // The rows are shaded toward their bottom edge, empty ones too, and the
 // area below the last row is plain skin colour 3; the texts are written at
-// five tenths of a point per pixel of the row, the heads all smaller where
-// one has too little room in its column; a match day's heading stands at
-// the left.
+// five tenths of a point per pixel of the row, a head smaller only where
+// its own column has too little room for it; a match day's heading stands
+// at the left.
 TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
     const auto filled = [](const Rect& row, Colour colour) {
         Bitmap expected(kPage.Width(), kPage.Height());
@@ -199,13 +226,20 @@ TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
     league.DrawLatestTable(10, first, total, page, title, kPage, table);
     for (const Point p : {Point{5, 160}, Point{320, 300}, Point{639, 399}})
         EXPECT_EQ(picture.GetPixel(p.x, p.y), Skin(kCupOddRowColour)) << p.x << ',' << p.y;
-    // "goals" has a column of 40 pixels in rows 40 high.
+    // "goals" has a column of 40 pixels in rows 40 high; the names and the
+    // single figures and letters have room at the row's size.
     const std::vector<TextRecord>& texts = table.Texts();
-    const size_t heads = 9;
-    ASSERT_GT(texts.size(), heads);
-    EXPECT_LE(texts[0].font.tenthsOfPoint, 40 * 5);
-    for (size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(texts[i].font, i < heads ? texts[0].font : Font::Point(g_fontFaceName, 40 * 5)) << texts[i].utf8;
+    ASSERT_GT(texts.size(), 9u);
+    const Font rowFont = Font::Point(g_fontFaceName, 40 * 5);
+    const std::vector<std::string> roomy = {"club", "Alpha", "Bravo", "Corsa"};
+    for (const TextRecord& t : texts) {
+        if (t.utf8 == "goals")
+            EXPECT_LT(t.font.tenthsOfPoint, rowFont.tenthsOfPoint);
+        else if (t.utf8.size() == 1 || std::find(roomy.begin(), roomy.end(), t.utf8) != roomy.end())
+            EXPECT_EQ(t.font, rowFont) << t.utf8;
+        else
+            EXPECT_LE(t.font.tenthsOfPoint, rowFont.tenthsOfPoint) << t.utf8;
+    }
     for (const CutText& cut : watch.Take())
         if (cut.reach.bottom <= kPage.top + 40)
             ADD_FAILURE() << "a head is cut: " << DescribeCutText(cut);

@@ -192,15 +192,19 @@ TEST_F(PlayerCardDlgTest, TheModeShowsOrHidesTheSkillValues) {
 
 // The skill names at 0.4 of the cell's height in points and another club's
 // "?" at 0.5, centred in the whole cell, each smaller only where the name's
-// strip or the cell would cut it: the names share the largest such font.
+// strip or the cell would cut it: each name keeps the largest size at which
+// it fits, whatever the others need.
 TEST_F(PlayerCardDlgTest, SkillNamesAndTheUnknownValuesKeepTheirSizeWhereTheyFit) {
     Show(CPlayer::kOtherPlayerCard, [&] {
         const std::vector<TextRecord> texts = Painted();
         const PlayerCardLayout& l = dlg.PaintedLayout();
-        const Rect& cell = l.skillValues[0];
-        const Point strip{cell.Width(), cell.Height() / 5};
-        std::vector<std::string> names;
-        int nameTenths = 0;
+        DeviceContext dc(&dlg.Surface());
+        const auto fits = [&](const std::string& name, const Rect& cell, int tenths) {
+            dc.SelectFont(Font::Point(g_fontFaceName, tenths));
+            const Point size = dc.MeasureText(name);
+            return size.x <= cell.Width() && size.y <= cell.Height() / 5;
+        };
+        int names = 0;
         for (int i = 0; i < kAttributeCount; ++i) {
             const Rect& c = l.skillValues[i];
             for (const TextRecord& t : texts) {
@@ -209,23 +213,15 @@ TEST_F(PlayerCardDlgTest, SkillNamesAndTheUnknownValuesKeepTheirSizeWhereTheyFit
                 if (t.utf8 == "?") {
                     EXPECT_EQ(t.rect, c);
                     EXPECT_EQ(t.font.tenthsOfPoint, 5 * c.Height()) << "a question mark fits its cell";
-                } else {
-                    names.push_back(t.utf8);
-                    nameTenths = t.font.tenthsOfPoint;
+                    continue;
                 }
+                ++names;
+                const int tenths = t.font.tenthsOfPoint;
+                EXPECT_TRUE(fits(t.utf8, c, tenths)) << t.utf8;
+                EXPECT_TRUE(tenths == 4 * c.Height() || !fits(t.utf8, c, tenths + 5)) << t.utf8 << ' ' << tenths;
             }
         }
-        ASSERT_EQ(names.size(), size_t{kAttributeCount});
-        DeviceContext dc(&dlg.Surface());
-        const auto fit = [&](int tenths) {
-            dc.SelectFont(Font::Point(g_fontFaceName, tenths));
-            return std::all_of(names.begin(), names.end(), [&](const std::string& n) {
-                const Point size = dc.MeasureText(n);
-                return size.x <= strip.x && size.y <= strip.y;
-            });
-        };
-        EXPECT_TRUE(fit(nameTenths));
-        EXPECT_TRUE(nameTenths == 4 * cell.Height() || !fit(nameTenths + 5)) << nameTenths;
+        EXPECT_EQ(names, kAttributeCount);
     });
 }
 

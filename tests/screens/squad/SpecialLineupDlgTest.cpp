@@ -13,6 +13,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/squad/SpecialLineupDlg.h"
 #include "squad/LineupRules.h"
+#include "ui/SkinBitmaps.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -131,6 +132,31 @@ TEST_F(SpecialLineupDlgTest, TheListsShowTheSquadWithItsMarks) {
         EXPECT_EQ(dlg.Surface().GetPixel(list.Center().x, list.bottom - 3) & kColourMask, 12823190u);
     });
     EXPECT_FALSE(OpenOnScreen());
+}
+
+// The criterion heading is written on the dialog's background; the lists'
+// captions stand on their bands.
+TEST_F(SpecialLineupDlgTest, TheHeadingStandsOnTheBackgroundTheCaptionsOnBands) {
+    constexpr Colour kBackground = 0x00305070;
+    const Bitmap savedBackground = g_bmpBackDialog;
+    g_bmpBackDialog.Create(4, 4, kBackground);
+    screen.AddStep([&] {
+        const SpecialLineupLayout& l = dlg.PaintedLayout();
+        const Bitmap& surface = dlg.Surface();
+        // The top corners, clear of the centred texts.
+        const auto corners = [&](const Rect& r) {
+            return std::vector<Colour>{surface.GetPixel(r.left, r.top) & kColourMask,
+                                       surface.GetPixel(r.right - 1, r.top) & kColourMask};
+        };
+        EXPECT_EQ(corners(l.heading), (std::vector<Colour>{kBackground, kBackground}));
+        for (int y = l.heading.top; y < l.heading.bottom; ++y) { for (int x = l.heading.left; x < l.heading.right; x += 1) printf("%c", (surface.GetPixel(x,y)&kColourMask)==kBackground?'.':'#'); printf("\n"); }
+        for (const Rect& caption : {l.alwaysCaption, l.neverCaption})
+            for (Colour c : corners(caption))
+                EXPECT_NE(c, kBackground);
+        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+    });
+    EXPECT_FALSE(OpenOnScreen());
+    g_bmpBackDialog = savedBackground;
 }
 
 // A criterion button takes the lists as the user left them: one list's

@@ -10,6 +10,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/squad/TrainingPlanDlg.h"
 #include "squad/Training.h"
+#include "ui/SkinBitmaps.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/Team.h"
 
@@ -128,6 +129,28 @@ TEST_F(TrainingPlanDlgTest, AChosenKindIsWrittenIntoTheWeekAtOnce) {
         dlg.OnLButtonDown(0, dlg.PaintedLayout().ok.Center());
     });
     EXPECT_TRUE(Run(kUnit));
+}
+
+// The labels stand on the dialog's background, the chosen one inverted.
+TEST_F(TrainingPlanDlgTest, TheLabelsStandOnTheBackgroundTheChosenOneInverted) {
+    constexpr Colour kBackground = 0x00305070;
+    const Bitmap savedBackground = g_bmpBackDialog;
+    g_bmpBackDialog.Create(4, 4, kBackground);
+    g_weekTrainingRow[kUnit] = kPassing;
+    screen.AddStep([&] {
+        const TrainingPlanLayout& l = dlg.PaintedLayout();
+        const Bitmap& surface = dlg.Surface();
+        for (int kind : {static_cast<int>(kTough), static_cast<int>(kPassing), static_cast<int>(kTacticsMatch)}) {
+            // A corner of the label, clear of its centred text.
+            const Rect& label = l.labels[static_cast<size_t>(kind - 1)];
+            const Colour expected = kind == kPassing ? kBackground ^ kColourMask : kBackground;
+            EXPECT_EQ(surface.GetPixel(label.left, label.top) & kColourMask, expected) << kind;
+            EXPECT_EQ(surface.GetPixel(label.right - 1, label.bottom - 1) & kColourMask, expected) << kind;
+        }
+        dlg.OnOK();
+    });
+    EXPECT_TRUE(Run(kUnit));
+    g_bmpBackDialog = savedBackground;
 }
 
 TEST_F(TrainingPlanDlgTest, ShowsTheGroupsAndAllKinds) {
