@@ -88,10 +88,12 @@ void FillPanelRows(const Rect& panel, int rowHeight, int rows, int darkTopRow, D
     dc.FillRect({panel.left, panel.top + rows * rowHeight, panel.right, panel.bottom}, Skin(kPanelColour));
 }
 
-void DrawPanelFrame(const Rect& panel, int u, const char* heading, DeviceContext& dc) {
+// The heading stands in a band a third of a unit high that ends at
+// headingBottom, just above the panel.
+void DrawPanelFrame(const Rect& panel, int u, const char* heading, int headingBottom, DeviceContext& dc) {
     DrawShadowFrame(panel, u / 3, Skin(kPanelColour), kShadeLimit, dc);
     dc.SelectFont(Font::Point(g_fontFaceName, kHeadingTenthsPerUnit * u));
-    dc.DrawText(heading, {panel.left, panel.top - u / 3, panel.right, panel.top}, TextCentred);
+    dc.DrawText(heading, {panel.left, panel.top - u / 3, panel.right, headingBottom}, TextCentred);
 }
 
 const char* NameOf(const char* const* names, int count, int index) {
@@ -99,7 +101,7 @@ const char* NameOf(const char* const* names, int count, int index) {
 }
 
 void DrawFacts(const CTeam& team, const Rect& facts, int u, DeviceContext& dc) {
-    DrawPanelFrame(facts, u, "facts", dc);
+    DrawPanelFrame(facts, u, "facts", facts.top, dc);
     const int r = std::max(facts.Height() / kFactRows, 1);
     const int rows = std::max(facts.Height() / r, kFactRows);
     FillPanelRows(facts, r, rows, -1, dc);
@@ -124,7 +126,7 @@ void DrawFacts(const CTeam& team, const Rect& facts, int u, DeviceContext& dc) {
 // This season's league and cups as the manager's place in the world knows
 // them, and the titles of all seasons.
 void DrawSuccesses(const CTeam& team, const Rect& successes, int u, DeviceContext& dc) {
-    DrawPanelFrame(successes, u, "successes", dc);
+    DrawPanelFrame(successes, u, "successes", successes.top - 1, dc);
     const int r = std::max(u / 3, 1);
     const int rows = successes.Height() / r;
     FillPanelRows(successes, r, rows, kEmptySuccessRow, dc);

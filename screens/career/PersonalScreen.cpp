@@ -96,7 +96,7 @@ void ContractRows(PersonalRow (&rows)[kPanelRows]) {
     if (manager.hasNextContract) {
         rows[7] = {ClubChangeDate(), ""};
         rows[8] = {"", manager.nextClub ? manager.nextClub->name : std::string()};
-        rows[9] = {"", FormatMoney(manager.nextSalary)};
+        rows[9] = {"", money(manager.nextSalary)};
         return;
     }
     rows[7] = {"term of the contract and options", ""};

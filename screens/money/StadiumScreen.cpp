@@ -84,6 +84,16 @@ struct StadiumPanelRow {
     bool heading = false;
 };
 
+// A label at the row's left and its value at its right, both written
+// smaller where the two would not fit the row side by side.
+void DrawLabelAndValue(const std::string& label, const std::string& value, const Rect& row, DeviceContext& dc) {
+    const Font font = dc.CurrentFont();
+    FittingTenths(dc, {label + "  " + value}, row.Width(), font.tenthsOfPoint);
+    dc.DrawText(label, row, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(value, row, TextRight | TextVCenter | TextSingleLine);
+    dc.SelectFont(font);
+}
+
 void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
     const CArena& arena = team.arena;
     const CFinance& account = team.account;
@@ -124,20 +134,14 @@ void DrawPanelRows(const CTeam& team, const Rect& panel, DeviceContext& dc) {
         FillGradientRect({panel.left, panel.top + i * u, panel.right, panel.top + (i + 1) * u}, Skin(kPanelColour),
                          false, kShadeLimit, dc);
     dc.FillRect({panel.left, panel.top + kStadiumPanelRows * u, panel.right, panel.bottom}, Skin(kPanelColour));
-    const int inset = u / 2;
     for (const StadiumPanelRow& r : rows) {
-        const Rect row{panel.left + inset, panel.top + r.row * u, panel.right - inset, panel.top + (r.row + 1) * u};
+        const Rect row{panel.left, panel.top + r.row * u, panel.right, panel.top + (r.row + 1) * u};
         // The panel's rows are as high as a tall window makes them, but no
         // wider: a text too long for its row is written smaller.
-        if (r.heading) {
+        if (r.heading)
             DrawFittingText(dc, r.value, row, TextCentred);
-            continue;
-        }
-        const Font font = dc.CurrentFont();
-        FittingTenths(dc, {std::string(r.label) + "  " + r.value}, row.Width(), font.tenthsOfPoint);
-        dc.DrawText(r.label, row, TextLeft | TextVCenter | TextSingleLine);
-        dc.DrawText(r.value, row, TextRight | TextVCenter | TextSingleLine);
-        dc.SelectFont(font);
+        else
+            DrawLabelAndValue(r.label, r.value, row, dc);
     }
 }
 
@@ -154,21 +158,17 @@ void DrawIncomeBox(const CTeam& team, const Rect& box, DeviceContext& dc) {
     DrawMoneyNotes(static_cast<int>(std::min<uint32_t>(income, INT32_MAX)), notes, dc);
     const Rect amount{box.left, notes.bottom, box.right, notes.bottom + u};
     FillGradientRect(amount, Skin(kPanelColour), false, kShadeLimit, dc);
-    const int inset = u / 2;
-    const Rect amountText{amount.left + inset, amount.top, amount.right - inset, amount.bottom};
-    dc.DrawText("actual income from spectators", amountText, TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(FormatMoney(income), amountText, TextRight | TextVCenter | TextSingleLine);
+    DrawLabelAndValue("actual income from spectators", FormatMoney(income), amount, dc);
     const Rect title{box.left, amount.bottom, box.right, amount.bottom + u};
     FillGradientRect(title, Skin(kPanelColour), false, kShadeLimit, dc);
     dc.DrawText("share on total income", title, TextCentred);
     const Rect last{box.left, title.bottom, box.right, box.bottom};
     FillGradientRect(last, Skin(kPanelColour), false, kShadeLimit, dc);
-    dc.DrawText(Format("%u %%", share), {last.left, last.top, last.right - inset, last.bottom},
-                TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(Format("%u %%", share), last, TextRight | TextVCenter | TextSingleLine);
     const int barEnd = last.left + last.Width() * 3 / 4;
     const int barLength = last.Width() * 3 / 4 * static_cast<int>(std::min<uint32_t>(share, kPercent)) / kPercent;
     if (barLength > 0)
-        FillTubeRect(Skin(kPanelColour), {barEnd - barLength, last.top + u / 4, barEnd, last.bottom - u / 4}, dc, 0);
+        FillTubeRect(Skin(kPanelColour), {barEnd - barLength, last.top, barEnd, last.bottom}, dc, 0);
 }
 
 bool ChangeFee(CTeam& team, AdmissionHalf half, const std::string& name) {

@@ -112,10 +112,11 @@ void DrawBalanceChart(DeviceContext& dc, const Rect& rect, int lastWeek) {
     const int middle = (band.top + band.bottom) / 2;
     const int64_t scale = BalanceScale(lastWeek);
     const int right = rect.right - u / 4;
+    // The labels go over their lines, so no line strikes through one.
+    DrawMoneyLines(dc, band, right, middle);
     LabelMoneyLines(dc, band, right, middle, scale, u);
     const Rect axis{rect.left + u / 4, middle - u / 8, right, middle + u / 8};
     DrawWeekAxis(dc, axis, u);
-    DrawMoneyLines(dc, band, right, middle);
     DrawCurve(dc, axis, band, middle, scale, lastWeek);
     dc.Restore(saved);
 }

@@ -8,6 +8,7 @@
 #include "screens/shell/ScreenFramework.h"
 #include "screens/shell/ScreenState.h"
 #include "screens/money/YearOverviewChart.h"
+#include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "world/Finance.h"
@@ -83,7 +84,7 @@ Rect CellRect(const Rect& block, int row, int column) {
 }
 
 // An underline bar under the cell, then the text on its green shadow in
-// the room the cell leaves it.
+// the room the cell leaves it, smaller where that room would cut it.
 void DrawCell(DeviceContext& dc, const Rect& r, const Rect& room, const YearOverviewCell& cell) {
     if (cell.text.empty())
         return;
@@ -95,14 +96,22 @@ void DrawCell(DeviceContext& dc, const Rect& r, const Rect& room, const YearOver
     Rect shadow = room;
     shadow.Offset(w / 64 + 1, h / 8);
     dc.SetTextColour(kTextShadow);
-    dc.DrawText(cell.text, shadow, TextCentred);
+    DrawFittingText(dc, cell.text, shadow, TextCentred);
     dc.SetTextColour(g_skinColours[kTextColour]);
-    dc.DrawText(cell.text, room, TextCentred);
+    DrawFittingText(dc, cell.text, room, TextCentred);
 }
 
 Rect TableBlock(const Rect& rect) {
     const int u = rect.Height() / kScreenUnitsPerHeight;
     return {rect.left + u, rect.top + u, rect.right - u, rect.bottom - u};
+}
+
+// A label is centred in its whole cell; only one that would reach under
+// the square at the cell's right end stands in the room left of it.
+Rect LabelRoom(DeviceContext& dc, const Rect& label, int square, const std::string& text) {
+    if (square == 0 || dc.MeasureText(text).x <= label.Width() - 2 * square)
+        return label;
+    return {label.left, label.top, label.right - square, label.bottom};
 }
 
 Font TableFont(const Rect& block) { return Font::Point(g_fontFaceName, 3 * (block.Height() / kYearOverviewRows)); }
@@ -117,8 +126,7 @@ void DrawTable(const CTeam& team, DeviceContext& dc, const Rect& rect) {
         const bool square = row != 0 && row != kYearOverviewResultRow && !cells[0].text.empty();
         const int h = label.Height();
         const int side = h - h / 8 - h / 4;
-        // A label is centred in the room the square leaves it.
-        const Rect labelRoom{label.left, label.top, square ? label.right - side : label.right, label.bottom};
+        const Rect labelRoom = LabelRoom(dc, label, square ? side : 0, cells[0].text);
         for (int column = 0; column < kYearOverviewColumns; ++column) {
             const Rect cell = CellRect(block, row, column);
             DrawCell(dc, cell, column == 0 ? labelRoom : cell, cells[static_cast<size_t>(column)]);

@@ -151,6 +151,21 @@ TEST_F(PersonalScreen, APendingClubChangeNamesTheNextFirstOfJuly) {
     }
 }
 
+// The salary agreed with the next club is money like the rest: without a
+// contract it shows as a dash too.
+TEST_F(PersonalScreen, APendingSalaryShowsOnlyWithAContract) {
+    g_manager.hasNextContract = 1;
+    g_manager.nextClub = league.clubs[1].get();
+    g_manager.nextSalary = 185000;
+    for (const int years : {2, 0}) {
+        SCOPED_TRACE(years);
+        g_manager.contractYears = years;
+        const std::vector<std::string> texts = Paint();
+        EXPECT_EQ(Shows(texts, FormatMoney(185000)), years != 0);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "- \x80"), years != 0 ? 0 : 5);
+    }
+}
+
 // "activate" puts his own player into the squad, where the card then shows
 // him and the button reads "inactivate"; the next click takes him out.
 TEST_F(PersonalScreen, ActivateAndInactivateMoveHimInAndOutOfTheSquad) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,30 @@ TEST_F(StadiumScreen, TheIncomeBoxKeepsItsRowsOnWideScreens) {
             EXPECT_EQ(text.rect.Intersect(box), text.rect) << text.utf8;
         }
         EXPECT_EQ(rows, 2);
+    }
+}
+
+// The texts stand in the rows themselves, from the panel's or box's left
+// edge to its right.
+TEST_F(StadiumScreen, TextsSpanTheirWholeRows) {
+    RecordingDeviceContext dc(&surface);
+    Club().DrawScreen(kScreen, kScreenStadium, dc, true);
+    const Rect panel = g_screenButtonRects[kStadiumDataPanel];
+    const Rect box = g_screenButtonRects[kSpectatorIncomeBox];
+    const struct {
+        const char* text;
+        const Rect& within;
+    } cases[] = {
+        {"available places", panel}, {"bench places", panel}, {"actual income from spectators", box},
+        {"0 %", box},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto t = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                    [&](const TextRecord& r) { return r.utf8 == c.text; });
+        ASSERT_NE(t, dc.Texts().end());
+        EXPECT_EQ(t->rect.left, c.within.left);
+        EXPECT_EQ(t->rect.right, c.within.right);
     }
 }
 

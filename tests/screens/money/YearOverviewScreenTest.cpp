@@ -37,8 +37,8 @@ protected:
 };
 
 // Each text stands in its cell: u = 50, the table the screen inset by a
-// unit, three columns of 233 pixels and fourteen rows of 35; a label with
-// a square stands in the room left of it, the square 35 - 4 - 8 = 23 wide.
+// unit, three columns of 233 pixels and fourteen rows of 35; a label short
+// enough to clear the square at its cell's end is centred in the whole cell.
 TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
     Club().account.Book(kIncomeSponsors, 1500000);
     Club().account.Book(kIncomeMerchandise, 42000);
@@ -61,10 +61,7 @@ TEST_F(YearOverview, EachFigureStandsInItsCategorysRowAndColumn) {
     Club().DrawScreen(kScreen, kScreenYearOverview, dc, true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        constexpr int kSquare = 23;
-        const bool square = c.column == 0 && c.row > 0 && c.row < 13;
-        const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1) - (square ? kSquare : 0),
-                        100 + 35 * (c.row + 1)};
+        const Rect cell{150 + 233 * c.column, 100 + 35 * c.row, 150 + 233 * (c.column + 1), 100 + 35 * (c.row + 1)};
         bool found = false;
         for (const TextRecord& t : dc.Texts())
             found = found || (t.utf8 == c.text && t.rect == cell && t.colour == g_skinColours[7]);
@@ -81,6 +78,20 @@ TEST_F(YearOverview, NoSquareCoversALabel) {
     Club().DrawScreen({100, 50, 700, 650}, kScreenYearOverview, dc, true);
     for (const CutText& cut : watch.Take())
         ADD_FAILURE() << DescribeCutText(cut);
+    // The square spans the lower part of the label cell's height from its
+    // right end; the centred label ends left of it.
+    const std::vector<TextRecord> texts = dc.Texts();
+    for (int row = 1; row < 13; ++row) {
+        const Rect label = g_screenButtonRects[static_cast<size_t>(row)];
+        const int squareLeft = label.right - (label.Height() - label.Height() / 8 - label.Height() / 4);
+        for (const TextRecord& t : texts) {
+            if (t.colour != g_skinColours[7] || t.rect.top != label.top || t.rect.left != label.left)
+                continue;
+            SCOPED_TRACE(t.utf8);
+            dc.SelectFont(t.font);
+            EXPECT_LE((t.rect.left + t.rect.right + dc.MeasureText(t.utf8).x + 1) / 2, squareLeft);
+        }
+    }
 }
 
 // Each text lies on its green shadow, drawn first, a 64th of the cell's
