@@ -181,8 +181,10 @@ bool CGameView::OnTableClick(Point p) {
 }
 
 // The live match's lists and the figures page's lists move by the wheel
-// within their ends; each painter pulls its first row back into the list,
-// so the turn is seen to do something only when it survives the paint.
+// within their ends; each painter pulls its first row back into the list.
+// The live match repaints the list turned alone, as its clicks do; true
+// asks for the figures page to be repainted whole, which happens only when
+// its turn survives the paint.
 bool CGameView::OnMatchDayWheel(Point p, int rows) {
     if (rows == 0)
         return false;
@@ -192,10 +194,15 @@ bool CGameView::OnMatchDayWheel(Point p, int rows) {
         if (!results && !matchLayout_.table.Contains(p))
             return false;
         int& first = results ? resultsTop_ : tableTop_;
-        const int before = first;
         first = std::max(0, first + rows);
-        DrawMatchScreen(dc, true);
-        return first != before;
+        const int saved = dc.Save();
+        dc.SetStretchMode(StretchMode::Nearest);
+        if (results)
+            PaintResultsList(dc);
+        else
+            PaintMatchDayTable(dc);
+        dc.Restore(saved);
+        return false;
     }
     if (screenId_ != kMatchFiguresScreen)
         return false;

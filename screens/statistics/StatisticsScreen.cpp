@@ -417,6 +417,9 @@ bool OnStatisticsClick(Point p, bool* redrawBackground) {
         for (StatisticsSelection& s : g_statisticsSelections)
             s.selected = 0;
         g_statisticsBookmarkList.selected = 0;
+        // The page buttons' column still marks the old page: lay the surface out anew.
+        if (g_pLayoutRect)
+            *g_pLayoutRect = Rect{};
         *redrawBackground = true;
         return true;
     }

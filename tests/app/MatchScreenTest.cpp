@@ -185,6 +185,42 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     }
 }
 
+// The wheel moves the list under the pointer and redraws that panel alone,
+// as the lists' clicks do: a mark left on the other panels stays.
+TEST_F(LiveMatchScreen, TheWheelScrollsTheListUnderItAndRedrawsItsPanelAlone) {
+    Click(Control(kMatchBreak));  // the screen stands still meanwhile
+    const MatchScreenLayout& l = view->MatchLayout();
+    constexpr int kNotch = 120;
+    constexpr Colour kMark = Rgb(1, 2, 3);
+    struct Case {
+        const char* what;
+        const Rect* turned;
+        const Rect* other;
+        int delta;
+        std::function<int()> read;
+        int expected;
+    };
+    // The league's table fits its panel; the day's results go one line further.
+    const Case cases[] = {
+        {"table down", &l.table, &l.results, -kNotch, [this] { return view->TableTop(); }, 0},
+        {"table up", &l.table, &l.results, kNotch, [this] { return view->TableTop(); }, 0},
+        {"results down", &l.results, &l.table, -kNotch, [this] { return view->ResultsTop(); }, 1},
+        {"results up", &l.results, &l.table, kNotch, [this] { return view->ResultsTop(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->UpdateWindow();
+        const std::vector<Point> marks = {c.other->Center(), l.options.Center(), l.scoreboard.Center()};
+        for (const Point& p : marks)
+            view->Surface().SetPixel(p.x, p.y, kMark);
+        view->OnMouseWheel(0, c.delta, view->ClientToScreen(c.turned->Center()));
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_FALSE(view->IsInvalid()) << "the whole window was repainted";
+        for (const Point& p : marks)
+            EXPECT_EQ(view->Surface().GetPixel(p.x, p.y), kMark) << "another panel was redrawn";
+    }
+}
+
 TEST_F(LiveMatchScreen, TheTablesArrowsStepBetweenTheLeaguesOfTheDay) {
     const ShownCompetition first = view->CompetitionOnScreen();
     ASSERT_EQ(first.league, g_manager.league);

@@ -146,6 +146,25 @@ TEST_F(StatisticsScreen, TheToggleShowsTheBookmarksAloneAndBack) {
     EXPECT_TRUE(Shows(Paint(), "only favorites"));
 }
 
+// Either way the toggle starts at the first page, so the surface is laid
+// out anew and its page buttons stop marking the page left.
+TEST_F(StatisticsScreen, TheToggleLaysTheSurfaceOutAnew) {
+    Rect layout = kScreen;
+    g_pLayoutRect = &layout;
+    for (const bool bookmarks : {true, false}) {
+        SCOPED_TRACE(bookmarks);
+        g_statisticsPage = kStatisticsMatchDaysPage;
+        layout = kScreen;
+        Paint();
+        bool redraw = false;
+        EXPECT_TRUE(User().OnScreenLButtonDown(At(kFavouritesToggle), kScreenStatistics, &redraw));
+        EXPECT_EQ(g_statisticsBookmarkMode, bookmarks);
+        EXPECT_EQ(g_statisticsPage, 0);
+        EXPECT_TRUE(layout.IsEmpty()) << "the surface keeps its old layout";
+    }
+    g_pLayoutRect = nullptr;
+}
+
 // A bookmark chosen in the list shows its view: its page and its lists'
 // entries.
 TEST_F(StatisticsScreen, ABookmarkChosenShowsItsView) {
