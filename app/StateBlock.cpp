@@ -56,11 +56,13 @@ private:
     BinaryFile& f_;
 };
 
-// The day cycle divides by the ticks per day. A match speed of 0 is a
-// setting of its own (the match waits for the bar) and is kept.
+// The day cycle divides by the ticks per day; a match of speed 0 never ends.
 void KeepRunnable(StateBlock& b) {
     if (b.ticksPerDay < kFewestTicksPerDay || b.ticksPerDay > kMostTicksPerDay)
         b.ticksPerDay = kDefaultTicksPerDay;
+    for (size_t i = 0; i < b.matchTempo.size(); ++i)
+        if (b.matchTempo[i] == 0)
+            b.matchTempo[i] = kStartSliceSize[i];
 }
 
 // The statistics screen's values in the block's order.

@@ -276,10 +276,9 @@ TEST_F(SettingsFiles, TheLongestConfigFileReadsAndALongerOneChangesNothing) {
     }
 }
 
-// The day cycle divides by the ticks per day: counts the options cannot set
-// are read as the default. A match speed of 0 holds the match until the bar
-// moves; it is a setting and comes back as stored.
-TEST(StateBlock, ReadsTicksTheGameCannotRunWithAsTheDefaultAndKeepsSpeedZero) {
+// The day cycle divides by the ticks per day, and a match of speed 0 never
+// ends: values the options cannot set are read as the defaults.
+TEST(StateBlock, ReadsValuesTheGameCannotRunWithAsTheDefaults) {
     struct Case {
         uint32_t ticksPerDay;
         std::array<uint8_t, 2> tempo;
@@ -287,8 +286,8 @@ TEST(StateBlock, ReadsTicksTheGameCannotRunWithAsTheDefaultAndKeepsSpeedZero) {
         std::array<uint8_t, 2> tempoRead;
     };
     const Case cases[] = {
-        {4, {1, 60}, 4, {1, 60}},       {32, {255, 1}, 32, {255, 1}}, {0, {0, 7}, 16, {0, 7}},
-        {3, {7, 0}, 16, {7, 0}},       {33, {0, 0}, 16, {0, 0}},   {0xFFFFFFFF, {9, 9}, 16, {9, 9}},
+        {4, {1, 60}, 4, {1, 60}},       {32, {255, 1}, 32, {255, 1}}, {0, {0, 7}, 16, {10, 7}},
+        {3, {7, 0}, 16, {7, 10}},      {33, {0, 0}, 16, {10, 10}},   {0xFFFFFFFF, {9, 9}, 16, {9, 9}},
     };
     for (const Case& c : cases) {
         StateBlock stored;
