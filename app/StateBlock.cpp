@@ -56,7 +56,9 @@ private:
     BinaryFile& f_;
 };
 
-// The day cycle divides by the ticks per day; a match of speed 0 never ends.
+// The day cycle divides by the ticks per day. A speed of 0 holds a match
+// until its bar moves; read from a file it would hold the first match day,
+// one of other clubs the player may not be shown, and the game with it.
 void KeepRunnable(StateBlock& b) {
     if (b.ticksPerDay < kFewestTicksPerDay || b.ticksPerDay > kMostTicksPerDay)
         b.ticksPerDay = kDefaultTicksPerDay;
