@@ -53,6 +53,9 @@ PlayerUnderClick OnLineup(const CTeam& team, Point p) {
 PlayerUnderClick OnTactics(const CTeam& team, Point p, int ownFirst, int ownLast, int otherFirst, int otherLast) {
     if (CPlayer* player = CardPlayer(team, p, ownFirst, ownLast))
         return {player, CPlayer::kOwnPlayerCard};
+    // Without an opponent the board's other side holds no card.
+    if (!team.nextOpponent)
+        return {};
     return {CardPlayer(*team.nextOpponent, p, otherFirst, otherLast), CPlayer::kOtherPlayerCard};
 }
 
