@@ -40,46 +40,33 @@ TEST(WholeFile, ReadsPlainFilesWholeAndAnythingElseAsNoFile) {
         EXPECT_EQ(ReadWholeFile(folder / c.name, large.size()), c.bytes) << c.name;
 }
 
-// A reader that streams a file takes it from here: only a plain file
-// opens, and nothing waits for a pipe's writer or opens a device.
-TEST(WholeFile, OnlyAPlainFileOpensAndItTellsItsSize) {
+// Which entries open, for a reader that streams a file and for a load: the
+// stream takes a plain file only, so nothing waits for a pipe's writer or
+// opens a device; a load tries anything but a folder or a pipe, a device
+// too, so that it can tell why it failed.
+TEST(WholeFile, WhatOpensForAStreamAndForALoad) {
     const TempFolder folder;
     std::ofstream(folder / "four", std::ios::binary) << "abcd";
     fs::create_directory(folder / "folder");
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     const struct {
         fs::path file;
-        bool opens;
+        bool streams;
+        bool loads;
     } cases[] = {
-        {folder / "four", true},     {folder / "missing", false}, {folder / "folder", false},
-        {folder / "pipe", false},    {"/dev/null", false},
+        {folder / "four", true, true},    {folder / "missing", false, false}, {folder / "folder", false, false},
+        {folder / "pipe", false, false},  {"/dev/null", false, true},
     };
     for (const auto& c : cases) {
         uint64_t size = 0;
         const int fd = OpenPlainFile(c.file, &size);
-        EXPECT_EQ(fd >= 0, c.opens) << c.file;
+        EXPECT_EQ(fd >= 0, c.streams) << c.file;
         if (fd >= 0) {
             EXPECT_EQ(size, 4u);
             ::close(fd);
         }
+        EXPECT_EQ(OpensForReading(c.file), c.loads) << c.file;
     }
-}
-
-// A load tries anything that opens but a folder or a pipe, a device too.
-TEST(WholeFile, AnythingButAFolderOrAPipeOpensForReading) {
-    const TempFolder folder;
-    std::ofstream(folder / "four", std::ios::binary) << "abcd";
-    fs::create_directory(folder / "folder");
-    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-    const struct {
-        fs::path file;
-        bool opens;
-    } cases[] = {
-        {folder / "four", true},  {folder / "missing", false}, {folder / "folder", false},
-        {folder / "pipe", false}, {"/dev/null", true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(OpensForReading(c.file), c.opens) << c.file;
 }
 
 // A file longer than its kind can be once took a buffer of its length, and
