@@ -43,7 +43,7 @@ run_week_until() {
         elif [ "$shown" = "$1" ]; then
             return 0
         fi
-        [ "$shown" != - ] && xdotool key Escape
+        [ "$shown" != - ] && escape_box
         sleep 0.2
     done
     return 1

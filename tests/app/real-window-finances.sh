@@ -113,14 +113,14 @@ save_and_load --before-season-end
 click $start_week
 # Boxes of the last days (a week without training is played unplanned,
 # news of the season) are closed with Escape until the tax comes: the box
-# and the dialog are read from one look at the trace, so that an Escape
-# meant for a box before it never meets the tax's.
+# and the dialog are read from one look at the trace, and each box is
+# gone from it before the next Escape, so that none meets the tax's.
 end=$(deadline 60)
 while before "$end"; do
     shown=($(fields box dialog))
     [ "${shown[0]}" = tax-payment ] && break
-    [ "${shown[1]}" != - ] && xdotool key Escape
-    sleep 0.5
+    [ "${shown[1]}" != - ] && escape_box
+    sleep 0.2
 done
 [ "$(box)" = tax-payment ] || fail "no tax payment box came at the season's end"
 xdotool key Return

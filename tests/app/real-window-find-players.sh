@@ -138,7 +138,7 @@ while before "$end"; do
             break
         fi
     fi
-    [ "$shown" != - ] && xdotool key Escape
+    [ "$shown" != - ] && escape_box
     [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click $start_week
     sleep 0.2
 done

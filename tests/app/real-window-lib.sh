@@ -83,6 +83,17 @@ fields() {
     END { line = ""; for (k = 1; k <= n; ++k) line = line (k > 1 ? " " : "") got[k]; print line }' "$trace"
 }
 
+# Closes the box the trace shows with Escape and waits until the trace no
+# longer shows it. The trace is written when the program paints, so a
+# closed box's name stays in it for a moment; an Escape sent on that old
+# word would close the box that came after it, perhaps the one awaited.
+escape_box() {
+    local shown
+    shown=$(fields dialog box)
+    xdotool key Escape
+    wait_until '[ "$(fields dialog box)" != "$shown" ]' 5 || true
+}
+
 # Waits until time runs on the status panel: the game date moves on. A box
 # the days bring (news of the club, a report) holds them; it is closed with
 # Escape on the way. Fails when the date stands for a minute and a half.
@@ -94,10 +105,7 @@ wait_for_time_to_run() {
     while before "$end"; do
         now=($(fields screen running dialog date))
         [ "${now[0]}" = 19 ] && [ "${now[1]}" = 1 ] && [ "${now[3]}" != "$today" ] && return 0
-        if [ "${now[2]}" != - ]; then
-            xdotool key Escape
-            sleep 0.5
-        fi
+        [ "${now[2]}" != - ] && escape_box
         sleep 0.1
     done
     return 1
@@ -429,7 +437,7 @@ run_until_dialog() {
         shown=$(dialog)
         # shellcheck disable=SC2053
         [ "$shown" = "$1" ] && [[ "$(field box 0)" == $2 ]] && return 0
-        [ "$shown" != - ] && xdotool key Escape
+        [ "$shown" != - ] && escape_box
         [ "$shown" = - ] && [ "$(field running 0)" = 0 ] && click 18
         sleep 0.2
     done

@@ -35,12 +35,16 @@ loaded=$(field date 0)
     fail "the saved game stands on $loaded, not $days_before days before 14 June"
 year=$((2000 + 10#${loaded:6:2}))
 
-# Lets time run until the honours come; every other box is closed.
-# One look at the game while its days run: a box is closed, a match day's
-# figures are left, a live match is sped up and a stopped week started.
+# One look at the game while its days run: a box other than the honours
+# is closed, a match day's figures are left, a live match is sped up and a
+# stopped week started.
 keep_days_running() {
-    if [ "$(dialog)" != - ]; then
-        xdotool key Escape
+    local shown
+    shown=$(dialog)
+    if [ "$shown" = season-honours ]; then
+        return
+    elif [ "$shown" != - ]; then
+        escape_box
     elif [ "$(field screen 0)" = $figures_screen ]; then
         click $continue ctl
     elif [ "$(field screen 0)" = $match_screen ] && [ "$(field speed 0)" -lt 55 ]; then
