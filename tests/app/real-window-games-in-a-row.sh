@@ -70,10 +70,13 @@ play_user_match() {
     click $start_match_control ctl
     local end
     end=$(deadline 40)
+    local now
     while before "$end"; do
-        [ "$(field screen 0)" = 4 ] && break
-        waits_for_user || [ "$(dialog)" != - ] || return 0
-        [ "$(dialog)" != - ] && xdotool key Return
+        # One look at the trace: the match screen may come between two.
+        now=($(fields screen running dialog))
+        [ "${now[0]}" = 4 ] && break
+        [ "${now[0]} ${now[1]}" = "1 1" ] || [ "${now[2]}" != - ] || return 0
+        [ "${now[2]}" != - ] && xdotool key Return
         sleep 0.1
     done
     [ "$(field screen 0)" = 4 ] || fail "the match did not start"
@@ -96,10 +99,12 @@ play_first_match_day() {
             play_user_match
             continue
         fi
-        [ "$(field screen 0)" = 1 ] && [ "$(field running 0)" = 0 ] && [ "$(dialog)" = - ] && return 0
-        if [ "$(dialog)" != - ]; then
-            xdotool key Escape
-        elif [ "$(field screen 0)" = 5 ] || [ "$(field screen 0)" = 6 ]; then
+        local now
+        now=($(fields screen running dialog))
+        [ "${now[*]}" = "1 0 -" ] && return 0
+        if [ "${now[2]}" != - ]; then
+            escape_box
+        elif [ "${now[0]}" = 5 ] || [ "${now[0]}" = 6 ]; then
             xdotool mousemove 0 0  # the pointer may stand on the control already
             click $continue ctl
         fi

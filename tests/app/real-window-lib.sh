@@ -25,8 +25,14 @@ done
 ln "$program" "$game/" 2>/dev/null || cp "$program" "$game/"
 program=$game/${program##*/}
 
-# With SHOT naming a file, a failure leaves a picture of the screen there.
-fail() { echo "FAIL: $*" >&2; [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"; [ -f "$trace" ] && cut -c1-60 "$trace" >&2; exit 1; }
+# With SHOT naming a file, a failure leaves a picture of the screen there;
+# the state the trace last showed follows the failure's words.
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${SHOT:-}" ] && xwd -root -silent > "$SHOT"
+    [ -f "$trace" ] && echo "screen running dialog box date phase clock: $(fields screen running dialog box date phase clock)" >&2
+    exit 1
+}
 
 # The waits and loops of these tests run for a time, not for a number of
 # rounds: a round takes longer on a loaded machine. "deadline N" is the
@@ -260,7 +266,8 @@ start_from_save() {
 
 # The game stands on the lineup screen for the user's match, before its
 # kick-off or in a break.
-waits_for_user() { [ "$(field running 0)" = 1 ] && [ "$(field screen 0)" = 1 ]; }
+# Both read from one look at the trace: the screen may change between two.
+waits_for_user() { [ "$(fields running screen)" = "1 1" ]; }
 
 # With time standing, the game menu's "save game" saves the game as $1
 # into $2, a file of the program's save folder; fails unless it is written.
