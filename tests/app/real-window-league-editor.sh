@@ -126,7 +126,8 @@ wait_until '[ "$(dialog)" = edit-world ]' || fail "the cup editor's OK left $(di
 # shellcheck disable=SC2046
 at $(editor_part ok)
 wait_until '[ "$(dialog)" = - ]' || fail "OK did not close the world editor: $(dialog)"
-grep -aq "$new_name" "$world" || fail "the written world holds no league \"$new_name\""
+# The world is written after the editor has closed.
+wait_until 'grep -aq "$new_name" "$world"' || fail "the written world holds no league \"$new_name\""
 
 # A new game on the written world: the league by its new name, the club in
 # the league that imported it.

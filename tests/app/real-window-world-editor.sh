@@ -122,7 +122,8 @@ at $(team_part ok)
 wait_until '[ "$(dialog)" = edit-world ]' || fail "the club editor's OK left $(dialog)"
 [ "$(tree_path)" = "$club" ] || fail "after the club's editor $(tree_path) was selected, not $club"
 close_world_editor ok
-[ "$(stat -c %i "$world")" != "$before" ] || fail "OK did not write the world file anew"
+# The world is written after the editor has closed.
+wait_until '[ "$(stat -c %i "$world")" != "$before" ]' || fail "OK did not write the world file anew"
 grep -aq "$new_name" "$world" || fail "the written world holds no club \"$new_name\""
 cp "$world" "$work/written.kwl"
 
