@@ -5,7 +5,19 @@
 # makes the test's work folder, which its exit removes with the program.
 work=$(mktemp -d)
 trace=$work/trace
-trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The program may still be writing into the work folder when the test
+# ends: it is given five seconds to go before it is killed outright, and
+# only then is the folder removed, so that nothing is left behind.
+stop_program() {
+    [ -n "${pid:-}" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+}
+trap 'stop_program; rm -rf "$work"' EXIT
 
 # The program runs from a program folder of the test's own, so that what it
 # writes there (its options, the save games, the highscore list) goes with
