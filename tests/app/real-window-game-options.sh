@@ -48,7 +48,8 @@ open_options
 drag_speed $(($(field options-speed 1) + 40))
 wait_until '[ "$(speed_at)" = 32 ]' || fail "the speed slider stands at $(speed_at) after the drag, not at its right end"
 close_with options-ok
-[ "$(ticks)" = 4 ] || fail "the OK picture left $(ticks) ticks per day, not 4"
+# The trace may show the dialog gone before the speed is taken.
+wait_until '[ "$(ticks)" = 4 ]' || fail "the OK picture left $(ticks) ticks per day, not 4"
 quit_program
 
 start

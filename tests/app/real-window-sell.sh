@@ -72,7 +72,7 @@ sleep 0.3
 # shellcheck disable=SC2086
 at $negotiable
 wait_until '[ "$(dialog)" = - ]' || fail "\"price is basis for negotiations\" did not list him"
-[ "$(field listed 0)" = 1 ] || fail "the club has $(field listed 0) players on the transfer list, not 1"
+wait_until '[ "$(field listed 0)" = 1 ]' || fail "the club has $(field listed 0) players on the transfer list, not 1"
 
 squad=$(field squad 0)
 taken=$(field transfers 1)

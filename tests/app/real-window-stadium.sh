@@ -58,7 +58,8 @@ at $start_project
 sleep 0.3
 xdotool key Escape
 wait_until '[ "$(dialog)" = - ]' || fail "Escape did not close the stadium page"
-[ "$(costs)" = $((spent + price)) ] || fail "the stadium costs are $(costs), not $((spent + price))"
+# The screen behind the page may be painted after the trace shows it gone.
+wait_until "[ \"\$(costs)\" = $((spent + price)) ]" || fail "the stadium costs are $(costs), not $((spent + price))"
 [ "$(works)" = $weeks ] || fail "the building works take $(works) week(s), not $weeks"
 [ "$(capacity)" = $((places - 100)) ] || fail "the arena holds $(capacity) open places, not $((places - 100))"
 
