@@ -2,8 +2,8 @@
 # The status panel's next match in the real window: a new game at a club,
 # played by the match-day-save tool to four days before the club's first
 # cup match day (its league matches before it played as the assistant
-# lines the club up; the seed draws it a home match), is loaded from the start screen and time runs into
-# that day. Read from the program's trace as the days pass, the panel
+# lines the club up; the seed draws it a home match), is loaded from the
+# start screen and time runs into that day. Read from the program's trace as the days pass, the panel
 # counts the days from its date: 4 on the day loaded, one less each day
 # after, and 0 on the match day itself, which still shows the match and
 # whose calendar sheet carries the match's label; the home match's advance

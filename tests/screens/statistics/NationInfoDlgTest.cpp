@@ -48,6 +48,14 @@ protected:
     void TearDown() override { SetWindowSystem(previous_); }
 
     CContinent& Continent() { return *world.world.continents[0]; }
+    // The continent's first club cup, won by the first club of nation 1 or
+    // by nobody yet.
+    void SetFirstCupWon(bool won) {
+        CCup& cup = *Continent().clubCups[0];
+        cup.ranking.clear();
+        if (won)
+            cup.ranking = {world.League(0, 1).clubs[0].get()};
+    }
     // The first count clubs of nation index n take part in the cup.
     void Enter(CCup& cup, int n, int count) {
         for (int club = 0; club < count; ++club) {
@@ -267,10 +275,7 @@ TEST_F(NationInfoDlgTest, TheCupsWinnerStandsAboveTheHeadingAndTheParticipantsUn
     const CTeam& holder = *world.League(0, 1).clubs[0];
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "a cup with a winner" : "a cup nobody won yet");
-        CCup& cup = *Continent().clubCups[0];
-        cup.ranking.clear();
-        if (won)
-            cup.ranking = {world.League(0, 1).clubs[0].get()};
+        SetFirstCupWon(won);
         std::vector<TextRecord> texts;
         std::vector<Rect> inks;
         RunWith([&] {
@@ -312,10 +317,7 @@ TEST_F(NationInfoDlgTest, TheParticipantsShowAFlagOnlyForAWinner) {
     g_bmpFlags = Bitmap(kFlagsPerRow * kFlagCellWidth, 20 * kFlagCellHeight, kFlag);
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "a cup with a winner" : "a cup nobody won yet");
-        CCup& cup = *Continent().clubCups[0];
-        cup.ranking.clear();
-        if (won)
-            cup.ranking = {world.League(0, 1).clubs[0].get()};
+        SetFirstCupWon(won);
         Colour flagCell = kBlack;
         RunWith([&] {
             DeviceContext dc(&dlg.Surface());
