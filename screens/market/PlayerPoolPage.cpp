@@ -201,6 +201,7 @@ void DrawPoolPage(CTeam& team, DeviceContext& dc, const CLeague* league) {
     const int r = list.Height() / kRowsPerList;
     const int cw = list.Width() / kColumns;
     const int squadSize = static_cast<int>(team.squad.size());
+    // A squad smaller since the last scroll would show too few columns and put the thumb past its arrow.
     g_screenListTop = std::clamp(g_screenListTop, 0, std::max(squadSize - kPoolPlayerColumns, 0));
     dc.SelectFont(Font::Point(g_fontFaceName, 5 * r));
     dc.SetTextColour(Skin(kTextColour));

@@ -148,6 +148,9 @@ void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {
     DrawScrollBar(dc);
 }
 
+// The bar stands only beside a list longer than its rows.
 void CPlayerSearchDlg::DrawScrollBar(DeviceContext& dc) const {
-    DrawListScrollBar(dc, layout_.scrollBar, firstShownRow, static_cast<int>(results_.size()), kShownRows);
+    const int count = static_cast<int>(results_.size());
+    if (count > kShownRows)
+        DrawListScrollBar(dc, layout_.scrollBar, firstShownRow, count, kShownRows);
 }

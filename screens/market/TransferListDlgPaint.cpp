@@ -142,16 +142,18 @@ void CTransferListDlg::DrawRow(DeviceContext& dc, int line, const TransferListRo
     DrawCentred(dc, row.contractEndYear != 0 ? Format("%d", row.contractEndYear) : std::string("--"), cell(6));
     DrawTransferListLeft(dc, ConditionText(row), cell(7));
     DrawTransferListLeft(dc, row.clubName, cell(8));
+    // A damaged file may hold a talk day beyond Friday: it reads as none rather than past the day names.
     DrawCentred(dc, kTalkDays[row.TalkDay() <= TransferEntry::kMaxTalksOffset ? row.TalkDay() : 0], cell(9));
     dc.SetTextColour(Skin(kTextColour));
 }
 
+// The bar stands only beside a list longer than its rows.
 void CTransferListDlg::DrawScrollBar(DeviceContext& dc) const {
-    const Rect& bar = layout_.scrollBar;
-    FillGradientRectHorz(bar, Skin(kBarColour), true, kShadeLimit, dc);
     const int shown = static_cast<int>(order_.size());
     if (shown <= kShownRows)
         return;
+    const Rect& bar = layout_.scrollBar;
+    FillGradientRectHorz(bar, Skin(kBarColour), true, kShadeLimit, dc);
     const int side = bar.Width();
     const int y = bar.top + (bar.Height() - side) * firstShownRow / (shown - kShownRows);
     dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,

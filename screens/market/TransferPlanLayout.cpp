@@ -39,6 +39,7 @@ TransferPlanLayout LayOutTransferPlan(const Rect& client) {
     const int r = client.Height() / kRowBands;
     const int headerTop = tabTop + h + r;
     l.list = {client.left + 3 * r, headerTop + r, client.right - 2 * r, l.close.top - 2 * r};
+    // Cut to whole rows, so the row a right click finds is the row drawn there.
     l.list.bottom = l.list.top + l.list.Height() / TransferPlanLayout::kRows * TransferPlanLayout::kRows;
     l.scrollBar = {l.list.left - r, l.list.top, l.list.left, l.list.bottom};
     // Widths from the list's own width: an eighteenth of the client area

@@ -151,6 +151,7 @@ void CFinanceDetailDlg::OnLButtonDown(unsigned, Point p) {
 // A list drawn again alone goes straight onto the dialog's picture; the
 // rest of the page stays as it was.
 void CFinanceDetailDlg::RepaintAfterClick(Repaint what) {
+    // A page is painted anew on the dialog's picture: painted over itself it would keep what no longer stands there.
     if (what == Repaint::kPage)
         return Invalidate();
     if (what != Repaint::kList || !HasScrollingList())

@@ -182,18 +182,22 @@ void CLoanDlg::OnLButtonDown(unsigned, Point p) {
         ClickList(p);
     else
         return;
+    // The whole dialog is painted anew: rows without an entry are not painted, so an ended entry's row would stay.
     Invalidate();
 }
 
 // The heading row chooses nothing; a row below the entries leaves no valid
-// selection. The strip scrolls a list longer than its rows.
+// selection. The strip scrolls any list with entries, so a list that shrank
+// while scrolled comes back to its first row.
 void CLoanDlg::ClickList(Point p) {
     if (layout_.scrollStrip.Contains(p)) {
         const int entries = EntryCount();
         const int height = layout_.scrollStrip.Height();
-        if (entries > kShownEntries && height > 0)
-            firstRow_ = std::clamp((p.y - layout_.scrollStrip.top) * (entries - 3) / height, 0,
-                                   entries - kShownEntries);
+        if (entries == 0 || height <= 0)
+            return;
+        const int first = (p.y - layout_.scrollStrip.top) * (entries - (kShownEntries - 1)) / height;
+        if (first >= 0 && first < entries)
+            firstRow_ = first;
         return;
     }
     const int height = layout_.list.Height();

@@ -55,7 +55,7 @@ LoanLayout LayOutLoans(const Rect& client) {
     l.titleBand = {client.left, client.top, client.right, client.top + LoanLayout::kTitleHeight};
     l.close = {client.right - s - kPictureGap, client.bottom - s - kPictureGap, client.right - kPictureGap,
                client.bottom - kPictureGap};
-    l.content = {client.left + kContentMargin, l.titleBand.bottom + kContentMargin, client.right - kContentMargin,
+    l.content = {client.left + kContentMargin, l.titleBand.bottom, client.right - kContentMargin,
                  client.bottom - kContentMargin};
     const int u = l.Unit();
     const int middle = (l.content.left + l.content.right) / 2;

@@ -156,6 +156,8 @@ TEST_F(LiveMatchScreen, ABoxOverTheWindowHoldsTheMatch) {
     EXPECT_TRUE(ClockRuns());
 }
 
+// A click on a list's controls moves it within its lines and paints its
+// panel anew with the rows from there, as the whole window would show them.
 TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     Click(Control(kMatchBreak));  // the screen stands still meanwhile
     const MatchScreenLayout& l = view->MatchLayout();
@@ -166,22 +168,35 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     struct Case {
         const char* what;
         const Rect* rect;
+        const Rect* panel;
         std::function<int()> read;
         int expected;
     };
+    const auto results = [this] { return view->ResultsTop(); };
+    const auto table = [this] { return view->TableTop(); };
+    // The day's results go further than their panel.
     const Case cases[] = {
-        {"results up at the top", &l.resultsControls[kResultsUp], [this] { return view->ResultsTop(); }, 0},
-        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, std::min(1, last)},
-        {"table down", &l.tableControls[kTableDown], [this] { return view->TableTop(); }, std::min(2, last)},
-        {"table up", &l.tableControls[kTableUp], [this] { return view->TableTop(); }, std::min(1, last)},
-        {"table bar at its top", &l.tableControls[kTableBar], [this] { return view->TableTop(); }, 0},
+        {"results up at the top", &l.resultsControls[kResultsUp], &l.results, results, 0},
+        {"results down", &l.resultsControls[kResultsDown], &l.results, results, 1},
+        {"results up", &l.resultsControls[kResultsUp], &l.results, results, 0},
+        {"table down", &l.tableControls[kTableDown], &l.table, table, std::min(1, last)},
+        {"table down", &l.tableControls[kTableDown], &l.table, table, std::min(2, last)},
+        {"table up", &l.tableControls[kTableUp], &l.table, table, std::min(1, last)},
+        {"table bar at its top", &l.tableControls[kTableBar], &l.table, table, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view->UpdateWindow();
+        const std::vector<Colour> before = PixelsIn(*c.panel);
+        const int top = c.read();
         view->OnLButtonDown(0, Point{c.rect->left, c.rect->top});
         EXPECT_EQ(c.read(), c.expected);
         EXPECT_FALSE(view->IsInvalid()) << "a list redraws its own panel alone";
+        const std::vector<Colour> clicked = PixelsIn(*c.panel);
+        EXPECT_EQ(clicked != before, c.read() != top) << "the panel shows other rows only when the list moved";
+        view->Invalidate();
+        view->UpdateWindow();
+        EXPECT_TRUE(clicked == PixelsIn(*c.panel)) << "the panel differs from the whole window's at the same rows";
     }
 }
 

@@ -215,6 +215,31 @@ TEST_F(PlayerSearchDlgTest, TheWheelAndTheBarScrollTheResults) {
     Click({});
 }
 
+// The scroll bar stands beside more results than the list's eight rows only.
+TEST_F(PlayerSearchDlgTest, OnlyALongListHasAScrollBar) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    const std::vector<std::pair<CPlayer*, int>> players = WorldPlayers();
+    for (const auto& [found, bar] : {std::pair{0, false}, std::pair{8, false}, std::pair{9, true}}) {
+        SCOPED_TRACE(found);
+        for (int i = 0; i < found; ++i)
+            players[static_cast<size_t>(i)].first->lastName = "Zander";
+        Colour middle = kBehind;
+        screen.AddStep([&] {
+            dlg.NameLine().SetText("Zan");
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().search.Center());
+            EXPECT_EQ(dlg.Results().size(), static_cast<size_t>(found));
+            Bitmap& surface = dlg.Surface();
+            DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+            DeviceContext dc(&surface);
+            dlg.OnPaint(dc);
+            const Rect& r = dlg.PaintedLayout().scrollBar;
+            middle = surface.GetPixel(r.Center().x, r.Center().y);
+        });
+        Click({});
+        EXPECT_EQ(middle != kBehind, bar);
+    }
+}
+
 TEST_F(PlayerSearchDlgTest, WithoutASelectionOrResultsNothingHappens) {
     Click({kNegotiation, kInformation});
     EXPECT_TRUE(inner.Records().empty());

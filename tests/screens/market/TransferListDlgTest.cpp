@@ -324,6 +324,31 @@ TEST_F(TransferListDlgTest, TheWheelScrollsWithinTheList) {
     RunOnScreen();
 }
 
+// The scroll bar stands beside a list of more than its seventeen rows only.
+TEST_F(TransferListDlgTest, OnlyALongListHasAScrollBar) {
+    constexpr Colour kBehind = Rgb(1, 2, 3);
+    // Four listed players and one free one stand in the list already.
+    for (const auto& [shown, bar] : {std::pair{5, false}, std::pair{17, false}, std::pair{18, true}}) {
+        SCOPED_TRACE(shown);
+        nation->freePlayers.resize(1);
+        for (int i = 5; i < shown; ++i)
+            nation->freePlayers.push_back(MakeCalendarPlayer(1, 2, 3));
+        Colour middle = kBehind;
+        screen.AddStep([&] {
+            Bitmap& surface = dlg.Surface();
+            DeviceContext(&surface).FillRect({0, 0, surface.Width(), surface.Height()}, kBehind);
+            DeviceContext dc(&surface);
+            dlg.OnPaint(dc);
+            EXPECT_EQ(dlg.Order().size(), static_cast<size_t>(shown));
+            const Rect& r = dlg.PaintedLayout().scrollBar;
+            middle = surface.GetPixel(r.Center().x, r.Center().y);
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center());
+        });
+        RunOnScreen();
+        EXPECT_EQ(middle != kBehind, bar);
+    }
+}
+
 // Another club's player: the day is fixed in the meeting date dialog, the
 // nation's talks hold the user's club and his diary the meeting.
 TEST_F(TransferListDlgTest, NegotiatingFixesTheDayAndStartsTheTalks) {

@@ -291,6 +291,45 @@ TEST_F(LoanDlgTest, TheWheelScrollsOnlyALongerList) {
     }
 }
 
+// A click in the strip of any list with entries places its first row,
+// also in a list that shrank to four or fewer entries while scrolled.
+TEST_F(LoanDlgTest, TheStripPlacesTheFirstRowOfAnyListWithEntries) {
+    const struct {
+        const char* what;
+        int loans;
+        int ended;
+        bool atFoot;
+        int firstRow;
+    } cases[] = {
+        {"seven loans, the strip's top", 7, 0, false, 0},
+        {"seven loans, the strip's foot", 7, 0, true, 3},
+        {"four left of five scrolled, the strip's top", 5, 1, false, 0},
+        {"four left of five scrolled, the strip's foot", 5, 1, true, 0},
+        {"one left of five scrolled, the strip's top", 5, 4, false, 0},
+        {"one left of five scrolled, the strip's foot: below row 0", 5, 4, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Account().Reset();
+        for (int i = 0; i < c.loans; ++i)
+            Account().AppendTransaction({true, 75, 12, 10000});
+        Club().capital = 1000000;
+        Step([&] {
+            dlg.OnMouseWheel(0, -120, dlg.ClientToScreen(dlg.PaintedLayout().list.Center()));
+            EXPECT_EQ(dlg.FirstRow(), 1);
+            PressListRow(1);
+            for (int i = 0; i < c.ended; ++i)
+                Press(B::kStartTransaction);
+            EXPECT_EQ(dlg.EntryCount(), c.loans - c.ended);
+            const Rect& strip = dlg.PaintedLayout().scrollStrip;
+            dlg.OnLButtonDown(0, {strip.Center().x, c.atFoot ? strip.bottom - 1 : strip.top});
+            EXPECT_EQ(dlg.FirstRow(), c.firstRow);
+            Close();
+        });
+        Open(CLoanDlg::kLoan);
+    }
+}
+
 // Both lists' thumbs are the scroll bar picture's thumb, as on every other
 // list.
 TEST_F(LoanDlgTest, EachListsThumbIsTheScrollBarsThumbPicture) {
