@@ -32,7 +32,7 @@ const std::vector<std::string> kHeads = {"pos.", "club", "M", "W", "D", "L", "go
 
 Rect Column(int column, const Rect& row) {
     const auto [start, end] = kLeagueColumns[static_cast<size_t>(column)];
-    return {row.left + row.Width() * start / kUnits + 2, row.top, row.left + row.Width() * end / kUnits, row.bottom};
+    return {row.left + row.Width() * start / kUnits, row.top, row.left + row.Width() * end / kUnits, row.bottom};
 }
 
 int Counter(const std::vector<uint8_t>& values, int club) {
@@ -99,13 +99,10 @@ CupPageBlock PairingRow(const CLeague& league, int day, int home, int away, bool
                 const CTeam* homeTeam = league.clubs[static_cast<size_t>(home)].get();
                 const CTeam* awayTeam = away >= 0 ? league.clubs[static_cast<size_t>(away)].get() : nullptr;
                 BeginLeagueRow(dc, r, rowHeight, even, IsUserTeam(homeTeam) || IsUserTeam(awayTeam));
-                Rect text = r;
-                text.Inflate(-4, 0);
-                dc.DrawText(homeTeam->name, text, TextLeft | TextVCenter | TextSingleLine);
-                dc.DrawText(awayTeam ? ResultText(league, day, home, away) : std::string("no match"), text,
-                            TextCentred);
+                dc.DrawText(homeTeam->name, r, TextLeft | TextVCenter | TextSingleLine);
+                dc.DrawText(awayTeam ? ResultText(league, day, home, away) : std::string("no match"), r, TextCentred);
                 if (awayTeam)
-                    dc.DrawText(awayTeam->name, text, TextRight | TextVCenter | TextSingleLine);
+                    dc.DrawText(awayTeam->name, r, TextRight | TextVCenter | TextSingleLine);
             }};
 }
 

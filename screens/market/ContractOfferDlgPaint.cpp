@@ -171,12 +171,10 @@ void CContractOfferDlg::DrawContents(DeviceContext& dc, bool full) {
 
 void CContractOfferDlg::PaintTable(DeviceContext& dc) const {
     const ContractOfferLayout& l = layout_;
-    const int pad = l.RowHeight() / 3;
     FillGradientRect(l.header, Skin(kYellow), false, kShadeLimit, dc);
     dc.SetTextColour(kBlack);
-    dc.DrawText(kind == kStaffClaim ? "claim" : "offer", Shrunk(l.header, pad, 0), TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(IsExpert() ? "to easy mode" : "to expert mode", Shrunk(l.modeButton, pad, 0),
-                TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(kind == kStaffClaim ? "claim" : "offer", l.header, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(IsExpert() ? "to easy mode" : "to expert mode", l.modeButton, TextRight | TextVCenter | TextSingleLine);
     dc.SetTextColour(kWhite);
     for (const ContractTermRow& row : l.rows)
         PaintRow(dc, row);
@@ -184,11 +182,10 @@ void CContractOfferDlg::PaintTable(DeviceContext& dc) const {
 
 void CContractOfferDlg::PaintRow(DeviceContext& dc, const ContractTermRow& row) const {
     const int r = layout_.RowHeight();
-    const int pad = r / 3;
     FillGradientRect(row.label, Skin(kRowColour), false, kShadeLimit, dc);
     FillGradientRect(row.value, Skin(kRowColour), true, kShadeLimit, dc);
-    dc.DrawText(Label(kind, row.term, terms), Shrunk(row.label, pad, 0), TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(Value(kind, row.term, terms), Shrunk(row.value, pad, 0), TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(Label(kind, row.term, terms), row.label, TextLeft | TextVCenter | TextSingleLine);
+    dc.DrawText(Value(kind, row.term, terms), row.value, TextRight | TextVCenter | TextSingleLine);
     PaintMarker(dc, row.term);
     if (kind == kSponsorOffer && row.term == kTermFirstFlag) {
         PaintMarker(dc, kTermFirstFlag + 1);

@@ -77,9 +77,8 @@ Rect FromOuterEdge(const Rect& band, int side, int numerator, int denominator) {
 unsigned OuterAlign(int side) { return (side == 0 ? TextLeft : TextRight) | TextVCenter | TextSingleLine; }
 
 void DrawLabel(DeviceContext& dc, const Rect& band, int side, int numerator, int denominator, const char* text) {
-    Rect label = FromOuterEdge(band, side, numerator, denominator);
+    const Rect label = FromOuterEdge(band, side, numerator, denominator);
     FillGradientRect(label, Skin(kMatchOverviewPanelColour), side == 0, kShadeLimit, dc);
-    label.Inflate(-4, 0);
     dc.SetTextColour(kBlack);
     dc.DrawText(text, label, OuterAlign(side));
 }

@@ -74,7 +74,8 @@ void CChangeValueDlg::PaintBody(DeviceContext& dc, bool grid) const {
 }
 
 // Scan lines across the digit row, the wheels of the shown columns and the
-// unit sign in the colour of the last of them.
+// unit sign in the colour of the last of them. A rolling wheel turns in a
+// strip of its own, the panel's shading without scan lines.
 void CChangeValueDlg::PaintDigits(DeviceContext& dc) const {
     const Rect& panel = layout_.panel;
     const Rect& row = layout_.columns[0];
@@ -89,6 +90,8 @@ void CChangeValueDlg::PaintDigits(DeviceContext& dc) const {
         if (!IsShown(j))
             continue;
         const bool rolling = roll_.rolling && roll_.column == j;
+        if (rolling)
+            FillGradientRect(layout_.Wheel(j), Skin(kPanelColour), false, kShadeLimit, dc);
         PaintWheel(dc, j, rolling ? roll_.digit : DigitOf(j), rolling ? roll_.offset : 0);
         last = j;
     }
@@ -142,8 +145,7 @@ void CChangeValueDlg::PaintGrid(DeviceContext& dc) const {
         const int place = WholePlaceValue(j);
         DrawAmount(Kind(), place, middle, dc);
         dc.SelectFont(FontForHeight(middle.Height() / kNumberLines));
-        const Rect number{middle.left, middle.top, middle.right - 2, middle.bottom};
-        dc.DrawText(place == 0 ? "0,10" : Format("%d", place), number, TextRight | TextBottom | TextSingleLine);
+        dc.DrawText(place == 0 ? "0,10" : Format("%d", place), middle, TextRight | TextBottom | TextSingleLine);
         DrawShadowFrame(cell, layout_.cellRings, Skin(kPanelColour), kShadeLimit, dc);
     }
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPlayerCardSectionPadding = 3;  // of a text from the row's ends
 constexpr Colour kRedCard = Rgb(255, 32, 32);
 constexpr int kFlagWidthHalves = 3;  // a flag is one and a half rows wide
 
@@ -42,16 +41,14 @@ void PaintMark(DeviceContext& dc, const CardLine& line, const Rect& row) {
     case CardMark::kTalentBadge:
         // Half as wide as the row is high, and as high as wide.
         DrawShadedOctagon(g_talentColours[static_cast<size_t>(line.markIndex)],
-                          {row.right - h / 2 - 1, row.top + h / 4, row.right - 1, row.top + h / 4 + h / 2}, dc);
+                          {row.right - h / 2, row.top + h / 4, row.right, row.top + h / 4 + h / 2}, dc);
         break;
     case CardMark::kSkillPicture:
         // The entry is the picture's column already, a goalkeeper's too.
-        DrawSkillIcon(dc, {row.left + 1, row.top + 1, row.left + h - 1, row.bottom - 1}, false, line.markIndex,
-                      line.markLevel);
+        DrawSkillIcon(dc, {row.left, row.top, row.left + h, row.bottom}, false, line.markIndex, line.markLevel);
         break;
     case CardMark::kFlag:
-        DrawNationFlag(dc, {row.left + 1, row.top + 2, row.left + PictureWidth(line, h) - 1, row.bottom - 2},
-                       line.markIndex);
+        DrawNationFlag(dc, {row.left, row.top, row.left + PictureWidth(line, h), row.bottom}, line.markIndex);
         break;
     case CardMark::kRedCard: {
         const Point c = row.Center();
@@ -66,8 +63,7 @@ void PaintMark(DeviceContext& dc, const CardLine& line, const Rect& row) {
 
 void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
     PaintMark(dc, line, row);
-    const Rect text{row.left + PictureWidth(line, row.Height()) + kPlayerCardSectionPadding, row.top,
-                    row.right - kPlayerCardSectionPadding, row.bottom};
+    const Rect text{row.left + PictureWidth(line, row.Height()), row.top, row.right, row.bottom};
     if (line.centred) {
         if (!line.label.empty())
             dc.DrawText(line.label, text, TextLeft | TextVCenter | TextSingleLine);
@@ -101,7 +97,7 @@ int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& tit
         texts.push_back(WidthOf(line));
         widest = std::max(widest, PictureWidth(line, rows.row));
     }
-    const int width = area.Width() - widest - 2 * kPlayerCardSectionPadding;
+    const int width = area.Width() - widest;
     dc.SelectFont(CardFont(FittingTenths(dc, texts, width, rows.tenthsPerPixel * rows.row)));
     Rect row{area.left, bar.bottom, area.right, bar.bottom + rows.row};
     for (const CardLine& line : lines) {

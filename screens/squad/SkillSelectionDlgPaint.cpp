@@ -18,7 +18,6 @@ constexpr int kBadgeGround = 6;
 constexpr int kSkillSelectionSkillCell = 24;
 constexpr int kMaxProgress = 200;
 constexpr int kSkillColumnUnits = 7;
-constexpr int kSkillSelectionTextPadding = 3;
 constexpr Point kSkillSelectionCancelPicture{50, 0};
 
 constexpr const char* kSkillSelectionHeadings[SkillSelectionLayout::kColumnCount] = {"skill", "level", "progress"};
@@ -65,8 +64,7 @@ void CSkillSelectionDlg::PaintRow(DeviceContext& dc, int row) const {
                                             : kRowColour;
     FillGradientRect(r, Skin(fill), false, kShadeLimit, dc);
 
-    Rect name = layout_.Cell(SkillSelectionLayout::kSkillColumn, r);
-    name.left += kSkillSelectionTextPadding;
+    const Rect name = layout_.Cell(SkillSelectionLayout::kSkillColumn, r);
     const int nameIndex = SkillChoiceNameIndex(*player_, choice);
     const bool general = choice == kGeneralChoice;
     dc.DrawText(general ? "general" : g_skillNames[nameIndex], name, TextLeft | TextVCenter | TextSingleLine);

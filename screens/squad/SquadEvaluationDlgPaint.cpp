@@ -46,11 +46,6 @@ void DrawSquadEvaluationLeft(DeviceContext& dc, const std::string& text, Rect ce
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
-void DrawRight(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.right -= kSquadEvaluationCellPadding;
-    dc.DrawText(text, cell, TextRight | TextVCenter | TextSingleLine);
-}
-
 std::string Permille(int v) { return Format("%d.%d %%", v / 10, std::abs(v) % 10); }
 
 }  // namespace
@@ -155,11 +150,12 @@ void CSquadEvaluationDlg::PaintDetail(DeviceContext& dc) const {
             const Rect r = layout_.PanelRow(right, line + 1);
             dc.FillRect(r, SquadEvaluationRowColour(line));
             const BreakdownLine& l = (right ? benefit : points.lines)[static_cast<size_t>(line)];
-            DrawSquadEvaluationLeft(dc, l.label, r);
+            dc.DrawText(l.label, r, TextLeft | TextVCenter | TextSingleLine);
             if (l.value == 0)
                 continue;
             const bool normal = right && line == 0;
-            DrawRight(dc, normal ? "100,0 %" : right ? Permille(l.value) : Format("%d  ", l.value), r);
+            dc.DrawText(normal ? "100,0 %" : right ? Permille(l.value) : Format("%d  ", l.value), r,
+                        TextRight | TextVCenter | TextSingleLine);
         }
     }
     // The skill line's pictures stand after its label.

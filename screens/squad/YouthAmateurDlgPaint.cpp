@@ -52,11 +52,6 @@ std::vector<Rect> YouthPaintCells(const YouthPaintColumn (&columns)[N], int left
     return cells;
 }
 
-Rect YouthPaintPadded(Rect r) {
-    r.left += kYouthPaintCellPadding;
-    return r;
-}
-
 void YouthPaintDrawKnob(DeviceContext& dc, const Rect& bar, int side, int position, int scrollable) {
     if (scrollable <= 0)
         return;
@@ -138,7 +133,7 @@ void CYouthAmateurDlg::DrawYouthDivision(int division, DeviceContext& dc) {
         const CPlayer& p = *team_->youth[list[static_cast<size_t>(at)]];
         const std::vector<Rect> cells = YouthPaintCells(kYouthPaintYouthColumns, line.left, line.right, width, top, row);
         const std::string mark = p.styleTraits & CPlayer::kTrialFromYouth ? "*" : "";
-        dc.DrawText(mark + p.GetDisplayName(false), YouthPaintPadded(cells[kYouthPaintName]), TextLeft | TextVCenter | TextSingleLine);
+        dc.DrawText(mark + p.GetDisplayName(false), cells[kYouthPaintName], TextLeft | TextVCenter | TextSingleLine);
         dc.DrawText(Format("%d", p.GetStrengthClass()), cells[kYouthPaintStrength], TextCentred);
         YouthPaintDrawPlayerCells(dc, p, cells, row);
         dc.DrawText(p.GetSalary() == 0 ? std::string("-") : FormatEuros(p.GetSalary()), cells[kYouthPaintCosts], TextCentred);
@@ -171,7 +166,7 @@ void CYouthAmateurDlg::DrawAmateurList(const Rect& content, DeviceContext& dc) {
             continue;
         const CPlayer& p = *pool[static_cast<size_t>(at)];
         const std::vector<Rect> cells = YouthPaintCells(kYouthPaintAmateurColumns, line.left, line.right, width, top, r);
-        dc.DrawText(p.GetDisplayName(false), YouthPaintPadded(cells[kYouthPaintName]), TextLeft | TextVCenter | TextSingleLine);
+        dc.DrawText(p.GetDisplayName(false), cells[kYouthPaintName], TextLeft | TextVCenter | TextSingleLine);
         if (hasAmateurTeam_) {
             dc.DrawText(Format("%d", p.GetStrengthClass()), cells[kYouthPaintStrength], TextCentred);
         } else {

@@ -29,7 +29,6 @@ constexpr int kInfoBandColour = 3;
 constexpr int kInfoSelectedColour = 4;
 constexpr int kInfoHeaderColour = 9;
 constexpr int kInfoHighlightColour = 17;
-constexpr int kInfoPadding = 4;
 constexpr int kTenthsPerPoint = 10;
 constexpr int kNoWinnerFlag = 196;  // the flag cell shown when nobody won
 constexpr Point kInfoOkPicture{0, 0};
@@ -44,8 +43,7 @@ constexpr Rect kCupViewCell{0, 0, 60, 40};
 
 void Band(DeviceContext& dc, const Rect& r, int colour) { FillGradientRect(r, Skin(colour), true, kShadeLimit, dc); }
 
-void DrawNationInfoLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kInfoPadding;
+void DrawNationInfoLeft(DeviceContext& dc, const std::string& text, const Rect& cell) {
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
@@ -228,8 +226,7 @@ void CNationInfoDlg::DrawBottomBox(DeviceContext& dc) const {
     DrawNationFlag(dc, {first.left, first.top, first.left + 3 * h / 2, first.bottom}, nation_->nationNumber);
     dc.DrawText(NationName(nation_->nationNumber), {l.area.left + 3 * h, first.top, first.right, first.bottom},
                 TextLeft | TextVCenter | TextSingleLine);
-    dc.DrawText(RankText(), {first.left, first.top, first.right - kInfoPadding, first.bottom},
-                TextRight | TextVCenter | TextSingleLine);
+    dc.DrawText(RankText(), first, TextRight | TextVCenter | TextSingleLine);
     const Rect second = l.BoxRow(l.bottomBox, 1);
     Band(dc, second, kInfoBandColour);
     const CCup& tournament = TournamentShown();

@@ -24,14 +24,12 @@ constexpr int kHonoursHeaderColour = 9;
 constexpr int kHonoursHighlightColour = 17;
 constexpr int kHonoursTenthsPerPixel = 4;  // of the row height
 constexpr Point kHonoursOkPicture{0, 0};
-constexpr int kHonoursPadding = 4;
 
 void HonoursBand(DeviceContext& dc, const Rect& r, int colour, bool darkTop = true) {
     FillGradientRect(r, Skin(colour), darkTop, kShadeLimit, dc);
 }
 
-void DrawHonourLeft(DeviceContext& dc, const std::string& text, Rect cell) {
-    cell.left += kHonoursPadding;
+void DrawHonourLeft(DeviceContext& dc, const std::string& text, const Rect& cell) {
     dc.DrawText(text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 

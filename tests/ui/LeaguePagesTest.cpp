@@ -196,7 +196,7 @@ TEST_F(LeaguePages, TheLatestTablesNarrowColumnsWriteTheirFiguresWhole) {
         return t == dc.Texts().end() ? -1 : t->rect.left;
     };
     for (const auto& [text, unit] : {std::pair<std::string, int>{"GS", 26}, {"+102", 26}, {"points", 29}, {"2 : 0", 29}})
-        EXPECT_EQ(startOf(text), tall.Width() * unit / 32 + 2) << text;
+        EXPECT_EQ(startOf(text), tall.Width() * unit / 32) << text;
 }
 
 // The rows are shaded toward their bottom edge, empty ones too, and the

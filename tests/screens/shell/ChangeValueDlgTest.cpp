@@ -274,6 +274,36 @@ TEST_F(ChangeValueDlgWindow, TheWheelRollsThroughEachDigitToTheNewOne) {
     }
 }
 
+// While a wheel rolls, the gaps between its cells show the panel, not the
+// scan lines of the digit row.
+TEST_F(ChangeValueDlgWindow, ARollingWheelShowsNoScanLinesBetweenItsCells) {
+    constexpr int kUnits = 8;
+    Step([this] {
+        dlg.StepDigit(kUnits, 1);
+        const Rect& row = L().columns[kUnits];
+        const int x = row.Center().x;
+        const int e = row.Height();
+        const int step = e * 3 / 2;
+        int gapRows = 0;
+        while (dlg.RollState().rolling) {
+            RecordingDeviceContext dc(&dlg.Surface());
+            dlg.OnPaint(dc);
+            // The reference cell's top; the others stand whole steps from it.
+            const int top = row.top + dlg.RollState().offset;
+            for (int y = row.top; y <= row.bottom; ++y) {
+                if (((y - top) % step + step) % step < e)
+                    continue;
+                ++gapRows;
+                EXPECT_NE(dlg.Surface().GetPixel(x, y), CChangeValueDlg::kWholeColour) << "row " << y;
+            }
+            dlg.OnTimer(CChangeValueDlg::kRollTimer);
+        }
+        EXPECT_GT(gapRows, 0);
+        dlg.OnOK();
+    });
+    EXPECT_TRUE(Run(kWholeEuros, 2, 99));
+}
+
 TEST_F(ChangeValueDlgWindow, ShowsTheCaptionTheUnitAndThePlaces) {
     const struct {
         const char* what;
