@@ -229,11 +229,12 @@ int DeviceContext::DrawTextUtf8(const std::string& utf8, const Rect& rect, unsig
     }
     const Rect room = (format & TextNoClip) ? Rect{0, 0, Width(), Height()} : rect;
     if (watch && reach.Inked()) {
-        watch->Drawn({utf8, room, reach.box});
+        const CutText drawn{utf8, room, reach.box, {}};  // no control painted over it yet
+        watch->Drawn(drawn);
         if (!(format & TextCutOnPurpose) && !reach.Within(room))
-            watch->Report({utf8, room, reach.box});
+            watch->Report(drawn);
         if (!ink.empty())
-            inkedTexts_.push_back({{utf8, room, reach.box}, std::move(ink)});
+            inkedTexts_.push_back({drawn, std::move(ink)});
     }
     return lineHeight * static_cast<int>(lines.size());
 }

@@ -14,10 +14,11 @@ declare -F side_by_side > /dev/null || source scripts/side-by-side.sh
 seasons_checked=20
 seasons_compared=2
 
+# Like the test command's other builds, these fail on a compiler warning.
 build() {  # folder, targets, cmake arguments...
   local dir=$1 targets=$2
   shift 2
-  cmake -S . -B "$dir" -G Ninja -DCORVANTA_BUILD_BENCH=OFF "$@" > /dev/null
+  cmake -S . -B "$dir" -G Ninja -DCORVANTA_BUILD_BENCH=OFF -DCORVANTA_WARNINGS_AS_ERRORS=ON "$@" > /dev/null
   cmake --build "$dir" -j "$(nproc)" --target $targets
 }
 

@@ -7,7 +7,8 @@
 # (clang with address and undefined-behaviour checks), fuzzes the file
 # readers there for a short while each, runs the tests again under the
 # checks and plays the shipped world in the checked and a debug build
-# (checked-builds.sh). It ends with the time of each stage.
+# (checked-builds.sh). Every build it makes fails on a compiler warning. It
+# ends with the time of each stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stage-times.sh
@@ -15,7 +16,7 @@ source scripts/side-by-side.sh
 
 stage "packages" bash scripts/install-packages.sh
 stage "layer includes" bash scripts/check-layers.sh
-stage "build" bash scripts/build.sh
+stage "build" bash scripts/build.sh --warnings-as-errors
 # The unit tests run a suite a process.
 stage "unit and tool tests, a suite a process" \
   ctest --test-dir build -LE real-window -j "$(nproc)" --output-on-failure

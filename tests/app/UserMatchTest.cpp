@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "app/GameView.h"
+#include "app/MatchDayClock.h"
 #include "app/StatusPanel.h"
 #include "engine/MatchOptions.h"
 #include "engine/MatchTeam.h"
@@ -513,6 +514,58 @@ TEST_F(UserMatch, TheLiveMatchBreaksAtHalfTimeAndGoesOn) {
     }
     EXPECT_TRUE(view->ShowsMatchDayFigures());
     EXPECT_FALSE(g_matchDayStarted);
+}
+
+// Nine minutes at the half-time break, or under the quit box opened a
+// while into the second half, by the clock the match's timer runs by: the
+// second half then takes as many ticks as it does without the wait, and no
+// fewer than its time at the start speed. No tick missed while the game
+// stood is made up afterwards.
+TEST_F(UserMatch, ALongWaitIsNotMadeUpByTheSecondHalf) {
+    constexpr uint64_t kLongWaitMs = 9 * 60 * 1000;
+    constexpr int kBoxTick = 40;
+    constexpr int kLeastTicks = MatchDayClock::kHalfUnits / kStartSliceSize[1];
+    struct Case {
+        const char* wait;
+        uint64_t breakMs;
+        uint64_t boxMs;
+    };
+    const Case cases[] = {{"none", 0, 0}, {"at the break", kLongWaitMs, 0}, {"under the box", 0, kLongWaitMs}};
+    int usualTicks = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wait);
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(kOptNoReport);
+        ASSERT_TRUE(RunToUserMatch());
+        club.AutoLineup(true);
+        view->StartUserMatch();
+        PlayOn();
+        ASSERT_TRUE(view->WaitsForUserMatch()) << "a break at half-time";
+        system.AdvanceTime(c.breakMs);
+        view->StartUserMatch();
+        int ticks = 0;
+        bool boxHeld = false;
+        for (; ticks < 10000 && view->ScreenId() == CGameView::kMatchScreen; ++ticks) {
+            if (ticks == kBoxTick && c.boxMs != 0) {
+                WindowModalRunner windows(system, runner);
+                SetModalRunner(&windows);
+                system.AddStep([&] {
+                    boxHeld = true;
+                    system.AdvanceTime(c.boxMs);
+                    system.Queue(InputEvent::KeyDown(Key::kEscape));  // "cancel": the match goes on
+                });
+                view->OnKeyDown(Key::kEscape, 0, 0);
+                SetModalRunner(&runner);
+            }
+            system.AdvanceTime(CGameView::kMatchTickMs);
+        }
+        EXPECT_EQ(boxHeld, c.boxMs != 0);
+        EXPECT_GE(ticks, kLeastTicks);
+        if (usualTicks == 0)
+            usualTicks = ticks;
+        EXPECT_EQ(ticks, usualTicks) << "ticks of the second half";
+    }
 }
 
 // On the match day the user makes room on the full bench by dragging its

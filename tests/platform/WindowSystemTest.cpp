@@ -112,6 +112,21 @@ TEST_F(WindowSystemTest, AWindowThatGoesAwayTakesItsTimersAlong) {
     EXPECT_EQ(log, (std::vector<std::string>{"gone@10 timer 7"}));
 }
 
+// A loop held up for minutes (the desktop's own message box, a stalled
+// machine) fires a timer once, not once for each interval it missed, and
+// the next a whole interval later: nothing driven by a timer, a live match
+// above all, races to make up the time it stood.
+TEST(TimerQueue, ALoopHeldUpFiresATimerOnceAndItsNextAWholeIntervalLater) {
+    constexpr uint64_t kIntervalMs = 100;
+    constexpr uint64_t kHeldUpMs = 9 * 60 * 1000 + 30;
+    Window window;
+    TimerQueue timers;
+    timers.Set(window, 102, kIntervalMs, 0);
+    EXPECT_TRUE(timers.PopDue(kHeldUpMs));
+    EXPECT_FALSE(timers.PopDue(kHeldUpMs)) << "a missed interval fired";
+    EXPECT_EQ(timers.NextDue(), kHeldUpMs + kIntervalMs);
+}
+
 TEST(WheelDelta, OneNotchIs120AndFractionsRound) {
     struct Case {
         float notches;

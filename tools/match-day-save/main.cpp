@@ -76,8 +76,8 @@
 // A relative FILE is taken from the folder the tool was started in.
 //
 // Exit status: 0 with the file written; 1 when the day did not come or the
-// file could not be written; 2 on bad arguments or an unreadable
-// world.
+// file could not be written; 2 on bad arguments, a relative FILE when the
+// folder the tool was started in is gone, or an unreadable world.
 
 #include <cstdlib>
 #include <deque>
@@ -143,12 +143,18 @@ struct Arguments {
 
 // The game resolves a relative save path in its program folder, which
 // for the tool is a temporary one deleted at exit: a relative --out is
-// taken from the folder the tool was started in instead. Empty when that
-// folder cannot be named.
-std::string FromStartFolder(const char* path) {
+// taken from the folder the tool was started in instead. False, with the
+// reason said, when that folder cannot be named (it was removed).
+bool FromStartFolder(std::string& out) {
     std::error_code failed;
-    const std::filesystem::path whole = std::filesystem::absolute(path, failed);
-    return failed ? std::string() : whole.string();
+    const std::filesystem::path whole = std::filesystem::absolute(out, failed);
+    if (failed) {
+        std::cerr << "cannot write the relative --out '" << out
+                  << "': the folder the tool was started in cannot be named (" << failed.message() << ")\n";
+        return false;
+    }
+    out = whole.string();
+    return true;
 }
 
 bool ParseArguments(int argc, char** argv, Arguments& args) {
@@ -201,7 +207,7 @@ bool ParseArguments(int argc, char** argv, Arguments& args) {
         if (arg == "--club")
             args.club = Utf8ToCp1252(value);
         else if (arg == "--out")
-            args.out = FromStartFolder(value);
+            args.out = value;
         else if (arg == "--seed")
             args.seed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (arg == "--world")
@@ -386,6 +392,8 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    if (!FromStartFolder(args.out))
+        return 2;
     HeadlessGameWindow game(args.settings);
     if (!game.Error().empty() || !game.StartNewGame(args.club, args.seed)) {
         std::cerr << game.Error() << '\n';
