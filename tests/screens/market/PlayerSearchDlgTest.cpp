@@ -219,7 +219,14 @@ TEST_F(PlayerSearchDlgTest, TheWheelAndTheBarScrollTheResults) {
 TEST_F(PlayerSearchDlgTest, OnlyALongListHasAScrollBar) {
     constexpr Colour kBehind = Rgb(1, 2, 3);
     const std::vector<std::pair<CPlayer*, int>> players = WorldPlayers();
-    for (const auto& [found, bar] : {std::pair{0, false}, std::pair{8, false}, std::pair{9, true}}) {
+    struct Case {
+        int found;
+        bool bar;
+    };
+    const Case cases[] = {{0, false}, {8, false}, {9, true}};
+    for (const Case& c : cases) {
+        const int found = c.found;
+        const bool bar = c.bar;
         SCOPED_TRACE(found);
         for (int i = 0; i < found; ++i)
             players[static_cast<size_t>(i)].first->lastName = "Zander";

@@ -328,7 +328,14 @@ TEST_F(TransferListDlgTest, TheWheelScrollsWithinTheList) {
 TEST_F(TransferListDlgTest, OnlyALongListHasAScrollBar) {
     constexpr Colour kBehind = Rgb(1, 2, 3);
     // Four listed players and one free one stand in the list already.
-    for (const auto& [shown, bar] : {std::pair{5, false}, std::pair{17, false}, std::pair{18, true}}) {
+    struct Case {
+        int shown;
+        bool bar;
+    };
+    const Case cases[] = {{5, false}, {17, false}, {18, true}};
+    for (const Case& c : cases) {
+        const int shown = c.shown;
+        const bool bar = c.bar;
         SCOPED_TRACE(shown);
         nation->freePlayers.resize(1);
         for (int i = 5; i < shown; ++i)
