@@ -148,6 +148,9 @@ public:
     bool CheckInjury(int player, int side, int kind);
     // The same, that many times over, until he is out of play.
     void CheckInjuryRepeatedly(int player, int side, int kind, int times);
+    // A player of the team sent off for a while who stood in one formation
+    // only now stands in both: his side plays short in each.
+    void ShiftLineupAfterPenalty(int player, CTeam& team);
 
 private:
     StoredTeams storedSides_;  // away, home
@@ -173,7 +176,6 @@ private:
     bool UpdateTimePenalties(MatchSide& side, std::vector<uint16_t>& penalties, int slice);
     void ReplaceLostPlayer(CTeam& team, int player);
     void MakeSubstitutions();
-    void ShiftLineupAfterPenalty(int player, CTeam& team);
     void ScoreGoal(int player);
     void AdjustSlotGrades(int side, int firstSlot, int lastSlot, int steps);
     void AdjustSlotEnergy(int side, int firstSlot, int lastSlot, int steps);

@@ -141,6 +141,44 @@ TEST(LiveMatch, ShootoutEndsEarlyAtThreeNil) {
     EXPECT_TRUE(sawThreeNil);
 }
 
+// A player sent off for a while stands in both formations afterwards. In
+// the fixture's lineup the defence and offence slots of position j hold
+// squad index j, and the bench slots 13-17 squad indexes 7-11; each case
+// changes some slots (lineup values: squad index + 1, 0 empty) and names
+// the slots it expects changed by the shift of `player`.
+TEST(LiveMatch, APenalisedPlayerFillsTheFormationHeWasMissingFrom) {
+    struct Slot {
+        int slot;
+        uint8_t value;
+    };
+    struct Case {
+        const char* what;
+        int player;
+        std::vector<Slot> before;
+        std::vector<Slot> after;
+    };
+    const Case cases[] = {
+        {"in both formations: nothing moves", 2, {}, {}},
+        {"offence only: into the defence slot of his offence slot", 2, {{2, 0}}, {{2, 3}}},
+        {"defence only: the attacker there goes to his bench slot", 8, {{2, 9}}, {{8, 9}, {14, 3}}},
+        {"defence only, the offence slot empty: his bench slot is emptied", 8, {{2, 9}, {8, 0}}, {{8, 9}, {14, 0}}},
+        {"off the sheet: nothing moves", 12, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(3);
+        MatchUnderTest m;
+        CTeam& team = *m.homeTeam;
+        for (const Slot& s : c.before)
+            team.lineup[static_cast<size_t>(s.slot)] = s.value;
+        std::vector<int> expected(team.lineup.begin(), team.lineup.end());
+        for (const Slot& s : c.after)
+            expected[static_cast<size_t>(s.slot)] = s.value;
+        m.match.ShiftLineupAfterPenalty(c.player, team);
+        EXPECT_EQ(std::vector<int>(team.lineup.begin(), team.lineup.end()), expected);
+    }
+}
+
 // Apathetic players' ratings draw from the generator, so the order in
 // which an action rates its players decides the match: the combination
 // rates its defenders one by one and its shooters afresh. A seeded match
