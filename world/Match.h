@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "world/Referee.h"
@@ -138,6 +139,11 @@ public:
     void BindSides();
     float GetActionRating(int player, int side, int kind);
     static float RandomFloat(float x);
+    // Told of every rating asked for, before it is made, with the rated
+    // side's team: an apathetic player's rating draws from the random
+    // generator, so the order of the asks decides the match. The game
+    // leaves it empty; the tests follow that order through it.
+    std::function<void(const CTeam& team, int player, int side, int kind)> onRating;
 
     // Pieces of the engine that the quick result shares.
     void ComputeSideBonuses();
