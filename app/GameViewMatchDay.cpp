@@ -219,8 +219,11 @@ void CGameView::StartUserMatch() {
     if (!g_matchDayStarted) {
         g_matchDayStarted = true;
         music_.Play(GameMusic::kChosenList, false, false);
-        PlayEffect(RandBelow(2) ? kEffectCheering2 : kEffectCheering, true);
     }
+    // The crowd comes back after every break, and its noise is chosen only
+    // when it is heard: a draw with the effects off would change the match.
+    if (options & kOptSoundEffects)
+        PlayEffect(RandBelow(2) ? kEffectCheering2 : kEffectCheering, true);
     // Started here, not by the match screen's paint: a repaint during a break
     // would set the match running again.
     SetTimer(kMatchTimer, kMatchTickMs);

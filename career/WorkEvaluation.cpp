@@ -100,6 +100,8 @@ int TrainingScore(const CTeam& club) {
     for (const PlayerPtr& p : club.squad)
         for (int i = 0; i < attributeCount(*p); ++i, ++count)
             sum += p->GetAttribute(i);
+    // An empty squad, which an edited world can hold, has nothing uneven
+    // and no attributes to divide by.
     if (count == 0)
         return 100;
     const int mean = 10 * sum / count;
@@ -130,6 +132,8 @@ int NegotiationScore(const CManager& m, const CTeam& club, const CLeague& league
     int sum = 0;
     for (const PlayerPtr& p : club.squad)
         sum += p->GetContractSatisfaction(p->IsProfessional(), league.division, matches, m.GetInflationPermille());
+    // An empty squad, which an edited world can hold, has no mean to take:
+    // nobody in it was paid too much.
     const int mean = club.squad.empty() ? 0 : sum / ClubSquadSize(club);
     return 100 - std::clamp(2 * mean - 100, 0, 200) / 2;
 }
@@ -154,6 +158,8 @@ Areas Weightings(const CManager& m, bool withClub) {
     const int points = std::accumulate(m.skillGroupPoints.begin(), m.skillGroupPoints.end(), 0);
     for (int g = 0; g < CManager::kSkillGroups; ++g) {
         const int groupPoints = m.skillGroupPoints[static_cast<size_t>(g)];
+        // Only a damaged save holds no skill points at all: its groups
+        // weigh nothing instead of dividing by nought.
         w[kAreaTraining + g] = points == 0 ? 0 : groupPoints * kSkillGroupsWeight / points;
     }
     const int years = m.world ? g_gameDate.Year() - m.world->startYear : 0;

@@ -36,6 +36,8 @@ bool CMatch::RatingDraws(const CPlayer& p) { return p.HasCharacterTrait(kApathy)
 
 float CMatch::GetActionRating(int player, int side, int kind) {
     const CTeam& team = Team(side);
+    if (onRating)
+        onRating(team, player, side, kind);
     if (player < 0 || player >= SquadSize(team))
         return 0;
     uint32_t slots = 0;

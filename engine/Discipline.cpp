@@ -129,12 +129,12 @@ void CMatch::ShiftLineupAfterPenalty(int player, CTeam& team) {
     const int offenceSlot = defenceSlot + kOffenceSlotOffset;
     const int displaced = SlotPlayerIndex(team, offenceSlot);
     SetSlot(team, offenceSlot, player);
-    if (displaced < 0)
-        return;
     // The displaced attacker takes the penalised player's place on the
-    // bench, or the first free one; with none he leaves the offence.
+    // bench, or the first free one; with none he leaves the offence. With
+    // nobody displaced the penalised player's bench place is emptied: he
+    // plays now, and a bench place would let a substitution swap him.
     int bench = FirstSlotOf(team, player, kSlotFirstBench, LastSheetSlot());
-    if (bench < 0)
+    if (bench < 0 && displaced >= 0)
         bench = FirstSlotOf(team, -1, kSlotFirstSubstitute, LastSheetSlot());
     if (bench >= 0)
         SetSlot(team, bench, displaced);

@@ -37,6 +37,12 @@ std::string GenerateClubName(int nationNumber, const std::function<bool(const st
 // is born on 29 February.
 uint32_t DrawBirthdayInYear(int year);
 
+// A new youth player's strength class at a youth level (2-9): from class
+// 10 down each class comes with a chance that doubles with every class
+// below the level, none above it; 1 when none comes; at most his talent's
+// cap.
+int DrawYouthStrength(int level, int talent);
+
 // What a generated player is drawn around. Centres and spreads of the
 // talent are in whole talent steps (0-3), the others in strength classes
 // and years.

@@ -81,16 +81,6 @@ int DrawYouthTalent(int youthLevel) {
     return 0;
 }
 
-int DrawYouthStrength(int level, int talent) {
-    int strength = 1;
-    for (int i = std::min(kMaxStrength, level); i >= 1; --i) {
-        if (ChancePercent(1 << (level - i))) {
-            strength = i;
-            break;
-        }
-    }
-    return std::min(strength, talent * kTalentStrengthSteps + kStrengthCapBase);
-}
 
 void TrySpecialSkill(CPlayer& p, int chancePercent, int youthLevel) {
     if (!ChancePercent(chancePercent))
@@ -138,6 +128,19 @@ void DrawYouthTraits(CPlayer& p, int level) {
 }
 
 }  // namespace
+
+// Every class from the top down is tried with a draw, those above the
+// level with no chance: a seeded game replays only with all ten tries.
+int DrawYouthStrength(int level, int talent) {
+    int strength = 1;
+    for (int i = kMaxStrength; i >= 1; --i) {
+        if (ChancePercent(i <= level ? 1 << (level - i) : 0)) {
+            strength = i;
+            break;
+        }
+    }
+    return std::min(strength, talent * kTalentStrengthSteps + kStrengthCapBase);
+}
 
 bool CNation::CreateYouthPlayer(CTeam& club, uint32_t youthSpending) {
     auto p = std::make_unique<CPlayer>();

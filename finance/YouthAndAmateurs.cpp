@@ -42,7 +42,9 @@ int64_t RootChance(int64_t value, int n) {
     return std::min<int64_t>(IntRoot(static_cast<int>(std::min<int64_t>(value, INT32_MAX)), n), kMostChance);
 }
 int64_t ArrivalChance(int64_t k) { return RootChance(k, 3); }
-int64_t ImprovementChance(int64_t k) { return RootChance(k / 100, 2); }
+// Owed money is owed before it is counted in hundreds: less than a hundred
+// owed gives the largest chance too, not none.
+int64_t ImprovementChance(int64_t k) { return k < 0 ? kMostChance : RootChance(k / 100, 2); }
 
 bool Draw(int64_t chance) { return RandBelow(kChanceScale) < chance; }
 

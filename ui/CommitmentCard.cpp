@@ -52,6 +52,8 @@ void DrawTokens(DeviceContext& dc, const Rect& r, int count, Colour c) {
 }  // namespace
 
 void CManager::DrawCommitmentOptions(int commitment, const Rect& r, Rect& variantBox, DeviceContext& dc) const {
+    // A card lower than its twelve units has a unit of nought: its rows
+    // would lie on one another and their texts spill out of it.
     if (commitment < 0 || commitment >= kCommitmentKinds || r.Height() < kUnitsPerCommitmentCard)
         return;
     KeepTools keep(dc);

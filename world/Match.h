@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "world/Referee.h"
@@ -138,6 +139,11 @@ public:
     void BindSides();
     float GetActionRating(int player, int side, int kind);
     static float RandomFloat(float x);
+    // Told of every rating asked for, before it is made, with the rated
+    // side's team: an apathetic player's rating draws from the random
+    // generator, so the order of the asks decides the match. The game
+    // leaves it empty; the tests follow that order through it.
+    std::function<void(const CTeam& team, int player, int side, int kind)> onRating;
 
     // Pieces of the engine that the quick result shares.
     void ComputeSideBonuses();
@@ -148,6 +154,9 @@ public:
     bool CheckInjury(int player, int side, int kind);
     // The same, that many times over, until he is out of play.
     void CheckInjuryRepeatedly(int player, int side, int kind, int times);
+    // A player of the team sent off for a while who stood in one formation
+    // only now stands in both: his side plays short in each.
+    void ShiftLineupAfterPenalty(int player, CTeam& team);
 
 private:
     StoredTeams storedSides_;  // away, home
@@ -173,7 +182,6 @@ private:
     bool UpdateTimePenalties(MatchSide& side, std::vector<uint16_t>& penalties, int slice);
     void ReplaceLostPlayer(CTeam& team, int player);
     void MakeSubstitutions();
-    void ShiftLineupAfterPenalty(int player, CTeam& team);
     void ScoreGoal(int player);
     void AdjustSlotGrades(int side, int firstSlot, int lastSlot, int steps);
     void AdjustSlotEnergy(int side, int firstSlot, int lastSlot, int steps);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/GameView.h"
 #include "app/MatchOptionBars.h"
@@ -362,47 +363,57 @@ bool ToldScore(const std::string& line, MatchScore& score) {
            (after == ' ' || after == ',');
 }
 
+// The score of the newest goal line among these texts, if any.
+template <typename Texts, typename TextOf>
+std::optional<MatchScore> NewestToldScore(const Texts& texts, TextOf textOf) {
+    std::optional<MatchScore> newest;
+    for (const auto& t : texts) {
+        MatchScore s;
+        if (ToldScore(textOf(t), s))
+            newest = s;
+    }
+    return newest;
+}
+
 // "show details" switched on while the commentary of a goal still holds
-// the match, and from then on every goal has its line. Tick by tick the
-// scoreboard's score is no goal ahead of the lines told, and that of a goal
-// line as soon as the line is shown; the board is painted with it once the
-// lines no longer hold the match.
+// the match, and from then on every goal has its line. At the start's
+// comment chance most goals go untold, but a goal line tells the match's
+// score with them. Tick by tick the scoreboard's score is that of a goal
+// line as soon as the line is shown, and changes otherwise only to the
+// match's own score once no line waits.
 TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
     const CMatch& m = *view->ShownMatch();
-    const auto goalLineWaits = [] {
-        MatchScore s;
-        return std::any_of(g_matchLines.begin(), g_matchLines.end(),
-                           [&s](const std::string& line) { return ToldScore(line, s); });
-    };
-    for (int tick = 0; tick < 600 && !goalLineWaits(); ++tick)
+    const auto live = [&m] { return MatchScore{m.home.goals, m.away.goals}; };
+    const auto text = [](const std::string& line) -> const std::string& { return line; };
+    const auto shownText = [](const CourtReport::Line& line) -> const std::string& { return line.text; };
+    for (int tick = 0; tick < 600 && !NewestToldScore(g_matchLines, text); ++tick)
         system.AdvanceTime(CGameView::kMatchTickMs);
-    ASSERT_TRUE(goalLineWaits());
-    // Every goal so far is told by a line: shown, or waiting like the last.
-    // The board shows the newest shown goal line's score; when the eight
-    // shown lines hold none, their goal lines have moved out of sight.
+    const std::optional<MatchScore> waiting = NewestToldScore(g_matchLines, text);
+    ASSERT_TRUE(waiting);
+    // The board shows at least the newest shown goal line's score (more
+    // when the report caught up since), not the waiting line's, nor more
+    // than the match; when the eight shown lines hold no goal line, theirs
+    // have moved out of sight.
     MatchScore reached = view->Court().BoardScore();
-    MatchScore toldByShown;
-    bool shownTellsAScore = false;
-    for (const CourtReport::Line& line : view->Court().Lines()) {
-        MatchScore s;
-        if (ToldScore(line.text, s)) {
-            toldByShown = s;
-            shownTellsAScore = true;
-        }
+    if (const std::optional<MatchScore> shown = NewestToldScore(view->Court().Lines(), shownText)) {
+        EXPECT_GE(reached.home, shown->home);
+        EXPECT_GE(reached.away, shown->away);
     }
-    if (shownTellsAScore) {
-        EXPECT_EQ(reached, toldByShown);
-    }
-    MatchScore last;
-    for (const std::string& line : g_matchLines)
-        ToldScore(line, last);
-    ASSERT_EQ(last, (MatchScore{m.home.goals, m.away.goals}));
+    EXPECT_LE(reached.home, waiting->home);
+    EXPECT_LE(reached.away, waiting->away);
+    ASSERT_LE(waiting->home, live().home);
+    ASSERT_LE(waiting->away, live().away);
 
     const auto board = [this] { return view->Court().BoardScore(); };
     view->UpdateWindow();
     Click(Control(kMatchShowDetails));
     ASSERT_TRUE(view->State().options & kOptMatchDetails);
     int goalLines = 0;
+    std::deque<CourtReport::Line> before = view->Court().Lines();
+    const auto sameLines = [](const std::deque<CourtReport::Line>& a, const std::deque<CourtReport::Line>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const CourtReport::Line& x, const CourtReport::Line& y) { return x.text == y.text; });
+    };
     for (int tick = 0; tick < 600 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
         SCOPED_TRACE(tick);
         if (tick > 0)
@@ -413,13 +424,18 @@ TEST_F(LiveMatchScreen, TheScoreboardKeepsToTheReportWhenDetailsAreSwitchedOn) {
         const MatchScore shown = board();
         MatchScore told;
         const std::deque<CourtReport::Line>& lines = view->Court().Lines();
-        if (!lines.empty() && ToldScore(lines.back().text, told)) {
+        if (!sameLines(lines, before) && ToldScore(lines.back().text, told)) {
             EXPECT_EQ(shown, told) << lines.back().text;
             goalLines += !(told == reached);
             reached = told;
+        } else if (!(shown == reached)) {
+            // Without a goal line only the report's catching up moves the
+            // board: to the match's own score, with no line waiting.
+            EXPECT_TRUE(g_matchLines.empty());
+            EXPECT_EQ(shown, live());
+            reached = shown;
         }
-        EXPECT_LE(shown.home, reached.home);
-        EXPECT_LE(shown.away, reached.away);
+        before = lines;
     }
     EXPECT_GT(goalLines, 1);
 }

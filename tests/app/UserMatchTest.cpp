@@ -274,6 +274,48 @@ TEST_F(UserMatch, TheKickOffChecksTheLineupsThenShowsTheOverviewThenWhistles) {
     }
 }
 
+// The crowd is heard at each start of the watched match, the one after
+// the half-time break too. Its noise is chosen at random only when it is
+// heard: with the effects off a start draws nothing, which would change
+// the match.
+TEST_F(UserMatch, TheCrowdIsChosenOnlyWhenHeardAndComesBackAfterTheBreak) {
+    const std::vector<uint8_t> wave{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const bool effects : {false, true}) {
+        SCOPED_TRACE(effects ? "effects on" : "effects off");
+        TearDown();
+        SetUp();
+        CTeam& club = StartWithFirstClub(kOptNoOverview | kOptNoReport);
+        ASSERT_TRUE(RunToUserMatch());
+        view->State().options = effects ? view->State().options | kOptSoundEffects
+                                        : view->State().options & ~kOptSoundEffects;
+        for (const EffectSound effect : {kEffectWhistle, kEffectCheering, kEffectCheering2})
+            g_effectSounds[effect] = system.Sound().LoadWave(wave);
+        club.AutoLineup(true);
+        for (const char* start : {"kick-off", "after the break"}) {
+            SCOPED_TRACE(start);
+            ASSERT_TRUE(view->WaitsForUserMatch());
+            system.Sound().ClearCalls();
+            const uint32_t before = random_detail::g_state;
+            view->StartUserMatch();
+            const uint32_t afterOneDraw = before * random_detail::kMultiplier + random_detail::kIncrement;
+            EXPECT_EQ(random_detail::g_state, effects ? afterOneDraw : before);
+            std::vector<std::string> loops;
+            for (const std::string& call : system.Sound().Calls())
+                if (call.rfind("loop wave ", 0) == 0)
+                    loops.push_back(call);
+            if (effects) {
+                ASSERT_EQ(loops.size(), 1u);
+                EXPECT_TRUE(loops[0] == "loop wave " + std::to_string(g_effectSounds[kEffectCheering]) ||
+                            loops[0] == "loop wave " + std::to_string(g_effectSounds[kEffectCheering2]))
+                    << loops[0];
+            } else {
+                EXPECT_TRUE(loops.empty());
+            }
+            PlayOn();
+        }
+    }
+}
+
 // Day by day the status panel counts the days from its date to the next
 // day on which the calendar has the user's league: on the match day itself
 // it says 0, and the match is played on the calendar's day, the day all

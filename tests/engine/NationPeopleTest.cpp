@@ -146,6 +146,25 @@ TEST_F(NationPeople, YouthPlayersWithinTheirRanges) {
     EXPECT_LT(none.meanStrength, rich.meanStrength);
 }
 
+// A youth player's strength is tried class by class from the top down until
+// one comes; every try draws, those above his level too, which never hit:
+// a strength of s leaves the generator 11 - s draws on (10 when none came).
+TEST_F(NationPeople, YouthStrengthIsTriedFromTheTopClassDown) {
+    constexpr int kUncappedTalent = 3;
+    for (int level = 2; level <= 9; ++level) {
+        for (uint32_t seed = 1; seed <= 100; ++seed) {
+            SeedRandom(seed);
+            const int strength = DrawYouthStrength(level, kUncappedTalent);
+            const uint32_t after = random_detail::g_state;
+            EXPECT_LE(strength, level);
+            SeedRandom(seed);
+            for (int draw = 0; draw < 11 - strength; ++draw)
+                Rand();
+            EXPECT_EQ(random_detail::g_state, after) << "level " << level << ", strength " << strength;
+        }
+    }
+}
+
 // The draw that ended the making of a youth player from `seed`: the one
 // before the draws that follow the making.
 int LastDrawOfMaking(uint32_t seed, const std::array<int, 3>& following) {

@@ -111,6 +111,40 @@ TEST(ClubWeekEvents, PaidYouthPlayersNeverLeave) {
     EXPECT_EQ(stayed, paid.size());
 }
 
+// Money the club owes its youth team, however little, gives the largest
+// chance that a youth player improves, as the largest budget does: month
+// after month the same draws make him better. The club belongs to no
+// nation, so that no youth player arrives.
+TEST(ClubWeekEvents, OwedYouthMoneyGivesTheLargestChanceToImprove) {
+    constexpr int kMonths = 60;
+    constexpr uint32_t kWages = 10000;
+    constexpr int64_t kLargestBudget = 2000000;  // its hundreds' root above the largest chance
+    const auto monthsImproved = [](int64_t k) {
+        SeedRandom(14);
+        ClubWeeks w;
+        CTeam club;
+        club.account.SetProfessional(1);
+        club.account.ApplyProfessionalSize();
+        club.account.Book(kCostYouthTeam, static_cast<uint32_t>(kWages + k));
+        club.youth.push_back(MakeCalendarPlayer(1, 3, 2));
+        CPlayer& young = *club.youth.back();
+        young.SetSalary(kWages);  // paid: he never leaves
+        const uint8_t strength = young.strengthTalent;
+        int improved = 0;
+        for (int month = 0; month < kMonths; ++month) {
+            RunYouthTeam({w.league, club});
+            improved += young.strengthTalent != strength;
+            young.strengthTalent = strength;  // never held back by his talent
+        }
+        return improved;
+    };
+    const int largest = monthsImproved(kLargestBudget);
+    EXPECT_GT(largest, kMonths / 4);
+    for (const int64_t k : {-1, -50, -99, -100, -5000})
+        EXPECT_EQ(monthsImproved(k), largest) << k;
+    EXPECT_EQ(monthsImproved(0), 0);
+}
+
 // Interest falls due once a month, in its first week: on the loans, which
 // then run a month down, then on the club's money, at the overdraft rate on
 // a debt and half the investment base rate on credit.
