@@ -430,7 +430,7 @@ TEST_F(StatisticsPages, ClicksReachTheNationRankingAndTheWorldPages) {
         int tableRows;
     };
     const Case cases[] = {
-        {kRecentNationRanking, true, false, "North-ranking", 3 - (kStatisticsTableRows - 1)},
+        {kRecentNationRanking, true, false, "North-ranking", 3},  // the heading and two nations
         {kRecentInternationalMatches, true, true, "most internation matches", kStatisticsTableRows + 1},
         {8, false, false, "best players world wide", kStatisticsTableRows + 1},
         {9, false, false, "best teams world wide", kStatisticsTableRows + 1},
