@@ -64,7 +64,7 @@ CupPageBlock TableRow(const CLeague& league, int place, int club, bool oddRow) {
                 cell(kLeagueDraws, Format("%d", draws));
                 cell(kLeagueLosses, Format("%d", losses));
                 cell(kLeagueGoals, goals == 0 ? std::string() : Format("%d", goals));
-                cell(kDifference, CupSignedText(difference));
+                cell(kDifference, Format("%d", difference));
                 cell(kLeaguePoints, Format("%d : %d", 2 * wins + draws, 2 * losses + draws));
             }};
 }

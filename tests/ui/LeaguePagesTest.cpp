@@ -64,7 +64,7 @@ TEST_F(LeaguePages, TheLatestTableListsTheClubsInStandingsOrder) {
     EXPECT_EQ(total, 4 - (kRows - 1)) << "the heads and three clubs, as a scroll range";
     // A club without goals leaves the goals cell empty, the others show 0.
     EXPECT_EQ(texts, (std::vector<std::string>{"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points",
-                                               "1.", "Corsa", "1", "1", "0", "0", "25", "+5", "2 : 0",
+                                               "1.", "Corsa", "1", "1", "0", "0", "25", "5", "2 : 0",
                                                "2.", "Alpha", "0", "0", "0", "0", "", "0", "0 : 0",
                                                "3.", "Bravo", "1", "0", "0", "1", "20", "-5", "0 : 2"}));
 }
@@ -190,7 +190,7 @@ TEST_F(LeaguePages, TheLatestTablesNarrowColumnsWriteTheirFiguresWhole) {
         if (dc.LineHeight() <= 0)
             GTEST_SKIP() << "no font installed";
         league.DrawLatestTable(20, first, total, page, title, tall, dc);
-        const std::vector<std::string> figures = {"pos.", "goals", "GS", "points", "+102", "-102", "2 : 0"};
+        const std::vector<std::string> figures = {"pos.", "goals", "GS", "points", "102", "-102", "2 : 0"};
         for (const CutText& cut : watch.Take())
             if (std::find(figures.begin(), figures.end(), cut.utf8) != figures.end())
                 ADD_FAILURE() << DescribeCutText(cut);
@@ -201,7 +201,7 @@ TEST_F(LeaguePages, TheLatestTablesNarrowColumnsWriteTheirFiguresWhole) {
         };
         const int unit = width / 32;
         for (const auto& [text, start] :
-             {std::pair<std::string, int>{"GS", 26}, {"+102", 26}, {"points", 29}, {"2 : 0", 29}})
+             {std::pair<std::string, int>{"GS", 26}, {"102", 26}, {"points", 29}, {"2 : 0", 29}})
             EXPECT_EQ(cellOf(text).left, unit * start) << text;
         EXPECT_EQ(cellOf("2 : 0").right, std::min(unit * 33, width));
     }
