@@ -11,6 +11,7 @@
 #include "engine/GeneratedPeople.h"
 #include "finance/IncomeFormulae.h"
 #include "finance/InterestRates.h"
+#include "platform/BinaryFile.h"
 #include "world/GameDate.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -97,7 +98,8 @@ LeagueSurvey SurveyLeague(const CLeague& league) {
 // Names, climate, place and people the founder chose or the money buys.
 void DescribeClub(CTeam& club, const CManager& m, const OwnClubPlan& plan,
                   const std::array<uint32_t, OwnClubPlan::kShares>& amounts, uint32_t averageIncome) {
-    club.amateurTeamName = plan.clubName + " II";
+    // Cut like every name the program makes: a longer one would fail every save.
+    club.amateurTeamName = FitStoredString(plan.clubName + " II");
     club.article = static_cast<uint8_t>(plan.article);
     club.flags |= kTeamActiveLeague;
     club.fansNickname = plan.fansNickname;

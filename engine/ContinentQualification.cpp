@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/CupOwnerSources.h"
+#include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "squad/LineupSlots.h"
 #include "world/Continent.h"
@@ -260,7 +261,8 @@ void CContinent::SetUpQualification(size_t cup, const CWorld& world) {
     qualification.CancelParticipants();
     if (nations.size() < 2 || !tournament.TakesPlace())
         return;
-    qualification.name = tournament.name + kNameSuffix;
+    // Cut like every name the program makes: a longer one would fail every save.
+    qualification.name = FitStoredString(tournament.name + kNameSuffix);
     qualification.sheetSize = SheetSizeOf(tournament);
     qualification.legs = kQualificationLegs;
     qualification.groupLegs = kQualificationLegs;

@@ -49,11 +49,11 @@ void CreditClubCupTitle(CTeam& winner, const CCup& cup, bool leadingCup) {
     CountUp(winner.titles[leadingCup ? kTitleChampionCups : kTitleEuropeanChampionships]);
     for (const auto& player : winner.squad)
         CountUp(player->honours[leadingCup ? kHonourLeadingClubCup : kHonourOtherClubCups]);
-    winner.account.BookTitleBonuses(winner);
     if (IsUserTeam(&winner)) {
         ++(leadingCup ? g_manager.firstContinentalCupTitles : g_manager.otherContinentalCupTitles);
         g_manager.AddHonourSkill(cup.name, leadingCup ? kLeadingCupLevelBonus : kOtherCupLevelBonus, false, false);
     }
+    winner.account.BookTitleBonuses(winner);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GeneratedPeople.h"
+#include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "world/Cup.h"
 #include "world/League.h"
@@ -183,8 +184,10 @@ CTeam* CNation::CreateExtraTeam(int division, int levelPercent, int spreadPercen
     for (auto name = dissolvedTeamNames.begin(); name != dissolvedTeamNames.end() && club->name.empty(); ++name)
         for (const char* suffix : kSecondNameSuffixes) {
             CTeam* bearer = nullptr;
-            if (!name->empty() && !FindTeamByName(*name + suffix, bearer)) {
-                club->name = *name + suffix;
+            // Cut like every name the program makes: a longer one would fail every save.
+            const std::string candidate = FitStoredString(*name + suffix);
+            if (!name->empty() && !FindTeamByName(candidate, bearer)) {
+                club->name = candidate;
                 dissolvedTeamNames.erase(name);
                 break;
             }

@@ -177,6 +177,7 @@ CTeam* CWorld::FindNextUserMatch() {
     g_manager.daysToNextMatch = -1;
     const int today = CalendarToday();
     const UserMatch next = SearchUserMatch(*this, today, today + 1);
+    // The week's training follows the competition ahead: the league's
     // units, or the national team's.
     if (g_manager.league && next.sawCompetitionDay)
         g_trainingUnitsPerWeek = g_manager.league->trainingUnits;

@@ -155,8 +155,6 @@ void DrawCupCell(DeviceContext& dc, const std::string& text, const Rect& cell) {
     DrawFittingText(dc, text, cell, TextLeft | TextVCenter | TextSingleLine);
 }
 
-std::string CupSignedText(int value) { return value > 0 ? Format("+%d", value) : Format("%d", value); }
-
 CupPageBlock CupGap(int rows) {
     return {rows, [](DeviceContext&, const Rect&, int) {}};
 }

@@ -68,8 +68,6 @@ const CTeam* CupParticipant(const CCup& cup, int participant);
 void BeginCupRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user);
 // A cell's text, left-aligned and vertically centred.
 void DrawCupCell(DeviceContext& dc, const std::string& text, const Rect& cell);
-// A goal difference with its sign; none for an even one.
-std::string CupSignedText(int value);
 // Empty rows between blocks.
 CupPageBlock CupGap(int rows);
 // The text font for a row of that height.

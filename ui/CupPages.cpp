@@ -84,7 +84,7 @@ void AddGroupTable(const CCup& cup, int round, int group, bool secondStage, std:
                               DrawCupCell(dc, Format("%d", s.wins), cell(kWins));
                               DrawCupCell(dc, Format("%d", s.draws), cell(kDraws));
                               DrawCupCell(dc, Format("%d", s.losses), cell(kLosses));
-                              DrawCupCell(dc, CupSignedText(s.goalDifference), cell(kGoals));
+                              DrawCupCell(dc, Format("%d", s.goalDifference), cell(kGoals));
                               DrawCupCell(dc, Format("%d : %d", s.PointsFor(), s.PointsAgainst()), cell(kPoints));
                           }});
     }
@@ -240,7 +240,7 @@ void DrawPhaseGroup(const CCup& cup, int group, bool second, const std::vector<G
         const auto cell = [&line](int c) { return GridCell(kPhaseGrid, c, line); };
         DrawCupCell(dc, Format("%d.", static_cast<int>(i) + 1), cell(kPhasePos));
         DrawCupTeamCell(cup, s.participant, cell(kPhaseTeam), dc);
-        DrawCupCell(dc, CupSignedText(s.goalDifference), cell(kPhaseGoals));
+        DrawCupCell(dc, Format("%d", s.goalDifference), cell(kPhaseGoals));
         DrawCupCell(dc, Format("%d", s.PointsFor()), cell(kPhasePoints));
     }
     for (size_t i = 0; i < results.size(); ++i)

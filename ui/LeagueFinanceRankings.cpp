@@ -150,9 +150,10 @@ std::vector<Rect> Cells(const Rect& row, FinanceKind kind) {
     case kCostShares: {
         std::vector<Rect> cells = {cell(0, 1), cell(1, 8)};
         const int left = cell(8, kRankingUnits).left;
+        const int share = width / 8;
         for (int k = 0; k < kShareCount; ++k) {
-            const int right = k == kShareCount - 1 ? row.right : left + (k + 1) * width / 8;
-            cells.push_back({left + k * width / 8, row.top, right, row.bottom});
+            const int right = k == kShareCount - 1 ? row.right : left + (k + 1) * share;
+            cells.push_back({left + k * share, row.top, right, row.bottom});
         }
         return cells;
     }

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The latest table's columns: start and end in units of a 32nd of the width.
+// The latest table's columns: start and end in whole units of a 32nd of
+// the width; what the units leave of the width stays empty at the right.
 enum LeagueTableColumn : int {
     kLeaguePos,
     kClub,
@@ -26,13 +27,16 @@ enum LeagueTableColumn : int {
     kColumnCount
 };
 constexpr std::array<std::pair<int, int>, kColumnCount> kLeagueColumns = {
-    {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {26, 28}, {29, 32}}};
+    {{0, 2}, {2, 15}, {15, 17}, {17, 19}, {19, 21}, {21, 23}, {23, 25}, {26, 28}, {29, 33}}};
 constexpr int kUnits = 32;
 const std::vector<std::string> kHeads = {"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points"};
 
 Rect Column(int column, const Rect& row) {
     const auto [start, end] = kLeagueColumns[static_cast<size_t>(column)];
-    return {row.left + row.Width() * start / kUnits, row.top, row.left + row.Width() * end / kUnits, row.bottom};
+    const int unit = row.Width() / kUnits;
+    // The points' fourth unit lies past a width of whole units: the cell
+    // stops at the row's edge, so that its figures stay in the table.
+    return {row.left + start * unit, row.top, std::min(row.left + end * unit, row.right), row.bottom};
 }
 
 int Counter(const std::vector<uint8_t>& values, int club) {
@@ -45,9 +49,7 @@ CupPageBlock TableRow(const CLeague& league, int place, int club, bool oddRow) {
     return {1, [&league, place, club, oddRow](DeviceContext& dc, const Rect& r, int rowHeight) {
                 const CTeam* team = league.clubs[static_cast<size_t>(club)].get();
                 BeginLeagueRow(dc, r, rowHeight, oddRow, IsUserTeam(team));
-                DrawTableMark(
-                    league, place,
-                    {r.left, r.top, r.left + r.Width() * kLeagueColumns[kLeaguePos].second / kUnits, r.bottom}, dc);
+                DrawTableMark(league, place, Column(kLeaguePos, r), dc);
                 const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
                 const int losses = Counter(league.losses, club);
                 const int goals = league.GetGoalsScored(club);
@@ -62,7 +64,7 @@ CupPageBlock TableRow(const CLeague& league, int place, int club, bool oddRow) {
                 cell(kLeagueDraws, Format("%d", draws));
                 cell(kLeagueLosses, Format("%d", losses));
                 cell(kLeagueGoals, goals == 0 ? std::string() : Format("%d", goals));
-                cell(kDifference, CupSignedText(difference));
+                cell(kDifference, Format("%d", difference));
                 cell(kLeaguePoints, Format("%d : %d", 2 * wins + draws, 2 * losses + draws));
             }};
 }
@@ -127,16 +129,18 @@ void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& bloc
 
 // Draws the play-off cup's round that the page names and appends the cup's
 // name to the title the round gave it; false when the page names none.
+// Each cup adds a page per round drawn so far.
 template <typename Draw>
 bool DrawPlayoffPage(const CLeague& league, int page, std::string& title, Draw draw) {
     int before = 0;
     for (const auto& cup : league.playoffCups) {
-        if (page > before && page <= before + cup->roundCount) {
+        const int rounds = static_cast<int>(cup->drawnRounds.size());
+        if (page > before && page <= before + rounds) {
             draw(*cup, page - before);
             title += " - " + cup->name;
             return true;
         }
-        before += cup->roundCount;
+        before += rounds;
     }
     return false;
 }

@@ -80,4 +80,8 @@ void CContinent::DrawNationRanking(int visibleRows, int& firstRow, int& totalRow
             if (index < nations.size())
                 DrawNationRankingRow(dc, row, *nations[index], place);
         });
+    // The page hands back its rows, the heading with every nation, not a
+    // scroll range: the content strips show their thumbs however few the
+    // nations.
+    totalRows = static_cast<int>(order.size()) + 1;
 }

@@ -78,6 +78,8 @@ void DrawSquadTablePlayerRow(const CPlayer& p, DeviceContext& dc, const Rect& ro
     text(kForm, Format("%d", p.GetForm()));
     text(kMotivation, Format("%d", p.motivation));
     const Rect badge{row.right - unit, row.top, row.right, row.bottom};
+    // The stored talent has four bits, the colours five: a damaged file's
+    // talent past them takes the last colour.
     DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(p.GetTalent(), 0, kTalentCount - 1))], badge,
                       dc);
 }
@@ -91,6 +93,7 @@ void CTeam::DrawSquadTable(const int* visibleRows, int* scrollPos, int* firstOut
     *firstOut = 0;
     titleOut = name;
     *maxScrollOut = std::max(0, n - (rows - 2));
+    // No room for a row: the row height would divide by zero.
     if (rows <= 0)
         return;
     const int rowHeight = r.Height() / rows;

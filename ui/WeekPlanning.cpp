@@ -32,6 +32,7 @@ constexpr int kPictureAndMaskRows = 6;
 // sinks toward the bottom where the picture stands.
 void ShadeIconBackground(const Rect& r, Colour c, DeviceContext& dc) {
     const int halfWidth = r.Width() / 2;
+    // Narrower than two pixels the shading step would divide by zero.
     if (halfWidth <= 0)
         return;
     const int step = 1280 / halfWidth;

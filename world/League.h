@@ -30,8 +30,8 @@ enum LeagueFlag : uint8_t {
     kLeagueProfessional = 0x80,
 };
 
-// The best player of the season on each position 0-6; null where nobody
-// played well enough to be scored.
+// The best player of the season on each position 0-6; &g_dummyPlayer where
+// nobody played well enough to be scored.
 using AllStarTeam = std::array<CPlayer*, kPositionCount>;
 
 // Up to two clubs that could use a player; null where none was found.

@@ -5,6 +5,8 @@
 #include "world/Team.h"
 
 int CLeague::GetStrengthLimit() const {
+    // A league that lists no clubs (a passive one playing with its stored
+    // count) has no mean strength to divide out.
     if (clubs.empty())
         return 0;
     int sum = 0;

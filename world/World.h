@@ -58,7 +58,8 @@ public:
     void Clear();
 
     // National-squad entries the last Read had to drop because their club
-    // player could not be found; the caller tells the user.
+    // player could not be found; they leave the squad without a word to the
+    // user.
     size_t DroppedNationalPlayers() const { return droppedNationalPlayers_; }
 
     // World references. A team or player found nowhere gives kRefNotFound

@@ -102,9 +102,10 @@ PlayerUnderClick OnStatistics(Point p) {
     if (g_statisticsPage != kStatisticsTeamsPage || !g_statisticsTeam || !g_screenListRect.Contains(p))
         return {};
     const int row = PlayerUnderClickRowAt(g_screenListRect, p.y, kStatisticsTableRows);
-    if (row < 0)
+    // The heading shows nobody: counted as the row above the first one
+    // shown, it would open the card of a player who is not on screen.
+    if (row < 1)
         return {};
-    // The heading counts as the row above the first one shown.
     return {ListedPlayer(*g_statisticsTeam, row - 1 + g_statisticsTableTop),
             IsUserTeam(g_statisticsTeam) ? CPlayer::kOwnPlayerCard : CPlayer::kOtherPlayerCard};
 }

@@ -118,7 +118,7 @@ void CYouthAmateurDlg::DrawYouthDivision(int division, DeviceContext& dc) {
     FittingTenths(dc, {kDivisionTitles[division]}, title.Width(), kTenthsPerPixelOfHeight * row);
     dc.DrawText(kDivisionTitles[division], title, TextCentred);
     scrollBarRects_[i] = {box.left, title.bottom + row, box.left + row, box.bottom};
-    const int width = (box.Width() - row) / 9;
+    const int width = box.Width() / 9;
     std::vector<Rect> heads = YouthPaintCells(kYouthPaintYouthColumns, box.left + row, box.right, width, title.bottom, row);
     for (size_t c = 0; c < heads.size(); ++c)
         YouthPaintDrawHeading(dc, heads[c], kYouthPaintYouthColumns[c].title);

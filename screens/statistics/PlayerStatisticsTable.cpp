@@ -222,6 +222,8 @@ private:
         case kStatStrength: {
             Number(0, p.GetStrengthClass(), row);
             const Rect talent = Cell(1, row);
+            // The stored talent has four bits, the colours five: a damaged
+            // file's talent past them takes the last colour.
             DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(p.GetTalent(), 0, kTalentCount - 1))],
                               {talent.left, talent.top, talent.left + talent.Height(), talent.bottom}, dc_);
             break;

@@ -54,6 +54,7 @@ void ToggleBookmark(uint32_t key) {
 int EntryRowAt(const Rect& box, int y) {
     const int margin = box.Width() / kListMarginDivisor;
     const int rowHeight = (box.Height() - 2 * margin) / kListBoxRows;
+    // A box too low for its eight rows: the row formula would divide by zero.
     if (rowHeight <= 0)
         return 0;
     return std::max((y - (box.top + margin)) / rowHeight - 1, 0);

@@ -251,10 +251,10 @@ std::string DrawCupRound(const CCup& cup, bool matchDays, DeviceContext& dc) {
     return title;
 }
 
-// A nation's play-offs shown as one run of rounds: the step picks the
-// competition whose rounds hold it and the round within it; a step past
-// them all goes back to the first round of the first. The round's caption
-// names the competition after it.
+// A nation's play-offs shown as one run of their drawn rounds: the step
+// picks the competition whose rounds hold it and the round within it; a
+// step past them all goes back to the first round of the first. The
+// round's caption names the competition after it.
 std::string DrawNationPlayoffs(const CNation& nation, DeviceContext& dc) {
     if (nation.cups.size() <= kNationCupsBeforePlayoffs)
         return {};
@@ -263,12 +263,13 @@ std::string DrawNationPlayoffs(const CNation& nation, DeviceContext& dc) {
     bool found = false;
     for (size_t k = kNationCupsBeforePlayoffs; k < nation.cups.size() && !found; ++k) {
         const CCup& cup = *nation.cups[k];
-        if (g_statisticsStep >= before && g_statisticsStep < before + cup.roundCount) {
+        const int rounds = static_cast<int>(cup.drawnRounds.size());
+        if (g_statisticsStep >= before && g_statisticsStep < before + rounds) {
             shown = &cup;
             round = g_statisticsStep - before;
             found = true;
         }
-        before += cup.roundCount;
+        before += rounds;
     }
     if (!found)
         g_statisticsStep = 0;

@@ -6,6 +6,7 @@
 
 #include "career/OwnClubFounding.h"
 #include "career/OwnClubSteps.h"
+#include "platform/BinaryFile.h"
 #include "tests/career/ManagerFixture.h"
 #include "world/Arena.h"
 #include "world/GameDate.h"
@@ -239,6 +240,25 @@ TEST(OwnClubFounding, AFoundingThatCannotBeDoneChangesNothing) {
         const WorldSnapshot before = WorldSnapshot::Take(*g_manager.nation);
         EXPECT_NE(FoundOwnClub(g_manager, plan), "") << c.what;
         EXPECT_TRUE(WorldSnapshot::Take(*g_manager.nation) == before) << c.what;
+    }
+}
+
+// A club name as long as the name line takes leaves its amateur team a
+// name cut to the longest a file holds, so that the game can be saved.
+TEST(OwnClubFounding, TheAmateurTeamsNameFitsTheFile) {
+    for (const size_t length : {size_t{10}, size_t{252}, size_t{253}, kLongestStoredString}) {
+        SCOPED_TRACE(length);
+        TwoRegions world;
+        g_manager.balance = 2000000;
+        OwnClubPlan plan;
+        plan.clubName = std::string(length, 'H');
+        plan.startingCapital = 1200000;
+        plan.league = &world.fixture.League(0, 0);
+        ASSERT_EQ(FoundOwnClub(g_manager, plan), "");
+        const std::string amateurs = plan.clubName + " II";
+        EXPECT_EQ(g_manager.club->amateurTeamName, amateurs.substr(0, kLongestStoredString));
+        MemoryFile file;
+        EXPECT_TRUE(g_manager.club->Write(file, 1));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/CupOwnerSources.h"
+#include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "squad/LineupSlots.h"
 #include "tests/world/CalendarWorldFixture.h"
@@ -257,6 +258,33 @@ TEST(ContinentQualification, NoneForATournamentThatDoesNotTakePlace) {
     w.world.worldCup.takesPlace = 0;
     continent.SetUpQualification(kWorldCupQual, w.world);
     EXPECT_FALSE(continent.extraCups[kWorldCupQual].TakesPlace());
+}
+
+// The qualification is named after its tournament, cut to the longest name
+// a file holds, so that the game can still be saved with it.
+TEST(ContinentQualification, ItsNameFitsTheFileWhateverTheTournamentsName) {
+    struct Case {
+        size_t length;
+        std::string name;
+    };
+    const Case cases[] = {
+        {10, std::string(10, 'C') + " qual."},
+        {249, std::string(249, 'C') + " qual."},
+        {250, std::string(250, 'C') + " qual"},
+        {255, std::string(255, 'C')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        NationalTeamsWorld w(1, 12);
+        CContinent& continent = w.Continent();
+        LetTakePlace(continent.championship, {0, 3}, false);
+        continent.championship.name = std::string(c.length, 'C');
+        continent.SetUpQualification(kChampionshipQual, w.world);
+        const CCup& cup = continent.extraCups[kChampionshipQual];
+        EXPECT_EQ(cup.name, c.name);
+        MemoryFile file;
+        EXPECT_TRUE(cup.Write(file, true));
+    }
 }
 
 // Played at once, the qualification ends with a ranking of all its teams;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/Random.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "world/CoachingSkill.h"
+#include "world/Manager.h"
 
 namespace continent_titles_test {
 
@@ -67,6 +70,31 @@ TEST(ContinentTitles, TheMainCupAloneLeadsNothing) {
 
     EXPECT_EQ(CrownedOf(winner, confidence), (Crowned{0, 1, 0, 1, true}));
     EXPECT_EQ(g_manager.otherContinentalCupTitles, 1);
+}
+
+// The user's title first brings his honour skill, then the club's bonuses
+// move its climate: the skill's group takes the first number drawn after
+// the title is decided, whatever the seed. Two groups of equal points split
+// the draws below 1000 at 500.
+TEST(ContinentTitles, TheUsersHonourSkillDrawsBeforeTheClubsBonuses) {
+    for (const uint32_t seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) {
+        SCOPED_TRACE(seed);
+        CalendarWorld w({.continents = 1, .nations = 1, .clubs = 2, .playersPerPosition = 1});
+        CContinent& continent = *w.world.continents[0];
+        Rank(continent.clubCup, w.League(0, 0).clubs[0].get(), true);
+        w.ManageClub(0, 0);
+        g_manager.DeleteOwnedItems();
+        g_manager.coachingLevel = 5;
+        g_manager.skillGroupPoints = {1, 1, 0, 0, 0, 0};
+        SeedRandom(seed);
+        const uint8_t group = RandBelow(1000) < 500 ? 0 : 1;
+        SeedRandom(seed);
+
+        continent.AwardTitles();
+
+        ASSERT_EQ(g_manager.coachingSkills.size(), 1u);
+        EXPECT_EQ(g_manager.coachingSkills[0]->group, group);
+    }
 }
 
 }  // namespace continent_titles_test

@@ -530,6 +530,40 @@ TEST(NationSeason, RefereePairsAreSharedOutOverTheDay) {
     }
 }
 
+// A dissolved club's name that a club still bears comes back with " I" or
+// " II", cut to the longest a file holds; where the cut leaves the name a
+// club bears, the new club gets a made name.
+TEST(NationClubs, AReturningNameFitsTheFile) {
+    struct Case {
+        size_t length;
+        std::string name;  // empty: a made name
+    };
+    const Case cases[] = {
+        {10, std::string(10, 'D') + " I"},
+        {253, std::string(253, 'D') + " I"},
+        {254, std::string(254, 'D') + " "},
+        {kLongestStoredString, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        SeedRandom(17);
+        g_gameDate = FirstDayOfSeason(kStartYear);
+        CNation nation;
+        nation.nationNumber = 3;
+        const std::string dissolved(c.length, 'D');
+        nation.CreateExtraTeam(1, 100, 50)->name = dissolved;
+        nation.dissolvedTeamNames = {dissolved};
+        const std::string made = nation.CreateExtraTeam(1, 100, 50)->name;
+        if (c.name.empty()) {
+            EXPECT_NE(made, dissolved);
+            EXPECT_EQ(nation.dissolvedTeamNames.size(), 1u);
+        } else {
+            EXPECT_EQ(made, c.name);
+        }
+        EXPECT_LE(made.size(), kLongestStoredString);
+    }
+}
+
 // Club names: a taken name gets " I" and more; removed extra teams leave
 // their names for the next clubs made; a fill that cannot be completed
 // takes back the clubs it made.

@@ -131,7 +131,7 @@ TEST_F(CupPages, TheGroupPageShowsEachGroupsTable) {
     const std::vector<std::string> heads = {"pos.", "team", "M", "W", "D", "L", "GS", "points"};
     std::vector<std::string> expected = {"group phase", "group 1"};
     expected.insert(expected.end(), heads.begin(), heads.end());
-    for (const auto& row : std::vector<std::vector<std::string>>{{"1.", "Alpha", "1", "1", "0", "0", "+5", "2 : 0"},
+    for (const auto& row : std::vector<std::vector<std::string>>{{"1.", "Alpha", "1", "1", "0", "0", "5", "2 : 0"},
                                                                  {"2.", "Bravo", "1", "0", "0", "1", "-5", "0 : 2"}})
         expected.insert(expected.end(), row.begin(), row.end());
     expected.push_back("group 2");
@@ -185,7 +185,7 @@ TEST_F(CupPages, TheGroupPhasePageSetsTheDaysResultsBesideTheTables) {
     const std::vector<std::string> shown = Strings(texts);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), "group phase , 1. match day");
-    for (const char* text : {"group 1", "group 2", "pts.", "+5", "25", "30"})
+    for (const char* text : {"group 1", "group 2", "pts.", "5", "25", "30"})
         EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "21"), 2);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "Alpha"), 1) << "each team once, in its table";
@@ -213,7 +213,7 @@ TEST_F(CupPages, TheGroupPhasesNarrowColumnsWriteTheirFiguresWhole) {
     });
     if (texts.empty())
         GTEST_SKIP() << "no font installed";
-    const std::vector<std::string> figures = {"pos.", "GS", "pts.", "1.", "2.", "+32", "-32", "0"};
+    const std::vector<std::string> figures = {"pos.", "GS", "pts.", "1.", "2.", "32", "-32", "0"};
     for (const CutText& cut : watch.Take())
         if (std::find(figures.begin(), figures.end(), cut.utf8) != figures.end())
             ADD_FAILURE() << DescribeCutText(cut);

@@ -64,7 +64,7 @@ TEST_F(LeaguePages, TheLatestTableListsTheClubsInStandingsOrder) {
     EXPECT_EQ(total, 4 - (kRows - 1)) << "the heads and three clubs, as a scroll range";
     // A club without goals leaves the goals cell empty, the others show 0.
     EXPECT_EQ(texts, (std::vector<std::string>{"pos.", "club", "M", "W", "D", "L", "goals", "GS", "points",
-                                               "1.", "Corsa", "1", "1", "0", "0", "25", "+5", "2 : 0",
+                                               "1.", "Corsa", "1", "1", "0", "0", "25", "5", "2 : 0",
                                                "2.", "Alpha", "0", "0", "0", "0", "", "0", "0 : 0",
                                                "3.", "Bravo", "1", "0", "0", "1", "20", "-5", "0 : 2"}));
 }
@@ -174,29 +174,37 @@ TEST_F(LeaguePages, MatchDaysGoOnWithTheFirstWhereTheyEnd) {
 
 // Rows as high as the narrow columns are wide: a three-figure goal
 // difference and the heads are written smaller where they would be cut,
-// whole; the difference starts at unit 26 of 32, the points at unit 29.
+// whole; the columns stand on whole units of a 32nd of the width, the
+// difference from unit 26, the points from unit 29 over four units, which
+// stop at the row's edge where the units fill the width.
 TEST_F(LeaguePages, TheLatestTablesNarrowColumnsWriteTheirFiguresWhole) {
     league.goalDifference = {0, -102, 102};
-    int first = 0, total = 0, page = 0;
-    std::string title;
-    const Rect tall{0, 0, 600, 840};
-    Bitmap tallPicture(tall.Width(), tall.Height());
-    TextCutWatch watch;
-    RecordingDeviceContext dc(&tallPicture);
-    if (dc.LineHeight() <= 0)
-        GTEST_SKIP() << "no font installed";
-    league.DrawLatestTable(20, first, total, page, title, tall, dc);
-    const std::vector<std::string> figures = {"pos.", "goals", "GS", "points", "+102", "-102", "2 : 0"};
-    for (const CutText& cut : watch.Take())
-        if (std::find(figures.begin(), figures.end(), cut.utf8) != figures.end())
-            ADD_FAILURE() << DescribeCutText(cut);
-    const auto startOf = [&](const std::string& text) {
-        const auto t = std::find_if(dc.Texts().begin(), dc.Texts().end(),
-                                    [&](const TextRecord& r) { return r.utf8 == text; });
-        return t == dc.Texts().end() ? -1 : t->rect.left;
-    };
-    for (const auto& [text, unit] : {std::pair<std::string, int>{"GS", 26}, {"+102", 26}, {"points", 29}, {"2 : 0", 29}})
-        EXPECT_EQ(startOf(text), tall.Width() * unit / 32) << text;
+    for (const int width : {600, 640}) {
+        SCOPED_TRACE(width);
+        int first = 0, total = 0, page = 0;
+        std::string title;
+        const Rect tall{0, 0, width, 840};
+        Bitmap tallPicture(tall.Width(), tall.Height());
+        TextCutWatch watch;
+        RecordingDeviceContext dc(&tallPicture);
+        if (dc.LineHeight() <= 0)
+            GTEST_SKIP() << "no font installed";
+        league.DrawLatestTable(20, first, total, page, title, tall, dc);
+        const std::vector<std::string> figures = {"pos.", "goals", "GS", "points", "102", "-102", "2 : 0"};
+        for (const CutText& cut : watch.Take())
+            if (std::find(figures.begin(), figures.end(), cut.utf8) != figures.end())
+                ADD_FAILURE() << DescribeCutText(cut);
+        const auto cellOf = [&](const std::string& text) {
+            const auto t = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                        [&](const TextRecord& r) { return r.utf8 == text; });
+            return t == dc.Texts().end() ? Rect{-1, -1, -1, -1} : t->rect;
+        };
+        const int unit = width / 32;
+        for (const auto& [text, start] :
+             {std::pair<std::string, int>{"GS", 26}, {"102", 26}, {"points", 29}, {"2 : 0", 29}})
+            EXPECT_EQ(cellOf(text).left, unit * start) << text;
+        EXPECT_EQ(cellOf("2 : 0").right, std::min(unit * 33, width));
+    }
 }
 
 // The rows are shaded toward their bottom edge, empty ones too, and the
@@ -257,34 +265,50 @@ TEST_F(LeaguePages, RowsFillTheAreaInTheirColoursAndFont) {
     EXPECT_EQ(heading->font, Font::Point(g_fontFaceName, 80 * 5));
 }
 
-// Pages after the league's own are the play-off cup's rounds, titled with
-// the round and the cup's name, the round's name in no row; a page beyond
-// them is the league's own.
+// Pages after the league's own are the play-off cup's rounds drawn so far,
+// titled with the round and the cup's name, the round's name in no row; a
+// page beyond them, a round not drawn yet among them, is the league's own.
+// The match-days page counts the same pages.
 TEST_F(LeaguePages, PagesBeyondThePlayoffRoundsFallBackToTheLeague) {
     auto cup = std::make_unique<CCup>(kCupPlayoff);
     cup->name = "play-off";
     for (const auto& club : league.clubs)
         cup->participants.push_back(club.get());
     cup->takesPlace = 1;
-    cup->roundCount = 2;
+    cup->roundCount = 3;
     cup->legs = 1;
-    cup->drawnRounds = {{0, 1}, {0, 2}};
-    cup->roundRecords = {{25, 20}, {0, 0}};
     league.playoffCups.push_back(std::move(cup));
+    CCup& playoff = *league.playoffCups.back();
+    const std::vector<std::vector<uint16_t>> rounds = {{0, 1}, {0, 2}};
+    const std::vector<std::vector<uint8_t>> records = {{25, 20}, {0, 0}};
     struct Case {
+        size_t drawn;
         int page, expectedPage;
         const char* title;
     };
-    for (const Case& c : {Case{1, 1, "1. round - play-off"}, Case{2, 2, "2. round - play-off"},
-                          Case{3, 0, "latest table"}, Case{-1, 0, "latest table"}}) {
+    const Case cases[] = {
+        {0, 1, 0, "latest table"},        {0, 3, 0, "latest table"},
+        {1, 1, 1, "1. round - play-off"}, {1, 2, 0, "latest table"},
+        {2, 1, 1, "1. round - play-off"}, {2, 2, 2, "2. round - play-off"},
+        {2, 3, 0, "latest table"},        {2, -1, 0, "latest table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.drawn << " drawn, page " << c.page);
+        playoff.drawnRounds.assign(rounds.begin(), rounds.begin() + static_cast<std::ptrdiff_t>(c.drawn));
+        playoff.roundRecords.assign(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(c.drawn));
         int first = 0, total = 0, page = c.page;
         std::string title = "x";
         const std::vector<std::string> texts =
             Texts([&](DeviceContext& dc) { league.DrawLatestTable(kRows, first, total, page, title, kPage, dc); });
-        EXPECT_EQ(page, c.expectedPage) << c.page;
-        EXPECT_EQ(title, c.title) << c.page;
+        EXPECT_EQ(page, c.expectedPage);
+        EXPECT_EQ(title, c.title);
         for (const std::string& text : texts)
-            EXPECT_EQ(text.find("round"), std::string::npos) << c.page << ": " << text;
+            EXPECT_EQ(text.find("round"), std::string::npos) << text;
+        page = c.page;
+        title = "x";
+        Texts([&](DeviceContext& dc) { league.DrawMatchDays(kRows, first, total, page, title, kPage, dc); });
+        EXPECT_EQ(page, c.expectedPage);
+        EXPECT_EQ(title, c.expectedPage == 0 ? "match days" : "x - play-off");
     }
 }
 

@@ -229,6 +229,19 @@ TEST_F(LeagueRankingTables, TheHeadingsOfSortableColumnsChooseThem) {
     }
 }
 
+// The four share cells are whole eighths of the width from unit 8, the last
+// to the edge: 1006 pixels give units of 62 and eighths of 125, so the
+// cells start at 496, 621, 746 and 871.
+TEST_F(LeagueRankingTables, TheShareCellsAreWholeEighthsOfTheWidth) {
+    const Rect wide{0, 0, 1006, 400};
+    struct Case {
+        int x, column;
+    };
+    for (const Case& c : {Case{495, -1}, Case{496, 0}, Case{620, 0}, Case{621, 1}, Case{745, 1}, Case{746, 2},
+                          Case{870, 2}, Case{871, 3}, Case{1005, 3}})
+        EXPECT_EQ(FinanceRankingSortColumnAt(kCostStructurePage, wide, kRows, {c.x, 10}), c.column) << c.x;
+}
+
 TEST_F(LeagueRankingTables, TheHomeAndAwayRecordsCountTheDrawOnItsSide) {
     int homeDraws = 0, awayDraws = 0, rested = 0;
     for (int club = 0; club < 3; ++club) {

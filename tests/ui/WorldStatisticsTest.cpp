@@ -252,7 +252,7 @@ TEST_F(WorldStatistics, TheNationRankingOrdersTheNationsByCoefficient) {
     RecordingDeviceContext dc(&surface);
     world.continents[0]->DrawNationRanking(kRows, first, total, title, kArea, dc);
     EXPECT_EQ(title, "North-ranking");
-    EXPECT_EQ(total, 3 - (kRows - 1));
+    EXPECT_EQ(total, 3) << "the heading and the two nations";
     std::vector<std::string> heading, rows;
     std::vector<Colour> colours;
     for (const TextRecord& t : dc.Texts()) {

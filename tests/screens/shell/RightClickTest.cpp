@@ -96,6 +96,7 @@ TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
         int mode;
         int poolPage = kPoolPage;
         bool userTable = false;  // the statistics table shows the user's club
+        int tableTop = 0;        // the statistics table's first row shown
     };
     const Case cases[] = {
         {"lineup: a filled card", kScreenLineup, Card(3), kClub, 3, 1},
@@ -123,6 +124,8 @@ TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
         {"statistics: the heading", kScreenStatistics, {50, 101}, kNobody, 0, 0},
         {"statistics: another club's first row", kScreenStatistics, {50, 109}, kOpponent, 4, 0},
         {"statistics: the user's club", kScreenStatistics, {50, 117}, kClub, 2, 1, kPoolPage, true},
+        {"statistics scrolled: the heading", kScreenStatistics, {50, 101}, kNobody, 0, 0, kPoolPage, false, 2},
+        {"statistics scrolled: the first row", kScreenStatistics, {50, 109}, kOpponent, 0, 0, kPoolPage, false, 2},
         {"national team: row 2", kScreenNationalTeam, {50, 125}, kNational, 2, 1},
         {"national team: past the squad", kScreenNationalTeam, {50, 135}, kNobody, 0, 0},
         {"club screen: no players", kScreenClub, Card(3), kNobody, 0, 0},
@@ -130,6 +133,7 @@ TEST_F(PlayerUnderRightClick, EachScreenFindsThePlayerItShowsThere) {
     for (const Case& c : cases) {
         g_squadPoolPage = c.poolPage;
         g_statisticsTeam = c.userTable ? &club : &opponent;
+        g_statisticsTableTop = c.tableTop;
         const PlayerUnderClick found = FindPlayerUnderClick(club, c.p, c.screen);
         const CPlayer* expected = nullptr;
         switch (c.team) {

@@ -183,27 +183,38 @@ TEST_F(StatisticsPages, EntriesTakeTheColoursOfWhatTheyAre) {
     EXPECT_EQ(greyed, 1);
 }
 
-// The play-offs "Up" (two rounds, the first drawn) and "Down" (one, not
-// drawn) as one run of rounds: the caption is the round page's, the
-// competition's name after it.
+// The play-offs "Up" (two rounds) and "Down" (one) as one run of the
+// rounds drawn so far: the caption is the round page's, the competition's
+// name after it; a step past them all goes back to the first.
 TEST_F(StatisticsPages, TheStepButtonWalksTheNationsPlayoffs) {
-    DrawFirstRound(*world.continents[0]->nations[0]->cups[2]);
+    CNation& nation = *world.continents[0]->nations[0];
     Show(kStatisticsRecentPage, kRecentPlayoffs, 0, 0);
     PaintedTexts();
+    EXPECT_EQ(g_statisticsCaption, " - Up") << "nothing drawn: the first, without a round";
     struct Case {
         Point p;
         int step;
         const char* caption;
     };
-    const Case cases[] = {
+    DrawFirstRound(*nation.cups[2]);
+    const Case upDrawn[] = {
         {kStepBack, 0, "1. round - Up"},
-        {kStepOn, 1, "1. round - Up"},  // the second round is not drawn yet
-        {kStepOn, 2, " - Down"},
-        {kStepBack, 1, "1. round - Up"},
-        {kStepOn, 2, " - Down"},
-        {kStepOn, 0, "1. round - Up"},  // past them all: back to the first
+        {kStepOn, 0, "1. round - Up"},  // Up's second round and Down are not drawn yet
     };
-    for (const Case& c : cases) {
+    for (const Case& c : upDrawn) {
+        EXPECT_TRUE(Click(c.p));
+        PaintedTexts(false);
+        EXPECT_EQ(g_statisticsStep, c.step) << c.caption;
+        EXPECT_EQ(g_statisticsCaption, c.caption) << c.step;
+    }
+    DrawFirstRound(*nation.cups[3]);
+    const Case bothDrawn[] = {
+        {kStepOn, 1, "1. round - Down"},
+        {kStepBack, 0, "1. round - Up"},
+        {kStepOn, 1, "1. round - Down"},
+        {kStepOn, 0, "1. round - Up"},
+    };
+    for (const Case& c : bothDrawn) {
         EXPECT_TRUE(Click(c.p));
         PaintedTexts(false);
         EXPECT_EQ(g_statisticsStep, c.step) << c.caption;
@@ -419,7 +430,7 @@ TEST_F(StatisticsPages, ClicksReachTheNationRankingAndTheWorldPages) {
         int tableRows;
     };
     const Case cases[] = {
-        {kRecentNationRanking, true, false, "North-ranking", 3 - (kStatisticsTableRows - 1)},
+        {kRecentNationRanking, true, false, "North-ranking", 3},  // the heading and two nations
         {kRecentInternationalMatches, true, true, "most internation matches", kStatisticsTableRows + 1},
         {8, false, false, "best players world wide", kStatisticsTableRows + 1},
         {9, false, false, "best teams world wide", kStatisticsTableRows + 1},
