@@ -203,6 +203,9 @@ public:
     // inquiry and the release for job talks weigh.
     int GetSupportLevel() const;
     bool HasCoach() const { return !coachSurname.empty(); }
+    // A staff name shorter than this names nobody: the post is empty.
+    static constexpr size_t kShortestStaffName = 2;
+    bool HasKeeperCoach() const { return keeperCoach.size() >= kShortestStaffName; }
     // A professional club needs its coach under contract; the user's
     // national team always has its coach, him.
     bool HasAssistantCoach() const;
@@ -387,7 +390,7 @@ public:
     CFinance account;
     uint8_t clubConfidence = kDefaultClubConfidence;  // 0-100
     uint8_t fanReputation = kDefaultFanReputation;    // 0-100
-    std::string keeperCoach;                          // empty = none
+    std::string keeperCoach;                          // see HasKeeperCoach
     std::vector<uint8_t> penaltyKeepers;              // squad indices, ranked
     std::vector<uint8_t> penaltyTakers;               // squad indices, ranked
     std::vector<uint8_t> captains;                    // squad indices, ranked
