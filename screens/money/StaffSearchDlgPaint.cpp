@@ -23,7 +23,6 @@ constexpr int kSearchInset = 5;
 constexpr int kSearchPictureSize = 50;
 constexpr int kSearchPictureInset = 10;
 constexpr int kSearchButtonRoom = 60;  // below the list, for the two pictures
-constexpr Point kStaffSearchCancelPicture{50, 0};
 constexpr int kSearchHeadColour = 3;
 constexpr int kSearchFrameColour = 3;
 constexpr int kSearchEvenRowColour = 3;
@@ -84,7 +83,7 @@ void CStaffSearchDlg::OnPaint(DeviceContext& dc) {
                    pictureTop + kSearchPictureSize};
     okRect_ = {inner.right - kSearchPictureInset - kSearchPictureSize, pictureTop, inner.right - kSearchPictureInset,
                pictureTop + kSearchPictureSize};
-    SearchBlit(dc, cancelRect_, kStaffSearchCancelPicture);
+    SearchBlit(dc, cancelRect_, kCancelPicture);
     SearchBlit(dc, okRect_, kOkPicture);
     DrawFrame(Rect{inner.left, band.bottom, inner.right, inner.bottom}, dc);
     DrawList(dc);
