@@ -398,7 +398,9 @@ public:
     std::array<uint8_t, kReservedPlanBytes> reservedPlanBytes{};  // kept as read
     uint16_t offenceWeights = kDefaultTactics;  // three 3-bit weights a + 8b + 64c
     uint16_t defenceTactics = kDefaultTactics;
-    uint32_t markingAssignments = 0;  // per defender 4 bits: the offence slot he marks
+    // Per defence slot 1-6 four bits: the opponent's offence position 1-6
+    // that its defender marks, 0 for none (squad/Tactics.h).
+    uint32_t markingAssignments = 0;
     CArena arena;
     std::string coachFirstName;
     std::string coachSurname;  // empty = no assistant coach
@@ -415,7 +417,7 @@ public:
     uint8_t fightingSpirit = kNeutralSpirit;  // 0-200
     uint8_t teamSpirit = kNeutralSpirit;      // 0-200
     std::array<uint8_t, kLineupSlotCount> lineup{};
-    uint8_t defenceSystem = 0;      // 1-4, 0 = not chosen
+    uint8_t defenceSystem = 0;      // 1-6, 0 = not chosen
     std::vector<uint16_t> injuries;  // injury kind << kInjuryKindShift | squad index
     PlayerList amateurs;
     PlayerList youth;

@@ -115,6 +115,7 @@ std::vector<std::string> CStaffSearchDlg::RowTexts(int i) const {
     if (keeperCoach_)
         return {name, Format("%d", nation_->keeperCoachPool[static_cast<size_t>(i)].code & 0x0F), length, salary};
     const StaffPerson& p = nation_->coachPool[static_cast<size_t>(i)];
+    // A world file may hold an attitude beyond the eight names.
     return {name, g_staffAttitudeNames[(p.code >> 4) % kStaffAttitudeCount], Format("%d", p.GetCompetence()),
             Format("%d", AgeFromPackedDate(p.birthday)), length, salary};
 }
