@@ -70,7 +70,7 @@ void CManager::PrepareNewGame() {
         ownPlayer = MakeOwnPlayer(*this, *nation);
     if (HasClub() && league) {
         SetContract(ProposeContractTerms(*league, *club));
-        if (club->coachSurname.size() > 1 && nation) {
+        if (club->coachSurname.size() >= CTeam::kShortestStaffName && nation) {
             SendCoachToPool(*club, *nation);
             club->coachFirstName.clear();
             club->coachSurname.clear();

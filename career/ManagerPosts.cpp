@@ -17,8 +17,7 @@ bool IsHim(const CManager& manager, const std::string& firstName, const std::str
 }  // namespace
 
 void TakeClubPosts(const CManager& manager, CTeam& club) {
-    // A one-letter name is no coach.
-    if (club.coachSurname.size() < 2) {
+    if (club.coachSurname.size() < CTeam::kShortestStaffName) {
         club.coachFirstName = manager.firstName;
         club.coachSurname = manager.lastName;
         club.coachBirthday = manager.birthday;

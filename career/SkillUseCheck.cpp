@@ -21,7 +21,6 @@ enum PlayerSelection : int {
 
 // The longest contract a binding bond may still extend.
 constexpr int kMostYearsToExtend = 4;
-constexpr size_t kLeastCoachNameLength = 2;
 
 constexpr char kYouthEmpty[] = "There is nobody in the youth team.";
 constexpr char kMoodPresent[] = "The fan attitude is already present.";
@@ -87,7 +86,7 @@ bool ClubTakes(int kind, bool benefit, const CTeam& club, std::string& reason) {
     case 42:
         return club.HasAssistantCoach() || refuse("You don't have a assistant coach.");
     case 43:
-        return club.keeperCoach.size() >= kLeastCoachNameLength || refuse("You don't have a goalkeeper-coach.");
+        return club.HasKeeperCoach() || refuse("You don't have a goalkeeper-coach.");
     case 45:
         return mood != (benefit ? kMoodFaithful : kMoodSuccessSpoiled) || refuse(kMoodPresent);
     default:

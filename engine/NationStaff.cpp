@@ -9,6 +9,7 @@
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/Sponsor.h"
+#include "world/Team.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr size_t kWantedSponsorChoice = 3;
 // A pool person further from the club's level than this is not asked.
 constexpr int kMaxCompetenceDistance = 3;
 constexpr int kRetirementAge = 65;
-constexpr size_t kMinRealNameLength = 2;
 
 template <typename Person>
 int FindClosestCompetence(const std::vector<Person>& pool, int target) {
@@ -54,11 +54,11 @@ bool IsTheUser(const StaffPerson& p) {
 }
 
 bool CanWorkElsewhere(const StaffPerson& p) {
-    return p.surname.size() >= kMinRealNameLength && AgeFromPackedDate(p.birthday) < kRetirementAge &&
+    return p.surname.size() >= CTeam::kShortestStaffName && AgeFromPackedDate(p.birthday) < kRetirementAge &&
            !IsTheUser(p);
 }
 
-bool CanWorkElsewhere(const KeeperCoachPerson& p) { return p.name.size() >= kMinRealNameLength; }
+bool CanWorkElsewhere(const KeeperCoachPerson& p) { return p.name.size() >= CTeam::kShortestStaffName; }
 
 int TargetCompetence(const CTeam& club) { return static_cast<int>(club.GetAverageStrength()) + 1; }
 

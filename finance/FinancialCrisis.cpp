@@ -62,8 +62,9 @@ int64_t RaiseSponsor(CFinance& account, uint32_t record) {
     const uint32_t raise = contract.amount * kSponsorRaisePercent / 100;
     contract.amount += raise;
     account.Book(kIncomeSponsors, raise);
+    const uint32_t raised = contract.amount;  // the record keeps it in hundreds
     account.SetContract(record, contract);
-    return contract.amount;
+    return raised;
 }
 
 void CutStaffSalary(CFinance& account, uint32_t record) {

@@ -85,11 +85,9 @@ void SellToSave(const ComputerClub& club, const SquadValuation& valuation, int64
         int& left = count[SquadPosition(player)];
         if (player.IsOnTransferList(false) || left <= 1)
             continue;
-        // A player who cannot be listed stays and still counts.
-        if (club.nation.AddToTransferList(&player, 0, false, false, true)) {
-            --left;
+        --left;
+        if (club.nation.AddToTransferList(&player, 0, false, false, true))
             shortfall -= int64_t{valuation.seasonCost[i]} + player.GetTransferValue(permille);
-        }
     }
 }
 

@@ -53,7 +53,7 @@ void EndUserCoachContract(CFinance& account, CTeam& team, CNation& nation) {
 }
 
 void EndUserKeeperCoachContract(CTeam& team, CNation& nation) {
-    if (team.keeperCoach.empty())
+    if (!team.HasKeeperCoach())
         return;
     nation.keeperCoachPool.push_back({team.keeperCoach, team.keeperCoachCompetence});
     team.keeperCoach.clear();

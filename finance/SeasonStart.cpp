@@ -21,8 +21,6 @@ namespace {
 
 // The user's club sells its season tickets over this many days.
 constexpr int32_t kSeasonTicketSaleDays = 24;
-// A name shorter than this is no person: the post is empty.
-constexpr size_t kShortestName = 2;
 // The attendance target is kept in hundreds, in one byte.
 constexpr int64_t kMaxAttendanceTarget = 255;
 // The user's club gets this share (tenths) of the pool's total as the
@@ -102,7 +100,7 @@ void DrawArenaSponsor(CFinance& account, const CTeam& team, const LeagueStanding
 }
 
 void DrawCoach(CFinance& account, CTeam& team, const CLeague& league, const LeagueStanding& at, CNation& nation) {
-    if (team.coachSurname.size() < kShortestName)
+    if (team.coachSurname.size() < CTeam::kShortestStaffName)
         nation.AppointStaffFromPool(team, StaffPost::kCoach);
     const uint32_t s = CalcStaffSalary(team.GetCoachCompetence(), at.level, at.professionalLeague);
     ContractRecord c;
@@ -120,7 +118,7 @@ void DrawCoach(CFinance& account, CTeam& team, const CLeague& league, const Leag
 }
 
 void DrawManager(CFinance& account, CTeam& team, const LeagueStanding& at, CNation& nation) {
-    if (team.managerSurname.size() < kShortestName)
+    if (team.managerSurname.size() < CTeam::kShortestStaffName)
         nation.AppointStaffFromPool(team, StaffPost::kManager);
     const uint32_t s = CalcStaffSalary(team.managerCompetence, at.level, at.professionalLeague);
     ContractRecord c = account.GetContract(kContractManager);
@@ -132,7 +130,7 @@ void DrawManager(CFinance& account, CTeam& team, const LeagueStanding& at, CNati
 }
 
 void DrawKeeperCoach(CFinance& account, CTeam& team, const LeagueStanding& at, CNation& nation) {
-    if (team.keeperCoach.size() < kShortestName)
+    if (!team.HasKeeperCoach())
         nation.AppointStaffFromPool(team, StaffPost::kKeeperCoach);
     ContractRecord c;
     c.amount = CalcStaffSalary(team.keeperCoachCompetence, at.level, at.professionalLeague) / 3;

@@ -32,6 +32,15 @@ bool IsMovable(const CTeam& team, int role, int rank) {
     return role != kCaptainRole || squadIndex >= team.squad.size() || !team.squad[squadIndex]->IsFormerCaptain();
 }
 
+// Every entry from rank first to rank last may change its place: a move
+// also shifts the entries it passes, and a former captain must not go along.
+bool AreMovable(const CTeam& team, int role, int first, int last) {
+    for (int rank = first; rank <= last; ++rank)
+        if (!IsMovable(team, role, rank))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<uint8_t>& ResponsibilityList(CTeam& team, int role) { return ListOfRole(team, role); }
@@ -48,7 +57,7 @@ void CompleteResponsibilityLists(CTeam& team) {
 }
 
 bool MoveRankUp(CTeam& team, int role, int rank) {
-    if (rank < 1 || !IsMovable(team, role, rank))
+    if (rank < 1 || !AreMovable(team, role, rank - 1, rank))
         return false;
     std::vector<uint8_t>& list = ResponsibilityList(team, role);
     std::swap(list[static_cast<size_t>(rank)], list[static_cast<size_t>(rank - 1)]);
@@ -57,14 +66,14 @@ bool MoveRankUp(CTeam& team, int role, int rank) {
 
 bool MoveRankDown(CTeam& team, int role, int rank) {
     std::vector<uint8_t>& list = ResponsibilityList(team, role);
-    if (rank + 1 >= static_cast<int>(list.size()) || !IsMovable(team, role, rank))
+    if (rank + 1 >= static_cast<int>(list.size()) || !AreMovable(team, role, rank, rank + 1))
         return false;
     std::swap(list[static_cast<size_t>(rank)], list[static_cast<size_t>(rank + 1)]);
     return true;
 }
 
 bool MoveToFirstRank(CTeam& team, int role, int rank) {
-    if (rank < 1 || !IsMovable(team, role, rank))
+    if (rank < 1 || !AreMovable(team, role, 0, rank))
         return false;
     std::vector<uint8_t>& list = ResponsibilityList(team, role);
     std::rotate(list.begin(), list.begin() + rank, list.begin() + rank + 1);

@@ -9,7 +9,8 @@ class CTeam;
 // 7m takers and 7m goalkeeper from (CTeam::captains, penaltyTakers,
 // penaltyKeepers: squad indices, best first). A rank is a 0-based place in a
 // list. In the captain list a former captain (CPlayer::kFormerCaptain) keeps
-// his place: he is neither moved up or down nor to the first rank.
+// his place: he is neither moved up or down nor to the first rank, and no
+// move of another entry passes him.
 
 // Indexed as g_responsibilityNames.
 enum ResponsibilityRole : int { kCaptainRole, kPenaltyTakerRole, kPenaltyKeeperRole };

@@ -19,8 +19,6 @@ constexpr uint32_t kPercentPerYear = 5;
 // The compensation of the holder who must go, as a part of his salary.
 constexpr uint32_t kCoachCompensationPart = 6;
 constexpr uint32_t kKeeperCoachCompensationPart = 8;
-// Who has fewer letters is no goalkeeper coach.
-constexpr size_t kShortestKeeperCoachName = 2;
 
 int CandidateCompetence(const CNation& nation, bool keeperCoach, size_t i) {
     return (keeperCoach ? nation.keeperCoachPool[i].code : nation.coachPool[i].code) & kCompetenceMask;
@@ -64,7 +62,7 @@ std::vector<StaffDemand> DrawStaffDemands(const CNation& nation, const CLeague& 
 void HireStaffCandidate(CNation& nation, CTeam& club, const CLeague& league, bool keeperCoach, size_t candidate,
                         ContractRecord& contract) {
     if (keeperCoach) {
-        if (club.keeperCoach.size() >= kShortestKeeperCoachName) {
+        if (club.HasKeeperCoach()) {
             nation.keeperCoachPool.push_back({club.keeperCoach, club.keeperCoachCompetence});
             club.account.Book(kCostEmployees,
                               StaffSalaryOf(club.keeperCoachCompetence & kCompetenceMask, league) /

@@ -148,6 +148,11 @@ bool SendBackFromTrialWhenDue(CTeam& team, size_t index) {
     // An amateur joins the club's amateur team where the nation has one,
     // else the club's own pool.
     (toYouth ? team.youth : AmateurPool(team, FindNationOfClub(&team))).push_back(team.RemovePlayer(&p));
-    team.AutoLineup(false);
+    // The user keeps the lineup he made, less the player who left; only a
+    // computer club is lined up anew.
+    if (IsUserTeam(&team))
+        team.ValidateLineup();
+    else
+        team.AutoLineup(false);
     return true;
 }

@@ -20,7 +20,6 @@ using Chances = std::array<uint8_t, kChanceCount>;
 
 constexpr int kAttitudeAuthoritarian = 4;
 constexpr int kAttitudeScholar = 7;
-constexpr int kMinKeeperCoachName = 2;
 constexpr int kKeeperCoachBonus = 5;
 constexpr int kToughFitnessBonus = 10;
 
@@ -49,7 +48,7 @@ Coaches CoachesOf(const CTeam& team) {
     c.assistant = team.HasCoach();
     c.competence = team.GetCoachCompetence();
     c.attitude = team.GetCoachAttitude();
-    c.keeperCoach = team.keeperCoach.size() >= kMinKeeperCoachName;
+    c.keeperCoach = team.HasKeeperCoach();
     c.keeperCompetence = team.keeperCoachCompetence;
     return c;
 }

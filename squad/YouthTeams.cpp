@@ -10,7 +10,9 @@ namespace {
 constexpr int kLastMonthOfSeasonStart = 6;  // January to June belong to the season begun the year before
 constexpr uint32_t kAmountStep = 100;
 
-PlayerPtr TakeFrom(PlayerList& from, size_t index) {
+PlayerPtr TakeFrom(PlayerList& from, CTeam* fromTeam, size_t index) {
+    if (fromTeam)
+        return fromTeam->RemovePlayer(from[index].get());
     PlayerPtr p = std::move(from[index]);
     from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
     return p;
@@ -65,18 +67,19 @@ TakeUpRefusal CheckAmateurTakeUp(bool amateurTeam, size_t poolSize, const Date& 
     return TakeUpRefusal::kNone;
 }
 
-void TakeOnTrial(CTeam& club, PlayerList& from, size_t index, bool youth, bool newCondition) {
+void TakeOnTrial(CTeam& club, PlayerList& from, CTeam* fromTeam, size_t index, bool youth, bool newCondition) {
     CPlayer& p = *from[index];
     p.styleTraits |= youth ? CPlayer::kTrialFromYouth : CPlayer::kTrialFromAmateurs;
     if (newCondition)
         p.RandomizeCondition();
-    club.AddPlayer(TakeFrom(from, index));
+    club.AddPlayer(TakeFrom(from, fromTeam, index));
 }
 
-void TakeUnderContract(CTeam& club, PlayerList& from, size_t index, PlayerContract& terms, bool newCondition) {
+void TakeUnderContract(CTeam& club, PlayerList& from, CTeam* fromTeam, size_t index, PlayerContract& terms,
+                       bool newCondition) {
     CPlayer& p = *from[index];
     p.SetContract(terms);
     if (newCondition)
         p.RandomizeCondition();
-    club.AddPlayer(TakeFrom(from, index));
+    club.AddPlayer(TakeFrom(from, fromTeam, index));
 }

@@ -41,8 +41,12 @@ TakeUpRefusal CheckYouthTakeUp(const CPlayer& player, const Date& today);
 // An amateur team keeps at least its twelve; the club's own pool has no least.
 TakeUpRefusal CheckAmateurTakeUp(bool amateurTeam, size_t poolSize, const Date& today);
 
+// `fromTeam` is the team whose squad `from` is (an amateur team), so that
+// its captain, 7m, injury and lineup lists follow the player's going; null
+// for the youth and the club's own amateur pool, which no such list names.
 // The player of `from` at index joins the club's squad on trial, marked as
 // coming from the youth or the amateurs; a fresh condition when asked.
-void TakeOnTrial(CTeam& club, PlayerList& from, size_t index, bool youth, bool newCondition);
+void TakeOnTrial(CTeam& club, PlayerList& from, CTeam* fromTeam, size_t index, bool youth, bool newCondition);
 // The player of `from` at index joins the club's squad under the signed terms.
-void TakeUnderContract(CTeam& club, PlayerList& from, size_t index, PlayerContract& terms, bool newCondition);
+void TakeUnderContract(CTeam& club, PlayerList& from, CTeam* fromTeam, size_t index, PlayerContract& terms,
+                       bool newCondition);

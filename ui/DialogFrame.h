@@ -9,10 +9,9 @@
 // over its area and the shaded title band with the title centred in it, in
 // the text colour the dialog has chosen.
 
-// The OK and cancel pictures of "DBUTTONS.BMP", copied 1:1.
+// The side of the pictures of "DBUTTONS.BMP", copied 1:1; their cells are
+// in ui/SkinPictureCells.h.
 constexpr int kDialogPictureSide = 50;
-constexpr Point kDialogOkPicture{0, 0};
-constexpr Point kDialogCancelPicture{0, 50};
 
 // False when the skin has no dialog picture, so the caller may fill the area itself.
 bool DrawDialogBackground(DeviceContext& dc, const Rect& area);

@@ -262,6 +262,7 @@ void CPlayer::ChangeStrength(int delta, bool capByTalent) {
     if (capByTalent && next > GetTalent() * 2 + 4)
         return;
     int o = strengthOffset;
+    // Class 0 (lifted by Normalize) would divide by nought: its offset stays.
     if (delta != 0 && old > 0) {
         if (o < 0) {
             o = o * next / old;
@@ -271,6 +272,8 @@ void CPlayer::ChangeStrength(int delta, bool capByTalent) {
         }
     }
     strengthTalent = static_cast<uint8_t>(next << 4 | GetTalent());
+    // A scaled offset leaves the record's range, and a signed byte would wrap
+    // a large deficit into a bonus on the next rise.
     strengthOffset = static_cast<int8_t>(std::clamp(o, kMinStrengthOffset, kMaxStrengthOffset));
 }
 

@@ -203,6 +203,9 @@ public:
     // inquiry and the release for job talks weigh.
     int GetSupportLevel() const;
     bool HasCoach() const { return !coachSurname.empty(); }
+    // A staff name shorter than this names nobody: the post is empty.
+    static constexpr size_t kShortestStaffName = 2;
+    bool HasKeeperCoach() const { return keeperCoach.size() >= kShortestStaffName; }
     // A professional club needs its coach under contract; the user's
     // national team always has its coach, him.
     bool HasAssistantCoach() const;
@@ -387,7 +390,7 @@ public:
     CFinance account;
     uint8_t clubConfidence = kDefaultClubConfidence;  // 0-100
     uint8_t fanReputation = kDefaultFanReputation;    // 0-100
-    std::string keeperCoach;                          // empty = none
+    std::string keeperCoach;                          // see HasKeeperCoach
     std::vector<uint8_t> penaltyKeepers;              // squad indices, ranked
     std::vector<uint8_t> penaltyTakers;               // squad indices, ranked
     std::vector<uint8_t> captains;                    // squad indices, ranked
@@ -395,7 +398,9 @@ public:
     std::array<uint8_t, kReservedPlanBytes> reservedPlanBytes{};  // kept as read
     uint16_t offenceWeights = kDefaultTactics;  // three 3-bit weights a + 8b + 64c
     uint16_t defenceTactics = kDefaultTactics;
-    uint32_t markingAssignments = 0;  // per defender 4 bits: the offence slot he marks
+    // Per defence slot 1-6 four bits: the opponent's offence position 1-6
+    // that its defender marks, 0 for none (squad/Tactics.h).
+    uint32_t markingAssignments = 0;
     CArena arena;
     std::string coachFirstName;
     std::string coachSurname;  // empty = no assistant coach
@@ -412,7 +417,7 @@ public:
     uint8_t fightingSpirit = kNeutralSpirit;  // 0-200
     uint8_t teamSpirit = kNeutralSpirit;      // 0-200
     std::array<uint8_t, kLineupSlotCount> lineup{};
-    uint8_t defenceSystem = 0;      // 1-4, 0 = not chosen
+    uint8_t defenceSystem = 0;      // 1-6, 0 = not chosen
     std::vector<uint16_t> injuries;  // injury kind << kInjuryKindShift | squad index
     PlayerList amateurs;
     PlayerList youth;

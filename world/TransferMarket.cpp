@@ -20,6 +20,8 @@ constexpr int kWindowOpensMonth = 1;
 constexpr int kWindowOpensDay = 15;
 constexpr int kWindowClosesMonth = 6;
 
+// An amount too large for its 16 bits stays at their largest rather than
+// run into the fields packed above it.
 uint32_t Hundreds(uint32_t amount, uint32_t unit) { return std::min(amount / unit, kHalfMask); }
 
 }  // namespace

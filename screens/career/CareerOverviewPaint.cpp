@@ -14,13 +14,12 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 
 namespace {
 
 using OverviewParts = CareerOverviewLayout;
 
-constexpr Point kCareerOkPicture{0, 0};
-constexpr Point kCareerCancelPicture{0, 50};
 constexpr int kYearWidth = 48;
 constexpr int kIconIndent = 4;
 constexpr int kMostIcons = 200;
@@ -69,12 +68,12 @@ void CCareerDlg::OnPaint(DeviceContext& dc) {
     else
         PaintPage(dc);
     const Rect ok = CareerOkButton(ClientRect());
-    dc.BitBlt(ok.left, ok.top, ok.Width(), ok.Height(), g_bmpDButtons, kCareerOkPicture.x, kCareerOkPicture.y,
+    dc.BitBlt(ok.left, ok.top, ok.Width(), ok.Height(), g_bmpDButtons, kOkPicture.x, kOkPicture.y,
               RasterOp::Copy);
     if (mode_ == kOwnClub) {
         const Rect cancel = CareerCancelButton(ClientRect());
-        dc.BitBlt(cancel.left, cancel.top, cancel.Width(), cancel.Height(), g_bmpDButtons, kCareerCancelPicture.x,
-                  kCareerCancelPicture.y, RasterOp::Copy);
+        dc.BitBlt(cancel.left, cancel.top, cancel.Width(), cancel.Height(), g_bmpDButtons, kCancelPicture.x,
+                  kCancelPicture.y, RasterOp::Copy);
     }
     dc.Restore(saved);
 }

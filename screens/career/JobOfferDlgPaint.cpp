@@ -10,6 +10,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
 #include "world/Team.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kOfferCellPadding = 4;
-constexpr Point kOfferClosePicture{50, 0};
 constexpr const char* kClubHeadings[JobOfferLayout::kClubColumns] = {"club", "league", "nation", "estimated position",
                                                         "supposed budget"};
 constexpr const char* kNationalHeadings[JobOfferLayout::kNationalColumns] = {"nation", "offer"};
@@ -116,6 +116,6 @@ void CJobOfferDlg::DrawFooter(DeviceContext& dc) const {
                 TextLeft | TextVCenter | TextSingleLine);
     dc.SelectFont(FontForHeight(l.accept.Height() * 2 / 3));
     DrawBevelButton(l.accept, national_ ? "accept" : "negotiate", Skin(kMarketPanelColour), dc, 0);
-    dc.BitBlt(l.close.left, l.close.top, l.close.Width(), l.close.Height(), g_bmpDButtons, kOfferClosePicture.x,
-              kOfferClosePicture.y, RasterOp::Copy);
+    dc.BitBlt(l.close.left, l.close.top, l.close.Width(), l.close.Height(), g_bmpDButtons, kCancelPicture.x,
+              kCancelPicture.y, RasterOp::Copy);
 }

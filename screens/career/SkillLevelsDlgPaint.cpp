@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr Point kLevelsOkPicture{0, 0};
-constexpr Point kLevelsCancelPicture{50, 0};
 constexpr int kSkillLevelsButtonColour = 3;
 constexpr int kChosenColour = 9;
 constexpr int kButtonShading = 16;
@@ -58,8 +56,8 @@ void CSkillLevelsDlg::OnPaint(DeviceContext& dc) {
         PaintLevel(dc);
     else
         PaintDistribution(dc);
-    DrawButtonPicture(dc, layout_.ok, kLevelsOkPicture);
-    DrawButtonPicture(dc, layout_.cancel, kLevelsCancelPicture);
+    DrawButtonPicture(dc, layout_.ok, kOkPicture);
+    DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     dc.Restore(saved);
 }
 

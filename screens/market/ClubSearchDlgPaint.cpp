@@ -10,6 +10,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Manager.h"
 #include "world/Player.h"
 #include "world/Team.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kCellPadding = 3;
-constexpr Point kClosePicture{50, 0};
 constexpr const char* kColumnHeadings[ClubSearchLayout::kColumns] = {"continent", "nation", "league", "team", "name"};
 constexpr const char* kPlayerHeadings[ClubSearchLayout::kPlayerFields] = {"name", "pos", "st", "tal", "ag"};
 // Skin colours of the nomination statuses other than "available".
@@ -131,6 +131,6 @@ void CClubSearchDlg::DrawFooter(DeviceContext& dc) const {
         if (const char* label = kLabels[modeRow][b])
             DrawBevelButton(layout_.actions[static_cast<size_t>(b)], label, Skin(kMarketPanelColour), dc, 0);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kClosePicture.x, kClosePicture.y,
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCancelPicture.x, kCancelPicture.y,
               RasterOp::Copy);
 }

@@ -50,7 +50,6 @@ constexpr int kStatusColour = 25;
 constexpr int kMonitorShadow = 10;
 constexpr Colour kShadowGrey = Rgb(90, 90, 90);
 constexpr int kShadowLimit = 80;
-constexpr Point kContractOfferCancelPicture{50, 0};
 constexpr int kPlayerHelp = 5;
 
 Rect Shrunk(Rect r, int dx, int dy) {
@@ -144,7 +143,7 @@ void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
     if (!DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom}))
         dc.FillRect(Rect{client.left, l.titleBand.bottom, client.right, client.bottom}, Skin(kDarkBlue));
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons,
-              kContractOfferCancelPicture.x, kContractOfferCancelPicture.y, RasterOp::Copy);
+              kCancelPicture.x, kCancelPicture.y, RasterOp::Copy);
     if (!l.ok.IsEmpty())
         dc.BitBlt(l.ok.left, l.ok.top, l.ok.Width(), l.ok.Height(), g_bmpDButtons, kOkPicture.x, kOkPicture.y,
                   RasterOp::Copy);

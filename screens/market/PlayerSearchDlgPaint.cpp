@@ -11,6 +11,7 @@
 #include "ui/PlayerViews.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "ui/TalentColours.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
@@ -24,7 +25,6 @@ constexpr int kSecondButtonColour = 2;
 constexpr int kPlayerSearchCellPadding = 4;
 constexpr int kCaptionHeight = 20;
 constexpr int kShownSkillLevel = 2;
-constexpr Point kPlayerSearchClosePicture{50, 0};
 
 constexpr const char* kPanelCaptions[PlayerSearchLayout::kPanelCount] = {
     "name", "strength", "age", "positions", "skills", "attributes", "qualities", "character", "talent", "contract"};
@@ -112,8 +112,8 @@ void CPlayerSearchDlg::DrawFilterButtons(DeviceContext& dc) const {
     DrawButton(dc, layout_.negotiation, "negotiation", kMarketPanelColour, false);
     DrawButton(dc, layout_.information, "information", kMarketPanelColour, false);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kPlayerSearchClosePicture.x,
-              kPlayerSearchClosePicture.y, RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCancelPicture.x,
+              kCancelPicture.y, RasterOp::Copy);
 }
 
 void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {

@@ -10,6 +10,7 @@
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Nation.h"
 #include "world/Player.h"
 #include "world/TransferMarket.h"
@@ -24,7 +25,6 @@ using Mark = TransferListRow::Mark;
 
 constexpr int kTransferListHeaderColour = 9;
 constexpr int kTransferListCellPadding = 4;
-constexpr Point kTransferListClosePicture{50, 0};
 
 // Skin colours of the rows by their mark.
 constexpr int kOwnPlayerColour = 14;
@@ -99,8 +99,8 @@ void CTransferListDlg::DrawStrip(DeviceContext& dc) const {
     }
     DrawBevelButton(layout_.negotiate, "negotiate", Skin(kButtonColour), dc, 0);
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferListClosePicture.x,
-              kTransferListClosePicture.y, RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCancelPicture.x,
+              kCancelPicture.y, RasterOp::Copy);
 }
 
 void CTransferListDlg::DrawHeader(DeviceContext& dc) const {

@@ -10,6 +10,7 @@
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
 #include "ui/SkinColourRoles.h"
+#include "ui/SkinPictureCells.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
@@ -27,7 +28,6 @@ constexpr int kOwnMarkerColour = 11;
 constexpr int kWorthMarkerColour = 12;
 constexpr int kCounterMarkerColour = 13;
 constexpr Colour kRaiseColour = Rgb(196, 255, 128);
-constexpr Point kTransferNegotiationClosePicture{50, 0};
 constexpr int kTransferNegotiationPadding = 4;
 constexpr int kIconsPerGroup = 5;
 constexpr int kMaxIcons = 15;
@@ -101,8 +101,8 @@ void CTransferNegotiationDlg::OnPaint(DeviceContext& dc) {
     FillGradientRect(layout_.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
     DrawDialogTitle(dc, layout_.titleBand, Title());
     const Rect& close = layout_.closeBox;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kTransferNegotiationClosePicture.x,
-              kTransferNegotiationClosePicture.y, RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCancelPicture.x,
+              kCancelPicture.y, RasterOp::Copy);
     dc.SelectFont(FontForHeight(layout_.caption.Height()));
     dc.DrawText(Caption(), layout_.caption, TextLeft | TextVCenter | TextSingleLine);
     if (player) {

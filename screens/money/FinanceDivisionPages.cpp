@@ -109,7 +109,7 @@ void CFinanceDetailDlg::DrawYouthPage(const Rect& content, DeviceContext& dc) {
     const int64_t rest = total - int64_t{team_->GetYouthWageBill()};
     dc.SelectFont(FontForHeight(u));
 
-    const Rect column{content.left + u, content.top + u, content.left + content.Width() / 4, content.bottom - u};
+    const Rect column{content.left, content.top + u, content.left + content.Width() / 4, content.bottom - u};
     FillGradientRectHorz(column, Skin(kFinanceValueColour), true, kShadeLimit, dc);
     DrawFinanceHeader(Rect{column.left, column.top, column.right, column.top + 2 * u},
                       forecast ? "calculated total costs" : "total costs", dc);

@@ -43,7 +43,7 @@ std::string YesNo(bool flag) { return flag ? "yes" : "no"; }
 std::string Euros(uint32_t amount) { return FormatEuros(amount); }
 
 // A column's rows from the top: the header, the items, then its button;
-// without a contract the button stands two units below the header.
+// without a contract the button stands two page units below the header.
 class EmployeeColumn {
 public:
     EmployeeColumn(const Rect& column, DeviceContext& dc)
@@ -78,7 +78,7 @@ public:
         }
         dc_.SetTextColour(before);
     }
-    void Skip(int rows) { top_ += rows * rowHeight_; }
+    void Gap(int pixels) { top_ += pixels; }
     Rect Button(const std::string& text) {
         const Rect row = Next();
         const int inset = column_.Width() / 8;
@@ -149,18 +149,19 @@ void CFinanceDetailDlg::DrawEmployeesPage(const Rect& content, DeviceContext& dc
                                                         "change", kFinanceButtonColour, dc);
 }
 
-void CFinanceDetailDlg::DrawCoachColumn(const Rect& column, int, DeviceContext& dc) {
+void CFinanceDetailDlg::DrawCoachColumn(const Rect& column, int unit, DeviceContext& dc) {
     EmployeeColumn c(column, dc);
     const ContractRecord contract = team_->account.GetContract(kContractCoach);
     if (!HasContract(contract)) {
         c.Header("no coach");
-        c.Skip(2);
+        c.Gap(2 * unit);
         clickRects_[kCoachButtonRect] = c.Button("search coach");
         return;
     }
     c.Header("coach");
     c.Items({{"name", team_->coachFirstName + " " + team_->coachSurname},
              {"competence", Format("%d", team_->coachCode & kCompetenceMask)},
+             // A world file may hold an attitude beyond the eight names.
              {"qualities", g_staffAttitudeNames[(team_->coachCode >> 4) % kStaffAttitudeCount]},
              {"age", Format("%d", AgeFromPackedDate(team_->coachBirthday))},
              {"yearly salary", Euros(contract.amount)},
@@ -174,12 +175,12 @@ void CFinanceDetailDlg::DrawCoachColumn(const Rect& column, int, DeviceContext& 
 }
 
 // No operation hires a manager from here: his button has no action.
-void CFinanceDetailDlg::DrawManagerColumn(const Rect& column, int, DeviceContext& dc) {
+void CFinanceDetailDlg::DrawManagerColumn(const Rect& column, int unit, DeviceContext& dc) {
     EmployeeColumn c(column, dc);
     const ContractRecord contract = team_->account.GetContract(kContractManager);
     if (!HasContract(contract)) {
         c.Header("no manager");
-        c.Skip(2);
+        c.Gap(2 * unit);
         clickRects_[kManagerButtonRect] = c.Button("search manager");
         return;
     }
@@ -195,12 +196,12 @@ void CFinanceDetailDlg::DrawManagerColumn(const Rect& column, int, DeviceContext
              {"term of the contract", Years(contract.term)}});
 }
 
-void CFinanceDetailDlg::DrawKeeperCoachColumn(const Rect& column, int, DeviceContext& dc) {
+void CFinanceDetailDlg::DrawKeeperCoachColumn(const Rect& column, int unit, DeviceContext& dc) {
     EmployeeColumn c(column, dc);
     const ContractRecord contract = team_->account.GetContract(kContractKeeperCoach);
     if (!HasContract(contract)) {
         c.Header("no goalkeeper coach");
-        c.Skip(2);
+        c.Gap(2 * unit);
         clickRects_[kKeeperCoachButtonRect] = c.Button("search for a goalkeeper coach");
         return;
     }

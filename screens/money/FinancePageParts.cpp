@@ -116,6 +116,7 @@ void DrawRatingIcon(DeviceContext& dc, const Rect& r, bool attack, int rating) {
 bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t most, const FinanceEntryLayout& layout) {
     CChangeValueDlg dlg;
     dlg.caption = caption;
+    // OK gives at most the maximum, so the entry opens on no value it would not give back.
     dlg.value = std::min(value, most);
     dlg.maximum = most;
     if (!dlg.Open(layout.scale, layout.digits, layout.lowestPlace, layout.money, layout.tens))

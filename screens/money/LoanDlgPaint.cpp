@@ -23,7 +23,6 @@ constexpr int kValueColour = 4;
 constexpr int kSelectedRowColour = 0;
 constexpr Colour kDebtColour = Rgb(224, 128, 128);
 constexpr Colour kCreditColour = Rgb(128, 224, 128);
-constexpr Point kLoanClosePicture{0, 50};
 // Texts take this share of their band's height.
 constexpr int kTextParts = 3;
 constexpr int kTextShare = 2;
@@ -51,7 +50,7 @@ void CLoanDlg::OnPaint(DeviceContext& dc) {
     DrawDialogTitle(dc, layout_.titleBand, isLoan_ ? "credits" : "investments");
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
     const Rect& c = layout_.close;
-    dc.BitBlt(c.left, c.top, c.Width(), c.Height(), g_bmpDButtons, kLoanClosePicture.x, kLoanClosePicture.y,
+    dc.BitBlt(c.left, c.top, c.Width(), c.Height(), g_bmpDButtons, kCancelPicture.x, kCancelPicture.y,
               RasterOp::Copy);
     if (team_)
         PaintContent(dc);

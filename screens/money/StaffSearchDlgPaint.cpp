@@ -23,7 +23,6 @@ constexpr int kSearchInset = 5;
 constexpr int kSearchPictureSize = 50;
 constexpr int kSearchPictureInset = 10;
 constexpr int kSearchButtonRoom = 60;  // below the list, for the two pictures
-constexpr Point kStaffSearchCancelPicture{50, 0};
 constexpr int kSearchHeadColour = 3;
 constexpr int kSearchFrameColour = 3;
 constexpr int kSearchEvenRowColour = 3;
@@ -84,7 +83,7 @@ void CStaffSearchDlg::OnPaint(DeviceContext& dc) {
                    pictureTop + kSearchPictureSize};
     okRect_ = {inner.right - kSearchPictureInset - kSearchPictureSize, pictureTop, inner.right - kSearchPictureInset,
                pictureTop + kSearchPictureSize};
-    SearchBlit(dc, cancelRect_, kStaffSearchCancelPicture);
+    SearchBlit(dc, cancelRect_, kCancelPicture);
     SearchBlit(dc, okRect_, kOkPicture);
     DrawFrame(Rect{inner.left, band.bottom, inner.right, inner.bottom}, dc);
     DrawList(dc);
@@ -116,6 +115,7 @@ std::vector<std::string> CStaffSearchDlg::RowTexts(int i) const {
     if (keeperCoach_)
         return {name, Format("%d", nation_->keeperCoachPool[static_cast<size_t>(i)].code & 0x0F), length, salary};
     const StaffPerson& p = nation_->coachPool[static_cast<size_t>(i)];
+    // A world file may hold an attitude beyond the eight names.
     return {name, g_staffAttitudeNames[(p.code >> 4) % kStaffAttitudeCount], Format("%d", p.GetCompetence()),
             Format("%d", AgeFromPackedDate(p.birthday)), length, salary};
 }

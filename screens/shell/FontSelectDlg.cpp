@@ -10,6 +10,7 @@
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void CFontSelectDlg::OnPaint(DeviceContext& dc) {
     dc.StretchBlt(in, g_bmpBackStatistics, Rect{0, 0, g_bmpBackStatistics.Width(), g_bmpBackStatistics.Height()},
                   RasterOp::Copy);
     for (const auto& [where, picture] :
-         {std::pair{OkPicture(), kDialogOkPicture}, std::pair{CancelPicture(), kDialogCancelPicture}})
+         {std::pair{OkPicture(), kOkPicture}, std::pair{CancelPicture(), kCancelPicture}})
         dc.BitBlt(where.left, where.top, where.Width(), where.Height(), g_bmpDButtons, picture.x, picture.y,
                   RasterOp::Copy);
     DrawSample(dc);

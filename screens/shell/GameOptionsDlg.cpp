@@ -8,6 +8,7 @@
 #include "ui/DialogFrame.h"
 #include "ui/DialogUnits.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ void CGameOptionsDlg::OnPaint(DeviceContext& dc) {
     DrawDialogFrame(dc, client, Rect{client.left, client.top, client.right, client.top + kTitleBandHeight},
                     "game options");
     for (const auto& [where, picture] :
-         {std::pair{CancelPicture(), kDialogCancelPicture}, std::pair{OkPicture(), kDialogOkPicture}})
+         {std::pair{CancelPicture(), kCancelPicture}, std::pair{OkPicture(), kOkPicture}})
         dc.BitBlt(where.left, where.top, where.Width(), where.Height(), g_bmpDButtons, picture.x, picture.y,
                   RasterOp::Copy);
     controls_.Paint(dc);

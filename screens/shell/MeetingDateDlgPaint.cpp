@@ -6,11 +6,11 @@
 #include "ui/DialogFrame.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinPictureCells.h"
 #include "world/GameDate.h"
 
 namespace {
 
-constexpr Point kMeetingDateCancelPicture{50, 0};
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void CMeetingDateDlg::OnPaint(DeviceContext& dc) {
         DrawCalendarDay(dc, r, g_gameDate.AddDays(card), found ? &entry : nullptr);
     }
     const Rect& close = layout_.close;
-    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kMeetingDateCancelPicture.x,
-              kMeetingDateCancelPicture.y, RasterOp::Copy);
+    dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCancelPicture.x,
+              kCancelPicture.y, RasterOp::Copy);
     dc.Restore(saved);
 }

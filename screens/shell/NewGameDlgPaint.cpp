@@ -75,15 +75,6 @@ void PaintRowText(DeviceContext& dc, const Rect& row, const std::string& text, b
         dc.InvertRect(row);
 }
 
-// The text in a dark copy a pixel down and to the right first, so that it
-// stands out on the light rows as on the dark ones.
-void DrawShadowedText(DeviceContext& dc, const std::string& text, const Rect& r) {
-    const Colour colour = dc.SetTextColour(kBlack);
-    dc.DrawText(text, Rect{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1}, TextCentred);
-    dc.SetTextColour(colour);
-    dc.DrawText(text, r, TextCentred);
-}
-
 void Blit(DeviceContext& dc, const Rect& target, const Bitmap& picture, Point cell, int w, int h) {
     if (!picture.IsEmpty())
         dc.StretchBlt(target, picture, Rect{cell.x, cell.y, cell.x + w, cell.y + h}, RasterOp::Copy);
@@ -193,7 +184,7 @@ void CNewGameDlg::PaintScrollParts(DeviceContext& dc, int listArea, int barArea,
         const int y = bar.top + (bar.Height() - w) * scroll / std::max(1, count - shown);
         Blit(dc, Rect{bar.left, y, bar.right, y + w}, g_bmpScrollBar, kScrollThumbCell, kScrollBarCell, kScrollBarCell);
     }
-    DrawEdgedBox(dc, hit_[listArea], Skin(6), Skin(25));
+    DrawEdgedBox(dc, hit_[listArea], Skin(25), Skin(6));
 }
 
 void CNewGameDlg::PaintNationRows(DeviceContext& dc, const std::vector<uint16_t>& list, int scroll, int selected,
@@ -212,7 +203,7 @@ void CNewGameDlg::PaintNationRows(DeviceContext& dc, const std::vector<uint16_t>
         const Point cell{country % 10 * kFlagWidth, country / 10 * kFlagHeight};
         Blit(dc, Rect{r.left + 2, r.top, r.left + 2 + fw, r.bottom}, g_bmpFlags, cell, kFlagWidth, kFlagHeight);
         Blit(dc, Rect{r.right - 2 - fw, r.top, r.right - 2, r.bottom}, g_bmpFlags, cell, kFlagWidth, kFlagHeight);
-        DrawShadowedText(dc, NationName(country), r);
+        dc.DrawText(NationName(country), r, TextCentred);
         ++row;
     }
 }

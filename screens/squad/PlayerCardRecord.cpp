@@ -18,7 +18,7 @@ void AddCount(std::vector<CardLine>& lines, const char* label, int count) {
     lines.push_back({label, Format("%d", count)});
 }
 
-// A title line only for a title he has won.
+// A line of an honour, a title or an award, only for one he has won.
 void AddTitles(std::vector<CardLine>& lines, const char* label, int count) {
     if (count != 0)
         AddCount(lines, label, count);
@@ -59,7 +59,7 @@ std::vector<CardLine> NationalRecordLines(const CPlayer& p) {
     AddTitles(lines, "allstar-team", Low(p.honours[kHonourLeague]));
     AddTitles(lines, "championships", p.honours[kHonourChampionships]);
     AddTitles(lines, "cup-winnings", p.honours[kHonourNationalCups]);
-    AddCount(lines, "player of the year", High(p.honours[kHonourAwards]));
+    AddTitles(lines, "player of the year", High(p.honours[kHonourAwards]));
     return lines;
 }
 
@@ -69,12 +69,12 @@ std::vector<CardLine> InternationalRecordLines(const CPlayer& p) {
     AddCount(lines, "goals", p.intlGoals);
     AddCount(lines, "international matches", p.nationalMatches);
     AddCount(lines, "international goals", p.nationalGoals);
-    AddCount(lines, "CC-Titels", p.honours[kHonourLeadingClubCup]);
-    AddCount(lines, "ConC-Titels", p.honours[kHonourOtherClubCups]);
+    AddTitles(lines, "CC-Titels", p.honours[kHonourLeadingClubCup]);
+    AddTitles(lines, "ConC-Titels", p.honours[kHonourOtherClubCups]);
     AddTitles(lines, "continental champion", High(p.honours[kHonourTournaments]));
     AddTitles(lines, "world champion", Low(p.honours[kHonourTournaments]));
     AddTitles(lines, "olympic champion", p.characterTraits & CPlayer::kOlympicTitles);
-    AddCount(lines, "con. pl. of the year", Low(p.honours[kHonourAwards]));
+    AddTitles(lines, "con. pl. of the year", Low(p.honours[kHonourAwards]));
     return lines;
 }
 

@@ -91,16 +91,11 @@ int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& tit
     dc.SelectFont(CardFont(FittingTenths(dc, {title}, bar.Width(), kTenthsPerPixelOfHeight * bar.Height())));
     dc.DrawText(title, bar, TextCentred);
 
-    int widest = 0;
-    std::vector<std::string> texts;
-    for (const CardLine& line : lines) {
-        texts.push_back(WidthOf(line));
-        widest = std::max(widest, PictureWidth(line, rows.row));
-    }
-    const int width = area.Width() - widest;
-    dc.SelectFont(CardFont(FittingTenths(dc, texts, width, rows.tenthsPerPixel * rows.row)));
+    // Each line is sized on its own, so a long one does not shrink the short ones.
     Rect row{area.left, bar.bottom, area.right, bar.bottom + rows.row};
     for (const CardLine& line : lines) {
+        const int width = area.Width() - PictureWidth(line, rows.row);
+        dc.SelectFont(CardFont(FittingTenths(dc, {WidthOf(line)}, width, rows.tenthsPerPixel * rows.row)));
         PaintLine(dc, line, row);
         row.Offset(0, rows.row);
     }

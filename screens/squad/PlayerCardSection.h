@@ -8,9 +8,9 @@
 #include "ui/DialogFrame.h"
 
 // How the player card draws a section: its title on a bar, then its lines
-// in rows of one height, in white. The font starts at the given tenths of
-// a point per pixel of the row's height and shrinks until every line fits
-// the width beside its picture.
+// in rows of one height, in white. Each line's font starts at the given
+// tenths of a point per pixel of the row's height and shrinks until that
+// line fits the width beside its picture.
 struct CardRows {
     int header = 0;  // the bar's height
     int row = 0;

@@ -5,7 +5,8 @@
 #include "platform/Geometry.h"
 #include "squad/ResponsibilityRanking.h"
 
-// The edged box lies round the rows this far.
+// The gap between the rows and the heads above them, the strip beside them
+// and the buttons below them.
 constexpr int kListEdge = 2;
 
 // Where the responsibilities dialog's parts lie, worked out from its client

@@ -18,7 +18,6 @@ constexpr int kBadgeGround = 6;
 constexpr int kSkillSelectionSkillCell = 24;
 constexpr int kMaxProgress = 200;
 constexpr int kSkillColumnUnits = 7;
-constexpr Point kSkillSelectionCancelPicture{50, 0};
 
 constexpr const char* kSkillSelectionHeadings[SkillSelectionLayout::kColumnCount] = {"skill", "level", "progress"};
 
@@ -29,7 +28,7 @@ void CSkillSelectionDlg::OnPaint(DeviceContext& dc) {
     const int saved = dc.Save();
     DrawDialogFrame(dc, ClientRect(), layout_.titleBand, Title());
     DrawButtonPicture(dc, layout_.ok, kOkPicture);
-    DrawButtonPicture(dc, layout_.cancel, kSkillSelectionCancelPicture);
+    DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     PaintTable(dc);
     dc.Restore(saved);
 }

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kCircleColour = 6;
 constexpr int kCirclePen = 3;
-constexpr Point kTrainingPlanCancelPicture{50, 0};
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void CTrainingPlanDlg::OnPaint(DeviceContext& dc) {
     DrawDialogTitle(dc, layout_.titleBand, "change training unit");
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
     DrawButtonPicture(dc, layout_.ok, kOkPicture);
-    DrawButtonPicture(dc, layout_.cancel, kTrainingPlanCancelPicture);
+    DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     PaintRing(dc);
     dc.Restore(saved);
 }

@@ -154,9 +154,9 @@ void CYouthAmateurDlg::OnYouthPlayer(int division, size_t squadIndex) {
     const int choice = YouthDlgChooseTakeUp(p.GetDisplayName(true), "You can offer " + p.firstName + " " + p.lastName +
                                                                 " a contract or test the player until the month ends.");
     if (choice == kYouthDlgTrialChoice) {
-        TakeOnTrial(*team_, team_->youth, squadIndex, true, true);
+        TakeOnTrial(*team_, team_->youth, nullptr, squadIndex, true, true);
     } else if (PlayerContract terms; choice == kYouthDlgContractChoice && OfferContract(p, true, terms)) {
-        TakeUnderContract(*team_, team_->youth, squadIndex, terms, true);
+        TakeUnderContract(*team_, team_->youth, nullptr, squadIndex, terms, true);
     } else {
         return;
     }
@@ -202,10 +202,11 @@ void CYouthAmateurDlg::OnAmateurPlayer(size_t row) {
                                                                 " can be tested until the end of the month or can get a contract.");
     // Players of the club's own pool come with a fresh condition.
     const bool newCondition = !hasAmateurTeam_;
+    CTeam* const fromTeam = hasAmateurTeam_ ? amateurTeam_ : nullptr;
     if (choice == kYouthDlgTrialChoice) {
-        TakeOnTrial(*team_, pool, row, false, newCondition);
+        TakeOnTrial(*team_, pool, fromTeam, row, false, newCondition);
     } else if (PlayerContract terms; choice == kYouthDlgContractChoice && OfferContract(p, false, terms)) {
-        TakeUnderContract(*team_, pool, row, terms, newCondition);
+        TakeUnderContract(*team_, pool, fromTeam, row, terms, newCondition);
     } else {
         return;
     }

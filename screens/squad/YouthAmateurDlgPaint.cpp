@@ -55,6 +55,7 @@ std::vector<Rect> YouthPaintCells(const YouthPaintColumn (&columns)[N], int left
 void YouthPaintDrawKnob(DeviceContext& dc, const Rect& bar, int side, int position, int scrollable) {
     if (scrollable <= 0)
         return;
+    // A list that lost players while scrolled to its end would put the knob below the bar.
     const int y = bar.top + (bar.Height() - side) * std::min(position, scrollable) / scrollable;
     DrawScrollBarCell(dc, Rect{bar.left, y, bar.left + side, y + side}, kScrollThumbCell);
 }

@@ -25,8 +25,10 @@ TEST(FinancialCrisis, TestedInTheFirstWeekOfEvenMonths) {
     }
 }
 
-constexpr uint32_t kMainSponsor = 200000;
-constexpr uint32_t kArenaSponsor = 50000;
+// Their raises of 15 % end in 95 euros, which the records, kept in
+// hundreds, leave out; the net assets take them whole.
+constexpr uint32_t kMainSponsor = 101300;
+constexpr uint32_t kArenaSponsor = 53300;
 constexpr uint32_t kCoachSalary = 100000;
 constexpr uint32_t kManagerSalary = 80000;
 constexpr uint32_t kPoorHealth = 90;
@@ -139,8 +141,8 @@ TEST_F(FinancialCrisisTest, EmergencyProgramme) {
 
         TestForFinancialCrisis(Context());
 
-        EXPECT_EQ(Amount(kContractMainSponsor), raisedMain);
-        EXPECT_EQ(Amount(kContractArenaSponsor), raisedArena);
+        EXPECT_EQ(Amount(kContractMainSponsor), raisedMain / 100 * 100);
+        EXPECT_EQ(Amount(kContractArenaSponsor), raisedArena / 100 * 100);
         EXPECT_EQ(Club().account.GetFigure(kIncomeSponsors), raisedMain + raisedArena - kMainSponsor - kArenaSponsor);
         EXPECT_EQ(Amount(kContractCoach), kCoachSalary * 4 / 5);
         EXPECT_EQ(Amount(kContractManager), kManagerSalary * 4 / 5);

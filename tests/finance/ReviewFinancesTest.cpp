@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "finance/ComputerClub.h"
 #include "tests/finance/BigArena.h"
 #include "tests/finance/ComputerClubFixture.h"
@@ -94,6 +96,46 @@ TEST_F(ReviewFinancesTest, SavesBySellingTheDearestPlayerWhosePositionKeepsAnoth
         ASSERT_TRUE(nation.GetTransferEntryOfPlayer(sold, entry));
         EXPECT_EQ(entry.price, 0u);
         EXPECT_FALSE(entry.loan);
+    }
+}
+
+// Every player the saving walk tries lowers his position's count, also one
+// who cannot be listed (he changed team this season): of three right wings
+// the club puts up for sale no more than two tries allow.
+TEST_F(ReviewFinancesTest, APlayerWhoCannotBeListedStillUsesUpHisPlace) {
+    struct Case {
+        bool firstChangedTeam;
+        std::array<bool, 3> listed;  // the right wings, dearest first
+    };
+    const Case cases[] = {{false, {true, true, false}}, {true, {false, true, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstChangedTeam);
+        Club().squad.clear();
+        nation.listedPlayers.clear();
+        nation.transferEntries.clear();
+        Club().account.Reset();
+        Sign(Club(), 0, 8);
+        for (int i = 0; i < 3; ++i)
+            Sign(Club(), 1, 1);
+        for (int p = 2; p < kPositionCount; ++p)
+            Sign(Club(), p, 8);
+        if (c.firstChangedTeam)
+            Club().squad[1]->styleTraits |= CPlayer::kChangedTeam;
+        SquadValuation valuation;
+        for (const auto& player : Club().squad) {
+            valuation.seasonCost.push_back(0);
+            valuation.costPerValue.push_back(100);
+            ++valuation.count[SquadPosition(*player)];
+        }
+        valuation.costPerValue[1] = 900;
+        valuation.costPerValue[2] = 800;
+        valuation.costPerValue[3] = 700;
+        SetForecast(League(), Club(), 10, 0);
+
+        ReviewFinances(Context(), valuation);
+
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(Club().squad[1 + i]->IsOnTransferList(true), c.listed[i]) << i;
     }
 }
 

@@ -290,4 +290,39 @@ TEST(SeasonAccount, HisTitleBonusForAProfitAndATitle) {
     ResetRandom();
 }
 
+// When the goalkeeper coach's contract runs out at the user's club he joins
+// the nation's pool; a name of fewer than two letters names nobody, so
+// nobody goes.
+TEST(SeasonAccount, AnEndingGoalkeeperCoachJoinsThePoolOnlyWithARealName) {
+    struct Case {
+        const char* name;
+        size_t pooled;
+    };
+    const Case cases[] = {{"Keeper", 1}, {"K", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        CLeague league;
+        CNation nation;
+        CTeam club;
+        CFinance& a = club.account;
+        a.Reset();
+        a.SetProfessional(1);
+        a.ApplyProfessionalSize();
+        ContractRecord keeperCoach;
+        keeperCoach.amount = 9000;
+        keeperCoach.term = 1;
+        a.SetContract(kContractKeeperCoach, keeperCoach);
+        club.keeperCoach = c.name;
+        g_manager.club = &club;
+
+        a.PayTax(club, league, nation);
+        ASSERT_EQ(nation.keeperCoachPool.size(), c.pooled) << c.name;
+        if (c.pooled > 0) {
+            EXPECT_EQ(nation.keeperCoachPool[0].name, c.name);
+            EXPECT_TRUE(club.keeperCoach.empty());
+        }
+        ResetManager();
+    }
+    ResetRandom();
+}
+
 }  // namespace season_account_test

@@ -48,7 +48,8 @@ TEST(ResponsibilityRanking, ListsAreTheTeamsByRole) {
 }
 
 // Squad player 3 is a former captain: in the captain list he stays where he
-// is, in the others he moves like anybody.
+// is, also when a neighbour's move would swap with him or a move to the first
+// rank would push him down; in the others he moves like anybody.
 TEST(ResponsibilityRanking, MovesChangePlacesWithinTheList) {
     enum Move { kUp, kDown, kFirst };
     struct Case {
@@ -68,10 +69,17 @@ TEST(ResponsibilityRanking, MovesChangePlacesWithinTheList) {
         {kPenaltyTakerRole, kUp, 5, kUnchanged},
         {kPenaltyTakerRole, kDown, -1, kUnchanged},
         {kPenaltyTakerRole, kFirst, -1, kUnchanged},
-        {kCaptainRole, kUp, 4, {0, 1, 2, 4, 3}},
         {kCaptainRole, kUp, 3, kUnchanged},
         {kCaptainRole, kDown, 3, kUnchanged},
         {kCaptainRole, kFirst, 3, kUnchanged},
+        {kCaptainRole, kUp, 4, kUnchanged},
+        {kCaptainRole, kDown, 2, kUnchanged},
+        {kCaptainRole, kFirst, 4, kUnchanged},
+        {kCaptainRole, kUp, 2, {0, 2, 1, 3, 4}},
+        {kCaptainRole, kDown, 1, {0, 2, 1, 3, 4}},
+        {kCaptainRole, kFirst, 2, {2, 0, 1, 3, 4}},
+        {kPenaltyTakerRole, kUp, 4, {0, 1, 2, 4, 3}},
+        {kPenaltyTakerRole, kFirst, 4, {4, 0, 1, 2, 3}},
     };
     for (const Case& c : cases) {
         CTeam team;

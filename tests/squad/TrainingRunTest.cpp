@@ -6,6 +6,7 @@
 #include "squad/SquadVocabulary.h"
 #include "squad/Training.h"
 #include "squad/TrainingNews.h"
+#include "tests/squad/SquadFixture.h"
 #include "tests/squad/TrainingFixture.h"
 
 namespace training_run_test {
@@ -330,6 +331,39 @@ TEST_F(TrainingUnits, TrialPlayersGoBackInTheLastWeekOfTheMonth) {
         const std::string expected = c.toYouth ? "Jens Holm1 is going back to the youth team."
                                                : "Jens Holm1 is going back to the amateur team.";
         EXPECT_EQ(news[0].rfind(expected, 0), 0u);
+    }
+}
+
+// When a trial player goes back, the user's club keeps the lineup the user
+// made, less the player who left; a computer club is lined up anew, his
+// slot taken by another.
+TEST_F(TrainingUnits, TheUsersLineupStaysWhenATrialPlayerGoesBack) {
+    FillWeek(kFreeUnit);
+    GameDateScope lastWeek(Date(2023, 7, 25));
+    for (bool users : {true, false}) {
+        SCOPED_TRACE(users);
+        g_manager.club = users ? &team : &g_noClubTeam;
+        team.squad.clear();
+        team.youth.clear();
+        team.lineup.fill(0);
+        for (int position = 0; position < kPositionCount; ++position)
+            Add(position).contractFlags = CPlayer::kProfessional;
+        CPlayer& trial = Add(kLeftBack);
+        trial.contractFlags = CPlayer::kProfessional;
+        trial.styleTraits = CPlayer::kTrialFromYouth;
+        const CPlayer* chosen = team.squad[kRightWing].get();
+        PutInSlot(team, kSlotFirstDefence, kPositionCount);  // the trial player
+        PutInSlot(team, kSlotFirstDefence + 1, kRightWing);  // the user's odd choice
+        SeedForEventDraw(300, 12000);
+        team.RunTrainingUnits(0, 3);
+
+        ASSERT_EQ(team.squad.size(), static_cast<size_t>(kPositionCount));
+        if (users) {
+            EXPECT_EQ(team.lineup[kSlotFirstDefence], 0);
+            EXPECT_EQ(team.squad[static_cast<size_t>(SlotIndex(team, kSlotFirstDefence + 1))].get(), chosen);
+        } else {
+            EXPECT_NE(team.lineup[kSlotFirstDefence], 0);
+        }
     }
 }
 

@@ -5,7 +5,12 @@
 #include <string>
 
 #include "tools/simulate/SeasonSimulation.h"
+#include "world/Continent.h"
 #include "world/History.h"
+#include "world/League.h"
+#include "world/Nation.h"
+#include "world/Player.h"
+#include "world/Team.h"
 #include "world/Manager.h"
 #include "world/World.h"
 
@@ -32,12 +37,24 @@ TEST(SeasonChangeHistory, TheFirstSeasonChangeRecordsTheSeason) {
     EXPECT_TRUE(std::any_of(h.nationPlayersOfYear.begin(), h.nationPlayersOfYear.end(),
                             [](const std::string& name) { return !name.empty(); }));
     // The honours counted the champions' titles, which the title lists
-    // weigh; a continental cup may weigh more than a championship.
+    // weigh. A cup weighs four championships, so a champion may stay out
+    // of a list, but only when its last place outweighs his one title.
+    bool playerChampion = false;
+    for (const auto& continent : simulation.World().continents)
+        for (const auto& nation : continent->nations)
+            for (const auto& league : nation->leagues)
+                for (const auto& club : league->clubs)
+                    for (const auto& player : club->squad)
+                        playerChampion = playerChampion || player->honours[kHonourChampionships] != 0;
+    EXPECT_TRUE(playerChampion);
     for (int list : {CHistory::kMostSuccessfulPlayer, CHistory::kMostSuccessfulTeam}) {
         bool champion = false;
         for (int place = 0; place < CHistory::kPlaces; ++place)
             champion = champion || ((h.EntryAt(list, place).value >> 8) & 0xFF) != 0;
-        EXPECT_TRUE(champion) << "list " << list;
+        const CHistory::RecordEntry last = h.EntryAt(list, CHistory::kPlaces - 1);
+        const uint32_t oneChampionship = CHistory::WorthOf(list, 0, 1u << 8, 0);
+        EXPECT_TRUE(champion || CHistory::WorthOf(list, last.word, last.value, 0) > oneChampionship)
+            << "list " << list;
     }
 
     EXPECT_EQ(h.years, std::vector<uint16_t>{2004});

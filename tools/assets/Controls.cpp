@@ -28,14 +28,12 @@ void Thumb(Bitmap& sheet, int x, int y, int w, int h, Colour face) {
 
 Bitmap DrawDialogButtons() {
     // OK, cancel and page switch down the first column; the second column
-    // holds cancel again (for the dialogs that take it beside OK) and back
-    // and next of the new-game wizard.
+    // holds back and next of the new-game wizard below an empty cell.
     constexpr int kSide = 50;
     Bitmap b(2 * kSide, 3 * kSide, kDialogGround);
     GlyphButton(b, 0, 0, kSide, kSide, palette::kGreen, Glyph::Tick);
     GlyphButton(b, 0, kSide, kSide, kSide, palette::kRed, Glyph::Cross);
     GlyphButton(b, 0, 2 * kSide, kSide, kSide, palette::kBlue, Glyph::Swap, 0.6);
-    GlyphButton(b, kSide, 0, kSide, kSide, palette::kRed, Glyph::Cross);
     GlyphButton(b, kSide, kSide, kSide, kSide, palette::kBlue, Glyph::ArrowLeft);
     GlyphButton(b, kSide, 2 * kSide, kSide, kSide, palette::kBlue, Glyph::ArrowRight);
     return b;

@@ -10,6 +10,7 @@
 #include "screens/career/CoachingSkillDlg.h"
 #include "screens/career/SkillLevelsDlg.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "tests/screens/shell/DialogButtonCells.h"
 #include "world/CoachingSkill.h"
 #include "world/Manager.h"
 
@@ -157,6 +158,21 @@ TEST_F(SkillLevelsDlgTest, TheAnnouncementShowsTheCardAndItsReason) {
                                  "psychology lvl. 3"})
             EXPECT_TRUE(Shows(shown, text)) << text;
     }
+}
+
+// OK and cancel show the dialog buttons' OK and cancel cells.
+TEST_F(SkillLevelsDlgTest, TheButtonsShowTheOkAndCancelCells) {
+    const DialogButtonCells cells;
+    screen.AddStep([&] {
+        const SkillLevelsLayout& l = dlg.PaintedLayout();
+        EXPECT_EQ(CellShownOn(dlg.Surface(), l.ok), DialogButtonCells::kOk);
+        EXPECT_EQ(CellShownOn(dlg.Surface(), l.cancel), DialogButtonCells::kCancel);
+        dlg.OnLButtonDown(0, l.cancel.Center());
+    });
+    WindowModalRunner onScreen(screen, windowless);
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    EXPECT_FALSE(dlg.Open(true, 1));
+    SetModalRunner(previous);
 }
 
 }  // namespace skill_levels_dlg_test

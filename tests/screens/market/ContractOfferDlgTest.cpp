@@ -14,6 +14,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/market/ContractOfferDlg.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "tests/screens/shell/DialogButtonCells.h"
 
 namespace contract_offer_dlg_test {
 
@@ -510,6 +511,16 @@ TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
     EXPECT_GT(Dialog().patience, 0);
     EXPECT_TRUE(Dialog().IsInvalid());
     EXPECT_TRUE(Shows(PaintedTexts(Dialog()), "negotiation failed\nyearly costs: 100 th. \x80\n"));
+}
+
+// OK and cancel show the dialog buttons' OK and cancel cells.
+TEST_F(ContractOfferDlgTest, TheButtonsShowTheOkAndCancelCells) {
+    const DialogButtonCells cells;
+    MakeSponsorOffer(Dialog());
+    Begin(100, kSponsorOffer);
+    const ContractOfferLayout& l = Dialog().PaintedLayout();
+    EXPECT_EQ(CellShownOn(Dialog().Surface(), l.ok), DialogButtonCells::kOk);
+    EXPECT_EQ(CellShownOn(Dialog().Surface(), l.cancel), DialogButtonCells::kCancel);
 }
 
 }  // namespace contract_offer_dlg_test

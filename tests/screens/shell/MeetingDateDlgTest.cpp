@@ -9,6 +9,7 @@
 #include "screens/shell/MeetingDateDlg.h"
 #include "tests/career/DiaryFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "tests/screens/shell/DialogButtonCells.h"
 #include "world/Diary.h"
 #include "world/GameDate.h"
 #include "world/Manager.h"
@@ -135,6 +136,13 @@ TEST_F(MeetingDateDlgTest, TheCardsShowTheDaysAndTheirAppointments) {
         EXPECT_FALSE(Shows(texts, "9"));
     });
     Run({});
+}
+
+// The close picture, which cancels, is the dialog buttons' cancel cell.
+TEST_F(MeetingDateDlgTest, TheClosePictureIsTheCancelCell) {
+    const DialogButtonCells cells;
+    screen.AddStep([&] { EXPECT_EQ(CellShownOn(dlg.Surface(), dlg.PaintedLayout().close), DialogButtonCells::kCancel); });
+    EXPECT_FALSE(Run({kClose}));
 }
 
 }  // namespace meeting_date_dlg_test

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "career/ManagerStart.h"
+#include "platform/RecordingDeviceContext.h"
+#include "platform/Text.h"
 #include "tests/screens/shell/NewGameWizard.h"
+#include "ui/PaintSettings.h"
 #include "world/Continent.h"
 #include "world/League.h"
 #include "world/Nation.h"
@@ -145,6 +148,33 @@ TEST_F(NewGameWizard, GoesThroughEveryPageAndBackRefusingWhatItMustNot) {
         for (const auto& n : c->nations)
             passive += n->IsInactive();
     EXPECT_EQ(passive, 3);
+}
+
+// The nation rows of page 1 carry their country's name once, in the text
+// colour, with no dark copy under it.
+TEST_F(NewGameWizard, TheNationRowsWriteTheirNamesOncePlain) {
+    Area(CNewGameDlg::kSelectClub);
+    Next();
+    Check([&] {
+        ASSERT_EQ(dlg.Page(), 1);
+        Bitmap surface(dlg.ClientRect().Width(), dlg.ClientRect().Height());
+        RecordingDeviceContext dc(&surface);
+        dlg.OnPaint(dc);
+        int shown = 0;
+        for (uint16_t key : dlg.ActiveNations()) {
+            if ((key >> 8) != dlg.Selection(0))
+                continue;
+            const std::string name = NationName(world->continents[key >> 8]->nations[key & 0xFF]->nationNumber);
+            std::vector<Colour> colours;
+            for (const TextRecord& t : dc.Texts())
+                if (Utf8ToCp1252(t.utf8) == name)
+                    colours.push_back(t.colour);
+            EXPECT_EQ(colours, std::vector<Colour>{Skin(7)}) << name;
+            ++shown;
+        }
+        EXPECT_GT(shown, 0);
+    });
+    EXPECT_FALSE(dlg.Open(*world));
 }
 
 TEST_F(NewGameWizard, TheLevelComesFromTheChosenClubsAverageStrength) {

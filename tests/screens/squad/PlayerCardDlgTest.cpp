@@ -225,8 +225,28 @@ TEST_F(PlayerCardDlgTest, SkillNamesAndTheUnknownValuesKeepTheirSizeWhereTheyFit
     });
 }
 
+// A line too long for its section's size is written smaller; the other
+// lines of the section keep theirs (half the row's height in points).
+TEST_F(PlayerCardDlgTest, OnlyALineThatLacksRoomIsWrittenSmaller) {
+    player.positions = kGoalkeeper;
+    player.SetSkillLevel(kSkillShotPower, kNormalSkill);
+    player.SetSkillLevel(kSkillJumping, kNormalSkill);
+    player.SetSkillLevel(kKeeperRunForward, 3);
+    player.SetSkillLevel(kKeeperReflexes, 2);
+    Show(CPlayer::kOwnPlayerCard, [&] {
+        const std::vector<TextRecord> texts = Painted();
+        const PlayerCardLayout& l = dlg.PaintedLayout();
+        const TextRecord* skill = Find(texts, l.skills, "run forward def. (excellent)");
+        const TextRecord* shortSkill = Find(texts, l.skills, "reflexes (good)");
+        ASSERT_TRUE(skill && shortSkill);
+        const int full = 5 * skill->rect.Height();
+        EXPECT_LT(skill->font.tenthsOfPoint, full) << "the long skill lacks room";
+        EXPECT_EQ(shortSkill->font.tenthsOfPoint, full);
+    });
+}
+
 // Every section under its title with its lines, each value on its label's
-// row; honours never won are left out.
+// row; honours, titles and awards never won are left out.
 TEST_F(PlayerCardDlgTest, TheSectionsShowThePlayersData) {
     const std::vector<TextRecord> texts = TextsIn(CPlayer::kOwnPlayerCard);
     const PlayerCardLayout l = dlg.PaintedLayout();
@@ -271,14 +291,14 @@ TEST_F(PlayerCardDlgTest, TheSectionsShowThePlayersData) {
         {l.national, "allstar-team", "1"},
         {l.national, "championships", std::nullopt},
         {l.national, "cup-winnings", "1"},
-        {l.national, "player of the year", "0"},
+        {l.national, "player of the year", std::nullopt},
         {l.international, "international", ""},
         {l.international, "matches", "6"},
         {l.international, "goals", "7"},
         {l.international, "international matches", "20"},
         {l.international, "international goals", "9"},
         {l.international, "CC-Titels", "1"},
-        {l.international, "ConC-Titels", "0"},
+        {l.international, "ConC-Titels", std::nullopt},
         {l.international, "continental champion", "1"},
         {l.international, "world champion", std::nullopt},
         {l.international, "olympic champion", "26"},

@@ -11,6 +11,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/squad/SkillSelectionDlg.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "tests/screens/shell/DialogButtonCells.h"
 #include "world/Player.h"
 #include "world/Vocabulary.h"
 
@@ -183,6 +184,19 @@ TEST_F(SkillSelectionDlgTest, ARunnerWithoutAWindowAnswersWithAChoice) {
     EXPECT_EQ(r.choiceLabels.size(), 11u);
     EXPECT_EQ(r.choiceLabels[0], "general");
     SetModalRunner(previous);
+}
+
+// OK and cancel show the dialog buttons' OK and cancel cells.
+TEST_F(SkillSelectionDlgTest, TheButtonsShowTheOkAndCancelCells) {
+    const DialogButtonCells cells;
+    CPlayer player = Player(kCentreBack, kGeneral1);
+    screen.AddStep([&] {
+        const SkillSelectionLayout& l = dlg.PaintedLayout();
+        EXPECT_EQ(CellShownOn(dlg.Surface(), l.ok), DialogButtonCells::kOk);
+        EXPECT_EQ(CellShownOn(dlg.Surface(), l.cancel), DialogButtonCells::kCancel);
+        dlg.OnLButtonDown(0, l.cancel.Center());
+    });
+    EXPECT_FALSE(Run(player));
 }
 
 }  // namespace skill_selection_dlg_test

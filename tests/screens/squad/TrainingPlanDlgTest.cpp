@@ -12,6 +12,7 @@
 #include "squad/Training.h"
 #include "ui/SkinBitmaps.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "tests/screens/shell/DialogButtonCells.h"
 #include "world/Team.h"
 
 namespace training_plan_dlg_test {
@@ -228,6 +229,18 @@ TEST_F(TrainingPlanDlgTest, AnsweredWithoutAWindow) {
             EXPECT_EQ(g_weekTrainingRow[static_cast<size_t>(c.unit)], c.kindAfter);
         }
     }
+}
+
+// OK and cancel show the dialog buttons' OK and cancel cells.
+TEST_F(TrainingPlanDlgTest, TheButtonsShowTheOkAndCancelCells) {
+    const DialogButtonCells cells;
+    screen.AddStep([&] {
+        const TrainingPlanLayout& l = dlg.PaintedLayout();
+        EXPECT_EQ(CellShownOn(dlg.Surface(), l.ok), DialogButtonCells::kOk);
+        EXPECT_EQ(CellShownOn(dlg.Surface(), l.cancel), DialogButtonCells::kCancel);
+        dlg.OnOK();
+    });
+    EXPECT_TRUE(Run(kUnit));
 }
 
 }  // namespace training_plan_dlg_test
