@@ -115,13 +115,16 @@ void CCup::CreateMatchDayMatches(int inflationPermille) {
         CTeam* team = participants[t];
         bool away = false;
         const int opponent = GetOpponentIndex(currentMatchDay, t, away);
-        if (team == &g_noClubTeam || opponent >= static_cast<int>(participants.size()))
+        if (opponent >= static_cast<int>(participants.size()))
             continue;
-        team->nextOpponent = opponent >= 0 ? participants[opponent] : &g_noClubTeam;
-        if (away)
-            team->flags |= kTeamAwayMatch;
-        else
-            team->flags &= ~kTeamAwayMatch;
+        // The shared "no club" stand-in keeps no opponent: it would outlive the club it pointed at.
+        if (team != &g_noClubTeam) {
+            team->nextOpponent = opponent >= 0 ? participants[opponent] : &g_noClubTeam;
+            if (away)
+                team->flags |= kTeamAwayMatch;
+            else
+                team->flags &= ~kTeamAwayMatch;
+        }
         if (opponent < 0 || away || !makeNew)
             continue;
         auto match = std::make_unique<CMatch>();
