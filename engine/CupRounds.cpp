@@ -64,6 +64,7 @@ int CCup::GetSecondStageOpponent(int round, int participant, int dayInStage, boo
         return -1;
     const int size = stageSettings[kStageTeamsPerGroup];
     const auto found = std::find(list.begin() + offset, list.end(), participant);
+    // The editor's "no possibility" stores a second stage of 0 teams a group, which has no groups to divide into.
     if (size < 1 || found == list.end())
         return -1;
     const int position = static_cast<int>(found - list.begin());
@@ -205,6 +206,7 @@ void CCup::RecordKnockOutResult(const CMatch& match, int round, int dayInRound) 
 
 void CCup::CompleteMatchDay() {
     const int round = static_cast<int>(drawnRounds.size());
+    // The continent completes every club cup each club-cup day: one already over would credit its title again.
     if (!TakesPlace() || participants.empty() || round == 0 || roundRecords.size() < drawnRounds.size() ||
         HasFinished())
         return;
