@@ -46,6 +46,7 @@ std::array<uint32_t, kNationalOffersShown> DrawNationalCoachSalaries(int coachin
 void TakeNationalTeam(CManager& manager, CTeam& team, int32_t salary) {
     if (manager.HasNationalTeam()) {
         manager.RecordCareerStation(false, true, false);
+        // Leaving also turns the screens to his club: else they show a team he no longer coaches until a match day.
         manager.LeaveNationalTeam();
     }
     if (CNation* nation = NationOfTeam(manager, team); nation && !team.coachSurname.empty())

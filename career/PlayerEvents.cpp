@@ -50,6 +50,7 @@ bool IsOneOf(int event, std::initializer_list<int> events) {
 
 bool IsIn(int event, int first, int last) { return event >= first && event <= last; }
 
+// The manager's money, his salary and the booked sums are 32-bit: a sum past them stops at the limit, not wrapping.
 uint32_t Clamped(int64_t amount) { return static_cast<uint32_t>(std::clamp<int64_t>(amount, 0, UINT32_MAX)); }
 
 int32_t ClampedSigned(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)); }

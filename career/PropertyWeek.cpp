@@ -136,13 +136,14 @@ void UseItem(CManager& m, const CProperty& item, CTeam* club) {
         if (s.kind == kind && Chance(s.chance))
             m.skillGroupProgress[static_cast<size_t>(s.group)] += std::max(1, s.chance / 100);
     for (const ClubItem& c : kClubItems)
-        if (c.kind == kind && club && Chance(c.chance))
+        if (c.kind == kind && Chance(c.chance) && club)
             LiftClub(*club, c.value);
 }
 
 }  // namespace
 
 void CProperty::ApplyWeeklyEffect(CManager& manager, CTeam& club) const {
+    // The "no club" stand-in is shared by everyone without a club: no item of his may lift its values.
     CTeam* his = &club == &g_noClubTeam ? nullptr : &club;
     if (IsUsed())
         UseItem(manager, *this, his);

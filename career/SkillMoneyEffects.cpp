@@ -80,6 +80,7 @@ bool ChangeOwnSalary(const SkillEffect& effect, std::string& message) {
     const int32_t old = g_manager.salary;
     const int64_t change = PercentOf(old, effect.amount);
     const int64_t salary = effect.benefit ? old + change : old - change;
+    // A salary past the 32-bit field stops at its limit instead of wrapping.
     g_manager.salary = static_cast<int32_t>(std::clamp<int64_t>(salary, INT32_MIN, INT32_MAX));
     message = std::string("The own salary ") + (effect.benefit ? "increases" : "decreases ") +
               Format(" from %d \x80 to %d \x80.", old, g_manager.salary);

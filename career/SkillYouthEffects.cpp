@@ -51,9 +51,10 @@ void LeaveYouthTeam(CTeam& club, std::string& message) {
     int total = 0;
     for (int w : worth)
         cumulative.push_back(total += top - w);
+    // Drawn also when nobody can leave, so that the draws after it stay where they were.
+    const int r = static_cast<int>(static_cast<int64_t>(Rand()) * total >> 15);
     if (total == 0)
         return;
-    const int r = RandBelow(total);
     const auto leaving = static_cast<size_t>(
         std::upper_bound(cumulative.begin(), cumulative.end(), r) - cumulative.begin());
     message = YearsAndStrength(*club.youth[leaving], "leaves the club.");

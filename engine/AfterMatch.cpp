@@ -29,9 +29,12 @@ constexpr uint8_t kCardsRed = 8;
 constexpr uint8_t kInternationalPlayer = 0x80;
 constexpr int kLearnedAfter = 29;
 constexpr uint32_t kPlayerEventBox = 0xA1;
+// The picture of the box: a suspension's, or the one of a learned position.
+constexpr int kSuspensionPicture = 1;
+constexpr int kNewPositionPicture = 0;
 
-void ShowPlayerEvent(const char* title, const std::string& text) {
-    TellPlayer({title, text, kPlayerEventBox, 1});
+void ShowPlayerEvent(const char* title, const std::string& text, int picture) {
+    TellPlayer({title, text, kPlayerEventBox, picture});
 }
 
 int SetBitCount(uint16_t marks, uint16_t mask) {
@@ -128,9 +131,9 @@ void CMatch::UpdatePlayerAfterMatch(MatchSide& side, int index, bool won, bool l
         const int matches = p.status & 0x1F;
         const int days = p.status >> 8;
         if ((continental || nationalTeam) && matches != 0)
-            ShowPlayerEvent("player suspended", p.GetDisplayName(false) + Format(" is getting suspended for international matches for %d week(s) because his unfair behavior.", matches));
+            ShowPlayerEvent("player suspended", p.GetDisplayName(false) + Format(" is getting suspended for international matches for %d week(s) because his unfair behavior.", matches), kSuspensionPicture);
         else if ((league || nationalCup) && days != 0)
-            ShowPlayerEvent("player suspended", p.GetDisplayName(false) + Format(" is getting suspended for national matches for %d week(s) because his unfair behavior.", days / 7 + 1));
+            ShowPlayerEvent("player suspended", p.GetDisplayName(false) + Format(" is getting suspended for national matches for %d week(s) because his unfair behavior.", days / 7 + 1), kSuspensionPicture);
     }
 
     int v = 10 - grade / 5;
@@ -152,7 +155,7 @@ void CMatch::UpdatePlayerAfterMatch(MatchSide& side, int index, bool won, bool l
             if ((p.positionExperience & 0x1F) > kLearnedAfter) {
                 const int position = p.positionExperience >> 5;
                 if (match_team::IsUsersTeam(team))
-                    ShowPlayerEvent("new position", p.GetDisplayName(false) + " learned the position " + PositionCode(position) + " by frequent employment.");
+                    ShowPlayerEvent("new position", p.GetDisplayName(false) + " learned the position " + PositionCode(position) + " by frequent employment.", kNewPositionPicture);
                 p.LearnPosition(position);
                 p.positionExperience = 0;
             }

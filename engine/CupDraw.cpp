@@ -38,6 +38,7 @@ void CCup::CollectGroupQualifiers(int round, int entrantsSoFar, std::vector<uint
     const bool second = HasSecondGroupStage();
     const int groupCount = second ? stageSettings[kStageGroups] : groups;
     const int needed = GetTeamsInRound(round + 1) - entrantsSoFar;
+    // The editor's "no possibility" stores a second stage of 0 groups: no group sends anyone on.
     if (groupCount == 0 || needed <= 0)
         return;
     const int ranksTaken = (needed + groupCount - 1) / groupCount;

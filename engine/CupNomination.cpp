@@ -20,6 +20,7 @@ constexpr int kStandInLevel = 60, kStandInSpread = 150;
 
 void SwapRandomEntries(std::vector<CTeam*>& list) {
     const int n = static_cast<int>(list.size());
+    // A continent without nations, or a world without national teams, has nothing to swap.
     if (n == 0)
         return;
     for (int i = 0; i < kRandomSwaps; ++i) {
@@ -75,6 +76,7 @@ bool CCup::NominateTeams(CupContinentSource& continent) {
             if (continent.Nation(order[i]).FillCupPlacesByTable(index, 1, one, 0))
                 ranking.push_back(one.front());
         }
+        // A continent whose nations place no club has no head to swap.
         if (!ranking.empty())
             std::swap(ranking[0], ranking[RandBelow(std::min<int>(kShuffledHeads, static_cast<int>(ranking.size())))]);
     } else if (kind == kCupContinentalSuper) {

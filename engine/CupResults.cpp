@@ -90,6 +90,7 @@ int CCup::GroupPosition(int round, int participant, bool secondStage) const {
     const int end = secondStage ? static_cast<int>(list.size())
                                 : std::min<int>(SecondStageSlotOffset(), static_cast<int>(list.size()));
     int first;
+    // The editor's "no possibility" stores a second stage of 0 teams a group, which has no groups to divide into.
     if (size < 1 || !FindInRound(round, participant, first))
         return 0;
     for (int position = offset; position < end; ++position) {

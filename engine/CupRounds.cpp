@@ -64,6 +64,7 @@ int CCup::GetSecondStageOpponent(int round, int participant, int dayInStage, boo
         return -1;
     const int size = stageSettings[kStageTeamsPerGroup];
     const auto found = std::find(list.begin() + offset, list.end(), participant);
+    // The editor's "no possibility" stores a second stage of 0 teams a group, which has no groups to divide into.
     if (size < 1 || found == list.end())
         return -1;
     const int position = static_cast<int>(found - list.begin());
@@ -115,13 +116,16 @@ void CCup::CreateMatchDayMatches(int inflationPermille) {
         CTeam* team = participants[t];
         bool away = false;
         const int opponent = GetOpponentIndex(currentMatchDay, t, away);
-        if (team == &g_noClubTeam || opponent >= static_cast<int>(participants.size()))
+        if (opponent >= static_cast<int>(participants.size()))
             continue;
-        team->nextOpponent = opponent >= 0 ? participants[opponent] : &g_noClubTeam;
-        if (away)
-            team->flags |= kTeamAwayMatch;
-        else
-            team->flags &= ~kTeamAwayMatch;
+        // The shared "no club" stand-in keeps no opponent: it would outlive the club it pointed at.
+        if (team != &g_noClubTeam) {
+            team->nextOpponent = opponent >= 0 ? participants[opponent] : &g_noClubTeam;
+            if (away)
+                team->flags |= kTeamAwayMatch;
+            else
+                team->flags &= ~kTeamAwayMatch;
+        }
         if (opponent < 0 || away || !makeNew)
             continue;
         auto match = std::make_unique<CMatch>();
@@ -202,6 +206,7 @@ void CCup::RecordKnockOutResult(const CMatch& match, int round, int dayInRound) 
 
 void CCup::CompleteMatchDay() {
     const int round = static_cast<int>(drawnRounds.size());
+    // The continent completes every club cup each club-cup day: one already over would credit its title again.
     if (!TakesPlace() || participants.empty() || round == 0 || roundRecords.size() < drawnRounds.size() ||
         HasFinished())
         return;

@@ -1,4 +1,3 @@
-#include "ui/CrestBitmap.h"
 #include "ui/SkinBitmaps.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
@@ -6,5 +5,5 @@
 
 void CManager::LoadClubLogo() {
     const CTeam& team = club ? *club : g_noClubTeam;
-    g_layoutPoints[kLayoutClubLogo] = LoadCrestBitmap(kCrestFolder + team.logoFile, clubLogo);
+    g_layoutPoints[kLayoutClubLogo] = team.GetCrestBitmap(clubLogo);
 }

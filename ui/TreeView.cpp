@@ -199,11 +199,7 @@ Reaction TreeView::OnLButtonDblClk(unsigned flags, Point p) {
 }
 
 Reaction TreeView::OnRButtonDown(unsigned /*flags*/, Point p) {
-    const int item = ItemAt(p);
-    if (item == kNone)
-        return Reaction::Taken;
-    Select(item);
-    return Reaction::RightClicked;
+    return RowsArea().Contains(p) ? Reaction::RightClicked : Reaction::Taken;
 }
 
 Reaction TreeView::OnMouseWheel(unsigned /*flags*/, int delta, Point /*p*/) {

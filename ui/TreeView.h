@@ -17,8 +17,9 @@
 // rows a notch) and the keys.
 //
 // A click selects an item; a double click on an item without children
-// selects it and reports DoubleClicked, a right click on an item selects it
-// and reports RightClicked. The values of an item and its ancestors (its
+// selects it and reports DoubleClicked. A right click anywhere on the rows
+// reports RightClicked and leaves the selection as it is: it is meant for
+// the selected item. The values of an item and its ancestors (its
 // path) find the same place again after the owner has built the tree anew:
 //
 //     const auto path = tree.SelectedPath();

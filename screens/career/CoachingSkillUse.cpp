@@ -74,7 +74,7 @@ void CCoachingSkillDlg::StartUse() {
     started_ = true;
     result_ = true;
     resultBox_ = 0;
-    Invalidate();
+    Invalidate();  // the whole dialog: the button, the log and the result boxes change at once
     SetTimer(kTimerId, kStepMs);
 }
 
@@ -88,7 +88,7 @@ void CCoachingSkillDlg::OnTimer(unsigned id) {
         SetTimer(kTimerId, kStepMs);
     } else {
         finished_ = true;
-        Invalidate();
+        Invalidate();  // the whole dialog, so the close picture goes where the finishing box comes
     }
 }
 
@@ -102,7 +102,7 @@ void CCoachingSkillDlg::RunStep(bool shown) {
     AppendToLog(message);
     if (resultBox_ < kResultBoxes)
         results_[static_cast<size_t>(resultBox_++)] = good ? Outcome::kSuccess : Outcome::kFailure;
-    Invalidate();
+    Invalidate();  // the whole dialog: the log lays no background, so painted alone it would write over itself
 }
 
 void CCoachingSkillDlg::FinishStepsLeft() {

@@ -110,6 +110,7 @@ void CPropertyDlg::OnLButtonDown(unsigned, Point p) {
         changed = Buy();
     else
         changed = SelectSlot(p);
+    // The whole dialog: the description lays no background, so a sold or unselected item's would stay.
     if (changed)
         Invalidate();
 }

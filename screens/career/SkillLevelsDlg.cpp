@@ -144,10 +144,12 @@ void CSkillLevelsDlg::OnLButtonDown(unsigned, Point p) {
     Invalidate();
 }
 
-void CSkillLevelsDlg::OnLButtonDblClk(unsigned, Point p) {
+// Only a level option has a double click of its own; elsewhere the second
+// press counts as a press, so two quick clicks on "+" give two points.
+void CSkillLevelsDlg::OnLButtonDblClk(unsigned flags, Point p) {
     const int option = OptionAt(p);
     if (!levelMode_ || option < 0)
-        return;
+        return OnLButtonDown(flags, p);
     chosen_ = option;
     OnOK();
 }

@@ -179,6 +179,7 @@ bool CEditWorldDlg::TakeValues() {
     const std::optional<int> year = ReadInteger(startYear_);
     if (!year)
         return false;
+    // Refused with a word, not quietly ignored: an OK that kept the old year would be a failure shown as success.
     if (*year < CWorld::kFirstStartYear || *year > CWorld::kLastStartYear) {
         TellPlayer({kCaption,
                     Format("The starting year must lie between %d and %d.", CWorld::kFirstStartYear,

@@ -28,6 +28,7 @@ namespace {
 constexpr uint32_t kRefusedPartFlags = MSG_YELLOW | MSG_OK | MSG_MESSAGE;
 constexpr int kRefusedPartIcon = 1;
 
+// The program ships no Export folder, and without one no export could be written.
 void MakePartFolder() {
     std::error_code ec;
     std::filesystem::create_directories(ResolvePath(kWorldPartFolder), ec);

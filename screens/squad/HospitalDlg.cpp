@@ -122,6 +122,8 @@ void CHospitalDlg::OnVisitButton() {
         Invalidate();
 }
 
+// A scroll or a new selection repaints the whole dialog: the list lays no
+// background, so painted alone it would write over its old lines.
 void CHospitalDlg::OnLButtonDown(unsigned, Point p) {
     if (layout_.close.Contains(p))
         return EndModal(true);

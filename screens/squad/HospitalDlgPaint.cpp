@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ constexpr int kPatientHeadingColour = 3;
 constexpr int kVisitColour = 1;
 constexpr int kNoVisitColour = 9;
 constexpr int kPatientCellPadding = 4;
+constexpr size_t kDaysColumn = 2;  // centred; the name and the injury start at the left
 constexpr Point kHospitalClosePicture{0, 0};
 constexpr Point kHospitalUpPicture{200, 0};
 constexpr Point kHospitalDownPicture{250, 0};
@@ -57,8 +59,8 @@ void CHospitalDlg::DrawVisitButton(DeviceContext& dc) const {
     dc.DrawText(kVisitLabel, r, TextCentred);
 }
 
-// The lines' texts are written smaller where a long name or injury would
-// not fit its column.
+// Each column's texts are written smaller only where one of them would not
+// fit that column; the other columns keep their size.
 void CHospitalDlg::PaintList(DeviceContext& dc) const {
     const HospitalLayout& l = layout_;
     for (int c = 0; c < HospitalLayout::kColumns; ++c)
@@ -67,21 +69,29 @@ void CHospitalDlg::PaintList(DeviceContext& dc) const {
     std::vector<PatientColumns> shown;
     for (int line = 0; line < kLines && topIndex_ + line < PatientCount(); ++line)
         shown.push_back(PatientTexts(topIndex_ + line));
-    int tenths = kTenthsPerPixelOfHeight * l.lines[0].Height();
+    const int lineTenths = kTenthsPerPixelOfHeight * l.lines[0].Height();
+    std::array<int, HospitalLayout::kColumns> tenths{};
     for (size_t c = 0; c < HospitalLayout::kColumns; ++c) {
         std::vector<std::string> column;
         for (const PatientColumns& texts : shown)
             column.push_back(texts[c]);
         const int width = l.Cell(static_cast<int>(c), l.list).Width() - 2 * kPatientCellPadding;
-        tenths = FittingTenths(dc, column, width, tenths);
+        tenths[c] = FittingTenths(dc, column, width, lineTenths);
     }
-    if (shown.empty())
+    if (shown.empty()) {
+        dc.SelectFont(Font::Point(g_fontFaceName, lineTenths));
         DrawPatientText(dc, kNoPatients, l.lines[0]);
+    }
     for (size_t line = 0; line < shown.size(); ++line) {
         const Rect& r = l.lines[line];
-        DrawPatientText(dc, shown[line][0], l.Cell(0, r));
-        DrawPatientText(dc, shown[line][1], l.Cell(1, r));
-        dc.DrawText(shown[line][2], l.Cell(2, r), TextCentred);
+        for (size_t c = 0; c < HospitalLayout::kColumns; ++c) {
+            dc.SelectFont(Font::Point(g_fontFaceName, tenths[c]));
+            const Rect cell = l.Cell(static_cast<int>(c), r);
+            if (c == kDaysColumn)
+                dc.DrawText(shown[line][c], cell, TextCentred);
+            else
+                DrawPatientText(dc, shown[line][c], cell);
+        }
     }
     if (selectedLine_ >= 0)
         dc.InvertRect(l.lines[static_cast<size_t>(selectedLine_)]);

@@ -180,6 +180,33 @@ TEST(Property, WeeklyEffect) {
     }
 }
 
+// An item that lifts the club draws its chance each week, with a club or
+// without one; on success only a real club's value goes up, never the "no
+// club" stand-in's.
+TEST(Property, AClubItemDrawsItsChanceAlsoWithoutAClub) {
+    constexpr uint32_t kSeed = 1;  // its first chance draw is 0: every chance succeeds
+    const auto values = [](const CTeam& t) {
+        return t.teamSpirit + t.fightingSpirit + t.clubConfidence + t.fanReputation;
+    };
+    for (const uint8_t kind : {42, 43, 44, 45, 46, 49}) {
+        for (const bool hasClub : {true, false}) {
+            SCOPED_TRACE(std::to_string(kind) + (hasClub ? " with a club" : " without a club"));
+            ManagerAtClub m;
+            CTeam& club = hasClub ? m.Club() : g_noClubTeam;
+            const int before = values(club);
+            SeedRandom(kSeed);
+            Rand();
+            const int afterOneDraw = Rand();
+
+            SeedRandom(kSeed);
+            Item(kind, 5000, 2003)->ApplyWeeklyEffect(g_manager, club);
+
+            EXPECT_EQ(Rand(), afterOneDraw);
+            EXPECT_EQ(values(club), before + (hasClub ? 1 : 0));
+        }
+    }
+}
+
 // In the month's first week what has lost all its value is taken away
 // with a word to him; later in the month it stays.
 TEST(Property, LostItemsLeaveInTheFirstWeekOfTheMonth) {

@@ -242,7 +242,8 @@ TEST(SkillClubEffects, TheYouthTeamsSpendingMakesTheTalent) {
         }
 }
 
-// The strongest and dearest youth player never leaves.
+// The strongest and dearest youth player never leaves; the draw is made
+// also when nobody can.
 TEST(SkillClubEffects, TheWeakestYouthPlayerLeavesAndALoneOneStays) {
     ClubEffects m;
     m.AddTo(m.Club().youth, 5, "Strong");
@@ -254,9 +255,14 @@ TEST(SkillClubEffects, TheWeakestYouthPlayerLeavesAndALoneOneStays) {
     ASSERT_EQ(m.Club().youth.size(), 1u);
     EXPECT_EQ(m.Club().youth[0]->lastName, "Strong");
 
+    SeedRandom(5);
+    Rand();
+    const int afterOneDraw = Rand();
+    SeedRandom(5);
     EXPECT_TRUE(m.Apply(24, false, 1));
     EXPECT_EQ(m.message, "");
     EXPECT_EQ(m.Club().youth.size(), 1u);
+    EXPECT_EQ(Rand(), afterOneDraw);
 }
 
 TEST(SkillClubEffects, AYouthPlayerChangesHisStrengthWithTheAmountAsChance) {

@@ -334,6 +334,41 @@ TEST(CupResults, NoResultForARecordedNil) {
     EXPECT_FALSE(cup.GetMatchDayResult(2, 0, opponent, won, drawn, difference));
 }
 
+// An empty place of a tournament loses its pairing by forfeit wherever the
+// draw puts it: the club against it wins, home or away, and the "no club"
+// stand-in takes no opponent.
+TEST(CupRounds, AClubDrawnAgainstAnEmptyPlaceWinsByForfeitAtHomeAndAway) {
+    for (const bool emptyAtHome : {true, false}) {
+        SCOPED_TRACE(emptyAtHome ? "empty place at home" : "empty place away");
+        auto club = MakeClub(3, 9);
+        CCup cup(kCupWorldCup);
+        cup.roundCount = 1;
+        cup.legs = 1;
+        cup.takesPlace = 1;
+        cup.currentMatchDay = 1;
+        cup.participants = {&g_noClubTeam, club.get()};
+        cup.participantNations = {1, 5};
+        cup.drawnRounds = {emptyAtHome ? std::vector<uint16_t>{0, 1} : std::vector<uint16_t>{1, 0}};
+        cup.roundRecords = {std::vector<uint8_t>(2, 0)};
+
+        cup.CreateMatchDayMatches(0);
+        ASSERT_EQ(cup.matches.size(), 1u);
+        EXPECT_EQ(club->nextOpponent, &g_noClubTeam);
+        EXPECT_EQ((club->flags & kTeamAwayMatch) != 0, emptyAtHome);
+        EXPECT_EQ(g_noClubTeam.nextOpponent, &g_noClubTeam);
+        PlayDay(cup);
+
+        ASSERT_TRUE(cup.HasFinished());
+        ASSERT_FALSE(cup.ranking.empty());
+        EXPECT_EQ(cup.ranking[0], club.get());
+        int opponent, difference;
+        bool won, drawn;
+        ASSERT_TRUE(cup.GetMatchDayResult(1, 1, opponent, won, drawn, difference));
+        EXPECT_TRUE(won);
+        EXPECT_EQ(difference, 10);
+    }
+}
+
 // The league's championship play-off runs through its cup after the
 // regular season: collected with the league's matches, completed with its
 // day, and its ranking heads the final table. A club out of it keeps the

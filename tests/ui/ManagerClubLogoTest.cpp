@@ -9,25 +9,42 @@
 
 namespace manager_club_logo_test {
 
-// The crest of his club, or the grey square without one, with its size for
-// the game surface.
-TEST(ManagerClubLogo, LoadsTheCrestOfHisClub) {
-    const TempFolder temp;
-    std::filesystem::create_directories(temp / "Wappen");
-    ASSERT_TRUE(Bitmap(64, 48, kWhite).SaveBmp24(temp / "Wappen" / "Norheim.bmp"));
-    SetProgramFolder(temp.Path());
-    CTeam club;
-    club.logoFile = "Norheim.bmp";
+// The crest of his club; without a club, or with a crest file missing, the
+// common crest, and without that the diamond painted in the club's colour;
+// with its size for the game surface.
+TEST(ManagerClubLogo, LoadsTheCrestOfHisClubOrTheCommonOne) {
+    struct Case {
+        const char* what;
+        bool hasClub;
+        const char* crestFile;
+        bool commonCrest;
+        Size size;
+    };
+    const Case cases[] = {
+        {"his club's crest", true, "Norheim.bmp", true, {64, 48}},
+        {"his club's crest missing", true, "Lost.bmp", true, {40, 30}},
+        {"no club", false, "", true, {40, 30}},
+        {"no club and no common crest", false, "", false, {100, 100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempFolder temp;
+        std::filesystem::create_directories(temp / "Wappen");
+        ASSERT_TRUE(Bitmap(64, 48, kWhite).SaveBmp24(temp / "Wappen" / "Norheim.bmp"));
+        if (c.commonCrest)
+            ASSERT_TRUE(Bitmap(40, 30, kWhite).SaveBmp24(temp / "Wappen" / "ohne.bmp"));
+        SetProgramFolder(temp.Path());
+        CTeam club;
+        club.logoFile = c.crestFile;
+        g_manager.club = c.hasClub ? &club : &g_noClubTeam;
 
-    g_manager.club = &club;
-    g_manager.LoadClubLogo();
-    EXPECT_EQ(g_layoutPoints[kLayoutClubLogo], (Size{64, 48}));
-    EXPECT_EQ(g_manager.clubLogo.Width(), 64);
+        g_manager.LoadClubLogo();
 
-    g_manager.club = &g_noClubTeam;
-    g_manager.LoadClubLogo();
-    EXPECT_EQ(g_layoutPoints[kLayoutClubLogo], (Size{50, 50}));
-    EXPECT_EQ(g_manager.clubLogo.Width(), 51);
+        EXPECT_EQ(g_layoutPoints[kLayoutClubLogo], c.size);
+        EXPECT_EQ(g_manager.clubLogo.Width(), c.size.width);
+        EXPECT_EQ(g_manager.clubLogo.Height(), c.size.height);
+        g_manager.club = nullptr;
+    }
 }
 
 }  // namespace manager_club_logo_test

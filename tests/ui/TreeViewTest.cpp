@@ -100,7 +100,7 @@ TEST_F(TreeViewTest, APathHoldsAtMostFiveValuesNearestTheItem) {
 
 // Clicks on the box open and close, on the label select; a double click
 // opens an item with children and reports one without; a right click
-// selects and reports.
+// anywhere on the rows reports, for the item already selected.
 TEST_F(TreeViewTest, ClicksOpenSelectAndReport) {
     Build();
     const int continent = tree.Children(TreeView::kNone)[0];
@@ -117,10 +117,13 @@ TEST_F(TreeViewTest, ClicksOpenSelectAndReport) {
     };
     const Step steps[] = {
         {Box, continent, Reaction::Changed, TreeView::kNone, true},
+        {Right, nation, Reaction::RightClicked, TreeView::kNone, true},
         {Label, nation, Reaction::Changed, nation, true},
         {Label, nation, Reaction::Taken, nation, true},
         {Double, nation, Reaction::Changed, nation, true},  // opens the nation
         {Double, league, Reaction::Changed, league, true},
+        {Right, team, Reaction::RightClicked, league, true},  // the league stays selected
+        {Label, team, Reaction::Changed, team, true},
         {Right, team, Reaction::RightClicked, team, true},
         {Double, team, Reaction::DoubleClicked, team, true},
         {Box, continent, Reaction::Changed, continent, false},  // closing takes the selection up
@@ -135,7 +138,8 @@ TEST_F(TreeViewTest, ClicksOpenSelectAndReport) {
         EXPECT_EQ(tree.Selected(), s.selected) << s.press << " on " << tree.Label(s.item);
         EXPECT_EQ(tree.IsExpanded(continent), s.continentOpen) << s.press << " on " << tree.Label(s.item);
     }
-    EXPECT_EQ(tree.OnRButtonDown(0, {20, tree.GetRect().bottom - 3}).kind, Reaction::Taken) << "below the rows";
+    EXPECT_EQ(tree.OnRButtonDown(0, {20, tree.GetRect().bottom - 3}).kind, Reaction::RightClicked) << "below the rows";
+    EXPECT_EQ(tree.OnRButtonDown(0, {20, tree.GetRect().bottom - 1}).kind, Reaction::Taken) << "on the frame";
     EXPECT_EQ(tree.Selected(), continent);
 }
 

@@ -19,8 +19,12 @@ namespace skill_levels_dlg_test {
 constexpr int kOk = -1;
 constexpr int kCancel = -2;
 
+constexpr int kDoubleClick = 100;
+
 int Plus(int group) { return 2 * group; }
 int Minus(int group) { return 2 * group + 1; }
+// A quick double click on the option: a press, then the double click's.
+int Double(int option) { return kDoubleClick + option; }
 
 // A manager just risen to level 3 whose points still stand at level 2; the
 // dialog runs on a scripted screen.
@@ -36,17 +40,21 @@ protected:
     void TearDown() override { SetWindowSystem(previous_); }
 
     // Clicks the options in turn, then OK or cancel; texts gets what the
-    // last paint before that showed.
+    // last paint before that or before a double click showed.
     bool Run(bool levelMode, const std::vector<int>& clicks) {
+        texts.clear();
         for (int click : clicks)
             screen.AddStep([this, click] {
                 const SkillLevelsLayout& l = dlg.PaintedLayout();
-                if (click < 0)
+                if (click < 0 || click >= kDoubleClick)
                     texts = PaintedTexts(dlg);
-                const Rect& r = click == kOk       ? l.ok
-                                : click == kCancel ? l.cancel
-                                                   : l.options[static_cast<size_t>(click)];
+                const int option = click >= kDoubleClick ? click - kDoubleClick : click;
+                const Rect& r = option == kOk       ? l.ok
+                                : option == kCancel ? l.cancel
+                                                    : l.options[static_cast<size_t>(option)];
                 dlg.OnLButtonDown(0, r.Center());
+                if (click >= kDoubleClick)
+                    dlg.OnLButtonDblClk(0, r.Center());
             });
         WindowModalRunner onScreen(screen, windowless);
         ModalRunner* previous = SetModalRunner(&onScreen);
@@ -88,6 +96,8 @@ TEST_F(SkillLevelsDlgTest, TheDistributionKeepsEachGroupWithinItsBoundsAndTheSum
          "points still for distribution 7", {4, 3, 2, 3, 3, 3}},
         {"cancel still rebalances", {Plus(0), Plus(0), Plus(0), kCancel}, false, {5, 2, 2, 2, 2, 2}, 3,
          "points still for distribution 3", {3, 3, 3, 3, 3, 3}},
+        {"a quick double click is two presses", {Double(Plus(0)), Double(Plus(1)), Double(Plus(2)), kOk}, true,
+         {4, 4, 4, 2, 2, 2}, 0, "points still for distribution 0", {4, 4, 4, 2, 2, 2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,6 +129,7 @@ TEST_F(SkillLevelsDlgTest, TheLevelModeChoosesAmongTheShownLevels) {
         {"his own level", {3, kOk}, true, 3},
         {"above his level nothing is offered", {4, kOk}, true, 2},
         {"cancel", {1, kCancel}, false, 2},
+        {"a double click chooses and ends", {Double(1)}, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,15 +34,23 @@ protected:
         world->startYear = 2011;
     }
 
-    // Brings the item of the path into sight, then presses it.
+    // Brings the item of the path into sight with nothing selected, then
+    // presses it; a right click comes after a left click that selects it,
+    // as the player does.
     void PressItem(std::vector<uint32_t> path, MouseButton button, int clicks = 1) {
         Step([this, path] {
             ASSERT_TRUE(dlg.Tree().SelectPath(path));
+            dlg.Tree().Select(TreeView::kNone);
             dlg.Invalidate();
         });
-        Click([](Dlg& d) { return d.Tree().ItemRect(d.Tree().Selected()).Center(); }, button, clicks);
+        if (button == MouseButton::Right)
+            ClickItem(path, MouseButton::Left);
+        ClickItem(path, button, clicks);
     }
-    std::string Label(const std::vector<uint32_t>& path) {
+    void ClickItem(std::vector<uint32_t> path, MouseButton button, int clicks = 1) {
+        Click([this, path](Dlg& d) { return d.Tree().ItemRect(Item(path)).Center(); }, button, clicks);
+    }
+    int Item(const std::vector<uint32_t>& path) {
         TreeView& tree = dlg.Tree();
         int item = TreeView::kNone;
         for (uint32_t value : path)
@@ -51,7 +59,11 @@ protected:
                     item = child;
                     break;
                 }
-        return item == TreeView::kNone ? "" : tree.Label(item);
+        return item;
+    }
+    std::string Label(const std::vector<uint32_t>& path) {
+        const int item = Item(path);
+        return item == TreeView::kNone ? "" : dlg.Tree().Label(item);
     }
     CTeam& Team(size_t continent, size_t nation, size_t league, size_t club) {
         return *world->continents[continent]->nations[nation]->leagues[league]->clubs[club];
@@ -272,6 +284,28 @@ TEST_F(EditWorldDlg, ARightClickOpensTheEditorOfThePathInItsPlace) {
         EXPECT_EQ(windowless.Records().front().kind, "edit league");
         EXPECT_EQ(windowless.Records().back().kind, "edit cup");
         EXPECT_EQ(windowless.Records().back().text, nation.cups[0]->name);
+    });
+    ClickControl(Dlg::kCancel);
+    world->Edit(dlg);
+}
+
+// A right click is for the item already selected, wherever on the tree it
+// falls: on another item it opens the selected nation's editor and leaves
+// the nation selected; with nothing selected it opens nothing.
+TEST_F(EditWorldDlg, ARightClickOpensTheSelectedItemsEditorWhereverItFalls) {
+    PressItem({1, 0}, MouseButton::Left);
+    ClickItem({1}, MouseButton::Right);
+    Step([&] {
+        ASSERT_EQ(windowless.Records().size(), 1u);
+        EXPECT_EQ(windowless.Records()[0].kind, "edit nation");
+        EXPECT_EQ(dlg.Tree().SelectedPath(), (std::vector<uint32_t>{1, 0}));
+        windowless.ClearRecords();
+        dlg.Tree().Select(TreeView::kNone);
+    });
+    ClickItem({1}, MouseButton::Right);
+    Step([&] {
+        EXPECT_TRUE(windowless.Records().empty());
+        EXPECT_EQ(dlg.Tree().Selected(), TreeView::kNone);
     });
     ClickControl(Dlg::kCancel);
     world->Edit(dlg);

@@ -12,6 +12,7 @@
 #include "tests/career/DiaryFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
+#include "ui/PaintSettings.h"
 #include "world/Diary.h"
 #include "world/GameDate.h"
 
@@ -160,6 +161,43 @@ TEST_F(Hospital, TheListShowsTheShownPatientsInjuriesAndDaysOut) {
         EXPECT_FALSE(Shows(texts, club->squad[0]->GetDisplayName(false)));
         EXPECT_FALSE(Shows(texts, club->squad[11]->GetDisplayName(false)));
         EXPECT_FALSE(Shows(texts, "all players are healthy at the moment"));
+    });
+}
+
+// A name too long for its column makes the names smaller, all of them
+// alike; the injuries and the days keep the size they had without it.
+TEST_F(Hospital, ALongNameShrinksOnlyTheNameColumn) {
+    AddPatients(3);
+    // The size of each patient's three texts, painted.
+    const auto paintedSizes = [&] {
+        RecordingDeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        std::vector<std::array<int, 3>> sizes;
+        for (int i = 0; i < 3; ++i) {
+            const std::string texts[] = {club->squad[static_cast<size_t>(i)]->GetDisplayName(false),
+                                         g_injuryNames[i + 1], std::to_string(kFirstDaysOut + i)};
+            std::array<int, 3> patient{};
+            for (size_t c = 0; c < 3; ++c)
+                for (const TextRecord& t : dc.Texts())
+                    if (Utf8ToCp1252(t.utf8) == texts[c])
+                        patient[c] = t.font.tenthsOfPoint;
+            sizes.push_back(patient);
+        }
+        return sizes;
+    };
+    Run([&] {
+        const int line = kTenthsPerPixelOfHeight * dlg.PaintedLayout().lines[0].Height();
+        const std::vector<std::array<int, 3>> before = paintedSizes();
+        club->squad[1]->lastName = std::string(60, 'W');
+        const std::vector<std::array<int, 3>> after = paintedSizes();
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(before[i][0], line);
+            EXPECT_LT(after[i][0], line);
+            EXPECT_EQ(after[i][0], after[1][0]);
+            EXPECT_EQ(after[i][1], before[i][1]);
+            EXPECT_EQ(after[i][2], line);
+        }
     });
 }
 
