@@ -31,8 +31,9 @@ TEST(ManagerClubLogo, LoadsTheCrestOfHisClubOrTheCommonOne) {
         const TempFolder temp;
         std::filesystem::create_directories(temp / "Wappen");
         ASSERT_TRUE(Bitmap(64, 48, kWhite).SaveBmp24(temp / "Wappen" / "Norheim.bmp"));
-        if (c.commonCrest)
+        if (c.commonCrest) {
             ASSERT_TRUE(Bitmap(40, 30, kWhite).SaveBmp24(temp / "Wappen" / "ohne.bmp"));
+        }
         SetProgramFolder(temp.Path());
         CTeam club;
         club.logoFile = c.crestFile;
