@@ -175,8 +175,11 @@ void CMatch::ReplaceLostPlayer(CTeam& team, int player) {
     for (int slot = 0; slot <= last && found < 2; ++slot)
         if (SlotPlayerIndex(team, slot) == player)
             noted[found++] = slot;
+    // A bench place asks for no role: its number less the offence offset
+    // overflows the role bits, and bench slot 14 would rank the substitutes
+    // as goalkeepers.
     int role = CPlayer::kNoSlot;
-    if (noted[1] >= 0)
+    if (noted[1] >= 0 && noted[1] <= kSlotLastOffence)
         role = noted[1] <= kSlotLastDefence ? noted[1] : noted[1] - kOffenceSlotOffset;
 
     int best = -1;

@@ -7,8 +7,9 @@
 //
 // The clubs are pooled league by league in list order, each league's in
 // table order, so that of clubs equally near those of an earlier league
-// and then the better placed are taken first. Passive leagues play no
-// part: they keep their clubs.
+// and then the better placed are taken first. A league alone in its
+// division takes its own clubs back, nearest first, each at its old table
+// place. Passive leagues play no part: they keep their clubs.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -96,8 +97,7 @@ void CNation::ReassignLeagueClubs() {
     for (int division = 0; division <= GetMaxDivision(); ++division) {
         std::vector<CLeague*> playing = LeaguesOfDivision(*this, division);
         std::erase_if(playing, [](const CLeague* league) { return league->IsPassive(); });
-        // A league alone in its division would only take its own clubs back.
-        if (playing.size() > 1)
+        if (!playing.empty())
             ShareOutByRegion(playing);
     }
 }

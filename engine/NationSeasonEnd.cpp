@@ -30,6 +30,17 @@ constexpr int kPaddingLevel = 100, kPaddingSpread = 50;
 constexpr int kPromotedPaddingLevel = 100, kPromotedPaddingSpread = 60;
 constexpr int kNewcomerLevel = 70, kNewcomerSpread = 50;
 
+// A promoted club takes the best placed of the slots its new league's
+// leavers freed, a relegated club the worst placed: the clubs going down,
+// best placed first, fill the lower league's freed places from the bottom.
+enum class FreedSlot { kBestPlaced, kWorstPlaced };
+
+// The 0-based table place of a club slot; past the table when it has none.
+size_t TablePlace(const CLeague& league, size_t slot) {
+    const auto at = std::find(league.tableOrder.begin(), league.tableOrder.end(), static_cast<uint8_t>(slot + 1));
+    return static_cast<size_t>(at - league.tableOrder.begin());
+}
+
 // The clubs of one move between divisions, taken out of their leagues (or
 // the extra teams) before any is put into its new one.
 class ClubMove {
@@ -56,7 +67,8 @@ public:
 
     // Into the nearest of the leagues that still has room, in a slot its
     // leavers freed, else at the end of its table.
-    void PutIn(std::unique_ptr<CTeam> club, const std::vector<CLeague*>& leagues, std::map<CLeague*, int>& room) {
+    void PutIn(std::unique_ptr<CTeam> club, const std::vector<CLeague*>& leagues, std::map<CLeague*, int>& room,
+               FreedSlot which) {
         CLeague* target = nullptr;
         int best = 0;
         for (CLeague* league : leagues) {
@@ -73,8 +85,13 @@ public:
         --room[target];
         std::vector<size_t>& free = freedSlots_[target];
         if (!free.empty()) {
-            target->clubs[free.front()] = std::move(club);
-            free.erase(free.begin());
+            const auto byPlace = [target](size_t a, size_t b) {
+                return TablePlace(*target, a) < TablePlace(*target, b);
+            };
+            const auto taken = which == FreedSlot::kBestPlaced ? std::min_element(free.begin(), free.end(), byPlace)
+                                                               : std::max_element(free.begin(), free.end(), byPlace);
+            target->clubs[*taken] = std::move(club);
+            free.erase(taken);
             return;
         }
         target->clubs.push_back(std::move(club));
@@ -193,11 +210,11 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         up.push_back(move.TakeOut(club));
     for (auto& club : up) {
         club->ApplyPromotion();
-        move.PutIn(std::move(club), upper, upperRoom);
+        move.PutIn(std::move(club), upper, upperRoom, FreedSlot::kBestPlaced);
     }
     for (auto& club : down) {
         club->ApplyRelegation();
-        move.PutIn(std::move(club), lower, lowerRoom);
+        move.PutIn(std::move(club), lower, lowerRoom, FreedSlot::kWorstPlaced);
     }
     move.CloseFreeSlots();
 }

@@ -95,7 +95,11 @@ private:
     void DrawMonitorGrid(DeviceContext& dc) const;
 
     void PaintFrame(DeviceContext& dc) const;
+    void PaintBackground(DeviceContext& dc) const;
     void DrawContents(DeviceContext& dc, bool full);
+    // After a change: the contents painted again over the window's picture,
+    // the monitor left as it is.
+    void RedrawContents();
     void PaintTable(DeviceContext& dc) const;
     void PaintRow(DeviceContext& dc, const ContractTermRow& row) const;
     void PaintMarker(DeviceContext& dc, int term) const;

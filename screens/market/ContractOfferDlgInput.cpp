@@ -30,15 +30,14 @@ void CContractOfferDlg::OnLButtonDown(unsigned, Point p) {
         if (l.markers[static_cast<size_t>(t)].Contains(p)) {
             selectedTerm_ = t;
             easyOffer = !IsExpert();
-            Invalidate();
+            RedrawContents();
         }
     }
     if (!moneyOnly) {
         for (int t = kTermFirstFlag; t < kContractTermCount; ++t) {
             if (!l.markers[static_cast<size_t>(t)].Contains(p) || (t == kTermProfessional && professionalLocked))
                 continue;
-            if (SwitchFlag(t))
-                Invalidate();
+            const bool switched = SwitchFlag(t);
             // Rows come or go with the professional flag: nothing may be hit
             // where it was until the table is painted again.
             if (IsPlayer() && t == kTermProfessional) {
@@ -46,17 +45,19 @@ void CContractOfferDlg::OnLButtonDown(unsigned, Point p) {
                 Invalidate();
                 return;
             }
+            if (switched)
+                RedrawContents();
         }
     }
     if (l.modeButton.Contains(p) && g_pOptions) {
         *g_pOptions ^= kOptContractExpertMode;
-        Invalidate();
+        RedrawContents();
     }
     if (ClickNotes(p))
         return;
     if (easyOffer) {
         MakeEasyOffer(selectedTerm_);
-        Invalidate();
+        RedrawContents();
     }
 }
 
@@ -84,7 +85,7 @@ void CContractOfferDlg::DropNote(Point p, bool redraw) {
     else if (layout_.minusBox.Contains(p))
         box = NoteBox::Minus;
     if (box && ApplyNote(selectedTerm_, NoteValue(selectedTerm_, dragNote_), *box) && redraw)
-        Invalidate();
+        RedrawContents();
 }
 
 void CContractOfferDlg::StartDrag(int note) {

@@ -112,6 +112,12 @@ void DrawMood(DeviceContext& dc, const Rect& dst, int face) {
     dc.StretchBlt(dst, g_bmpLogoBall, {face * s, 0, face * s + s, s}, RasterOp::Or);
 }
 
+void SetUpPainting(DeviceContext& dc) {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(kWhite);
+}
+
 void DrawTermPicture(DeviceContext& dc, int term, int32_t value, const Rect& r) {
     if (term < kMoneyTermCount)
         DrawMoneyNotes(value, r, dc);
@@ -125,9 +131,7 @@ void CContractOfferDlg::OnPaint(DeviceContext& dc) {
     tip_.Forget();
     LayOut();
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(kWhite);
+    SetUpPainting(dc);
     PaintFrame(dc);
     DrawMonitorGrid(dc);
     if (IsPlayer())
@@ -136,12 +140,27 @@ void CContractOfferDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+// A whole repaint would refill the monitor and wipe the tail of the heart's
+// trace. The lower part changes its form with the mode and the selected
+// term, and its labels stand on the background: the background goes back
+// under it first.
+void CContractOfferDlg::RedrawContents() {
+    tip_.Hide(Surface());
+    LayOut();
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SetUpPainting(dc);
+    dc.SetClipRect(layout_.lower);
+    PaintBackground(dc);
+    dc.SetClipRect({});
+    DrawContents(dc, false);
+    dc.Restore(saved);
+}
+
 void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
     const ContractOfferLayout& l = layout_;
-    const Rect client = ClientRect();
     DrawDialogTitle(dc, l.titleBand, title);
-    if (!DrawDialogBackground(dc, Rect{client.left, l.titleBand.bottom, client.right, client.bottom}))
-        dc.FillRect(Rect{client.left, l.titleBand.bottom, client.right, client.bottom}, Skin(kDarkBlue));
+    PaintBackground(dc);
     dc.BitBlt(l.cancel.left, l.cancel.top, l.cancel.Width(), l.cancel.Height(), g_bmpDButtons,
               kCancelPicture.x, kCancelPicture.y, RasterOp::Copy);
     if (!l.ok.IsEmpty())
@@ -149,6 +168,13 @@ void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
                   RasterOp::Copy);
     DrawShadowFrame(l.monitor, kMonitorShadow, kShadowGrey, kShadowLimit, dc);
     dc.FillRect(l.monitor, kMonitorGreen);
+}
+
+void CContractOfferDlg::PaintBackground(DeviceContext& dc) const {
+    const Rect client = ClientRect();
+    const Rect below{client.left, layout_.titleBand.bottom, client.right, client.bottom};
+    if (!DrawDialogBackground(dc, below))
+        dc.FillRect(below, Skin(kDarkBlue));
 }
 
 void CContractOfferDlg::DrawContents(DeviceContext& dc, bool full) {

@@ -339,7 +339,7 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     const int size = media.Height();
     for (int i = 0; i < kMediaSlots; ++i) {
         const int offset = i * size;
-        const int left = side == 0 ? slots.right - (kMediaSlots - i) * size : slots.left + offset;
+        const int left = side == 0 ? slots.left + offset : slots.right - offset - size;
         const Rect dst{left, media.top, left + size, media.bottom};
         const int x = kMediaPictureX[static_cast<size_t>(i)];
         if (i < lit)

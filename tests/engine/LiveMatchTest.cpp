@@ -181,6 +181,30 @@ TEST(LiveMatch, APenalisedPlayerFillsTheFormationHeWasMissingFrom) {
     }
 }
 
+// A defender sent off for good who waits on the bench for his offence
+// place hands his places to the strongest substitute: a bench place asks
+// for no role, so the reserve goalkeeper (squad index 7, bench slot 13) is
+// not weighed as a goalkeeper against the field players.
+TEST(LiveMatch, ALostDefenderFromTheBenchGoesToTheStrongestSubstitute) {
+    SeedRandom(5);
+    MatchUnderTest m;
+    CTeam& team = *m.homeTeam;
+    m.match.StartLive();
+    team.lineup[9] = 9;   // squad index 8 attacks in his stead
+    team.lineup[14] = 4;  // the defender, squad index 3
+    for (const auto& [index, strength] : {std::pair{7, 8}, {9, 12}, {10, 4}, {11, 4}})
+        team.squad[static_cast<size_t>(index)]->strengthTalent = static_cast<uint8_t>(strength << 4 | 2);
+    team.squad[3]->matchMarks |= MatchMarks::kRed;
+    g_matchSideWordsB = {1 << 8 | 3};
+
+    m.match.PlayTimeSlice(1);
+
+    // Lineup values are squad index + 1: squad index 9 takes both his places.
+    EXPECT_EQ(std::vector<int>(team.lineup.begin() + 13, team.lineup.begin() + 16), (std::vector<int>{8, 10, 4}));
+    EXPECT_EQ(team.lineup[3], 10);
+    ClearMatchReport();
+}
+
 // One rating as the engine asked for it: the side and kind, and the lineup
 // slots 0-12 in which the rated player stood then (none for nobody).
 struct AskedRating {

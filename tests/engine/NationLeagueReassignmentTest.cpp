@@ -39,6 +39,13 @@ CLeague& AddLeague(CNation& nation, const std::string& name, int division, int l
     return *nation.leagues.back();
 }
 
+std::vector<std::string> SlotNames(const CLeague& league) {
+    std::vector<std::string> names;
+    for (const auto& club : league.clubs)
+        names.push_back(club->name);
+    return names;
+}
+
 std::vector<std::string> TableNames(const CLeague& league) {
     std::vector<std::string> names;
     for (uint8_t entry : league.tableOrder)
@@ -50,11 +57,12 @@ std::vector<std::string> TableNames(const CLeague& league) {
 // nearest to it: its own two, the west club of the east league, and of the
 // two clubs halfway the one pooled first. Each keeps its place where it is
 // free, else takes the next free one after it, else the nearest before it.
-// The east league takes the rest. A passive league of the division and a
-// league alone in its division keep their clubs where they stand.
+// The east league takes the rest. A passive league of the division keeps
+// its clubs where they stand; the west top league, alone in its division,
+// takes its own clubs back nearest first, each keeping its table place.
 TEST(NationLeagueReassignment, EachLeagueTakesTheNearestClubsAndKeepsTheirPlaces) {
     CNation nation;
-    const CLeague& top = AddLeague(nation, "top", 1, 0, 250, {{"T1", kEast}, {"T2", kWest}});
+    const CLeague& top = AddLeague(nation, "top", 1, 0, 100, {{"T1", kEast}, {"T2", kMiddle}, {"T3", kWest}});
     const CLeague& west = AddLeague(nation, "west", 2, 0, 100,
                                     {{"A", kEast}, {"B", kWest}, {"C", kWest}, {"G", kMiddle}});
     const CLeague& east = AddLeague(nation, "east", 2, 150, 250, {{"H", kMiddle}, {"D", kWest}, {"E", kEast}});
@@ -69,7 +77,8 @@ TEST(NationLeagueReassignment, EachLeagueTakesTheNearestClubsAndKeepsTheirPlaces
     // The nearest first: A keeps 1 and E 3; H finds 1 taken and goes to 2.
     EXPECT_EQ(TableNames(east), (std::vector<std::string>{"A", "H", "E"}));
     EXPECT_EQ(TableNames(lowland), (std::vector<std::string>{"P1", "P2"}));
-    EXPECT_EQ(TableNames(top), (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_EQ(SlotNames(top), (std::vector<std::string>{"T3", "T2", "T1"}));
+    EXPECT_EQ(TableNames(top), (std::vector<std::string>{"T1", "T2", "T3"}));
 }
 
 // Clubs missing from a league's table order (added in the editor) are

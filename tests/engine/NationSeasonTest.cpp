@@ -317,6 +317,50 @@ TEST(NationSeason, WithTheOptionTheLowerLeaguesAreSharedOutByRegion) {
     ResetRandom();
 }
 
+// A top league T1-T4 that sends two down and a lower league of four that
+// sends two up, all in one region. The promoted clubs, best placed first,
+// take the relegated clubs' slots from the top; the relegated clubs, best
+// placed first, take the promoted clubs' slots from the bottom.
+TEST(NationSeason, ClubsMovingDownFillTheFreedPlacesFromTheBottom) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> lowerTable;
+        std::vector<std::string> top, lower;
+    };
+    const Case cases[] = {
+        {"the table in slot order", {1, 2, 3, 4}, {"T1", "T2", "L1", "L2"}, {"T4", "T3", "L3", "L4"}},
+        {"the table in another order", {3, 1, 4, 2}, {"T1", "T2", "L3", "L1"}, {"T4", "T3", "L4", "L2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(7);
+        CNation nation;
+        for (const char* prefix : {"T", "L"}) {
+            auto league = std::make_unique<CLeague>();
+            league->name = prefix;
+            league->division = prefix[0] == 'T' ? 1 : 2;
+            league->relegatedPlaces = prefix[0] == 'T' ? 2 : 0;
+            league->areaRight = league->areaBottom = 250;
+            for (int i = 0; i < 4; ++i) {
+                auto club = std::make_unique<CTeam>();
+                club->name = prefix + std::to_string(i + 1);
+                club->mapPosition = 75 | 75 << 8;
+                league->clubs.push_back(std::move(club));
+                league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
+            }
+            league->StartSeason();
+            nation.leagues.push_back(std::move(league));
+        }
+        nation.leagues[1]->tableOrder = c.lowerTable;
+
+        nation.EndSeason();
+
+        EXPECT_EQ(TableNames(*nation.leagues[0]), c.top);
+        EXPECT_EQ(TableNames(*nation.leagues[1]), c.lower);
+    }
+    ResetRandom();
+}
+
 // Every league club's account starts the season with its contracts and
 // first bookings, and ends it with the balance gone into the capital.
 TEST(NationSeason, EveryLeagueClubsAccountRunsFromSeasonStartToSeasonEnd) {

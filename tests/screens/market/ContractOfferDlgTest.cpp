@@ -153,6 +153,23 @@ TEST_F(ContractOfferDlgTest, NothingOfInterestIsNotOffered) {
     EXPECT_TRUE(windowless.Records().empty());
 }
 
+constexpr int kMonitorShadow = 10;  // pixels round the monitor
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Pixels(), a.Pixels() + a.Width() * a.Height(), b.Pixels());
+}
+
+// The picture's pixels inside `r`, or outside it.
+std::vector<Colour> PixelsOf(const Bitmap& picture, const Rect& r, bool inside) {
+    std::vector<Colour> pixels;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (r.Contains({x, y}) == inside)
+                pixels.push_back(picture.GetPixel(x, y));
+    return pixels;
+}
+
 enum class Press { kOk, kCancel, kMode, kMarker, kPlus, kMinus, kNowhere };
 struct Action {
     Press press;
@@ -199,6 +216,7 @@ TEST_F(ContractOfferDlgTest, ClicksOnASponsorsOffer) {
         for (const Action& a : c.actions)
             steps.push_back([this, a, &redraws] {
                 const ContractOfferLayout& l = Dialog().PaintedLayout();
+                const Bitmap before = Dialog().Surface();
                 switch (a.press) {
                 case Press::kOk: return Click(l.ok);
                 case Press::kCancel: return Click(l.cancel);
@@ -208,7 +226,7 @@ TEST_F(ContractOfferDlgTest, ClicksOnASponsorsOffer) {
                 case Press::kMinus: Click(l.minusButtons[static_cast<size_t>(a.index)]); break;
                 case Press::kNowhere: Dialog().OnLButtonDown(0, {l.area.left + 2, l.area.bottom - 2}); break;
                 }
-                redraws.push_back(Dialog().IsInvalid());
+                redraws.push_back(!SamePixels(before, Dialog().Surface()));
             });
         EXPECT_EQ(RunOnScreen(100, kSponsorOffer, steps), c.signs) << c.name;
         if (c.basicSum < 0)
@@ -218,9 +236,51 @@ TEST_F(ContractOfferDlgTest, ClicksOnASponsorsOffer) {
         EXPECT_EQ(Dialog().terms[1], c.firstBonus) << c.name;
         EXPECT_EQ(Dialog().terms[6], c.flag10) << c.name;
         EXPECT_EQ((options & kOptContractExpertMode) != 0, c.expertAfter) << c.name;
-        // Whatever a click changed is painted again; a click on nothing is not.
+        // Whatever a click changed is painted again at once; a click on nothing is not.
         for (bool redrawn : redraws)
             EXPECT_EQ(redrawn, c.actions[0].press != Press::kNowhere) << c.name;
+    }
+}
+
+// A change paints the contents again at once over the window's picture:
+// the heart's trace on the monitor keeps its tail, and beside the monitor
+// the picture is the one a whole repaint gives, nothing of the last one left.
+TEST_F(ContractOfferDlgTest, AChangeKeepsTheMonitorsTrace) {
+    struct Case {
+        const char* what;
+        uint32_t options;
+        std::function<Rect(const ContractOfferLayout&)> target;
+    };
+    const Case cases[] = {
+        {"a term selected", kOptContractExpertMode, [](const auto& l) { return l.markers[1]; }},
+        {"the contract's term selected", kOptContractExpertMode, [](const auto& l) { return l.markers[kTermYears]; }},
+        {"a note paid in", kOptContractExpertMode, [](const auto& l) { return l.plusButtons[3]; }},
+        {"to easy mode", kOptContractExpertMode, [](const auto& l) { return l.modeButton; }},
+        {"to expert mode", 0, [](const auto& l) { return l.modeButton; }},
+        {"a flag", 0, [](const auto& l) { return l.markers[kTermFirstFlag]; }},
+        {"an easy offer", 0, [](const auto& l) { return l.markers[0]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        options = c.options;
+        Renew();
+        MakeSponsorOffer(Dialog());
+        RunOnScreen(100, kSponsorOffer, {[&] {
+                        for (int tick = 0; tick < 40; ++tick)
+                            Dialog().OnTimer(Dlg::kMonitorTimer);
+                        const Rect trace = Dialog().PaintedLayout().trace;
+                        const std::vector<Colour> shown = PixelsOf(Dialog().Surface(), trace, true);
+                        Click(c.target(Dialog().PaintedLayout()));
+                        Dialog().UpdateWindow();
+                        EXPECT_EQ(PixelsOf(Dialog().Surface(), trace, true), shown);
+
+                        Rect monitor = Dialog().PaintedLayout().monitor;
+                        monitor.Inflate(kMonitorShadow, kMonitorShadow);
+                        const std::vector<Colour> beside = PixelsOf(Dialog().Surface(), monitor, false);
+                        PaintedTexts(Dialog());
+                        EXPECT_TRUE(beside == PixelsOf(Dialog().Surface(), monitor, false));
+                        screen.Queue(InputEvent::KeyDown(Key::kEscape));
+                    }});
     }
 }
 
