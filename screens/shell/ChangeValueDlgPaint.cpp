@@ -120,7 +120,7 @@ void CChangeValueDlg::PaintDigits(DeviceContext& dc) const {
     }
     const Rect& unit = layout_.columns[ChangeValueLayout::kUnitColumn];
     FillGradientRect(unit, ColumnColour(last), true, kShadeLimit, dc);
-    dc.DrawText(money_ ? "\x80" : "P", unit, TextCentred);
+    dc.DrawText(money_ ? "\x80" : "P", unit, TextCenter);
 }
 
 // Ten cells a digit and a half apart; the reference cell, in the digit row
@@ -137,7 +137,7 @@ void CChangeValueDlg::PaintWheel(DeviceContext& dc, int column, int digit, int o
         const int top = c.top + offset + (k - kReferenceCell) * step;
         const Rect cell{c.left, top, c.right, top + e};
         FillGradientRect(cell, k == kReferenceCell ? colour : ~colour & kColourMask, true, kShadeLimit, dc);
-        dc.DrawText(Format("%d", (digit + 6 + k) % 10), cell, TextCentred);
+        dc.DrawText(Format("%d", (digit + 6 + k) % 10), cell, TextCenter);
     }
     dc.Restore(saved);
 }
