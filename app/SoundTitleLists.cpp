@@ -17,6 +17,8 @@ bool SoundTitleLists::InSecondList(const std::string& title) const {
 
 void SoundTitleLists::Refill(std::vector<std::string> found, bool keep) {
     all = std::move(found);
+    // A selection kept through a new folder, or an emptied playlist, would
+    // select a title the user never chose.
     selection[kAllSounds] = kNone;
     if (keep) {
         top[kAllSounds] = std::clamp(top[kAllSounds], 0, LastTop(kAllSounds));
@@ -67,8 +69,10 @@ bool SoundTitleLists::Remove() {
     if (!HasSelection(kPlaylist))
         return false;
     playlist.erase(playlist.begin() + selection[kPlaylist]);
+    // A selection past the last entry would select the next title added.
     if (!HasSelection(kPlaylist))
         selection[kPlaylist] = kNone;
+    // A top row past the last would put the strip's thumb below the strip.
     top[kPlaylist] = std::min(top[kPlaylist], LastTop(kPlaylist));
     return true;
 }
@@ -99,6 +103,7 @@ void SoundTitleLists::TransferOrClearAll() {
         return;
     }
     playlist.clear();
+    // A stale selection would select a title of the list transferred next.
     selection[kPlaylist] = kNone;
     top[kPlaylist] = 0;
 }

@@ -20,6 +20,7 @@ constexpr int kBlue = 64;
 // height at each end; a row's colour depends on its place in the whole bar.
 void DrawBar(DeviceContext& dc, const Rect& bar, int value, int range) {
     const int step = 2040 / bar.Height();
+    // World and save files may hold a spirit above 200, whose bar would run past its box.
     const int lost = (range - std::clamp(value, 0, range)) * bar.Height() / (2 * range);
     for (int y = bar.top + lost; y < bar.bottom - lost; ++y) {
         const int k = ((bar.bottom - 1 - y) * step) >> 3;

@@ -14,6 +14,7 @@ int LightenChannel(int v) { return v >= 255 - kStripLighten + 1 ? 255 : v + kStr
 // One stretched strip that darkens toward the left edge, with a lighter
 // two-pixel line along the dark edge.
 void FillGradientStrips(const Rect& r, Colour c, bool darkTop, int limit, DeviceContext& dc) {
+    // No bitmap 0 pixels wide can be made: a limit of 0 fills with the colour itself.
     const int width = std::max(1, limit);
     Bitmap strip(width, 1);
     for (int x = 0; x < width; ++x)

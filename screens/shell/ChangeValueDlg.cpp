@@ -77,17 +77,20 @@ void CChangeValueDlg::OnTimer(unsigned id) {
         TickRoll();
 }
 
-// A digit has passed when the wheel moved by a whole step: the roll ends at
-// the target or starts on the next digit.
+// Each tick shows the wheel where it stands, then moves it a pixel. A digit
+// has passed when the wheel moved by a whole step: the roll ends at the
+// target, where the body shows the new value, or starts on the next digit.
 void CChangeValueDlg::TickRoll() {
+    PaintRollFrame();
     roll_.offset += roll_.direction;
-    Invalidate();
     if (roll_.direction * roll_.offset < roll_.passedAt)
         return;
     if (roll_.direction > 0)
         roll_.digit = (roll_.digit + 9) % 10;
-    if (roll_.digit == roll_.target)
-        return EndRoll();
+    if (roll_.digit == roll_.target) {
+        EndRoll();
+        return PaintBodyOnWindow();
+    }
     const int step = layout_.DigitHeight() * 3 / 2;
     roll_.offset = roll_.direction > 0 ? 0 : step;
     if (roll_.direction < 0)
@@ -97,7 +100,6 @@ void CChangeValueDlg::TickRoll() {
 void CChangeValueDlg::EndRoll() {
     KillTimer(kRollTimer);
     roll_.rolling = false;
-    Invalidate();
 }
 
 void CChangeValueDlg::Close(bool ok) {

@@ -50,7 +50,8 @@ public:
     // carry; a column that may not change stays.
     void StepDigit(int column, int delta);
 
-    // The wheel's roll toward the new digit, one pixel a tick.
+    // The wheel's roll toward the new digit, one pixel a tick. The rest of
+    // the body keeps showing the old value until the roll ends.
     struct Roll {
         int offset = 0;      // moves by direction each tick
         int passedAt = 0;    // a digit has passed when direction × offset reaches it
@@ -85,6 +86,9 @@ private:
     void EndRoll();
     void Close(bool ok);
 
+    void PaintRollFrame();
+    void PaintBodyOnWindow();
+    void PrepareForText(DeviceContext& dc) const;
     void PaintBody(DeviceContext& dc, bool grid) const;
     void PaintDigits(DeviceContext& dc) const;
     void PaintWheel(DeviceContext& dc, int column, int digit, int offset) const;

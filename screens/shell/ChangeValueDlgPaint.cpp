@@ -24,6 +24,10 @@ Colour ColumnColour(int column) {
     return column <= kLastWholeColumn ? CChangeValueDlg::kWholeColour : CChangeValueDlg::kDecimalColour;
 }
 
+Font DigitFont(const ChangeValueLayout& layout) {
+    return Font::Point(g_fontFaceName, kDigitTenthsPerPixel * layout.DigitHeight());
+}
+
 Rect Narrowed(const Rect& r, int by) { return {r.left + by, r.top, r.right - by, r.bottom}; }
 
 // The place value of a grid column in whole units; 0 stands for a tenth.
@@ -50,9 +54,7 @@ void DrawAmount(ValueKind kind, int amount, const Rect& r, DeviceContext& dc) {
 void CChangeValueDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutChangeValue(ClientRect(), Kind(), scale_);
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
+    PrepareForText(dc);
     const Rect client = ClientRect();
     DrawDialogTitle(dc, layout_.titleBand, caption);
     DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
@@ -60,6 +62,31 @@ void CChangeValueDlg::OnPaint(DeviceContext& dc) {
     DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     PaintBody(dc, true);
     dc.Restore(saved);
+}
+
+void CChangeValueDlg::PrepareForText(DeviceContext& dc) const {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+}
+
+// The rolling wheel in a strip of its own, the panel's shading without the
+// scan lines, drawn straight onto the window and nowhere beyond the strip.
+void CChangeValueDlg::PaintRollFrame() {
+    DeviceContext dc(&Surface());
+    PrepareForText(dc);
+    dc.SelectFont(DigitFont(layout_));
+    const Rect strip = layout_.Wheel(roll_.column);
+    dc.SetClipRect(strip);
+    FillGradientRect(strip, Skin(kPanelColour), false, kShadeLimit, dc);
+    PaintWheel(dc, roll_.column, roll_.digit, roll_.offset);
+}
+
+// The button grid does not change with the value.
+void CChangeValueDlg::PaintBodyOnWindow() {
+    DeviceContext dc(&Surface());
+    PrepareForText(dc);
+    PaintBody(dc, false);
 }
 
 void CChangeValueDlg::PaintBody(DeviceContext& dc, bool grid) const {
@@ -73,9 +100,8 @@ void CChangeValueDlg::PaintBody(DeviceContext& dc, bool grid) const {
         PaintGrid(dc);
 }
 
-// Scan lines across the digit row, the wheels of the shown columns and the
-// unit sign in the colour of the last of them. A rolling wheel turns in a
-// strip of its own, the panel's shading without scan lines.
+// Scan lines across the digit row, the wheels of the shown columns at rest
+// on the value's digits and the unit sign in the colour of the last of them.
 void CChangeValueDlg::PaintDigits(DeviceContext& dc) const {
     const Rect& panel = layout_.panel;
     const Rect& row = layout_.columns[0];
@@ -84,20 +110,17 @@ void CChangeValueDlg::PaintDigits(DeviceContext& dc) const {
         dc.MoveTo(panel.left, y);
         dc.LineTo(panel.right, y);
     }
-    dc.SelectFont(Font::Point(g_fontFaceName, kDigitTenthsPerPixel * layout_.DigitHeight()));
+    dc.SelectFont(DigitFont(layout_));
     int last = kLastWholeColumn;
     for (int j = 0; j < ChangeValueLayout::kDigitColumns; ++j) {
         if (!IsShown(j))
             continue;
-        const bool rolling = roll_.rolling && roll_.column == j;
-        if (rolling)
-            FillGradientRect(layout_.Wheel(j), Skin(kPanelColour), false, kShadeLimit, dc);
-        PaintWheel(dc, j, rolling ? roll_.digit : DigitOf(j), rolling ? roll_.offset : 0);
+        PaintWheel(dc, j, DigitOf(j), 0);
         last = j;
     }
     const Rect& unit = layout_.columns[ChangeValueLayout::kUnitColumn];
     FillGradientRect(unit, ColumnColour(last), true, kShadeLimit, dc);
-    dc.DrawText(money_ ? "\x80" : "P", unit, TextCentred);
+    dc.DrawText(money_ ? "\x80" : "P", unit, TextCenter);
 }
 
 // Ten cells a digit and a half apart; the reference cell, in the digit row
@@ -114,7 +137,7 @@ void CChangeValueDlg::PaintWheel(DeviceContext& dc, int column, int digit, int o
         const int top = c.top + offset + (k - kReferenceCell) * step;
         const Rect cell{c.left, top, c.right, top + e};
         FillGradientRect(cell, k == kReferenceCell ? colour : ~colour & kColourMask, true, kShadeLimit, dc);
-        dc.DrawText(Format("%d", (digit + 6 + k) % 10), cell, TextCentred);
+        dc.DrawText(Format("%d", (digit + 6 + k) % 10), cell, TextCenter);
     }
     dc.Restore(saved);
 }

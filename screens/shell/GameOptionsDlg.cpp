@@ -231,18 +231,15 @@ void CGameOptionsDlg::TakeOkPicture() {
     EndModal(true);
 }
 
-// The browser offers the skins' folders with the current one chosen, by
-// its name alone: the browser gives a folder back with its backslash, so
-// the same folder chosen again is the same skin and loads nothing.
+// The browser offers the skins' folders with the current one named in its
+// name line as the skin field holds it below the skins' folder, backslash
+// and all; it gives a folder back with its backslash too.
 void CGameOptionsDlg::OnSearchSource() {
     TakeControls();
     CFileBrowserDlg browser;
     browser.title = "select grafic folder";
     const std::string prefix = kSkinsFolder;
-    std::string current = values_.skinFolder.size() > prefix.size() ? values_.skinFolder.substr(prefix.size()) : "";
-    if (!current.empty() && current.back() == '\\')
-        current.pop_back();
-    browser.chosenName = current;
+    browser.chosenName = values_.skinFolder.size() > prefix.size() ? values_.skinFolder.substr(prefix.size()) : "";
     if (browser.Open(FileBrowserMode::Load, "", kSkinsFolder) &&
         FitsStoredPath(prefix + browser.GetFileName(), "game options")) {
         values_.skinFolder = prefix + browser.GetFileName();

@@ -83,6 +83,31 @@ protected:
         return ticks;
     }
 
+    // One tick of the roll timer, and the paint of whatever it left invalid,
+    // as the main loop does.
+    void TickAndPaint() {
+        dlg.OnTimer(CChangeValueDlg::kRollTimer);
+        dlg.UpdateWindow();
+    }
+    // Whether the row y of a column's wheel stands in its reference cell,
+    // whose green shading no other cell, the panel or the text has.
+    bool ShowsReferenceCell(const Rect& column, int y) {
+        int green = 0;
+        for (int x = column.left; x < column.right; ++x) {
+            const Colour c = dlg.Surface().GetPixel(x, y);
+            green += GreenOf(c) > RedOf(c) + kGreenLead && GreenOf(c) > BlueOf(c) + kGreenLead;
+        }
+        return green * 2 > column.Width();
+    }
+    static int ChangedPixelsOutside(const Bitmap& a, const Bitmap& b, const Rect& skip) {
+        int changed = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                changed += !skip.Contains({x, y}) && a.GetPixel(x, y) != b.GetPixel(x, y);
+        return changed;
+    }
+    static constexpr int kGreenLead = 40;
+
     ScriptedWindowSystem screen;
     HeadlessModalRunner windowless;
     CChangeValueDlg dlg;
@@ -286,22 +311,75 @@ TEST_F(ChangeValueDlgWindow, ARollingWheelShowsNoScanLinesBetweenItsCells) {
         const int step = e * 3 / 2;
         int gapRows = 0;
         while (dlg.RollState().rolling) {
-            RecordingDeviceContext dc(&dlg.Surface());
-            dlg.OnPaint(dc);
-            // The reference cell's top; the others stand whole steps from it.
+            // The reference cell's top as this tick shows it; the others stand whole steps from it.
             const int top = row.top + dlg.RollState().offset;
+            TickAndPaint();
+            if (!dlg.RollState().rolling)
+                break;
             for (int y = row.top; y <= row.bottom; ++y) {
                 if (((y - top) % step + step) % step < e)
                     continue;
                 ++gapRows;
                 EXPECT_NE(dlg.Surface().GetPixel(x, y), CChangeValueDlg::kWholeColour) << "row " << y;
             }
-            dlg.OnTimer(CChangeValueDlg::kRollTimer);
         }
         EXPECT_GT(gapRows, 0);
         dlg.OnOK();
     });
     EXPECT_TRUE(Run(kWholeEuros, 2, 99));
+}
+
+// Each tick shows the wheel where it stands before moving it a pixel, so the
+// first frame is the wheel at its start. The rest of the body, the picture
+// and any digit the maximum changed, keeps the old value until the wheel
+// stands, and then shows what a whole paint shows.
+TEST_F(ChangeValueDlgWindow, TheRollShowsEachFrameAndTheNewValueOnlyAtItsEnd) {
+    const struct {
+        const char* what;
+        uint32_t value;
+        uint32_t maximum;
+        int column;
+        int delta;
+        bool showsElsewhere;  // the new value, beside the rolling wheel
+    } cases[] = {
+        {"the units up", 25002, 99999999, 8, 1, false},
+        {"the units down", 25002, 99999999, 8, -1, false},
+        {"the thousands three up", 25002, 99999999, 5, 3, false},
+        {"the millions up, the thousands cut back by the maximum", 5500000, 6000000, 2, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step([this, c] {
+            dlg.UpdateWindow();
+            const Bitmap before = dlg.Surface();
+            const Rect strip = L().Wheel(c.column);
+            const Rect& row = L().columns[static_cast<size_t>(c.column)];
+            const int bandHeight = L().panel.Height() / 10;
+            ClickAt({strip.Center().x, L().panel.top + (4 + c.delta) * bandHeight + bandHeight / 2});
+            ASSERT_TRUE(dlg.RollState().rolling);
+            bool firstFrame = true;
+            while (dlg.RollState().rolling) {
+                const int top = row.top + dlg.RollState().offset;
+                TickAndPaint();
+                if (!dlg.RollState().rolling)
+                    break;
+                ASSERT_TRUE(ShowsReferenceCell(row, top)) << "offset " << top - row.top;
+                ASSERT_FALSE(ShowsReferenceCell(row, top - 1)) << "offset " << top - row.top;
+                if (firstFrame) {
+                    EXPECT_EQ(top - row.top, c.delta > 0 ? row.Height() * 3 / 2 : 0);
+                    firstFrame = false;
+                }
+                ASSERT_EQ(ChangedPixelsOutside(before, dlg.Surface(), strip), 0);
+            }
+            const Bitmap atEnd = dlg.Surface();
+            dlg.Invalidate();
+            dlg.UpdateWindow();
+            EXPECT_EQ(ChangedPixelsOutside(atEnd, dlg.Surface(), Rect{}), 0);
+            EXPECT_EQ(ChangedPixelsOutside(before, dlg.Surface(), strip) > 0, c.showsElsewhere);
+            dlg.OnOK();
+        });
+        EXPECT_TRUE(Run(kWholeEuros, c.value, c.maximum));
+    }
 }
 
 TEST_F(ChangeValueDlgWindow, ShowsTheCaptionTheUnitAndThePlaces) {

@@ -248,12 +248,12 @@ TEST_F(GameOptionsDlg, TheCancelPictureEnterAndEscapeGiveNothingBack) {
     }
 }
 
-// "search for source" offers the skins' folders with the current one named;
-// a folder picked there stands in the line and is given back with its
-// backslash, and the current one taken again gives the same folder. One
-// whose stored path is longer than a stored string (83 Latin-1 bytes, each
-// stored as an escape), which would make every write of the options fail,
-// is told and not taken.
+// "search for source" offers the skins' folders with the current one named
+// with its backslash; a folder picked there stands in the line and is given
+// back with its backslash, and the current one taken again gives the same
+// folder. One whose stored path is longer than a stored string (83 Latin-1
+// bytes, each stored as an escape), which would make every write of the
+// options fail, is told and not taken.
 TEST_F(GameOptionsDlg, SearchForSourcePicksASkinFolder) {
     TempFolder program;
     const std::string tooLong(83, '\xE9');
@@ -274,7 +274,7 @@ TEST_F(GameOptionsDlg, SearchForSourcePicksASkinFolder) {
         screen.AddStep([this, c] {
             auto* browser = dynamic_cast<CFileBrowserDlg*>(screen.InnermostModal());
             ASSERT_NE(browser, nullptr);
-            EXPECT_EQ(browser->NameLine().GetText(), "Original");
+            EXPECT_EQ(browser->NameLine().GetText(), "Original\\");
             const std::vector<std::string>& entries = browser->Entries();
             const auto at = std::find(entries.begin(), entries.end(), c.picked);
             if (at != entries.end()) {
