@@ -76,7 +76,7 @@ void DrawRates(DeviceContext& dc, const Rect& box) {
         const Rect title{box.left, box.top + i * h, split - 1, box.top + (i + 1) * h - 1};
         const Rect value{split, title.top, box.right, title.bottom};
         FillGradientRect(title, Skin(kPanelColour), false, kShadeLimit, dc);
-        FillGradientRect(value, Skin(kInvestmentColour), false, kShadeLimit, dc);
+        FillGradientRect(value, Skin(kPanelColour), false, kShadeLimit, dc);
         dc.DrawText(line.title, title, TextCentred);
         dc.DrawText(FormatRate(line.tenths), value, TextCentred);
     }
