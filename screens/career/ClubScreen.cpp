@@ -96,6 +96,7 @@ void DrawPanelFrame(const Rect& panel, int u, const char* heading, int headingBo
     dc.DrawText(heading, {panel.left, panel.top - u / 3, panel.right, headingBottom}, TextCentred);
 }
 
+// A mood or attitude past the named ones (up to 15 in an edited or damaged world) shows the last name.
 const char* NameOf(const char* const* names, int count, int index) {
     return names[std::clamp(index, 0, count - 1)];
 }

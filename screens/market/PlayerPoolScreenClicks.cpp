@@ -68,17 +68,21 @@ bool OnPoolPage(const CTeam& team, Point p, bool* redrawBackground) {
 }
 
 // The strip scrolls only a box of more lines than it shows; its middle
-// sets the first line in proportion.
+// sets the first line in proportion. The paint may leave the first line one
+// past the arrows' last (a player left the box); the down arrow must not
+// pull it back up a line.
 bool OnScrollStrip(const Rect& row, int hh, Point p, int count, int& first) {
     if (count <= kPlanningLinesShown)
         return false;
     const int last = count - kPlanningLinesShown;
-    if (p.y < row.top + hh)
+    if (p.y < row.top + hh) {
         first = std::max(first - 1, 0);
-    else if (p.y >= row.bottom - hh)
-        first = std::min(first + 1, last);
-    else
+    } else if (p.y >= row.bottom - hh) {
+        if (first < last)
+            ++first;
+    } else {
         first = std::clamp((p.y - row.top - hh) * (last + 1) / std::max(row.Height() - 2 * hh, 1), 0, last);
+    }
     return true;
 }
 

@@ -45,6 +45,7 @@ void DrawPanel(DeviceContext& dc, const Rect& r, int u, const std::string& title
     dc.SelectFont(Font::Point(g_fontFaceName, kTitleTenthsPerUnit * bar));
     dc.DrawText(title, titleBar, TextCentred);
     dc.DrawText(FormatSignedMoney(amount), {r.left, r.bottom - bar, r.right, r.bottom}, TextCentred);
+    // A debt shows its size in notes: split unsigned, -1 would be tens of thousands of bundles.
     DrawMoneyNotes(static_cast<int>(std::min<int64_t>(Magnitude(amount), INT32_MAX)),
                    {r.left, titleBar.bottom, r.right, r.bottom - bar}, dc);
     DrawShadowFrame(r, bar / 2, Skin(kPanelColour), kShadeLimit, dc);
@@ -76,7 +77,7 @@ void DrawRates(DeviceContext& dc, const Rect& box) {
         const Rect title{box.left, box.top + i * h, split - 1, box.top + (i + 1) * h - 1};
         const Rect value{split, title.top, box.right, title.bottom};
         FillGradientRect(title, Skin(kPanelColour), false, kShadeLimit, dc);
-        FillGradientRect(value, Skin(kInvestmentColour), false, kShadeLimit, dc);
+        FillGradientRect(value, Skin(kPanelColour), false, kShadeLimit, dc);
         dc.DrawText(line.title, title, TextCentred);
         dc.DrawText(FormatRate(line.tenths), value, TextCentred);
     }

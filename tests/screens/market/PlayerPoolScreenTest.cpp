@@ -235,6 +235,7 @@ TEST_F(PlayerPoolScreen, ThePlanningBoxesScrollAndALineSelectsItsPlayer) {
         {"up at the top", 0, {strip, centre.top + 2}, true, false, 0, -1},
         {"down", 1, {strip, centre.bottom - 2}, true, false, 2, -1},
         {"down at the end", 2, {strip, centre.bottom - 2}, true, false, 2, -1},
+        {"down one past the end, where the paint may leave it", 3, {strip, centre.bottom - 2}, true, false, 3, -1},
         {"the strip's middle", 0, {strip, centre.Center().y}, true, false, 1, -1},
         {"the keepers' dead strip", 0, {strip, keeper.bottom - 2}, false, true, 0, -1},
         {"the first keeper", 0, Line(kGoalkeeper, 0), false, true, 0, 0},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "tests/screens/money/FinanceScreenFixture.h"
 #include "tests/screens/money/MarkedScrollBar.h"
 #include "tests/screens/shell/PaintedTexts.h"
+#include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
+#include "ui/SkinColourRoles.h"
 #include "world/Manager.h"
 
 namespace loans_screen_test {
@@ -49,6 +52,20 @@ TEST_F(LoansScreen, ShowsThePanelsAndTheBanksRates) {
             EXPECT_TRUE(Shows(texts, text)) << text;
         for (const std::string& rate : c.shown)
             EXPECT_TRUE(Shows(texts, rate)) << rate;
+    }
+}
+
+// Every cell of the rate box, title and value alike, is shaded in the
+// panels' colour; a shaded cell shows its colour unchanged on its top line.
+TEST_F(LoansScreen, TheRatesStandOnThePanelColour) {
+    g_interestRates = {25, 75, 110};
+    RecordingDeviceContext dc(&surface);
+    Club().DrawScreen(kScreen, kScreenSituation, dc, true);
+    for (const char* text : {"12 month deposit", "2.5 %", "12 month loan", "7.5 %", "interest rate", "11.0 %"}) {
+        const auto cell = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                       [&](const TextRecord& t) { return t.utf8 == text; });
+        ASSERT_NE(cell, dc.Texts().end()) << text;
+        EXPECT_EQ(surface.GetPixel(cell->rect.left + 1, cell->rect.top), Skin(kPanelColour)) << text;
     }
 }
 
