@@ -323,9 +323,8 @@ std::string DrawRecentContent(DeviceContext& dc) {
     if (row != kRecentNationalTeams)
         return {};
     std::string title;
-    int first = 0;
-    nation->nationalTeam.DrawSquadTable(&kStatisticsTableRows, &g_statisticsTableTop, &first, &g_statisticsTableRows,
-                                        title, g_screenListRect, dc);
+    nation->nationalTeam.DrawSquadTable(&kStatisticsTableRows, &g_statisticsTableTop, &g_statisticsStep,
+                                        &g_statisticsTableRows, title, g_screenListRect, dc);
     return title;
 }
 
