@@ -164,15 +164,15 @@ bool AssignPlan(CTeam& team, int plan) {
 }
 
 // The rows' rounding leaves a few pixels at the table's foot, which belong
-// to its last row, not to a week of the other page.
+// to its last row, not to a week of the other page. A past week keeps the
+// selection as it was; the click is answered with a repaint all the same.
 bool SelectWeekAt(const Rect& table, int y) {
     const int h10 = RowHeightTenths(table);
     if (h10 <= 0)
         return false;
     const int week = WeekOfRow(std::min((y - table.top) * 10 / h10, kWeeksPerPlanPage - 1));
-    if (week < GetCurrentSeasonWeek())
-        return false;
-    g_planWeek = std::min(week, kTrainingWeeks);
+    if (week >= GetCurrentSeasonWeek())
+        g_planWeek = std::min(week, kTrainingWeeks);
     return true;
 }
 
