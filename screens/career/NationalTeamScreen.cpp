@@ -58,6 +58,8 @@ const char* const kFinalResult = "final result ";
 constexpr std::array<const char*, kDetailColumnCount> kSquadDetailHeadings = {
     "name", "pos", "st", "fo", "mt", "no", "rs", "ski", "height", "ta", "fr", "fi", "mt", "ag", "na", "nat",
 };
+// "nat" is two units wide, not the rest of the row.
+constexpr int kNationsHeadUnits = 2;
 
 // The national team's nation and continent.
 struct NationalPlace {
@@ -140,8 +142,11 @@ void DrawCoachBox(const NationalPlace& place, const NationalLayout& l, DeviceCon
 void DrawNationalSquad(CTeam& team, const NationalLayout& l, DeviceContext& dc) {
     const Rect& list = l.list;
     DrawEdgedBox(dc, list, Skin(kSquadListEdgeColour), Skin(kSquadListFillColour));
+    const int unit = DetailRowUnit(list.left, list.right);
     for (int i = 0; i < kDetailColumnCount; ++i) {
         Rect cell = DetailColumnRect(i, list.left, list.right, list.top - l.rowHeight, list.top);
+        if (i == kColumnNations)
+            cell.right = cell.left + kNationsHeadUnits * unit;
         cell.right = std::min(cell.right, list.right);
         DrawCushionButton(cell, kSquadDetailHeadings[static_cast<size_t>(i)], Skin(kNationalBoxColour), dc, kShadeLimit);
     }
