@@ -107,6 +107,7 @@ Rect BoxLine(const Rect& box, int u, int i) { return {box.left, box.top + i * u,
 // The lines of a box in gradient bars turned alternately, and the rest
 // below the last whole line in the box's colour; returns the lines.
 int FillBoxLines(const Rect& box, int u, DeviceContext& dc) {
+    // A screen under 36 pixels high has no line height to divide by.
     const int lines = u > 0 ? box.Height() / u : 0;
     for (int i = 0; i < lines; ++i)
         FillGradientRect(BoxLine(box, u, i), Skin(kNationalBoxColour), i % 2 == 1, kShadeLimit, dc);

@@ -57,6 +57,7 @@ StatisticsListEntries ContinentEntries() {
     return entries;
 }
 
+// A number past the name table has no name to show.
 std::string ShownNationName(const CNation& nation) {
     return nation.nationNumber < kNationCount ? g_nationNames[nation.nationNumber] : std::string("--");
 }
