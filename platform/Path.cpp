@@ -108,6 +108,8 @@ bool IsPlainFileName(const std::string& name) {
     return IsPlainName(name, kForbiddenTyped) && IsPlainName(DiskName(name), kForbiddenOnDisk);
 }
 
+// Read at any length: a path cut short would name a folder that does not
+// exist. Without the link the program is taken to stand in the working folder.
 fs::path GetModulePath() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

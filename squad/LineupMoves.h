@@ -16,10 +16,11 @@ class CTeam;
 // The squad player dropped on lineup slot `slot` of the match sheet. He
 // takes the place and the position's other formation place, if it is free;
 // whoever stood there moves to where he came from, or to the bench, and the
-// lineup is validated even when nothing moved. When the bench has no room
-// for someone who must go there he is not placed: only a free defence place
-// he took stays his. The answer is false only for a move refused while the
-// match is live; the screen redraws after any other drop on a place.
+// lineup is validated whenever he is placed, even where nothing moved. When
+// the bench has no room for someone who must go there he is not placed:
+// only a free defence place he took stays his. The answer is false only for
+// a move refused while the match is live; the screen redraws after any other
+// drop on a place.
 bool DropOnLineupSlot(CTeam& team, int squadIndex, int slot, bool live);
 // The squad player taken off every lineup slot; false when he stood in none.
 bool TakeOffLineup(CTeam& team, int squadIndex);

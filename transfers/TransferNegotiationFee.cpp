@@ -100,7 +100,8 @@ void TransferNegotiation::ReactToProposal() {
     const int64_t measure = int64_t{health / kHealthDivisor} * p * weight + 1;
     int32_t loss = IntRoot(static_cast<int>(std::clamp<int64_t>(measure, 0, INT32_MAX)), 2);
     if (loss > patience && turn > 0 && patience > kCalmPatience) {
-        p >>= turn + 1;
+        // A shift past p's width is undefined; the halving has then left nothing.
+        p = turn + 1 < 32 ? p >> (turn + 1) : 0;
         loss = patience - 1;
     }
     patience -= loss;

@@ -22,7 +22,8 @@ const std::array<DetailColumn, kDetailColumnCount> kDetailColumns = {{
 }};
 
 Rect DetailColumnRect(int i, int left, int right, int top, int bottom) {
-    const auto at = [&](int tenths) { return left + (right - left) * tenths / (10 * kDetailRowUnits); };
+    const int unit = DetailRowUnit(left, right);
+    const auto at = [&](int tenths) { return left + tenths * unit / 10; };
     int tenths = 0;
     for (int k = 0; k < i; ++k)
         tenths += kDetailColumns[static_cast<size_t>(k)].tenths;

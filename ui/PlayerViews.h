@@ -28,8 +28,10 @@ enum DetailColumnIndex : int {
 };
 constexpr int kDetailRowUnits = 25;
 extern const std::array<DetailColumn, kDetailColumnCount> kDetailColumns;
-// Column i's part of a row whose left edge is left and whose unit is a
-// twenty-fifth of its width; the last column ends at right.
+// The unit of a row of that width: a twenty-fifth, in whole pixels.
+inline int DetailRowUnit(int left, int right) { return (right - left) / kDetailRowUnits; }
+// Column i's part of a row whose left edge is left, in the row's whole-pixel
+// units; the last column ends at right.
 Rect DetailColumnRect(int i, int left, int right, int top, int bottom);
 
 // The skill icon of a special skill's level, from the skills picture:

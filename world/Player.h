@@ -294,7 +294,8 @@ public:
     void ClearExtensionOption(bool playerOption);
     bool HasChangedTeam() const { return styleTraits & kChangedTeam; }
     bool IsOnTrial() const { return styleTraits & kOnTrial; }
-    // byUser: listed from the user's screens rather than by his club.
+    // byUser: listed from the user's screens or by a computer club's board in
+    // its squad review, rather than by the nation's own sales.
     bool IsOnTransferList(bool byUser) const {
         return styleTraits & (byUser ? kListedByUser : kOnTransferList);
     }

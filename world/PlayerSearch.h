@@ -9,7 +9,7 @@ struct PlayerSearchFilter {
     uint16_t strengthMask = 0;  // bit c = strength class c; bit 10 takes in 11-15
     uint8_t positionMask = 0;   // bit p = position p, regular or alternative
     uint8_t talentMask = 0;     // bit t = talent t; bit 3 takes in talent 4
-    uint32_t ageMask = 0;       // bit (age - 17) modulo 32
+    uint32_t ageMask = 0;       // bit age - 17; under 17 counts as bit 0, over 48 as bit 31
     uint16_t skillMask = 0;     // bits 0-9 field skills, 10-14 goalkeeper skills
     // "first last": both name starts must match (case counts); one word, or
     // text that starts with a blank, is the start of the last name.

@@ -26,7 +26,10 @@ void MoveCommitmentDrag(Point p, const Rect& card, DeviceContext& dc) {
     const Size size{card.Width(), card.Height()};
     if (!g_commitmentDrag.active || size.width <= 0 || size.height <= 0)
         return;
-    const Point corner{p.x - size.width / 2, p.y - size.height / 2};
+    Point corner{p.x - size.width / 2, p.y - size.height / 2};
+    // The window's origin is never a card's corner: the card stands a pixel right of it.
+    if (corner.x == 0 && corner.y == 0)
+        corner.x = 1;
     if (!g_commitmentDrag.corner) {
         g_commitmentDrag.buffer.Create(size.width, 2 * size.height);
         CopyFromScreen(g_commitmentDrag.buffer, 0, dc, {card.left, card.top}, size);

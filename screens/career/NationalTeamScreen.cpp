@@ -58,6 +58,8 @@ const char* const kFinalResult = "final result ";
 constexpr std::array<const char*, kDetailColumnCount> kSquadDetailHeadings = {
     "name", "pos", "st", "fo", "mt", "no", "rs", "ski", "height", "ta", "fr", "fi", "mt", "ag", "na", "nat",
 };
+// "nat" is two units wide, not the rest of the row.
+constexpr int kNationsHeadUnits = 2;
 
 // The national team's nation and continent.
 struct NationalPlace {
@@ -105,6 +107,7 @@ Rect BoxLine(const Rect& box, int u, int i) { return {box.left, box.top + i * u,
 // The lines of a box in gradient bars turned alternately, and the rest
 // below the last whole line in the box's colour; returns the lines.
 int FillBoxLines(const Rect& box, int u, DeviceContext& dc) {
+    // A screen under 36 pixels high has no line height to divide by.
     const int lines = u > 0 ? box.Height() / u : 0;
     for (int i = 0; i < lines; ++i)
         FillGradientRect(BoxLine(box, u, i), Skin(kNationalBoxColour), i % 2 == 1, kShadeLimit, dc);
@@ -140,8 +143,11 @@ void DrawCoachBox(const NationalPlace& place, const NationalLayout& l, DeviceCon
 void DrawNationalSquad(CTeam& team, const NationalLayout& l, DeviceContext& dc) {
     const Rect& list = l.list;
     DrawEdgedBox(dc, list, Skin(kSquadListEdgeColour), Skin(kSquadListFillColour));
+    const int unit = DetailRowUnit(list.left, list.right);
     for (int i = 0; i < kDetailColumnCount; ++i) {
         Rect cell = DetailColumnRect(i, list.left, list.right, list.top - l.rowHeight, list.top);
+        if (i == kColumnNations)
+            cell.right = cell.left + kNationsHeadUnits * unit;
         cell.right = std::min(cell.right, list.right);
         DrawCushionButton(cell, kSquadDetailHeadings[static_cast<size_t>(i)], Skin(kNationalBoxColour), dc, kShadeLimit);
     }

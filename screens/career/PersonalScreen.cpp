@@ -177,6 +177,7 @@ void DrawFinancialPanel(const Rect& area, const PanelMeasures& m, DeviceContext&
     FillGradientRect(band(0, 1), Skin(kHeadedPanelColour), false, kShadeLimit, dc);
     DrawPanelRowTexts(band(0, 1), "account balance", "", dc);
     FillGradientRect(band(1, 3), Skin(kNotesColour), true, kValueRowLimit, dc);
+    // The lowest balance's absolute value does not fit an int: it shows the highest.
     DrawMoneyNotes(static_cast<int>(std::min<int64_t>(std::abs(int64_t{balance}), INT32_MAX)), band(1, 3), dc);
     FillGradientRect(band(3, 4), Skin(kHeadedPanelColour), true, kValueRowLimit, dc);
     DrawPanelRowTexts(band(3, 4), "", FormatMoney(balance), dc);

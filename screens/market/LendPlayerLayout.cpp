@@ -23,12 +23,14 @@ Rect LendPlayerInset(const Rect& r) { return {r.left, r.top + r.Height() / 10, r
 Rect LeftHalf(const Rect& r) { return {r.left, r.top, r.left + r.Width() / 2, r.bottom}; }
 Rect RightHalf(const Rect& r) { return {r.left + r.Width() / 2 + kBoxMargin, r.top, r.right, r.bottom}; }
 
-// The price row and the amount row below it.
-void PlacePrice(LendPlayerLayout& l, const Rows& rows, int buttonRow, int priceButton) {
+// The price row and the amount row below it, with "change amount" beside
+// the amount where the price can be changed.
+void PlacePrice(LendPlayerLayout& l, const Rows& rows, int buttonRow, int priceButton, bool changeable = true) {
     l.buttons[static_cast<size_t>(priceButton)] = LendPlayerInset(rows.Row(buttonRow));
     const Rect amount = rows.Row(buttonRow + 1);
     l.amount = LeftHalf(amount);
-    l.buttons[kChangeAmount] = LendPlayerInset(RightHalf(amount));
+    if (changeable)
+        l.buttons[kChangeAmount] = LendPlayerInset(RightHalf(amount));
 }
 
 void PlaceRows(LendPlayerLayout& l, const Rows& rows, LendPlayerRows kind) {
@@ -39,7 +41,7 @@ void PlaceRows(LendPlayerLayout& l, const Rows& rows, LendPlayerRows kind) {
         l.refusal = rows.Row(1, kRefusalRows);
         break;
     case LendPlayerRows::kLending: PlacePrice(l, rows, 1, kNegotiableOrLend); break;
-    case LendPlayerRows::kPriceOnly: PlacePrice(l, rows, 1, kPriceButton); break;
+    case LendPlayerRows::kPriceOnly: PlacePrice(l, rows, 1, kPriceButton, false); break;
     case LendPlayerRows::kWithPrice:
         PlacePrice(l, rows, 1, kPriceButton);
         l.buttons[kFreeButton] = LendPlayerInset(rows.Row(4));

@@ -125,7 +125,6 @@ void CPlayerSearchDlg::DrawResultList(DeviceContext& dc) const {
     }
     for (int line = 0; line < kShownRows; ++line) {
         const Rect r = layout_.Row(line);
-        FillGradientRect(r, Skin(line % 2 == 0 ? kMarketEvenRowColour : kMarketOddRowColour), true, kShadeLimit, dc);
         const int entry = firstShownRow + line;
         if (entry >= static_cast<int>(results_.size()))
             continue;

@@ -118,7 +118,6 @@ void CTransferListDlg::DrawList(DeviceContext& dc) const {
     dc.SelectFont(ListFont(layout_));
     for (int line = 0; line < kShownRows; ++line) {
         const Rect r = layout_.Row(line);
-        FillGradientRect(r, Skin(line % 2 == 0 ? kEvenRowColour : kOddRowColour), true, kShadeLimit, dc);
         const int entry = firstShownRow + line;
         if (entry < static_cast<int>(order_.size()))
             DrawRow(dc, line, rows_[order_[static_cast<size_t>(entry)]]);

@@ -242,6 +242,7 @@ void CTransferNegotiationDlg::PaintScale(DeviceContext& dc) const {
         dc.DrawText("negotiation failed", l.ownLabels, TextCentred);
         return;
     }
+    // A scale without a range (a player worth nothing) has every marker at its left end.
     const double range = static_cast<double>(scaleHigh) - scaleLow;
     auto share = [&](uint32_t amount) { return range <= 0 ? 0.0 : (static_cast<double>(amount) - scaleLow) / range; };
     const Rect own = l.Marker(share(ownAmount));

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kFeeLockedText = "The admission fee can't be change just before homematches.";
 constexpr uint32_t kFeeLockedFlags = MSG_MESSAGE | MSG_OK | MSG_GREEN;
-constexpr int kFeeLockedIcon = 1;
+constexpr int kFeeLockedIcon = 4;
 
 // The icons are spaced over their rectangle from its left edge, so the last
 // one would stand out past its right edge by one icon.

@@ -54,6 +54,7 @@ void CLoanDlg::BuildList() {
             transactionIndex_.push_back(static_cast<uint8_t>(i));
 }
 
+// In 64 bits: near the capital's limit the 32-bit sum would wrap to the other sign.
 int64_t CLoanDlg::Money() const { return int64_t{team_->account.GetBalance()} + team_->capital; }
 
 int64_t CLoanDlg::CreditLimit() const {

@@ -75,6 +75,7 @@ void CLoanDlg::PaintContent(DeviceContext& dc) const {
     const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
     DrawBand(dc, layout_.balance.label, Skin(kLabelColour), "account balance");
     DrawBand(dc, layout_.balance.value, money < 0 ? kDebtColour : kCreditColour, FormatSignedMoney(money));
+    // A sum past an int shows the notes of the highest.
     DrawMoneyNotes(static_cast<int>(std::min<uint64_t>(magnitude, INT32_MAX)), layout_.notes, dc);
 
     PaintLine(dc, layout_.amount, "amount", FormatMoney(amount_));

@@ -29,8 +29,6 @@ constexpr int kTableUnits = 5;
 // The header and ten rows share a table's height.
 constexpr int kTableRows = 10;
 constexpr int kEdgeWidth = 2;
-// Screen buttons that the page empties: the options page's and the page buttons.
-constexpr int kClearedButtons = kHighscorePageButton + 1;
 
 constexpr unsigned kLeftCell = TextLeft | TextVCenter | TextSingleLine;
 
@@ -162,5 +160,5 @@ void DrawGameMenuHighscore(DeviceContext& dc, const Rect& rect) {
     const int middle = (rect.top + h + rect.bottom) / 2;
     DrawEvaluation(dc, Rect{rect.left, rect.top + h, rect.right, middle}, u);
     DrawCareers(dc, Rect{rect.left, middle, rect.right, rect.bottom}, u);
-    std::fill_n(g_screenButtonRects.begin(), kClearedButtons, Rect{});
+    std::fill_n(g_screenButtonRects.begin(), kGameMenuSlots, Rect{});
 }

@@ -17,6 +17,9 @@ extern const std::array<std::string, kGameMenuButtonCount> g_gameMenuButtons;
 // The two buttons the page's sub-buttons press: options and highscore.
 constexpr int kOptionsPageButton = 9;
 constexpr int kHighscorePageButton = 10;
+// The screen buttons up to the page buttons; each page empties those it does
+// not draw, so that a button another screen left there takes no click.
+constexpr int kGameMenuSlots = kHighscorePageButton + 1;
 
 // A repaint that is not full leaves the options page as it stands; the
 // highscore page is painted either way.

@@ -29,8 +29,9 @@ Rect ListRectOf(const Rect& r) {
 }
 
 // The special lineup, the automatic one and, where the club has an assistant
-// coach, his ("Co"), one
-// under the other; none of them while the match is live.
+// coach, his ("Co"), one under the other; none of them while the match is
+// live. All three are emptied first, or a button of the screen painted
+// before would stand in "Co"'s place unseen and take its clicks.
 void DrawLineupButtons(DeviceContext& dc, const CTeam& team) {
     ScreenButton(kSpecialLineupButton) = ScreenButton(kAutoLineupButton) = ScreenButton(kAssistantLineupButton) =
         Rect{};

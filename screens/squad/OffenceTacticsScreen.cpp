@@ -45,6 +45,8 @@ void DrawWeights(DeviceContext& dc, const CTeam& team, const Rect& screen) {
         const int w = column.Width();
         column.right += w;
         column.left += column.Width() / 2 + 2;
+        // The width of the opponent's goalkeeper card wherever it is drawn; the
+        // card's place itself is empty without an opponent, so it is not measured.
         if (weight == 1)
             column.Offset(W / kOffenceTacticsCardsAcross, 0);
         if (weight == 2) {

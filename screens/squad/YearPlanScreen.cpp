@@ -50,14 +50,16 @@ Colour Lowered(Colour c, int d) {
     return Rgb(std::max(RedOf(c) - d, 0), std::max(GreenOf(c) - d, 0), BlueOf(c));
 }
 
-// Each row lightest in its middle; a row too low for a step stays flat.
+// Each row lightest in its middle; a row too low for a step stays flat. The
+// rows' rounding leaves a line or two at the table's foot: they are shaded
+// as the start of a further row, so that no line of the table is left out.
 void ShadeRows(DeviceContext& dc, const Rect& table, int currentWeek) {
     const int half = RowHeightTenths(table) / 10 / 2;
     const int step = half > 0 ? 160 / half / 10 : 0;
-    for (int row = 0; row < kWeeksPerPlanPage; ++row) {
+    for (int row = 0; row <= kWeeksPerPlanPage; ++row) {
         const Rect rr = YearPlanRowRect(table, row);
         const Colour c = g_skinColours[WeekOfRow(row) < currentWeek ? kPastRowColour : kComingRowColour];
-        for (int y = rr.top; y < rr.bottom; ++y) {
+        for (int y = rr.top; y < std::min(rr.bottom, table.bottom); ++y) {
             const int fromEdge = std::min(y - rr.top, rr.bottom - 1 - y);
             dc.FillRect({table.left, y, table.right, y + 1},
                         Lowered(c, std::max(kYearPlanRowShade - step * fromEdge, 0)));
@@ -164,15 +166,15 @@ bool AssignPlan(CTeam& team, int plan) {
 }
 
 // The rows' rounding leaves a few pixels at the table's foot, which belong
-// to its last row, not to a week of the other page.
+// to its last row, not to a week of the other page. A past week keeps the
+// selection as it was; the click is answered with a repaint all the same.
 bool SelectWeekAt(const Rect& table, int y) {
     const int h10 = RowHeightTenths(table);
     if (h10 <= 0)
         return false;
     const int week = WeekOfRow(std::min((y - table.top) * 10 / h10, kWeeksPerPlanPage - 1));
-    if (week < GetCurrentSeasonWeek())
-        return false;
-    g_planWeek = std::min(week, kTrainingWeeks);
+    if (week >= GetCurrentSeasonWeek())
+        g_planWeek = std::min(week, kTrainingWeeks);
     return true;
 }
 

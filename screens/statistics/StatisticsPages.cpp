@@ -57,6 +57,7 @@ StatisticsListEntries ContinentEntries() {
     return entries;
 }
 
+// A number past the name table has no name to show.
 std::string ShownNationName(const CNation& nation) {
     return nation.nationNumber < kNationCount ? g_nationNames[nation.nationNumber] : std::string("--");
 }
@@ -323,9 +324,8 @@ std::string DrawRecentContent(DeviceContext& dc) {
     if (row != kRecentNationalTeams)
         return {};
     std::string title;
-    int first = 0;
-    nation->nationalTeam.DrawSquadTable(&kStatisticsTableRows, &g_statisticsTableTop, &first, &g_statisticsTableRows,
-                                        title, g_screenListRect, dc);
+    nation->nationalTeam.DrawSquadTable(&kStatisticsTableRows, &g_statisticsTableTop, &g_statisticsStep,
+                                        &g_statisticsTableRows, title, g_screenListRect, dc);
     return title;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Random.h"
@@ -75,7 +76,9 @@ TEST(IntRoot, KnownValues) {
                           {27, 3, 4},   {-4, 2, 0},  {1000000, 2, 1001}, {5, 0, 0},
                           // Either side of where the steps' truncations first
                           // give the floor itself.
-                          {8065 * 8065 - 1, 2, 8065}, {8065 * 8065, 2, 8065}, {2000000000, 2, 138492}};
+                          {8065 * 8065 - 1, 2, 8065}, {8065 * 8065, 2, 8065}, {2000000000, 2, 138492},
+                          // The steps' products wrap around in 32 bits at the top of the range.
+                          {INT32_MAX, 2, -2147361041}, {INT32_MAX, 3, -2147480206}, {-INT32_MAX, 3, -INT32_MAX}};
     for (const Case& c : cases)
         EXPECT_EQ(IntRoot(c.value, c.n), c.root) << c.value << " " << c.n;
 }

@@ -238,6 +238,25 @@ TEST_F(TransferNegotiationTest, ProposalsMoveTheOtherSideUntilPatienceRunsOut) {
     }
 }
 
+TEST_F(TransferNegotiationTest, AfterALongHaggleAPatientClubGivesNothing) {
+    // The give-way halves with every turn; from the 31st turn on nothing is left of it.
+    for (int32_t turn = 30; turn <= 40; ++turn) {
+        NegotiationGame fresh;
+        TransferNegotiation d;
+        CPlayer& player = fresh.PlayerOf(fresh.LeagueClub(0));
+        d.candidates = {&fresh.LeagueClub(0), nullptr, nullptr};
+        ASSERT_TRUE(d.Prepare(fresh.Club(), player));
+        d.StartFeeNegotiationAsBuyer();
+        d.patience = 20;
+        d.turn = turn;
+        d.ownAmount = d.previousOwnAmount / 2 * 3;
+        const uint32_t counter = d.counterAmount;
+        d.ReactToProposal();
+        EXPECT_EQ(d.patience, 1) << "turn " << turn;
+        EXPECT_EQ(d.counterAmount, counter) << "turn " << turn;
+    }
+}
+
 TEST_F(TransferNegotiationTest, EqualAmountsMakeNoProposal) {
     PrepareBuying();
     deal.StartFeeNegotiationAsBuyer();

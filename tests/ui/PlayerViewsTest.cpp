@@ -105,6 +105,22 @@ TEST_F(PlayerViews, TheListRowFollowsTheColumns) {
     EXPECT_EQ(Texts([&](DeviceContext& dc) { player.DrawDetailView({0, 0, 600, 20}, dc, kWhite); }), out);
 }
 
+// The columns stand on the row's unit in whole pixels, a twenty-fifth of
+// its width; the last one takes what is left. A row of 1067 has a unit of 42.
+TEST(DetailColumns, TheColumnsStandOnWholeUnitsOfTheRow) {
+    struct Case {
+        int column, left, right;
+    };
+    const Case cases[] = {
+        {kColumnName, 100, 394},    {kColumnPositions, 394, 478}, {kColumnSkills, 688, 751},
+        {kColumnHeight, 751, 835},  {kColumnNations, 1087, 1167},
+    };
+    for (const Case& c : cases) {
+        const Rect r = DetailColumnRect(c.column, 100, 1167, 5, 25);
+        EXPECT_EQ(r, (Rect{c.left, 5, c.right, 25})) << c.column;
+    }
+}
+
 // The panel is his card and, beside it, the badge whose round dial fills
 // from the bottom as far as his training has come; the skill's name is not
 // written.

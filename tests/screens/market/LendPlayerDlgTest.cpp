@@ -88,7 +88,7 @@ TEST_F(LendPlayerDlgTest, TheRowsOfEachCase) {
         {"an amateur of 20", [](CPlayer& p) { p.contractFlags = 0; p.birthday = 1985u << 16 | 0x0101; }, 0, false,
          {kPriceButton, kFreeButton, kChangeAmount}, "player on transfer list", {"education compensation"}},
         {"an amateur without compensation", [](CPlayer& p) { p.contractFlags = 0; }, 0, false,
-         {kPriceButton, kChangeAmount}, "player on transfer list", {"free", "Amount: 0 \x80"}},
+         {kPriceButton}, "player on transfer list", {"free", "Amount: 0 \x80"}},
         {"a lending", [](CPlayer& p) { p.birthday = 1982u << 16 | 0x0101; p.motivation = 30; }, 0, true,
          {kNegotiableOrLend, kChangeAmount}, "lending possible", {"lend", "change amount"}},
         {"a refused lending", [](CPlayer&) {}, 1, true, {}, "no willingness",

@@ -186,6 +186,9 @@ TEST_F(FinancePagesTest, TheFeesChangeOnlyAwayFromAHomeMatch) {
         EXPECT_TRUE(Shows(texts, FormatCents(c.area == Dlg::kBenchFeeRect ? c.bench : c.seat)));
         if (c.message) {
             EXPECT_EQ(Messages(), std::vector<std::string>{std::string(c.message) + ": " + kFeeLocked});
+            const ModalRecord& box = windowless.Records().front();
+            EXPECT_EQ(box.flags, 0x122u);
+            EXPECT_EQ(box.extra, 4) << "the picture of the finance pages' notices";
             EXPECT_TRUE(Entries().empty());
             EXPECT_FALSE(invalid);
         } else {

@@ -129,6 +129,28 @@ TEST_F(GameMenu, ThePageButtonsSwitchThePageForAWholeRepaint) {
     }
 }
 
+// The page buttons the screen before left in the rectangles take no click
+// of the options page.
+TEST_F(GameMenu, AButtonOfTheScreenBeforeDoesNotActOnTheOptionsPage) {
+    g_manager.club = &club;
+    {
+        RecordingDeviceContext dc(&surface);
+        club.DrawScreen(kScreen, kScreenPersonal, dc, true);
+    }
+    for (const int button : {kOptionsPageButton, kHighscorePageButton}) {
+        const Rect left = g_screenButtonRects[static_cast<size_t>(button)];
+        ASSERT_FALSE(left.IsEmpty()) << "the personal screen's bottom bar";
+        g_gameMenuPage = kOptionsPage;
+        Paint(true);
+        bool redraw = false;
+        EXPECT_FALSE(Click(left.Center(), &redraw)) << button;
+        EXPECT_EQ(g_gameMenuPage, kOptionsPage) << button;
+        EXPECT_EQ(g_gameMenuChoice, kNoMenuChoice) << button;
+        RecordingDeviceContext dc(&surface);
+        club.DrawScreen(kScreen, kScreenPersonal, dc, true);
+    }
+}
+
 // A repaint without the background leaves the options page as it stands;
 // the highscore page is painted whole, and takes no click of its own.
 TEST_F(GameMenu, WithoutTheBackgroundOnlyTheHighscorePageIsPainted) {

@@ -155,30 +155,27 @@ struct WeekCase {
     int currentWeek;
     int clickedWeek;
     int selectedBefore;
-    bool taken;
     int selectedAfter;
 };
 
 class YearPlanWeeks : public YearPlan, public ::testing::WithParamInterface<WeekCase> {};
 
-// Past weeks are history: a click on one keeps the selection as it was.
+// Past weeks are history: a click on one keeps the selection as it was. Any
+// click in the table is answered with a repaint of the rows.
 TEST_P(YearPlanWeeks, OnlyTheCurrentAndLaterWeeksCanBeSelected) {
     const WeekCase& c = GetParam();
     SetWeek(c.currentWeek);
     g_planWeek = c.selectedBefore;
     ShowPageOf(c.clickedWeek);
-    EXPECT_EQ(Click(AtWeek(c.clickedWeek)), c.taken);
+    EXPECT_TRUE(Click(AtWeek(c.clickedWeek)));
+    EXPECT_FALSE(redraw);
     EXPECT_EQ(g_planWeek, c.selectedAfter);
-    if (c.taken) {
-        EXPECT_FALSE(redraw);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, YearPlanWeeks,
-                         ::testing::Values(WeekCase{10, 9, 12, false, 12}, WeekCase{10, 1, 0, false, 0},
-                                           WeekCase{10, 10, 0, true, 10}, WeekCase{10, 30, 11, true, 30},
-                                           WeekCase{10, 52, 0, true, 52}, WeekCase{40, 27, 45, false, 45},
-                                           WeekCase{1, 1, 0, true, 1}));
+                         ::testing::Values(WeekCase{10, 9, 12, 12}, WeekCase{10, 1, 0, 0}, WeekCase{10, 10, 0, 10},
+                                           WeekCase{10, 30, 11, 30}, WeekCase{10, 52, 0, 52},
+                                           WeekCase{40, 27, 45, 45}, WeekCase{1, 1, 0, 1}));
 
 struct PlanCase {
     int currentWeek;
@@ -278,7 +275,8 @@ TEST_F(YearPlan, AClickBesideEveryButtonChangesNothing) {
 TEST_F(YearPlan, ATinyScreenPaintsFlatRows) {
     RecordingDeviceContext dc(&surface);
     club.DrawScreen({0, 0, 40, 30}, kScreenYearPlanning, dc, true);
-    EXPECT_FALSE(Click({30, 10}));
+    EXPECT_TRUE(Click({30, 10}));
+    EXPECT_EQ(g_planWeek, 0) << "week 6 is past";
 }
 
 }  // namespace year_plan_screen_test

@@ -226,6 +226,25 @@ TEST_F(StatisticsPages, TheStepButtonWalksTheNationsPlayoffs) {
     EXPECT_EQ(g_statisticsCaption, "");
 }
 
+// The national team's squad table starts the step anew, so that the
+// play-offs shown after it start at their first round again.
+TEST_F(StatisticsPages, TheNationalTeamsPageStartsTheStepAnew) {
+    CNation& nation = *world.continents[0]->nations[0];
+    DrawFirstRound(*nation.cups[2]);
+    DrawFirstRound(*nation.cups[3]);
+    Show(kStatisticsRecentPage, kRecentPlayoffs, 0, 0);
+    PaintedTexts();
+    EXPECT_TRUE(Click(kStepOn));
+    PaintedTexts(false);
+    ASSERT_EQ(g_statisticsCaption, "1. round - Down");
+    Show(kStatisticsRecentPage, kRecentNationalTeams, 0, 0);
+    PaintedTexts();
+    EXPECT_EQ(g_statisticsStep, 0);
+    Show(kStatisticsRecentPage, kRecentPlayoffs, 0, 0);
+    PaintedTexts();
+    EXPECT_EQ(g_statisticsCaption, "1. round - Up");
+}
+
 // A cup's round page names its round in the caption band, and only there;
 // its match days have no caption.
 TEST_F(StatisticsPages, ACupsRoundPageIsCaptionedWithTheRound) {
