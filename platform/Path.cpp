@@ -108,6 +108,11 @@ bool IsPlainFileName(const std::string& name) {
     return IsPlainName(name, kForbiddenTyped) && IsPlainName(DiskName(name), kForbiddenOnDisk);
 }
 
+bool EntryStands(const std::string& storedPath) {
+    std::error_code ec;
+    return fs::symlink_status(ResolvePath(storedPath), ec).type() != fs::file_type::not_found;
+}
+
 fs::path GetModulePath() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -25,6 +25,9 @@ std::string DiskName(const std::string& storedName);
 // The stored path of a place on the disk: relative to the program folder
 // when it lies inside it, else from the root; a folder's ends with "\".
 std::string ToStoredPath(const std::filesystem::path& path, bool folder);
+// Whether anything at all stands under a stored path, a link to nothing
+// too: a file that is there but cannot be read is no missing file.
+bool EntryStands(const std::string& storedPath);
 
 // Whether a name the user typed names a file of its own inside the folder
 // it is meant for: not empty, no path separator, no drive's colon, no
