@@ -10,6 +10,7 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
+#include "screens/editor/EditPlayerDlg.h"
 #include "screens/editor/EditTeamDlg.h"
 #include "screens/editor/PlayerCacheDlg.h"
 #include "tests/TempFolder.h"
@@ -372,6 +373,31 @@ TEST_F(EditTeamDlg, SquadChangesStayAfterCancel) {
     // Only the new player's editor was shown: the deletion asked nothing.
     for (const ModalRecord& record : windowless.Records())
         EXPECT_EQ(record.kind, "edit player");
+}
+
+// A new player is appended as his editor ends: he keeps a number another
+// wears, and no number of the squad changes, a pair from the cache too.
+TEST_F(EditTeamDlg, ANewPlayerIsAppendedWithoutRenumberingTheSquad) {
+    team->AppendPlayer(MakePlayer("Twin", kLinePlayer, 20));
+    team->AppendPlayer(MakePlayer("Twin", kLinePlayer, 20));
+    windowless.LeaveWindowedDialogsToTheirWindows(true);
+    ClickControl(Dlg::kNewPlayer);
+    Step([this] {
+        auto* player = dynamic_cast<CEditPlayerDlg*>(screen.InnermostModal());
+        ASSERT_NE(player, nullptr);
+        player->EditById(CEditPlayerDlg::kLastName)->SetText("New");
+        player->EditById(CEditPlayerDlg::kNumber)->SetText("9");
+        player->EditById(CEditPlayerDlg::kHeight)->SetText("190");
+        QueueClick(*player, player->ControlById(CEditPlayerDlg::kOk)->GetRect().Center());
+    });
+    At([](Dlg& dlg) { EXPECT_EQ(dlg.SquadList().Count(), 6); });
+    ClickControl(Dlg::kCancel);
+    EditOnScreen();
+    std::vector<int> numbers;
+    for (const PlayerPtr& p : team->squad)
+        numbers.push_back(p->number);
+    EXPECT_EQ(numbers, (std::vector<int>{9, 1, 4, 20, 20, 9}));
+    EXPECT_EQ(team->squad.back()->lastName, "New");
 }
 
 // "in cache" moves the selected player with his club's name and lights
