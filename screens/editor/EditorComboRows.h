@@ -28,5 +28,8 @@ void AddCompetenceRows(ComboBox& combo);
 void SelectRow(ComboBox& combo, int row);
 // The row a combo gives: the first when none is chosen.
 int ChosenRow(const ComboBox& combo);
+// A competence combo's value, its row + 1; no row is competence 0, which a
+// club may hold and which has no row of its own.
+int ChosenCompetence(const ComboBox& combo);
 
 }  // namespace EditorComboRows

@@ -196,6 +196,21 @@ TEST_F(EditTeamDlg, OkGivesBackEachFieldAndCancelNone) {
         changes, NewClub, [this](CTeam& club) { return OnScreen([&club] { return club.Edit(); }); }, FileForm);
 }
 
+// A competence of 0, which a club may hold, has no row of its own: the
+// combos show none, and an untouched OK gives the club back 0, not 1.
+TEST_F(EditTeamDlg, ACompetenceOfZeroStaysZeroOnOk) {
+    team->coachCode = 0x60;
+    team->managerCompetence = 0;
+    At([](Dlg& dlg) {
+        EXPECT_EQ(Combo(dlg, Dlg::kCoachCompetence).Selected(), ListBox::kNone);
+        EXPECT_EQ(Combo(dlg, Dlg::kManagerCompetence).Selected(), ListBox::kNone);
+    });
+    ClickControl(Dlg::kOk);
+    EXPECT_TRUE(EditOnScreen());
+    EXPECT_EQ(team->coachCode, 0x60);
+    EXPECT_EQ(team->managerCompetence, 0);
+}
+
 // Without a window the runner's answer decides: OK gives the club its own
 // values back, the same bytes.
 TEST_F(EditTeamDlg, ARunnerWithoutAWindowGivesTheValuesBackUnchanged) {
