@@ -206,9 +206,14 @@ void CClubSearchDlg::OnLButtonDblClk(unsigned, Point p) {
     }
     int column = 0;
     int index = 0;
-    if (!EntryAt(p, column, index) || column != kPlayerColumn)
+    const bool onPlayer = EntryAt(p, column, index) && column == kPlayerColumn;
+    if (onPlayer)
+        selection[kPlayerColumn] = index;
+    // Nominating takes the player selected, wherever in his column the
+    // double click lands; talks start only with the player under it.
+    const bool nominates = mode_ == kSelectInternational && layout_.columns[kPlayerColumn].Contains(p);
+    if (!onPlayer && !nominates)
         return;
-    selection[kPlayerColumn] = index;
     ActOnButton(0);
     Invalidate();
 }

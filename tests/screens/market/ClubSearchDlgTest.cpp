@@ -186,6 +186,34 @@ TEST_F(ClubSearchDlgTest, NominationTakesOnlyWhoMayComeWhileThereIsRoom) {
     national.squad.clear();
 }
 
+// A double click in the player column below the last player nominates the
+// player selected before, as one on his row does.
+TEST_F(ClubSearchDlgTest, ADoubleClickBelowThePlayersNominatesTheSelectedOne) {
+    CTeam& national = world.Nation(0, 0).nationalTeam;
+    g_manager.nationalTeam = &national;
+    national.squad.clear();
+    CPlayer* candidate = world.League(0, 0).clubs[1]->squad[6].get();
+    candidate->nationality = 1;
+    candidate->secondNationality = -1;
+    candidate->popularityHealth = 0;
+    screen.AddStep([&] {
+        const ClubSearchLayout& l = dlg.PaintedLayout();
+        dlg.selection = {0, 0, 0, 1, 6};
+        const Point belowThePlayers = l.Row(4, 20).Center();
+        ASSERT_TRUE(l.columns[4].Contains(belowThePlayers));
+        dlg.OnLButtonDown(0, belowThePlayers);
+        dlg.OnLButtonDblClk(0, belowThePlayers);
+        size_t index = 0;
+        EXPECT_TRUE(national.FindPlayer(candidate, index));
+        dlg.OnLButtonDown(0, l.close.Center());
+    });
+    WindowModalRunner onScreen(screen, boxes);
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    dlg.Open(&world.world, Dlg::kSelectInternational);
+    SetModalRunner(previous);
+    national.squad.clear();
+}
+
 // The asked club is club 2.2.1 of the second division unless a case says
 // otherwise; the manager's own club backs him by its confidence and
 // reputation.
