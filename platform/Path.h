@@ -38,6 +38,8 @@ bool EntryStands(const std::string& storedPath);
 bool IsPlainFileName(const std::string& name);
 
 // The folder of the running program; tests and tools may set another one.
+// It is the program file's own folder, not the folder it was started from:
+// a desktop launcher starts programs in the home folder.
 const std::filesystem::path& ProgramFolder();
 void SetProgramFolder(const std::filesystem::path& folder);
 // Back to the running program's own folder.

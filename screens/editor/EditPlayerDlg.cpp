@@ -36,7 +36,8 @@ void FillPlayerList(ComboBox& box, const char* const (&rows)[N]) {
 // A value outside the list shows no row.
 void SelectPlayerRow(ComboBox& box, int row) { box.Select(row >= 0 && row < box.Count() ? row : ListBox::kNone); }
 
-// No row counts as the first.
+// No row counts as the first: only a stored value beyond the list shows
+// none, and the row before the first would set every flag of its byte.
 int ChosenPlayerRow(const ComboBox& box) { return std::max(box.Selected(), 0); }
 
 int NationDisplayPlace(int nation) {
