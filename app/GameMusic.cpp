@@ -106,11 +106,13 @@ void GameMusic::Play(int list, bool startTitle, bool fallBack) {
         settings_.on = false;
 }
 
+// The box names the file where it lies on the disk: the stored path leaves
+// the program folder out, so that the folder may move with the settings.
 bool GameMusic::AskToTurnOff(const std::string& path, int code) {
     CMessageDlg box;
     box.title = "sound error";
-    box.text = "sound error with file '" + path + "' occured " + CurrentWindowSystem().Sound().MusicErrorText(code) +
-               "Should the sound be turned off ?";
+    box.text = "sound error with file '" + Utf8ToCp1252(ResolvePath(path).string()) + "' occured " +
+               CurrentWindowSystem().Sound().MusicErrorText(code) + "Should the sound be turned off ?";
     return box.Open(MSG_YELLOW | MSG_OK | MSG_CANCEL | MSG_MESSAGE, kQuestionIcon);
 }
 

@@ -45,13 +45,6 @@ constexpr int kMatchListTopBits = 0xFFFF;
 constexpr int kStartUpFontTenths = 100;
 constexpr int kOptionsUnreadableIcon = 1;
 
-// Whether anything at all stands under the name, a link to nothing too.
-bool EntryStands(const std::string& storedPath) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(ResolvePath(storedPath), ec).type() !=
-           std::filesystem::file_type::not_found;
-}
-
 void TellOptionsUnreadable() {
     CMessageDlg box;
     box.title = "options could not be loaded";

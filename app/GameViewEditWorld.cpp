@@ -2,6 +2,7 @@
 #include "app/GameView.h"
 #include "app/WorldFileBoxes.h"
 #include "platform/BinaryFile.h"
+#include "platform/Path.h"
 #include "world/World.h"
 
 // A file that is missing gives the editor an empty world, as the program
@@ -11,13 +12,17 @@
 void CGameView::EditWorld() {
     dayWork_.Clear();
     world_->Clear();
-    // No editor: its OK would write an empty world over the file it could not read.
-    if (std::unique_ptr<DiskFile> file = DiskFile::OpenRead(WorldFilePath(), CWorld::kLongestFile); file && !world_->Read(*file, 0)) {
+    // No editor: its OK would write an empty world over the file it could
+    // not read, or one that stands there but does not open (a folder, a file
+    // the player may not read, one longer than any world).
+    std::unique_ptr<DiskFile> read = DiskFile::OpenRead(WorldFilePath(), CWorld::kLongestFile);
+    if (read ? !world_->Read(*read, 0) : EntryStands(WorldFilePath())) {
         TellWorldNotLoadedForEditing(worldFileName_);
         world_->Clear();
         Invalidate();
         return;
     }
+    read.reset();
     if (world_->Edit()) {
         std::unique_ptr<DiskFile> file = DiskFile::OpenWrite(WorldFilePath());
         if (!file || !world_->Write(*file, 0) || !file->Commit())

@@ -62,6 +62,7 @@ std::string HonourCaption(const CManager& m, const std::string& competition, boo
 
 }  // namespace
 
+// Only a damaged save holds a level beyond the table's last.
 size_t CManager::UsableSkillCount() const {
     return g_usableSkillsByLevel[std::min<size_t>(coachingLevel, g_usableSkillsByLevel.size() - 1)];
 }

@@ -108,6 +108,11 @@ bool IsPlainFileName(const std::string& name) {
     return IsPlainName(name, kForbiddenTyped) && IsPlainName(DiskName(name), kForbiddenOnDisk);
 }
 
+bool EntryStands(const std::string& storedPath) {
+    std::error_code ec;
+    return fs::symlink_status(ResolvePath(storedPath), ec).type() != fs::file_type::not_found;
+}
+
 // Read at any length: a path cut short would name a folder that does not
 // exist. Without the link the program is taken to stand in the working folder.
 fs::path GetModulePath() {

@@ -25,6 +25,9 @@ std::string DiskName(const std::string& storedName);
 // The stored path of a place on the disk: relative to the program folder
 // when it lies inside it, else from the root; a folder's ends with "\".
 std::string ToStoredPath(const std::filesystem::path& path, bool folder);
+// Whether anything at all stands under a stored path, a link to nothing
+// too: a file that is there but cannot be read is no missing file.
+bool EntryStands(const std::string& storedPath);
 
 // Whether a name the user typed names a file of its own inside the folder
 // it is meant for: not empty, no path separator, no drive's colon, no
@@ -35,6 +38,8 @@ std::string ToStoredPath(const std::filesystem::path& path, bool folder);
 bool IsPlainFileName(const std::string& name);
 
 // The folder of the running program; tests and tools may set another one.
+// It is the program file's own folder, not the folder it was started from:
+// a desktop launcher starts programs in the home folder.
 const std::filesystem::path& ProgramFolder();
 void SetProgramFolder(const std::filesystem::path& folder);
 // Back to the running program's own folder.

@@ -10,10 +10,9 @@
 
 // Loads a skin: a folder under the program folder (stored form, with a
 // trailing backslash) holding the bitmap files and the colour file of
-// ui/SkinFiles.h. A picture that is missing or unreadable is taken from the
-// default skin, and where that lacks it too becomes a small black one, so
-// every painter always finds a picture; a missing colour file keeps the
-// default colours.
+// ui/SkinFiles.h. A picture that is missing or unreadable becomes a small
+// black one, so every painter always finds a picture; a missing colour file
+// keeps the default colours.
 
 // All 28 pictures into the globals and the window's own, then the colours.
 // Publishes the window's card texture and shirt view.

@@ -1,8 +1,8 @@
 #include "world/GameDate.h"
 
-Date g_gameDate;
+Date g_gameDate = Clock::Now();
 
-void ResetGameDate() { g_gameDate = Date(); }
+void ResetGameDate() { g_gameDate = Clock::Now(); }
 
 int SeasonYearOf(const Date& date) { return date.Month() >= kSeasonStartMonth ? date.Year() : date.Year() - 1; }
 

@@ -7,7 +7,8 @@ constexpr int kFirstWeekLastDay = 7;
 
 // The one date of the game; weekdays, day codes and the season derive from it.
 extern Date g_gameDate;
-// Back to the empty date the program starts with.
+// Back to the local date and time of the wall clock, as the program starts
+// with: until a game or the options file sets it, that is the date there is.
 void ResetGameDate();
 
 // A season runs from 1 July to 30 June; its match days begin on the first

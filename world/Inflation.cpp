@@ -40,6 +40,8 @@ int SeasonsSinceStart(const Date& today, int startYear) {
 
 int InflationPermilleAfter(int seasons) { return kPermilleBySeasons[std::clamp(seasons, 0, kMaxInflationSeasons)]; }
 
+// Only a damaged save holds a level beyond the table or a negative salary,
+// which the unsigned comparison would take for a huge cost.
 uint32_t MonthlyLivingCosts(int coachingLevel, int32_t salary, int permille) {
     const int level = std::clamp(coachingLevel, 0, static_cast<int>(g_livingCostsByLevel.size()) - 1);
     const uint32_t t = g_livingCostsByLevel[level];

@@ -77,6 +77,7 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
         const int variant = std::clamp(commitmentVariant[commitment], 0, kCommitmentVariants - 1);
         data.push_back(static_cast<uint32_t>(variant));
         const int64_t cost = int64_t{commitmentCostBase[commitment]} << variant;
+        // Only a damaged save holds a negative cost base: it would pay the club.
         club->account.Book(kCostMiscellaneous, static_cast<uint32_t>(std::max<int64_t>(cost, 0)));
     }
     --left;
@@ -95,6 +96,7 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
 void CManager::CancelMeetings(int firstDay, int endDay) {
     for (int day = std::max(firstDay, 0); day < std::min(endDay, kDiaryDays); ++day) {
         const size_t head = daySlots[static_cast<size_t>(day)];
+        // A day pointing past the diary's end comes only from a damaged save.
         if (head != 0 && head < diary.size() && DiaryKindOf(diary[head]) <= DiaryKind::kFreePlayerTalks)
             CancelAppointment(day);
     }
@@ -143,6 +145,8 @@ void CManager::CancelAppointment(int day) {
     uint16_t& slot = daySlots[static_cast<size_t>(day)];
     const size_t first = slot;
     slot = 0;
+    // A slot past the diary, or a data count running past its end, comes
+    // only from a damaged save: nothing beyond the diary is erased.
     if (first == 0 || first >= diary.size())
         return;
     const size_t words =

@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kScoreBoardRows[] = {"none", "score board", "small LED score board", "big LED score board",
                                            "video score board"};
-constexpr size_t kArenaNameLimit = 30;
 // The empty block's picture, and the first of the six parts' (three sizes of
 // seats above three of standing places).
 constexpr Point kEmptyPartTile{1400, 0};
@@ -46,7 +45,6 @@ CEditArenaDlg::CEditArenaDlg() {
     seatsLabel_.SetText("seats");
     totalSeatsLabel_.SetText("total seats");
     scoreBoardLabel_.SetText("score board");
-    name_.SetLimit(kArenaNameLimit);
     seats_.SetReadOnly(true);
     totalSeats_.SetReadOnly(true);
     for (const char* row : kScoreBoardRows)

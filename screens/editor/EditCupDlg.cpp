@@ -246,7 +246,8 @@ bool CEditCupDlg::TakeControls() {
     v.sheetSize = EditorComboRows::ChosenRow(sheetSize_);
     v.groupPhase = groupPhase_.IsChecked();
     v.extraPlace = extraPlace_.IsChecked();
-    v.groupRound = EditorComboRows::ChosenRow(groupRound_);
+    // No round chosen is no group round: the cup gets none the user did not choose.
+    v.groupRound = groupRound_.Selected();
     v.groups = *groups;
     v.teamsPerGroup = *teamsPerGroup;
     v.groupLegs = EditorComboRows::ChosenRow(groupLegs_);
@@ -272,7 +273,7 @@ void CEditCupDlg::OnOK() {
 int CEditCupDlg::ShownRounds() const { return EditorComboRows::ChosenRow(rounds_) + 1; }
 
 int CEditCupDlg::ShownGroupRound() const {
-    return groupPhase_.IsChecked() ? EditorComboRows::ChosenRow(groupRound_) + 1 : 0;
+    return groupPhase_.IsChecked() ? groupRound_.Selected() + 1 : 0;
 }
 
 // A field's number as far as it is one; what is no number counts as none.

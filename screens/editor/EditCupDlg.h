@@ -25,7 +25,7 @@ struct CupEditValues {
     std::string name;
     int rounds = 0;
     int legs = 0;
-    int groupRound = 0;
+    int groupRound = 0;  // -1: none chosen
     bool groupPhase = false;
     int groups = 0;
     int teamsPerGroup = 0;

@@ -42,7 +42,8 @@ void CEditCupDlg::FillTeamsGoingOn() {
 // The layouts into which the teams going on divide evenly: d groups of
 // total / d, each group a multiple of the (halved) teams of a first-stage
 // group, fewer groups than those teams would fill. An odd number of groups
-// allows none.
+// allows none, and so does "teams per group" not chosen yet (right after
+// the main round is ticked): none going on would divide by nought.
 void CEditCupDlg::FillRoundMode() {
     roundMode_.Clear();
     if (!mainRound_.IsChecked())

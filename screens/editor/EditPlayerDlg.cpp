@@ -20,8 +20,11 @@ using namespace EditPlayerWords;
 // A warning with one OK, as the refusals of the game's dialogs show.
 constexpr uint32_t kPlayerWarningFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kPlayerWarningIcon = 1;
-constexpr size_t kPlayerNameLimit = 30;
-constexpr size_t kPlayerFigureLimit = 5;
+// The figures each field's values need: a shirt number 0-255, a height
+// 150-236, an offset of a signed byte down to "-128".
+constexpr size_t kNumberFigures = 3;
+constexpr size_t kHeightFigures = 3;
+constexpr size_t kOffsetFigures = 4;
 
 template <size_t N>
 void FillPlayerList(ComboBox& box, const char* const (&rows)[N]) {
@@ -33,7 +36,8 @@ void FillPlayerList(ComboBox& box, const char* const (&rows)[N]) {
 // A value outside the list shows no row.
 void SelectPlayerRow(ComboBox& box, int row) { box.Select(row >= 0 && row < box.Count() ? row : ListBox::kNone); }
 
-// No row counts as the first.
+// No row counts as the first: only a stored value beyond the list shows
+// none, and the row before the first would set every flag of its byte.
 int ChosenPlayerRow(const ComboBox& box) { return std::max(box.Selected(), 0); }
 
 int NationDisplayPlace(int nation) {
@@ -54,10 +58,9 @@ void WarnAboutPlayer(const char* text) { TellPlayer({CEditPlayerDlg::kEditPlayer
 }  // namespace
 
 CEditPlayerDlg::CEditPlayerDlg() {
-    for (EditLine* name : {&firstName_, &stageName_, &lastName_})
-        name->SetLimit(kPlayerNameLimit);
-    for (EditLine* figure : {&height_, &number_, &strengthOffset_})
-        figure->SetLimit(kPlayerFigureLimit);
+    number_.SetLimit(kNumberFigures);
+    height_.SetLimit(kHeightFigures);
+    strengthOffset_.SetLimit(kOffsetFigures);
     FillPlayerList(talent_, kTalents);
     FillPlayerList(position_, kPositions);
     altPosition_.AddString("none");

@@ -256,12 +256,12 @@ bool CEditTeamDlg::TakeControls() {
     v.coachFirstName = coachFirst_.GetText();
     v.coachSurname = coachLast_.GetText();
     v.coachBirthday = coachBirthday_.GetDate();
-    v.coachCompetence = ChosenRow(coachCompetence_);
+    v.coachCompetence = ChosenCompetence(coachCompetence_) - 1;
     v.coachAttitude = ChosenRow(coachAttitude_);
     v.managerFirstName = managerFirst_.GetText();
     v.managerSurname = managerLast_.GetText();
     v.managerBirthday = managerBirthday_.GetDate();
-    v.managerCompetence = ChosenRow(managerCompetence_);
+    v.managerCompetence = ChosenCompetence(managerCompetence_) - 1;
     v.logoFile = logo_.GetText();
     return true;
 }
@@ -275,8 +275,8 @@ void CEditTeamDlg::UpdateBudget() {
     inputs.fanAmount = ChosenRow(fanAmount_);
     inputs.fansMood = ChosenRow(mood_);
     inputs.financialEnvironment = ChosenRow(finance_);
-    inputs.coachCompetence = ChosenRow(coachCompetence_) + 1;
-    inputs.managerCompetence = ChosenRow(managerCompetence_) + 1;
+    inputs.coachCompetence = ChosenCompetence(coachCompetence_);
+    inputs.managerCompetence = ChosenCompetence(managerCompetence_);
     const BudgetEstimate estimate = EstimateTeamBudget(*team_, *g_editLeague, inputs);
     lastBudget_ = estimate.budget;
     budgetLine_ = "budget : " + FormatMoney(estimate.budget) + Format(" , profit expectation %d%%", estimate.profit);

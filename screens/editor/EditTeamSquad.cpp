@@ -83,8 +83,9 @@ void CEditTeamDlg::OnNewPlayer() {
         player->nationality = g_editNationNumber;
     player->contractFlags = static_cast<uint8_t>((player->contractFlags & ~CPlayer::kProfessional) |
                                                  (g_editLeagueProfessional ? CPlayer::kProfessional : 0));
+    // Appended as typed: the numbers of the squad stay as they are.
     if (player->EditInDialog())
-        team_->AddPlayer(PlayerPtr(player.release()));
+        team_->AppendPlayer(PlayerPtr(player.release()));
     FillSquadList();
     UpdateBudget();
 }
@@ -110,7 +111,7 @@ void CEditTeamDlg::OnDeletePlayer() {
 
 void CEditTeamDlg::OnRandomPlayer() {
     if (std::unique_ptr<CPlayer> player = g_manager.CreateRandomPlayerForTeam(*team_, lastBudget_)) {
-        team_->AddPlayer(PlayerPtr(player.release()));
+        team_->AppendPlayer(PlayerPtr(player.release()));
         team_->MakePlayerNumbersUnique();
         FillSquadList();
     }

@@ -15,4 +15,6 @@ void SelectRow(ComboBox& combo, int row) { combo.Select(row >= 0 && row < combo.
 
 int ChosenRow(const ComboBox& combo) { return combo.Selected() == ListBox::kNone ? 0 : combo.Selected(); }
 
+int ChosenCompetence(const ComboBox& combo) { return combo.Selected() == ListBox::kNone ? 0 : combo.Selected() + 1; }
+
 }  // namespace EditorComboRows

@@ -26,7 +26,12 @@ void AddCompetenceRows(ComboBox& combo);
 
 // The row a combo shows for a value; values beyond its rows show none.
 void SelectRow(ComboBox& combo, int row);
-// The row a combo gives: the first when none is chosen.
+// The row a combo gives: the first when none is chosen. Only a stored value
+// beyond a list shows no row, and the row before the first would write back
+// a value that no list names.
 int ChosenRow(const ComboBox& combo);
+// A competence combo's value, its row + 1; no row is competence 0, which a
+// club may hold and which has no row of its own.
+int ChosenCompetence(const ComboBox& combo);
 
 }  // namespace EditorComboRows

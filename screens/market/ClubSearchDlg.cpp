@@ -181,7 +181,7 @@ void CClubSearchDlg::OnLButtonDown(unsigned, Point p) {
         const int first = (p.y - bar.top) * (GetColumnCount(column) - 5) / std::max(bar.Height(), 1);
         if (first >= 0 && first <= LastFirstShown(column)) {
             firstShown[static_cast<size_t>(column)] = first;
-            Invalidate();
+            RepaintColumns(column, column);
         }
         return;
     }
@@ -189,7 +189,11 @@ void CClubSearchDlg::OnLButtonDown(unsigned, Point p) {
     int index = 0;
     if (EntryAt(p, column, index)) {
         selection[static_cast<size_t>(column)] = index;
-        return Invalidate();
+        // The national squad's line and the team's card change with the
+        // row and have no ground of their own: only a whole paint clears them.
+        if (mode_ != kSearchByClub)
+            return Invalidate();
+        return RepaintColumns(column, ColumnCount() - 1);
     }
     const int buttons = mode_ == kSearchByClub ? ClubSearchLayout::kActionButtons : 1;
     for (int b = 0; b < buttons; ++b)
@@ -206,9 +210,14 @@ void CClubSearchDlg::OnLButtonDblClk(unsigned, Point p) {
     }
     int column = 0;
     int index = 0;
-    if (!EntryAt(p, column, index) || column != kPlayerColumn)
+    const bool onPlayer = EntryAt(p, column, index) && column == kPlayerColumn;
+    if (onPlayer)
+        selection[kPlayerColumn] = index;
+    // Nominating takes the player selected, wherever in his column the
+    // double click lands; talks start only with the player under it.
+    const bool nominates = mode_ == kSelectInternational && layout_.columns[kPlayerColumn].Contains(p);
+    if (!onPlayer && !nominates)
         return;
-    selection[kPlayerColumn] = index;
     ActOnButton(0);
     Invalidate();
 }

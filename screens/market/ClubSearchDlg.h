@@ -103,6 +103,10 @@ private:
     // Whether the asked club wants him, judged on its coach and purse.
     bool ClubIsInterested(const CTeam& club, const CLeague& league) const;
 
+    // The tools the columns are painted with, as the whole paint leaves them.
+    void SelectColumnTools(DeviceContext& dc) const;
+    // Columns first..last painted again alone onto the dialog's picture.
+    void RepaintColumns(int first, int last);
     void DrawColumn(DeviceContext& dc, int column) const;
     void DrawPlayerRow(DeviceContext& dc, const Rect& row, const CPlayer& player) const;
     void DrawScrollBar(DeviceContext& dc, int column) const;

@@ -43,7 +43,7 @@ void CClubSearchDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutClubSearch(ClientRect());
     const int saved = dc.Save();
     DrawDialogFrame(dc, ClientRect(), layout_.titleBand, Title());
-    dc.SelectFont(FontForHeight(layout_.rowHeight * 3 / 4));
+    SelectColumnTools(dc);
     for (int column = 0; column < ColumnCount(); ++column)
         DrawColumn(dc, column);
     if (mode_ == kSearchTeam) {
@@ -51,6 +51,24 @@ void CClubSearchDlg::OnPaint(DeviceContext& dc) {
             team->DrawInfoPanel(layout_.infoPanel, Skin(kMarketPanelColour), dc, team == g_manager.club ? 0 : 1);
     }
     DrawFooter(dc);
+    dc.Restore(saved);
+}
+
+void CClubSearchDlg::SelectColumnTools(DeviceContext& dc) const {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    dc.SelectFont(FontForHeight(layout_.rowHeight * 3 / 4));
+}
+
+// Each column fills its own ground, headers to scroll bar, so nothing of
+// what stood there before stays.
+void CClubSearchDlg::RepaintColumns(int first, int last) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectColumnTools(dc);
+    for (int column = first; column <= last; ++column)
+        DrawColumn(dc, column);
     dc.Restore(saved);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -72,6 +73,55 @@ TEST_F(EditWorld, AnUnreadableWorldIsToldAndOpensNoEditor) {
     EXPECT_TRUE(Records("edit world").empty());
     EXPECT_EQ(Bytes(), (std::vector<char>{'n', 'o', 't', ' ', 'a', ' ', 'w', 'o', 'r', 'l', 'd'}));
     EXPECT_TRUE(frame.View().World().continents.empty());
+}
+
+// A world file that stands there but does not open is told the same way
+// and opens no editor: its OK would rename an empty world over the file.
+TEST_F(EditWorld, AWorldThatDoesNotOpenIsToldAndOpensNoEditor) {
+    struct Case {
+        const char* name;
+        std::function<bool()> block;  // false when the block cannot be set up here
+    };
+    const fs::path world = folder / "Welt.kwl";
+    const Case cases[] = {
+        {"a folder", [&] { return fs::remove(world) && fs::create_directory(world); }},
+        {"a link to nothing", [&] {
+             fs::remove(world);
+             fs::create_symlink(folder / "gone.kwl", world);
+             return true;
+         }},
+        {"longer than any world", [&] {
+             fs::resize_file(world, CWorld::kLongestFile + 1);
+             return true;
+         }},
+        {"a file the player may not read", [&] {
+             fs::permissions(world, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all,
+                             fs::perm_options::remove);
+             // Whoever may read anyway (the superuser) cannot be stopped so.
+             return ::access(world.c_str(), R_OK) != 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove_all(world, ec);
+        std::ofstream(world, std::ios::binary) << "kept";
+        runner.ClearRecords();
+        if (!c.block())
+            continue;
+        const auto standing = [&] {
+            const fs::file_type type = fs::symlink_status(world).type();
+            return std::pair(type, type == fs::file_type::regular ? fs::file_size(world) : 0);
+        };
+        const auto before = standing();
+        ClickEditGameData();
+        const std::vector<ModalRecord> boxes = Records("message");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "world could not be loaded");
+        EXPECT_EQ(boxes[0].text, kNotLoaded);
+        EXPECT_TRUE(Records("edit world").empty());
+        EXPECT_EQ(standing(), before) << "an empty world was written in its place";
+    }
 }
 
 // The editor's dialogs live in the main window: it stays shown, as large

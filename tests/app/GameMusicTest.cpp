@@ -146,6 +146,7 @@ TEST_F(GameMusicTest, APipeAsTheStartTitleIsPassedOver) {
     EXPECT_TRUE(runner.Records().empty());
 }
 
+// The box names the title by its whole path on the disk.
 TEST_F(GameMusicTest, AnUnplayableTitleAsksAndOkTurnsTheMusicOff) {
     settings.titles = {"lost.mp3"};
     settings.titles2 = {"lost.mp3"};
@@ -159,7 +160,8 @@ TEST_F(GameMusicTest, AnUnplayableTitleAsksAndOkTurnsTheMusicOff) {
     ASSERT_EQ(runner.Records().size(), 2u);
     const ModalRecord& box = runner.Records()[0];
     EXPECT_EQ(box.title, "sound error");
-    EXPECT_EQ(box.text.rfind("sound error with file 'Sound\\lost.mp3' occured ", 0), 0u);
+    const std::string onDisk = (folder / "Sound" / "lost.mp3").string();
+    EXPECT_EQ(box.text.rfind("sound error with file '" + onDisk + "' occured ", 0), 0u) << box.text;
     EXPECT_TRUE(box.text.ends_with("Should the sound be turned off ?"));
     EXPECT_EQ(box.flags, 0x168u);
     EXPECT_EQ(box.extra, 4);

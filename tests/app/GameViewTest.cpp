@@ -12,6 +12,7 @@
 #include "app/Navigation.h"
 #include "app/StatusPanelLayout.h"
 #include "platform/BinaryFile.h"
+#include "platform/Date.h"
 #include "platform/EffectSounds.h"
 #include "platform/GameOptions.h"
 #include "platform/PartialFiles.h"
@@ -173,6 +174,18 @@ TEST_F(GameView, TheOptionsFileSetsTheTicksOfADay) {
     }
     g_manager.club = nullptr;
     g_manager.league = nullptr;
+}
+
+// The first start, without an options file, writes it with the local date
+// and time of the start.
+TEST_F(GameView, TheFirstOptionsFileHoldsTheTimeOfTheStart) {
+    WriteSampleWorld("Welt.kwl");
+    Clock::SetForTests([] { return int64_t{1118059200}; });  // June 2005
+    CGameView view;
+    StateBlock written;
+    ASSERT_TRUE(ReadConfigFile(kConfigFileName, written));
+    EXPECT_EQ(written.gameDate, Clock::Now());
+    EXPECT_EQ(written.gameDate.Year(), 2005);
 }
 
 // An options file cut short gives the settings it holds and is written

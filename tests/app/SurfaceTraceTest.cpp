@@ -559,7 +559,7 @@ TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
     ScriptedWindowSystem& screen = onScreen.screen;
     WatchedTrace trace(lines);
     CPlayer player;
-    player.height = 190;
+    player.height = 19;  // a figure short of what the line holds, for one typed
     CEditPlayerDlg dlg;
     screen.AddStep([&] {
         opened = lines.back();
@@ -577,8 +577,8 @@ TEST(SurfaceTrace, TellsThePlayerEditorsHeightAndOk) {
         return std::to_string(c.x) + "," + std::to_string(c.y);
     };
     EXPECT_EQ(WordAfter(opened, "edit-player-height"), onScreenAt(dlg.HeightEdit().GetRect()));
-    EXPECT_NE(opened.find(" 190 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
-    EXPECT_NE(typed.find(" 1908 edit-player-ok "), std::string::npos) << typed;
+    EXPECT_NE(opened.find(" 19 edit-player-ok " + onScreenAt(dlg.OkButton().GetRect())), std::string::npos) << opened;
+    EXPECT_NE(typed.find(" 198 edit-player-ok "), std::string::npos) << typed;
     EXPECT_NE(lines.back().find(" edit-player-height - - edit-player-ok -"), std::string::npos) << lines.back();
 }
 

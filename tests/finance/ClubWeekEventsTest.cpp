@@ -43,11 +43,13 @@ struct ClubWeeks {
     ClubWeek Week(bool user = false) { return {league, club, user}; }
 
     // The user manages the club with his board behind him, at the coaching
-    // level his work deserves, so the board's evaluation every fourth week
-    // leaves it; the boxes he is shown are recorded.
-    void Manage() {
+    // level his work deserves on the day the test plays, so the board's
+    // evaluation every fourth week leaves it; the boxes he is shown are
+    // recorded.
+    void Manage(const Date& day) {
         fixture.ManageClub(0, 0);
         club.flags |= kTeamJobSafetyCounter;
+        GameDateScope date(day);
         g_manager.coachingLevel = static_cast<uint8_t>(g_manager.EvaluateWork());
         SetModalRunner(&runner);
     }
@@ -236,7 +238,7 @@ TEST(ClubWeekEvents, SalariesArePaidInTwelfthsInTheFirstWeekOfAMonth) {
         SCOPED_TRACE(testing::Message() << c.day << (c.user ? " user" : ""));
         ClubWeeks w;
         if (c.user)
-            w.Manage();
+            w.Manage(Date(2004, 3, c.day));
         CFinance& account = w.club.account;
         account = ProfessionalAccount();
         const uint16_t hundreds[] = {1, 2, 5};
@@ -285,7 +287,7 @@ TEST(ClubWeekEvents, TheBoardAnswersTheTablePositionAgainstTheTarget) {
         SeedRandom(22);
         ClubWeeks w;
         if (c.userTarget >= 0) {
-            w.Manage();
+            w.Manage(kWeek9);
             g_manager.targetPlace = c.userTarget;
         }
         w.club.account = ProfessionalAccount();
@@ -323,7 +325,7 @@ TEST(ClubWeekEvents, OnlyComputerClubsDecideTheirMoneyInDecember) {
         SeedRandom(23);
         ClubWeeks w;
         if (c.user)
-            w.Manage();
+            w.Manage(c.day);
         w.club.capital = 400000;
         GameDateScope date(c.day);
         w.club.account.RunClubWeekEvents(w.league, w.club);
@@ -465,7 +467,7 @@ TEST(ClubWeekEvents, TheUsersWeekWithHisBoard) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day.Day() << "." << c.day.Month() << (c.safe ? " safe" : " unsafe"));
         ClubWeeks w;
-        w.Manage();
+        w.Manage(c.day);
         if (!c.safe) {
             w.club.flags &= static_cast<uint8_t>(~kTeamJobSafetyCounter);
             w.club.clubConfidence = 0;
@@ -517,7 +519,7 @@ TEST(ClubWeekEvents, AnUnsafeJobBooksATalkWithTheCommittee) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClubWeeks w;
-        w.Manage();
+        w.Manage(kWeek9);
         w.club.flags &= static_cast<uint8_t>(~kTeamJobSafetyCounter);
         w.club.clubConfidence = 0;
         GameDateScope date(kWeek9);
@@ -567,7 +569,7 @@ TEST(ClubWeekEvents, TheClubAsksToExtendHisContract) {
     };
     for (const auto& c : cases) {
         ClubWeeks w;
-        w.Manage();
+        w.Manage(c.day);
         GameDateScope date(c.day);
         w.club.clubConfidence = 100;
         w.club.fanReputation = c.fanReputation;
@@ -619,7 +621,7 @@ TEST(ClubWeekEvents, TheClubTakesItsExtensionOptionInWeek44) {
     };
     for (const auto& c : cases) {
         ClubWeeks w;
-        w.Manage();
+        w.Manage(c.day);
         GameDateScope date(c.day);
         g_manager.contractYears = c.years;
         g_manager.clubExtensionOption = c.option;

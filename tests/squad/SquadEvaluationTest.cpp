@@ -23,16 +23,22 @@ namespace squad_evaluation_test {
 
 constexpr int kInflation = 0;
 
-// The first club of the sample world's first league.
+// The first club of the sample world's first league, on the first day of
+// its first season: the players' ages count from it.
 class SquadEvaluationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world = MakeSampleWorld();
         league = world->continents[0]->nations[0]->leagues[0].get();
         club = league->clubs[0].get();
+        g_gameDate = FirstMondayOfSeason(world->startYear);
     }
-    void TearDown() override { g_manager.world = nullptr; }
+    void TearDown() override {
+        g_manager.world = nullptr;
+        g_gameDate = savedDate_;
+    }
 
+    Date savedDate_ = g_gameDate;
     std::unique_ptr<CWorld> world;
     CLeague* league = nullptr;
     CTeam* club = nullptr;

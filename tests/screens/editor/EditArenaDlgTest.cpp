@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/BinaryFile.h"
 #include "platform/Input.h"
 #include "screens/editor/EditArenaDlg.h"
 #include "tests/screens/editor/EditorScriptFixture.h"
@@ -173,6 +175,18 @@ TEST_F(EditArenaDlg, NameAndScoreBoardGoBackEitherWay) {
     EXPECT_FALSE(Edit());
     EXPECT_EQ(arena.GetName(), "New Hall");
     EXPECT_EQ(arena.GetScoreBoard(), 4);
+}
+
+// The name line takes a name as long as a file keeps one, and no longer.
+TEST_F(EditArenaDlg, TheNameTakesWhatAFileKeeps) {
+    Step([this] {
+        dlg.NameLine().SetText("");
+        for (int i = 0; i < 300; ++i)
+            dlg.NameLine().OnChar('A');
+    });
+    Step([this] { screen.Queue(InputEvent::KeyDown(Key::kEscape)); });
+    Edit();
+    EXPECT_EQ(arena.GetName(), std::string(kLongestStoredString, 'A'));
 }
 
 }  // namespace edit_arena_dlg_test

@@ -459,6 +459,11 @@ TEST_F(EditCupDlg, TheGroupPhaseGivesPointsPerGroupPosition) {
     ClickControl(Dlg::kGroupPhase);
     At([&b](Dlg& dlg) {
         EXPECT_EQ(b.stageSettings.size(), 3u);
+        EXPECT_EQ(RowsOf(dlg.ListById(Dlg::kPoints)), (Rows{"10\tround 1.", "20\tround 2.", "30\tround 3.", "40\twin"}))
+            << "no group round chosen yet";
+    });
+    Choose(Dlg::kGroupRound, 0);
+    At([&b](Dlg& dlg) {
         EXPECT_EQ(dlg.ListById(Dlg::kPoints).Row(3), "0\tposition 1.");
         static_cast<EditLine*>(dlg.ControlById(Dlg::kTeamsPerGroup))->SetText("2");
     });
@@ -472,6 +477,21 @@ TEST_F(EditCupDlg, TheGroupPhaseGivesPointsPerGroupPosition) {
     });
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(b, continent));
+    EXPECT_EQ(b.groupRound, 0);
+}
+
+// "group phase" ticked and OK pressed with no "amount of rounds" chosen
+// gives the cup no group round.
+TEST_F(EditCupDlg, AGroupPhaseWithoutAChosenRoundStoresNone) {
+    CCup& b = *continent.clubCups[1];
+    b.groups = 2;
+    b.teamsPerGroup = 4;
+    ClickControl(Dlg::kGroupPhase);
+    At([](Dlg& dlg) {
+        EXPECT_EQ(dlg.ComboById(Dlg::kGroupRound).Selected(), ListBox::kNone);
+    });
+    ClickControl(Dlg::kOk);
+    EXPECT_TRUE(Edit(b, continent));
     EXPECT_EQ(b.groupRound, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BinaryFile.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "screens/editor/EditPlayerDlg.h"
@@ -93,6 +94,41 @@ TEST_F(EditPlayerDlg, ShowsTheRecordInItsControls) {
     });
     ClickControl(Dlg::kCancel);
     EXPECT_FALSE(Edit(p));
+}
+
+// Each line takes what its field holds: a name as long as a file keeps
+// one, a figure field the figures of its range, typing beyond stops there.
+TEST_F(EditPlayerDlg, TypingStopsWhereTheFieldEnds) {
+    struct Case {
+        int id;
+        std::string typed;
+        std::string kept;
+    };
+    const std::string longName(300, 'A'), longestName(kLongestStoredString, 'A');
+    const std::vector<Case> cases = {{Dlg::kFirstName, longName, longestName},
+                                     {Dlg::kStageName, longName, longestName},
+                                     {Dlg::kLastName, longName, longestName},
+                                     {Dlg::kNumber, "2550", "255"},
+                                     {Dlg::kHeight, "1900", "190"},
+                                     {Dlg::kStrengthOffset, "-1280", "-128"}};
+    CPlayer p = MakeFullPlayer();
+    Step([this, cases] {
+        for (const Case& c : cases) {
+            EditLine& line = *dlg.EditById(c.id);
+            line.SetText("");
+            for (const char ch : c.typed)
+                line.OnChar(static_cast<unsigned char>(ch));
+            EXPECT_EQ(line.GetText(), c.kept) << c.id;
+        }
+    });
+    ClickControl(Dlg::kOk);
+    ASSERT_TRUE(Edit(p));
+    EXPECT_EQ(p.firstName, longestName);
+    EXPECT_EQ(p.nickname, longestName);
+    EXPECT_EQ(p.lastName, longestName);
+    EXPECT_EQ(p.number, 255);
+    EXPECT_EQ(p.height, 190);
+    EXPECT_EQ(p.strengthOffset, -128);
 }
 
 // OK refuses a height outside 150-236 cm and a height that is no number,

@@ -10,6 +10,7 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Input.h"
 #include "platform/Path.h"
+#include "screens/editor/EditPlayerDlg.h"
 #include "screens/editor/EditTeamDlg.h"
 #include "screens/editor/PlayerCacheDlg.h"
 #include "tests/TempFolder.h"
@@ -195,6 +196,21 @@ TEST_F(EditTeamDlg, OkGivesBackEachFieldAndCancelNone) {
         changes, NewClub, [this](CTeam& club) { return OnScreen([&club] { return club.Edit(); }); }, FileForm);
 }
 
+// A competence of 0, which a club may hold, has no row of its own: the
+// combos show none, and an untouched OK gives the club back 0, not 1.
+TEST_F(EditTeamDlg, ACompetenceOfZeroStaysZeroOnOk) {
+    team->coachCode = 0x60;
+    team->managerCompetence = 0;
+    At([](Dlg& dlg) {
+        EXPECT_EQ(Combo(dlg, Dlg::kCoachCompetence).Selected(), ListBox::kNone);
+        EXPECT_EQ(Combo(dlg, Dlg::kManagerCompetence).Selected(), ListBox::kNone);
+    });
+    ClickControl(Dlg::kOk);
+    EXPECT_TRUE(EditOnScreen());
+    EXPECT_EQ(team->coachCode, 0x60);
+    EXPECT_EQ(team->managerCompetence, 0);
+}
+
 // Without a window the runner's answer decides: OK gives the club its own
 // values back, the same bytes.
 TEST_F(EditTeamDlg, ARunnerWithoutAWindowGivesTheValuesBackUnchanged) {
@@ -372,6 +388,31 @@ TEST_F(EditTeamDlg, SquadChangesStayAfterCancel) {
     // Only the new player's editor was shown: the deletion asked nothing.
     for (const ModalRecord& record : windowless.Records())
         EXPECT_EQ(record.kind, "edit player");
+}
+
+// A new player is appended as his editor ends: he keeps a number another
+// wears, and no number of the squad changes, a pair from the cache too.
+TEST_F(EditTeamDlg, ANewPlayerIsAppendedWithoutRenumberingTheSquad) {
+    team->AppendPlayer(MakePlayer("Twin", kLinePlayer, 20));
+    team->AppendPlayer(MakePlayer("Twin", kLinePlayer, 20));
+    windowless.LeaveWindowedDialogsToTheirWindows(true);
+    ClickControl(Dlg::kNewPlayer);
+    Step([this] {
+        auto* player = dynamic_cast<CEditPlayerDlg*>(screen.InnermostModal());
+        ASSERT_NE(player, nullptr);
+        player->EditById(CEditPlayerDlg::kLastName)->SetText("New");
+        player->EditById(CEditPlayerDlg::kNumber)->SetText("9");
+        player->EditById(CEditPlayerDlg::kHeight)->SetText("190");
+        QueueClick(*player, player->ControlById(CEditPlayerDlg::kOk)->GetRect().Center());
+    });
+    At([](Dlg& dlg) { EXPECT_EQ(dlg.SquadList().Count(), 6); });
+    ClickControl(Dlg::kCancel);
+    EditOnScreen();
+    std::vector<int> numbers;
+    for (const PlayerPtr& p : team->squad)
+        numbers.push_back(p->number);
+    EXPECT_EQ(numbers, (std::vector<int>{9, 1, 4, 20, 20, 9}));
+    EXPECT_EQ(team->squad.back()->lastName, "New");
 }
 
 // "in cache" moves the selected player with his club's name and lights

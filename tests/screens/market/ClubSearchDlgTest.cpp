@@ -116,6 +116,54 @@ TEST_F(ClubSearchDlgTest, ClicksSelectScrollAndPaintTheColumns) {
     SetModalRunner(previous);
 }
 
+// In the search by club a click on a scroll bar or a row paints the columns
+// it changes, and nothing else, just as the whole paint would show them;
+// where the line below the columns changes with the row (the national
+// squad's), the whole dialog is painted again.
+TEST_F(ClubSearchDlgTest, AClickPaintsOnlyTheColumnsItChanges) {
+    const auto pixels = [this] {
+        const Bitmap& s = dlg.Surface();
+        return std::vector<uint32_t>(s.Pixels(), s.Pixels() + static_cast<size_t>(s.Width()) * s.Height());
+    };
+    const auto paintsAsTheWhole = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(dlg.IsInvalid());
+        const std::vector<uint32_t> partly = pixels();
+        DeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        EXPECT_TRUE(pixels() == partly) << "the columns differ from the whole paint";
+    };
+    int mode = Dlg::kSearchByClub;
+    screen.AddStep([&] {
+        const ClubSearchLayout& l = dlg.PaintedLayout();
+        const Rect& bar = l.scrollBars[4];
+        dlg.OnLButtonDown(0, Point{bar.Center().x, bar.bottom - 1});
+        EXPECT_EQ(dlg.firstShown[4], 8);
+        paintsAsTheWhole("scroll bar");
+        dlg.OnLButtonDown(0, l.Row(3, 4).Center());
+        EXPECT_EQ(dlg.selection[3], 4);
+        paintsAsTheWhole("a team's row");
+        dlg.OnLButtonDown(0, l.Row(2, 1).Center());
+        EXPECT_EQ(dlg.GetColumnCount(3), 6);
+        paintsAsTheWhole("a league's row");
+        dlg.OnLButtonDown(0, l.close.Center());
+    });
+    WindowModalRunner onScreen(screen, boxes);
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    dlg.Open(&world.world, mode);
+
+    g_manager.nationalTeam = &world.Nation(0, 0).nationalTeam;
+    mode = Dlg::kSelectInternational;
+    screen.AddStep([&] {
+        const ClubSearchLayout& l = dlg.PaintedLayout();
+        dlg.OnLButtonDown(0, l.Row(4, 2).Center());
+        EXPECT_TRUE(dlg.IsInvalid()) << "the squad's line names the player selected";
+        dlg.OnLButtonDown(0, l.close.Center());
+    });
+    dlg.Open(&world.world, mode);
+    SetModalRunner(previous);
+}
+
 // Talks with the selected player of another club start as in the player
 // search; the manager's own player starts nothing.
 TEST_F(ClubSearchDlgTest, NegotiateStartsTalksWithAnotherClubsPlayer) {
@@ -183,6 +231,34 @@ TEST_F(ClubSearchDlgTest, NominationTakesOnlyWhoMayComeWhileThereIsRoom) {
                   0u)
             << dlg.SquadLine();
     }
+    national.squad.clear();
+}
+
+// A double click in the player column below the last player nominates the
+// player selected before, as one on his row does.
+TEST_F(ClubSearchDlgTest, ADoubleClickBelowThePlayersNominatesTheSelectedOne) {
+    CTeam& national = world.Nation(0, 0).nationalTeam;
+    g_manager.nationalTeam = &national;
+    national.squad.clear();
+    CPlayer* candidate = world.League(0, 0).clubs[1]->squad[6].get();
+    candidate->nationality = 1;
+    candidate->secondNationality = -1;
+    candidate->popularityHealth = 0;
+    screen.AddStep([&] {
+        const ClubSearchLayout& l = dlg.PaintedLayout();
+        dlg.selection = {0, 0, 0, 1, 6};
+        const Point belowThePlayers = l.Row(4, 20).Center();
+        ASSERT_TRUE(l.columns[4].Contains(belowThePlayers));
+        dlg.OnLButtonDown(0, belowThePlayers);
+        dlg.OnLButtonDblClk(0, belowThePlayers);
+        size_t index = 0;
+        EXPECT_TRUE(national.FindPlayer(candidate, index));
+        dlg.OnLButtonDown(0, l.close.Center());
+    });
+    WindowModalRunner onScreen(screen, boxes);
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    dlg.Open(&world.world, Dlg::kSelectInternational);
+    SetModalRunner(previous);
     national.squad.clear();
 }
 
