@@ -122,14 +122,12 @@ void WindowSystem::Deliver(const InputEvent& event) {
 }
 
 void WindowSystem::PaintInvalid() {
-    bool painted = false;
-    auto paint = [this, &painted](Window* w) {
+    auto paint = [this](Window* w) {
         if (w && w->visible_ && w->invalid_) {
             w->invalid_ = false;
             DeviceContext dc(&w->surface_);
             w->OnPaint(dc);
             changed_ = true;
-            painted = true;
         }
     };
     paint(main_);
@@ -138,8 +136,6 @@ void WindowSystem::PaintInvalid() {
     for (Window* w : above)
         if (HasWindow(above_, *w))
             paint(w);
-    if (painted && paintObserver_)
-        paintObserver_();
 }
 
 std::function<void()> WindowSystem::SetPaintObserver(std::function<void()> observer) {
@@ -176,6 +172,8 @@ bool WindowSystem::RunRound() {
     return true;
 }
 
+// A window may paint onto its picture outside a paint (a rolling digit, a
+// list redrawn alone after a click): the observer follows what was shown.
 void WindowSystem::PresentIfChanged() {
     if (!changed_)
         return;
@@ -185,6 +183,8 @@ void WindowSystem::PresentIfChanged() {
         shown.push_back(main_);
     shown.insert(shown.end(), above_.begin(), above_.end());
     Present(shown);
+    if (paintObserver_)
+        paintObserver_();
 }
 
 Window* WindowSystem::TargetOf(const InputEvent& event) const {

@@ -57,9 +57,9 @@ public:
     // Paints the invalid windows and shows the picture now, for a caller
     // that works on without going back to the loop.
     void Refresh();
-    // Called after each painting of the invalid windows that painted one
-    // (none when empty): the program's trace follows a dialog's paints by
-    // it. Returns the observer it replaced.
+    // Called after each showing of windows that changed, by a paint or
+    // by a handler (none when empty): the program's trace follows a
+    // dialog's pictures by it. Returns the observer it replaced.
     std::function<void()> SetPaintObserver(std::function<void()> observer);
     // Drops a window that goes away: its timers, its place on the screen.
     void Forget(Window& window);
