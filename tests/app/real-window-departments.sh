@@ -22,7 +22,7 @@ club=$2
 # and the youth page's "increase amount", and the value entry's plus of
 # its first group, here.
 readonly finances=6 employees_row=8 youth_row=10 youth_division=8
-readonly search_coach="382 197" first_candidate="640 241" search_ok="900 604"
+readonly search_coach="382 205" first_candidate="640 241" search_ok="900 604"
 readonly u17_rows="620,214 620,239 620,264" increase_amount="562 287" first_plus="784 373"
 
 # shellcheck source=real-window-lib.sh
