@@ -81,12 +81,14 @@ void PaintCoachingBadge(DeviceContext& dc, const Rect& box, const CoachingConten
     dc.DrawText(level, b.levelLine, TextCentred);
 }
 
+const CalendarDayEntry* DayEntryOf(const StatusPanelContents& c) { return c.dayEntry ? &*c.dayEntry : nullptr; }
+
 }  // namespace
 
 Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
     switch (part) {
-    case StatusPanelPart::kCalendar:  // the sheet takes the day's colour
-        return l.calendar;
+    case StatusPanelPart::kCalendar:  // on the sheet, where a day's words may stand
+        return CalendarDayWordsRows(l.calendar, true);
     case StatusPanelPart::kCondition:
         return ConditionValuesRect(l.conditionBars);
     case StatusPanelPart::kStatusLines: {
@@ -110,6 +112,22 @@ Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
     return {};
 }
 
+Rect StatusPanelRepaintRect(const StatusPanelLayout& l, StatusPanelPart part, const StatusPanelContents* shown,
+                            const StatusPanelContents& next) {
+    if (part != StatusPanelPart::kCalendar || !shown)
+        return StatusPanelContentsRect(l, part);
+    const bool label = shown->dayEntry || next.dayEntry;
+    return CalendarDayWordsRows(l.calendar, label);
+}
+
+bool StatusPanelFrameFollowsContents(StatusPanelPart part) { return part == StatusPanelPart::kCalendar; }
+
+bool SameStatusPanelFrame(StatusPanelPart part, const StatusPanelContents& a, const StatusPanelContents& b) {
+    if (!StatusPanelFrameFollowsContents(part))
+        return true;
+    return CalendarDaySheetColour(DayEntryOf(a)) == CalendarDaySheetColour(DayEntryOf(b));
+}
+
 void PaintStatusPanelBackground(DeviceContext& dc, Size panel) {
     const Size back = g_layoutPoints[kLayoutBackGame];
     dc.StretchBlt({0, 0, panel.width, panel.height}, g_bmpBackGame, {0, 0, back.width, back.height},
@@ -120,7 +138,8 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
                            const StatusPanelContents& c) {
     KeepTools keep(dc);
     switch (part) {
-    case StatusPanelPart::kCalendar:  // the whole sheet is the day's
+    case StatusPanelPart::kCalendar:
+        DrawCalendarDaySheet(dc, l.calendar, DayEntryOf(c));
         break;
     case StatusPanelPart::kCondition:
         DrawConditionBox(dc, l.conditionBars);
@@ -148,11 +167,11 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
 }
 
 void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, StatusPanelPart part,
-                              const StatusPanelContents& c) {
+                              const StatusPanelContents& c, FittedText& label) {
     KeepTools keep(dc);
     switch (part) {
     case StatusPanelPart::kCalendar:
-        DrawCalendarDay(dc, l.calendar, c.date, c.dayEntry ? &*c.dayEntry : nullptr);
+        DrawCalendarDayWords(dc, l.calendar, c.date, DayEntryOf(c), label);
         break;
     case StatusPanelPart::kCondition:
         DrawConditionValues(dc, l.conditionBars, c.condition);

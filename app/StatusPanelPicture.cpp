@@ -1,6 +1,7 @@
 #include "app/StatusPanelPicture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/GameOptions.h"
 #include "ui/PaintSettings.h"
@@ -45,6 +46,12 @@ std::optional<Colour> OneColourOf(const Bitmap& picture, const Rect& r) {
     return first;
 }
 
+// The smallest rectangle that holds both.
+Rect Bounds(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 StatusPanelPicture::Look StatusPanelPicture::LookOf(Size size, const StatusPanelContents& contents) {
@@ -66,12 +73,18 @@ bool StatusPanelPicture::PaintPiece(Size size, const Contents& contents) {
         framePiecesDone_ = 0;
         shown_.fill(nullptr);
         SizeBitmap(picture_, size.width, size.height);
+        repainted_.fill({0, 0, size.width, size.height});  // the frames paint the whole picture
     }
     if (framePiecesDone_ < FramePieces()) {
-        PaintFramePiece(framePiecesDone_++, *contents);
+        PaintFramePiece(framePiecesDone_++, contents);
         return true;
     }
     for (int part = 0; part < kStatusPanelParts; ++part) {
+        const Contents& framed = framed_[static_cast<size_t>(part)];
+        if (framed != contents && !SameStatusPanelFrame(PartAt(part), *framed, *contents)) {
+            PaintFrameAgain(part, contents);
+            return true;
+        }
         const Contents& shown = shown_[static_cast<size_t>(part)];
         if (!shown || (shown != contents && !SameStatusPanelContents(PartAt(part), *shown, *contents))) {
             PaintPart(part, contents);
@@ -79,6 +92,10 @@ bool StatusPanelPicture::PaintPiece(Size size, const Contents& contents) {
         }
     }
     return false;
+}
+
+Rect StatusPanelPicture::TakeRepainted(StatusPanelPart part) {
+    return std::exchange(repainted_[static_cast<size_t>(part)], Rect{});
 }
 
 void StatusPanelPicture::Reserve(Size size) {
@@ -91,7 +108,7 @@ void StatusPanelPicture::Paint(Size size, const Contents& contents) {
     }
 }
 
-void StatusPanelPicture::PaintFramePiece(int piece, const StatusPanelContents& contents) {
+void StatusPanelPicture::PaintFramePiece(int piece, const Contents& contents) {
     const int bands = BackgroundBands(picture_);
     if (piece >= bands + kStatusPanelParts + 1) {
         KeepGround(piece - bands - kStatusPanelParts - 1);
@@ -111,8 +128,23 @@ void StatusPanelPicture::PaintFramePiece(int piece, const StatusPanelContents& c
         dc.SetClipRect(band);
         PaintStatusPanelBackground(dc, {picture_.Width(), picture_.Height()});
     } else {
-        PaintStatusPanelFrame(dc, layout_, PartAt(piece - bands), contents);
+        framed_[static_cast<size_t>(piece - bands)] = contents;
+        PaintStatusPanelFrame(dc, layout_, PartAt(piece - bands), *contents);
     }
+}
+
+// A frame that follows the contents covers its whole place: it is painted
+// over the one before, and the ground it leaves is kept again.
+void StatusPanelPicture::PaintFrameAgain(int part, const Contents& contents) {
+    framed_[static_cast<size_t>(part)] = contents;
+    shown_[static_cast<size_t>(part)] = nullptr;
+    {
+        DeviceContext dc(&picture_);
+        PreparePanelTools(dc);
+        PaintStatusPanelFrame(dc, layout_, PartAt(part), *contents);
+    }
+    KeepGround(part);
+    repainted_[static_cast<size_t>(part)] = {0, 0, picture_.Width(), picture_.Height()};
 }
 
 // Each part's ground, and room for those of more than one colour.
@@ -122,7 +154,10 @@ void StatusPanelPicture::FindGrounds() {
         Ground& ground = grounds_[static_cast<size_t>(part)];
         ground.place =
             StatusPanelContentsRect(layout_, PartAt(part)).Intersect({0, 0, picture_.Width(), picture_.Height()});
-        ground.colour = OneColourOf(picture_, ground.place);
+        // The ground of a frame that follows the contents is kept whole:
+        // the next frame may not leave it in one colour.
+        ground.colour =
+            StatusPanelFrameFollowsContents(PartAt(part)) ? std::nullopt : OneColourOf(picture_, ground.place);
         if (ground.colour || ground.place.IsEmpty())
             continue;
         ground.row = height;
@@ -140,19 +175,23 @@ void StatusPanelPicture::KeepGround(int part) {
     DeviceContext(&groundPixels_).BitBlt(0, ground.row, r.Width(), r.Height(), picture_, r.left, r.top, RasterOp::Copy);
 }
 
-// The part's ground, then its contents, which stay on it.
+// The part's ground, then its contents, which stay on it; both only where
+// the change of contents reaches.
 void StatusPanelPicture::PaintPart(int part, const Contents& contents) {
-    shown_[static_cast<size_t>(part)] = contents;
+    const Contents shown = std::exchange(shown_[static_cast<size_t>(part)], contents);
     const Ground& ground = grounds_[static_cast<size_t>(part)];
-    const Rect& r = ground.place;
+    const Rect r = StatusPanelRepaintRect(layout_, PartAt(part), shown.get(), *contents).Intersect(ground.place);
     if (r.IsEmpty())
         return;
     DeviceContext dc(&picture_);
     if (ground.colour)
         dc.FillRect(r, *ground.colour);
     else
-        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, 0, ground.row, RasterOp::Copy);
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, r.left - ground.place.left,
+                  ground.row + r.top - ground.place.top, RasterOp::Copy);
     dc.SetClipRect(r);
     PreparePanelTools(dc);
-    PaintStatusPanelContents(dc, layout_, PartAt(part), *contents);
+    PaintStatusPanelContents(dc, layout_, PartAt(part), *contents, calendarLabel_);
+    Rect& repainted = repainted_[static_cast<size_t>(part)];
+    repainted = repainted.IsEmpty() ? r : Bounds(repainted, r);
 }
