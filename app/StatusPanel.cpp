@@ -18,6 +18,7 @@ constexpr int kStatusBoxColour = 73;
 constexpr int kNextMatchBoxColour = 1;
 constexpr int kNextMatchBoxRings = 20;
 constexpr int kNextMatchRows = 6;
+constexpr int kSalesRows = 2;  // the last of the next match's rows
 constexpr int kCardColour = 3;
 constexpr Colour kTrainingBoxEdge = 0x00FFB8B8;
 constexpr int kSIconWidth = 200;
@@ -102,7 +103,12 @@ Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
         return InfoPanelRowsRect(l.infoPanel);
     case StatusPanelPart::kNextMatch: {
         const Rect& first = l.firstMatchRow;
-        return {first.left, first.bottom, first.right, first.top + kNextMatchRows * first.Height()};
+        return {first.left, first.bottom, first.right, first.top + (kNextMatchRows - kSalesRows) * first.Height()};
+    }
+    case StatusPanelPart::kAdvanceSales: {
+        const Rect& first = l.firstMatchRow;
+        return {first.left, first.top + (kNextMatchRows - kSalesRows) * first.Height(), first.right,
+                first.top + kNextMatchRows * first.Height()};
     }
     case StatusPanelPart::kDaysToNextMatch:
         return l.firstMatchRow;
@@ -158,6 +164,7 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
         FillSoftEdgedRect(dc, l.nextMatchBox, g_skinColours[kNextMatchBoxColour], kNextMatchBoxRings);
         break;
     case StatusPanelPart::kDaysToNextMatch:  // on the next match's frame
+    case StatusPanelPart::kAdvanceSales:
         break;
     case StatusPanelPart::kCoachingLevel:
         DrawShadedRoundRect(l.coachingBox, g_skinColours[kCardColour], LayOutCoachingBadge(l.coachingBox).rings,
@@ -192,6 +199,9 @@ void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, Sta
     case StatusPanelPart::kDaysToNextMatch:
         PaintDaysToNextMatch(dc, l, c.nextMatch);
         break;
+    case StatusPanelPart::kAdvanceSales:
+        PaintAdvanceSales(dc, l, c.nextMatch);
+        break;
     case StatusPanelPart::kCoachingLevel:
         PaintCoachingBadge(dc, l.coachingBox, c.coaching);
         break;
@@ -207,6 +217,7 @@ bool SameStatusPanelContents(StatusPanelPart part, const StatusPanelContents& a,
     case StatusPanelPart::kInfoPanel: return a.infoRows == b.infoRows;
     case StatusPanelPart::kNextMatch: return a.nextMatch.SameMatch(b.nextMatch);
     case StatusPanelPart::kDaysToNextMatch: return a.nextMatch.daysLine == b.nextMatch.daysLine;
+    case StatusPanelPart::kAdvanceSales: return a.nextMatch.SameSales(b.nextMatch);
     case StatusPanelPart::kCoachingLevel: return a.coaching == b.coaching;
     }
     return false;

@@ -16,8 +16,10 @@
 // colour stays), and its contents over it, which stay within the part's
 // contents rectangle. StatusPanelPicture keeps the frames and paints again
 // only the parts whose contents changed.
-// The next-match box is two parts: the days to the match, which change
-// every day, and the match itself below them, which has the box's frame.
+// The next-match box is three parts: the days to the match, which change
+// every day, the match itself below them, which has the box's frame, and
+// the advance sales of a home match at the bottom, which grow from day to
+// day before it.
 enum class StatusPanelPart {
     kCalendar,
     kCondition,
@@ -26,9 +28,10 @@ enum class StatusPanelPart {
     kInfoPanel,
     kNextMatch,
     kDaysToNextMatch,
+    kAdvanceSales,
     kCoachingLevel,
 };
-constexpr int kStatusPanelParts = 8;
+constexpr int kStatusPanelParts = 9;
 
 // Where a part's contents stand on its frame: they are painted within it.
 Rect StatusPanelContentsRect(const StatusPanelLayout& layout, StatusPanelPart part);
@@ -56,6 +59,9 @@ void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& layout
 bool SameStatusPanelContents(StatusPanelPart part, const StatusPanelContents& a, const StatusPanelContents& b);
 
 // The next-match box (StatusPanelNextMatch.cpp): its first row, which
-// tells the days to the match or that there is none, and the rows below.
+// tells the days to the match or that there is none, the pairing, the
+// strengths and the caption of the sales below it, and the sales' marks
+// and figures in the last two rows.
 void PaintDaysToNextMatch(DeviceContext& dc, const StatusPanelLayout& layout, const NextMatchContents& next);
 void PaintNextMatch(DeviceContext& dc, const StatusPanelLayout& layout, const NextMatchContents& next);
+void PaintAdvanceSales(DeviceContext& dc, const StatusPanelLayout& layout, const NextMatchContents& next);

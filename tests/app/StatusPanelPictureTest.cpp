@@ -103,13 +103,19 @@ TEST_F(StatusPanelPictureTest, ADayPaintsOnlyThePartsThatChanged) {
         {"the season's end", [](StatusPanelContents& c) { c.training.seasonOver = true; }, 1},
         {"the card's rows", [](StatusPanelContents& c) { c.infoRows[2].text = "table positon/3."; }, 1},
         {"the days to the match", [](StatusPanelContents& c) { c.nextMatch.daysLine = "Next match in 3 day(s)"; }, 1},
-        {"the match", [](StatusPanelContents& c) { c.nextMatch.away = !c.nextMatch.away; }, 1},
+        {"the advance sales",
+         [](StatusPanelContents& c) {
+             c.nextMatch.sales = 2345;
+             c.nextMatch.salesLine = "2345";
+         },
+         1},
+        {"the match and its sales", [](StatusPanelContents& c) { c.nextMatch.away = !c.nextMatch.away; }, 2},
         {"no match",
          [](StatusPanelContents& c) {
              c.nextMatch = {};
              c.nextMatch.daysLine = "no match";
          },
-         2},
+         3},
         {"the level", [](StatusPanelContents& c) { c.coaching.level = 7; }, 1},
         {"an entry on a sheet of its own colour",
          [](StatusPanelContents& c) { c.dayEntry = CalendarDayEntry{"league match", Rgb(200, 40, 40)}; }, 2},
@@ -131,6 +137,24 @@ TEST_F(StatusPanelPictureTest, ADayPaintsOnlyThePartsThatChanged) {
         EXPECT_EQ(Pieces(picture, kPanel, next), c.parts);
         EXPECT_TRUE(SamePixels(picture.Picture(), PaintedAnew(kPanel, next)));
     }
+}
+
+// Advance sales that grow from day to day paint again only the sales'
+// rows: the pairing and the strengths' marks above them stay.
+TEST_F(StatusPanelPictureTest, GrowingSalesPaintOnlyTheirRows) {
+    StatusPanelPicture picture;
+    picture.Paint(kPanel, base);
+    picture.TakeRepainted(StatusPanelPart::kNextMatch);
+    picture.TakeRepainted(StatusPanelPart::kAdvanceSales);
+    const Contents next = Changed(base, [](StatusPanelContents& c) {
+        c.nextMatch.sales = 2345;
+        c.nextMatch.salesLine = "2345";
+    });
+    picture.Paint(kPanel, next);
+    EXPECT_TRUE(picture.TakeRepainted(StatusPanelPart::kNextMatch).IsEmpty());
+    EXPECT_EQ(picture.TakeRepainted(StatusPanelPart::kAdvanceSales),
+              StatusPanelContentsRect(picture.Layout(), StatusPanelPart::kAdvanceSales));
+    EXPECT_TRUE(SamePixels(picture.Picture(), PaintedAnew(kPanel, next)));
 }
 
 // A new date on the same sheet paints again only the rows of the day's
