@@ -60,7 +60,7 @@ void DeviceContext::FillSpan(int y, int x0, int x1, Colour c) {
 
 // Clipped once, and row after row by a step of the picture's width: the
 // sides of nested frames, a shaded sheet's rings, are a pixel wide and many
-// rows long.
+// rows long, and such a column is set a pixel a row.
 void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
     const Rect area = r.Intersect(ClipBounds());
     if (brush.hollow || area.IsEmpty())
@@ -69,6 +69,11 @@ void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
     const int width = area.Width();
     const int stride = target_->Stride();
     uint32_t* row = target_->Row(area.top) + area.left;
+    if (width == 1) {
+        for (int y = area.top; y < area.bottom; ++y, row += stride)
+            *row = colour;
+        return;
+    }
     for (int y = area.top; y < area.bottom; ++y, row += stride)
         FillPixels(row, row + width, colour);
 }
