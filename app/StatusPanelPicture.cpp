@@ -46,6 +46,15 @@ std::optional<Colour> OneColourOf(const Bitmap& picture, const Rect& r) {
     return first;
 }
 
+// Whether every row of r holds the pixels of its first.
+bool RowsAlike(const Bitmap& picture, const Rect& r) {
+    const uint32_t* first = picture.Row(r.top) + r.left;
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        if (!std::equal(first, first + r.Width(), picture.Row(y) + r.left))
+            return false;
+    return true;
+}
+
 // The smallest rectangle that holds both.
 Rect Bounds(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
@@ -154,41 +163,58 @@ void StatusPanelPicture::FindGrounds() {
         Ground& ground = grounds_[static_cast<size_t>(part)];
         ground.place =
             StatusPanelContentsRect(layout_, PartAt(part)).Intersect({0, 0, picture_.Width(), picture_.Height()});
-        // The ground of a frame that follows the contents is kept whole:
-        // the next frame may not leave it in one colour.
-        ground.colour =
-            StatusPanelFrameFollowsContents(PartAt(part)) ? std::nullopt : OneColourOf(picture_, ground.place);
+        // The ground of a frame that follows the contents has room for all
+        // its rows: the next frame may leave them neither in one colour nor
+        // alike.
+        const bool follows = StatusPanelFrameFollowsContents(PartAt(part));
+        ground.colour = follows ? std::nullopt : OneColourOf(picture_, ground.place);
         if (ground.colour || ground.place.IsEmpty())
             continue;
         ground.row = height;
         width = std::max(width, ground.place.Width());
-        height += ground.place.Height();
+        height += follows || !RowsAlike(picture_, ground.place) ? ground.place.Height() : 1;
     }
     SizeBitmap(groundPixels_, width, height);
 }
 
 void StatusPanelPicture::KeepGround(int part) {
-    const Ground& ground = grounds_[static_cast<size_t>(part)];
+    Ground& ground = grounds_[static_cast<size_t>(part)];
     if (ground.colour || ground.place.IsEmpty())
         return;
     const Rect& r = ground.place;
-    DeviceContext(&groundPixels_).BitBlt(0, ground.row, r.Width(), r.Height(), picture_, r.left, r.top, RasterOp::Copy);
+    ground.rowsAlike = RowsAlike(picture_, r);
+    const int rows = ground.rowsAlike ? 1 : r.Height();
+    DeviceContext(&groundPixels_).BitBlt(0, ground.row, r.Width(), rows, picture_, r.left, r.top, RasterOp::Copy);
+}
+
+// The ground kept under r, a part of the ground's place.
+void StatusPanelPicture::PaintGround(int part, const Rect& r) {
+    const Ground& ground = grounds_[static_cast<size_t>(part)];
+    DeviceContext dc(&picture_);
+    if (ground.colour) {
+        dc.FillRect(r, *ground.colour);
+        return;
+    }
+    const int x = r.left - ground.place.left;
+    if (!ground.rowsAlike) {
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, x, ground.row + r.top - ground.place.top,
+                  RasterOp::Copy);
+        return;
+    }
+    for (int y = r.top; y < r.bottom; ++y)
+        dc.BitBlt(r.left, y, r.Width(), 1, groundPixels_, x, ground.row, RasterOp::Copy);
 }
 
 // The part's ground, then its contents, which stay on it; both only where
 // the change of contents reaches.
 void StatusPanelPicture::PaintPart(int part, const Contents& contents) {
     const Contents shown = std::exchange(shown_[static_cast<size_t>(part)], contents);
-    const Ground& ground = grounds_[static_cast<size_t>(part)];
-    const Rect r = StatusPanelRepaintRect(layout_, PartAt(part), shown.get(), *contents).Intersect(ground.place);
+    const Rect r = StatusPanelRepaintRect(layout_, PartAt(part), shown.get(), *contents)
+                       .Intersect(grounds_[static_cast<size_t>(part)].place);
     if (r.IsEmpty())
         return;
+    PaintGround(part, r);
     DeviceContext dc(&picture_);
-    if (ground.colour)
-        dc.FillRect(r, *ground.colour);
-    else
-        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, r.left - ground.place.left,
-                  ground.row + r.top - ground.place.top, RasterOp::Copy);
     dc.SetClipRect(r);
     PreparePanelTools(dc);
     PaintStatusPanelContents(dc, layout_, PartAt(part), *contents, calendarLabel_);

@@ -14,7 +14,7 @@
 // stretched over the panel and every part's frame - is painted once for
 // the size, the skin, the font and the club's crest, and of it the ground
 // under each part's contents is kept: as one colour where it is one, else
-// its pixels. A frame that follows the contents (the calendar's sheet) is
+// its pixels, a row of them where its rows are alike. A frame that follows the contents (the calendar's sheet) is
 // painted again, and its ground kept again, only when the contents call
 // for another. A part is painted again, over its ground, only when its
 // contents differ from those it shows, and of its place only what the
@@ -61,10 +61,12 @@ private:
     };
 
     // What a part's contents are painted on: one colour, or the pixels kept
-    // in the grounds' picture from its row on.
+    // in the grounds' picture from its row on - only the first row where
+    // every row is alike, as beside the calendar's rings.
     struct Ground {
         Rect place;
         std::optional<Colour> colour;
+        bool rowsAlike = false;
         int row = 0;
     };
 
@@ -74,6 +76,7 @@ private:
     void PaintFrameAgain(int part, const Contents& contents);
     void FindGrounds();
     void KeepGround(int part);
+    void PaintGround(int part, const Rect& r);
     void PaintPart(int part, const Contents& contents);
 
     Bitmap picture_;
