@@ -206,14 +206,16 @@ void StatusPanelPicture::PaintGround(int part, const Rect& r) {
 }
 
 // The part's ground, then its contents, which stay on it; both only where
-// the change of contents reaches.
+// the change of contents reaches. A part that shows nothing yet stands on
+// its ground as it was kept.
 void StatusPanelPicture::PaintPart(int part, const Contents& contents) {
     const Contents shown = std::exchange(shown_[static_cast<size_t>(part)], contents);
     const Rect r = StatusPanelRepaintRect(layout_, PartAt(part), shown.get(), *contents)
                        .Intersect(grounds_[static_cast<size_t>(part)].place);
     if (r.IsEmpty())
         return;
-    PaintGround(part, r);
+    if (shown)
+        PaintGround(part, r);
     DeviceContext dc(&picture_);
     dc.SetClipRect(r);
     PreparePanelTools(dc);
