@@ -422,5 +422,6 @@ private:
     Date steppedDate_;
     NextMatchContents steppedNextMatch_;
     bool nextPanelPainted_ = false;
+    Rect calendarRepainted_;  // what the new day's paint changed of the calendar
     Rect revealed_;  // the strip of the new day's calendar the window shows
 };

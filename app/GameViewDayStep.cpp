@@ -110,17 +110,22 @@ void CGameView::PaintStatusPanelPieces(const StatusPanelPicture::Contents& conte
         return;
     }
     calendarRect_ = statusPanel_.Layout().calendar;
+    calendarRepainted_ = statusPanel_.TakeRepainted(StatusPanelPart::kCalendar);
     nextPanelPainted_ = true;
     revealed_ = Rect{};
 }
 
-// Tick by tick the new day's calendar sheet opens on the window from its
-// middle. Each tick copies only the columns the strip gained (a tick that
-// had no turn is made up by the next).
+// Tick by tick the new day's calendar opens on the window from its middle.
+// Each tick copies only the columns the strip gained (a tick that had no
+// turn is made up by the next), and of them only the rows the day's paint
+// changed: a sheet that keeps its colour changes only in the rows of the
+// day's words, and the window shows the rest since the panel was last
+// copied to it whole, at the middle of the day before.
 void CGameView::RevealStatusPanel(int tick) {
     if (!nextPanelPainted_ || !running_ || screenId_ != kStatusScreen)
         return;
-    const Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
+    Rect strip = RevealStrip(calendarRect_, TicksPerDay(), tick);
+    strip = strip.Intersect({strip.left, calendarRepainted_.top, strip.right, calendarRepainted_.bottom});
     DeviceContext dc(&Surface());
     for (const Rect& gained : RevealGain(revealed_, strip))
         if (!gained.IsEmpty())

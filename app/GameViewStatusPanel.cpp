@@ -17,16 +17,16 @@ void CGameView::DrawStatusPanel(const Rect& r, DeviceContext& dc) {
 
 std::string CGameView::StatusPanelTraceWords() const {
     const StatusPanelContents* days = statusPanel_.Shown(StatusPanelPart::kDaysToNextMatch);
-    const StatusPanelContents* match = statusPanel_.Shown(StatusPanelPart::kNextMatch);
+    const StatusPanelContents* sales = statusPanel_.Shown(StatusPanelPart::kAdvanceSales);
     const StatusPanelContents* calendar = statusPanel_.Shown(StatusPanelPart::kCalendar);
     std::string label = calendar && calendar->dayEntry ? calendar->dayEntry->label : "";
     std::replace(label.begin(), label.end(), ' ', '-');
     if (label.empty())
         label = "-";
-    if (!days || !match)
+    if (!days || !sales)
         return "panel - - -";
     std::ostringstream out;
-    out << "panel " << days->nextMatch.days << ' ' << match->nextMatch.sales << ' ' << label;
+    out << "panel " << days->nextMatch.days << ' ' << sales->nextMatch.sales << ' ' << label;
     return out.str();
 }
 

@@ -18,6 +18,7 @@ constexpr int kStatusBoxColour = 73;
 constexpr int kNextMatchBoxColour = 1;
 constexpr int kNextMatchBoxRings = 20;
 constexpr int kNextMatchRows = 6;
+constexpr int kSalesRows = 2;  // the last of the next match's rows
 constexpr int kCardColour = 3;
 constexpr Colour kTrainingBoxEdge = 0x00FFB8B8;
 constexpr int kSIconWidth = 200;
@@ -81,12 +82,14 @@ void PaintCoachingBadge(DeviceContext& dc, const Rect& box, const CoachingConten
     dc.DrawText(level, b.levelLine, TextCentred);
 }
 
+const CalendarDayEntry* DayEntryOf(const StatusPanelContents& c) { return c.dayEntry ? &*c.dayEntry : nullptr; }
+
 }  // namespace
 
 Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
     switch (part) {
-    case StatusPanelPart::kCalendar:  // the sheet takes the day's colour
-        return l.calendar;
+    case StatusPanelPart::kCalendar:  // on the sheet, where a day's words may stand
+        return CalendarDayWordsRows(l.calendar, true);
     case StatusPanelPart::kCondition:
         return ConditionValuesRect(l.conditionBars);
     case StatusPanelPart::kStatusLines: {
@@ -100,7 +103,12 @@ Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
         return InfoPanelRowsRect(l.infoPanel);
     case StatusPanelPart::kNextMatch: {
         const Rect& first = l.firstMatchRow;
-        return {first.left, first.bottom, first.right, first.top + kNextMatchRows * first.Height()};
+        return {first.left, first.bottom, first.right, first.top + (kNextMatchRows - kSalesRows) * first.Height()};
+    }
+    case StatusPanelPart::kAdvanceSales: {
+        const Rect& first = l.firstMatchRow;
+        return {first.left, first.top + (kNextMatchRows - kSalesRows) * first.Height(), first.right,
+                first.top + kNextMatchRows * first.Height()};
     }
     case StatusPanelPart::kDaysToNextMatch:
         return l.firstMatchRow;
@@ -108,6 +116,22 @@ Rect StatusPanelContentsRect(const StatusPanelLayout& l, StatusPanelPart part) {
         return LayOutCoachingBadge(l.coachingBox).badge;
     }
     return {};
+}
+
+Rect StatusPanelRepaintRect(const StatusPanelLayout& l, StatusPanelPart part, const StatusPanelContents* shown,
+                            const StatusPanelContents& next) {
+    if (part != StatusPanelPart::kCalendar || !shown)
+        return StatusPanelContentsRect(l, part);
+    const bool label = shown->dayEntry || next.dayEntry;
+    return CalendarDayWordsRows(l.calendar, label);
+}
+
+bool StatusPanelFrameFollowsContents(StatusPanelPart part) { return part == StatusPanelPart::kCalendar; }
+
+bool SameStatusPanelFrame(StatusPanelPart part, const StatusPanelContents& a, const StatusPanelContents& b) {
+    if (!StatusPanelFrameFollowsContents(part))
+        return true;
+    return CalendarDaySheetColour(DayEntryOf(a)) == CalendarDaySheetColour(DayEntryOf(b));
 }
 
 void PaintStatusPanelBackground(DeviceContext& dc, Size panel) {
@@ -120,7 +144,8 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
                            const StatusPanelContents& c) {
     KeepTools keep(dc);
     switch (part) {
-    case StatusPanelPart::kCalendar:  // the whole sheet is the day's
+    case StatusPanelPart::kCalendar:
+        DrawCalendarDaySheet(dc, l.calendar, DayEntryOf(c));
         break;
     case StatusPanelPart::kCondition:
         DrawConditionBox(dc, l.conditionBars);
@@ -139,6 +164,7 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
         FillSoftEdgedRect(dc, l.nextMatchBox, g_skinColours[kNextMatchBoxColour], kNextMatchBoxRings);
         break;
     case StatusPanelPart::kDaysToNextMatch:  // on the next match's frame
+    case StatusPanelPart::kAdvanceSales:
         break;
     case StatusPanelPart::kCoachingLevel:
         DrawShadedRoundRect(l.coachingBox, g_skinColours[kCardColour], LayOutCoachingBadge(l.coachingBox).rings,
@@ -148,11 +174,11 @@ void PaintStatusPanelFrame(DeviceContext& dc, const StatusPanelLayout& l, Status
 }
 
 void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, StatusPanelPart part,
-                              const StatusPanelContents& c) {
+                              const StatusPanelContents& c, FittedText& label) {
     KeepTools keep(dc);
     switch (part) {
     case StatusPanelPart::kCalendar:
-        DrawCalendarDay(dc, l.calendar, c.date, c.dayEntry ? &*c.dayEntry : nullptr);
+        DrawCalendarDayWords(dc, l.calendar, c.date, DayEntryOf(c), label);
         break;
     case StatusPanelPart::kCondition:
         DrawConditionValues(dc, l.conditionBars, c.condition);
@@ -173,6 +199,9 @@ void PaintStatusPanelContents(DeviceContext& dc, const StatusPanelLayout& l, Sta
     case StatusPanelPart::kDaysToNextMatch:
         PaintDaysToNextMatch(dc, l, c.nextMatch);
         break;
+    case StatusPanelPart::kAdvanceSales:
+        PaintAdvanceSales(dc, l, c.nextMatch);
+        break;
     case StatusPanelPart::kCoachingLevel:
         PaintCoachingBadge(dc, l.coachingBox, c.coaching);
         break;
@@ -188,6 +217,7 @@ bool SameStatusPanelContents(StatusPanelPart part, const StatusPanelContents& a,
     case StatusPanelPart::kInfoPanel: return a.infoRows == b.infoRows;
     case StatusPanelPart::kNextMatch: return a.nextMatch.SameMatch(b.nextMatch);
     case StatusPanelPart::kDaysToNextMatch: return a.nextMatch.daysLine == b.nextMatch.daysLine;
+    case StatusPanelPart::kAdvanceSales: return a.nextMatch.SameSales(b.nextMatch);
     case StatusPanelPart::kCoachingLevel: return a.coaching == b.coaching;
     }
     return false;

@@ -80,7 +80,11 @@ std::optional<CalendarDayEntry> ReadDayEntry() {
 
 bool NextMatchContents::SameMatch(const NextMatchContents& o) const {
     return hasMatch == o.hasMatch && away == o.away && pairing == o.pairing && ownStrength == o.ownStrength &&
-           opponentStrength == o.opponentStrength && sales == o.sales && salesLine == o.salesLine;
+           opponentStrength == o.opponentStrength;
+}
+
+bool NextMatchContents::SameSales(const NextMatchContents& o) const {
+    return hasMatch == o.hasMatch && away == o.away && sales == o.sales && salesLine == o.salesLine;
 }
 
 StatusPanelContents ReadStatusPanelContents(const CTeam& userTeam, const std::vector<std::string>& statusLines,

@@ -25,7 +25,9 @@ struct TrainingContents {
 };
 
 // The rows of the next match, as they are written; none without one. The
-// first row, the days to the match, changes every day and the rest seldom.
+// first row, the days to the match, changes every day, the advance sales
+// of a home match in the last rows from day to day before it, and the
+// rest seldom.
 struct NextMatchContents {
     bool hasMatch = false;
     int days = -1;  // -1 without a match
@@ -37,7 +39,9 @@ struct NextMatchContents {
     int sales = 0;
     std::string salesLine;
     bool operator==(const NextMatchContents&) const = default;
+    // The rows of the pairing and the strengths, and those of the sales.
     bool SameMatch(const NextMatchContents& o) const;
+    bool SameSales(const NextMatchContents& o) const;
 };
 
 struct CoachingContents {

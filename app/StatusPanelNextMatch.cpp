@@ -20,6 +20,13 @@ void PaintStrengthMarks(DeviceContext& dc, const Rect& row, IconGroup group, boo
     }
 }
 
+// The row of that number, the first (0) telling the days to the match.
+Rect MatchRow(const StatusPanelLayout& l, int number) {
+    Rect row = l.firstMatchRow;
+    row.Offset(0, number * row.Height());
+    return row;
+}
+
 void PaintSalesMarks(DeviceContext& dc, const Rect& row, int sales) {
     const SalesMarks marks = AdvanceSalesMarks(sales);
     const int width = SalesMarkWidth(marks[0] + marks[1] + marks[2], row.Height(), row.Width());
@@ -44,20 +51,19 @@ void PaintNextMatch(DeviceContext& dc, const StatusPanelLayout& l, const NextMat
         return;
     dc.SelectFont(Font::Point(g_fontFaceName, l.matchRowTenths));
     dc.SetTextColour(g_skinColours[kTextColour]);
-    Rect row = l.firstMatchRow;
-    const auto nextRow = [&] { row.Offset(0, row.Height()); };
-    nextRow();
-    dc.DrawText(next.pairing, row, kRowText);
-    nextRow();
-    PaintStrengthMarks(dc, row, next.ownStrength, false);
-    PaintStrengthMarks(dc, row, next.opponentStrength, true);
-    if (next.away)
+    dc.DrawText(next.pairing, MatchRow(l, 1), kRowText);
+    PaintStrengthMarks(dc, MatchRow(l, 2), next.ownStrength, false);
+    PaintStrengthMarks(dc, MatchRow(l, 2), next.opponentStrength, true);
+    if (!next.away)
+        dc.DrawText("advance sales", MatchRow(l, 3), kRowText);
+}
+
+void PaintAdvanceSales(DeviceContext& dc, const StatusPanelLayout& l, const NextMatchContents& next) {
+    if (!next.hasMatch || next.away)
         return;
-    nextRow();
-    dc.DrawText("advance sales", row, kRowText);
-    nextRow();
     if (next.sales > 0)
-        PaintSalesMarks(dc, row, next.sales);
-    nextRow();
-    dc.DrawText(next.salesLine, row, kRowText);
+        PaintSalesMarks(dc, MatchRow(l, 4), next.sales);
+    dc.SelectFont(Font::Point(g_fontFaceName, l.matchRowTenths));
+    dc.SetTextColour(g_skinColours[kTextColour]);
+    dc.DrawText(next.salesLine, MatchRow(l, 5), kRowText);
 }

@@ -1,6 +1,7 @@
 #include "app/StatusPanelPicture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/GameOptions.h"
 #include "ui/PaintSettings.h"
@@ -45,6 +46,21 @@ std::optional<Colour> OneColourOf(const Bitmap& picture, const Rect& r) {
     return first;
 }
 
+// Whether every row of r holds the pixels of its first.
+bool RowsAlike(const Bitmap& picture, const Rect& r) {
+    const uint32_t* first = picture.Row(r.top) + r.left;
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        if (!std::equal(first, first + r.Width(), picture.Row(y) + r.left))
+            return false;
+    return true;
+}
+
+// The smallest rectangle that holds both.
+Rect Bounds(const Rect& a, const Rect& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 StatusPanelPicture::Look StatusPanelPicture::LookOf(Size size, const StatusPanelContents& contents) {
@@ -66,12 +82,18 @@ bool StatusPanelPicture::PaintPiece(Size size, const Contents& contents) {
         framePiecesDone_ = 0;
         shown_.fill(nullptr);
         SizeBitmap(picture_, size.width, size.height);
+        repainted_.fill({0, 0, size.width, size.height});  // the frames paint the whole picture
     }
     if (framePiecesDone_ < FramePieces()) {
-        PaintFramePiece(framePiecesDone_++, *contents);
+        PaintFramePiece(framePiecesDone_++, contents);
         return true;
     }
     for (int part = 0; part < kStatusPanelParts; ++part) {
+        const Contents& framed = framed_[static_cast<size_t>(part)];
+        if (framed != contents && !SameStatusPanelFrame(PartAt(part), *framed, *contents)) {
+            PaintFrameAgain(part, contents);
+            return true;
+        }
         const Contents& shown = shown_[static_cast<size_t>(part)];
         if (!shown || (shown != contents && !SameStatusPanelContents(PartAt(part), *shown, *contents))) {
             PaintPart(part, contents);
@@ -79,6 +101,10 @@ bool StatusPanelPicture::PaintPiece(Size size, const Contents& contents) {
         }
     }
     return false;
+}
+
+Rect StatusPanelPicture::TakeRepainted(StatusPanelPart part) {
+    return std::exchange(repainted_[static_cast<size_t>(part)], Rect{});
 }
 
 void StatusPanelPicture::Reserve(Size size) {
@@ -91,7 +117,7 @@ void StatusPanelPicture::Paint(Size size, const Contents& contents) {
     }
 }
 
-void StatusPanelPicture::PaintFramePiece(int piece, const StatusPanelContents& contents) {
+void StatusPanelPicture::PaintFramePiece(int piece, const Contents& contents) {
     const int bands = BackgroundBands(picture_);
     if (piece >= bands + kStatusPanelParts + 1) {
         KeepGround(piece - bands - kStatusPanelParts - 1);
@@ -111,8 +137,23 @@ void StatusPanelPicture::PaintFramePiece(int piece, const StatusPanelContents& c
         dc.SetClipRect(band);
         PaintStatusPanelBackground(dc, {picture_.Width(), picture_.Height()});
     } else {
-        PaintStatusPanelFrame(dc, layout_, PartAt(piece - bands), contents);
+        framed_[static_cast<size_t>(piece - bands)] = contents;
+        PaintStatusPanelFrame(dc, layout_, PartAt(piece - bands), *contents);
     }
+}
+
+// A frame that follows the contents covers its whole place: it is painted
+// over the one before, and the ground it leaves is kept again.
+void StatusPanelPicture::PaintFrameAgain(int part, const Contents& contents) {
+    framed_[static_cast<size_t>(part)] = contents;
+    shown_[static_cast<size_t>(part)] = nullptr;
+    {
+        DeviceContext dc(&picture_);
+        PreparePanelTools(dc);
+        PaintStatusPanelFrame(dc, layout_, PartAt(part), *contents);
+    }
+    KeepGround(part);
+    repainted_[static_cast<size_t>(part)] = {0, 0, picture_.Width(), picture_.Height()};
 }
 
 // Each part's ground, and room for those of more than one colour.
@@ -122,37 +163,63 @@ void StatusPanelPicture::FindGrounds() {
         Ground& ground = grounds_[static_cast<size_t>(part)];
         ground.place =
             StatusPanelContentsRect(layout_, PartAt(part)).Intersect({0, 0, picture_.Width(), picture_.Height()});
-        ground.colour = OneColourOf(picture_, ground.place);
+        // The ground of a frame that follows the contents has room for all
+        // its rows: the next frame may leave them neither in one colour nor
+        // alike.
+        const bool follows = StatusPanelFrameFollowsContents(PartAt(part));
+        ground.colour = follows ? std::nullopt : OneColourOf(picture_, ground.place);
         if (ground.colour || ground.place.IsEmpty())
             continue;
         ground.row = height;
         width = std::max(width, ground.place.Width());
-        height += ground.place.Height();
+        height += follows || !RowsAlike(picture_, ground.place) ? ground.place.Height() : 1;
     }
     SizeBitmap(groundPixels_, width, height);
 }
 
 void StatusPanelPicture::KeepGround(int part) {
-    const Ground& ground = grounds_[static_cast<size_t>(part)];
+    Ground& ground = grounds_[static_cast<size_t>(part)];
     if (ground.colour || ground.place.IsEmpty())
         return;
     const Rect& r = ground.place;
-    DeviceContext(&groundPixels_).BitBlt(0, ground.row, r.Width(), r.Height(), picture_, r.left, r.top, RasterOp::Copy);
+    ground.rowsAlike = RowsAlike(picture_, r);
+    const int rows = ground.rowsAlike ? 1 : r.Height();
+    DeviceContext(&groundPixels_).BitBlt(0, ground.row, r.Width(), rows, picture_, r.left, r.top, RasterOp::Copy);
 }
 
-// The part's ground, then its contents, which stay on it.
-void StatusPanelPicture::PaintPart(int part, const Contents& contents) {
-    shown_[static_cast<size_t>(part)] = contents;
+// The ground kept under r, a part of the ground's place.
+void StatusPanelPicture::PaintGround(int part, const Rect& r) {
     const Ground& ground = grounds_[static_cast<size_t>(part)];
-    const Rect& r = ground.place;
+    DeviceContext dc(&picture_);
+    if (ground.colour) {
+        dc.FillRect(r, *ground.colour);
+        return;
+    }
+    const int x = r.left - ground.place.left;
+    if (!ground.rowsAlike) {
+        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, x, ground.row + r.top - ground.place.top,
+                  RasterOp::Copy);
+        return;
+    }
+    for (int y = r.top; y < r.bottom; ++y)
+        dc.BitBlt(r.left, y, r.Width(), 1, groundPixels_, x, ground.row, RasterOp::Copy);
+}
+
+// The part's ground, then its contents, which stay on it; both only where
+// the change of contents reaches. A part that shows nothing yet stands on
+// its ground as it was kept.
+void StatusPanelPicture::PaintPart(int part, const Contents& contents) {
+    const Contents shown = std::exchange(shown_[static_cast<size_t>(part)], contents);
+    const Rect r = StatusPanelRepaintRect(layout_, PartAt(part), shown.get(), *contents)
+                       .Intersect(grounds_[static_cast<size_t>(part)].place);
     if (r.IsEmpty())
         return;
+    if (shown)
+        PaintGround(part, r);
     DeviceContext dc(&picture_);
-    if (ground.colour)
-        dc.FillRect(r, *ground.colour);
-    else
-        dc.BitBlt(r.left, r.top, r.Width(), r.Height(), groundPixels_, 0, ground.row, RasterOp::Copy);
     dc.SetClipRect(r);
     PreparePanelTools(dc);
-    PaintStatusPanelContents(dc, layout_, PartAt(part), *contents);
+    PaintStatusPanelContents(dc, layout_, PartAt(part), *contents, calendarLabel_);
+    Rect& repainted = repainted_[static_cast<size_t>(part)];
+    repainted = repainted.IsEmpty() ? r : Bounds(repainted, r);
 }

@@ -73,7 +73,10 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const Bitmap& sr
     // A narrow strip of another picture is copied in place: a call for each
     // of its rows would cost more than the copy.
     const bool shortRows = count <= kShortRow && &src != target_;
-    for (int row = area.top; row < area.bottom; ++row, to += target_->Stride(), from += src.Stride()) {
+    // Read once: for all the compiler knows, a pixel written is a width.
+    const int toStride = target_->Stride();
+    const int fromStride = src.Stride();
+    for (int row = area.top; row < area.bottom; ++row, to += toStride, from += fromStride) {
         if (op == RasterOp::Copy && shortRows)
             CopyPixels(to, from, count);
         else if (op == RasterOp::Copy)

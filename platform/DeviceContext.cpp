@@ -58,22 +58,33 @@ void DeviceContext::FillSpan(int y, int x0, int x1, Colour c) {
         FillPixels(target_->Row(y) + x0, target_->Row(y) + x1, c & kColourMask);
 }
 
+// Clipped once, and row after row by a step of the picture's width: the
+// sides of nested frames, a shaded sheet's rings, are a pixel wide and many
+// rows long, and such a column is set a pixel a row.
 void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
-    if (brush.hollow)
+    const Rect area = r.Intersect(ClipBounds());
+    if (brush.hollow || area.IsEmpty())
         return;
-    for (int y = r.top; y < r.bottom; ++y)
-        FillSpan(y, r.left, r.right, brush.colour);
+    const uint32_t colour = brush.colour & kColourMask;
+    const int width = area.Width();
+    const int stride = target_->Stride();
+    uint32_t* row = target_->Row(area.top) + area.left;
+    if (width == 1) {
+        for (int y = area.top; y < area.bottom; ++y, row += stride)
+            *row = colour;
+        return;
+    }
+    for (int y = area.top; y < area.bottom; ++y, row += stride)
+        FillPixels(row, row + width, colour);
 }
 
 void DeviceContext::FrameRect(const Rect& r, const Brush& brush) {
     if (brush.hollow || r.IsEmpty())
         return;
-    FillSpan(r.top, r.left, r.right, brush.colour);
-    FillSpan(r.bottom - 1, r.left, r.right, brush.colour);
-    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
-        FillSpan(y, r.left, r.left + 1, brush.colour);
-        FillSpan(y, r.right - 1, r.right, brush.colour);
-    }
+    FillRect({r.left, r.top, r.right, r.top + 1}, brush);
+    FillRect({r.left, r.bottom - 1, r.right, r.bottom}, brush);
+    FillRect({r.left, r.top + 1, r.left + 1, r.bottom - 1}, brush);
+    FillRect({r.right - 1, r.top + 1, r.right, r.bottom - 1}, brush);
 }
 
 void DeviceContext::InvertRect(const Rect& r) {

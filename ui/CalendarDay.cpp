@@ -2,7 +2,6 @@
 
 #include "engine/ScreenWords.h"
 #include "platform/Text.h"
-#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/Shading.h"
@@ -13,6 +12,7 @@ constexpr int kHeaderGrey = 192;
 constexpr int kNoEntryColour = 73;
 constexpr int kSundayTextColour = 74;
 constexpr int kUnitsPerInside = 10;
+constexpr int kDateUnits = 6;  // the month's, the day's and the weekday's lines
 
 void DrawHeaderBand(DeviceContext& dc, Rect band) {
     const int step = (1280 / band.Height()) * 2;
@@ -53,15 +53,16 @@ Rect CalendarDayInside(const Rect& r) {
     return {body.left + lost, body.top, body.right - lost, body.bottom - lost};
 }
 
-void DrawCalendarDaySheet(DeviceContext& dc, const Rect& r, const CalendarDayEntry* entry) {
-    if (!HasRoom(r))
-        return;
-    KeepTools keep(dc);
-    DrawHeaderBand(dc, BandOf(r));
-    DrawBody(dc, BodyOf(r), entry ? entry->colour : g_skinColours[kNoEntryColour]);
+}  // namespace
+
+void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
+    FittedText label;
+    DrawCalendarDaySheet(dc, r, entry);
+    DrawCalendarDayWords(dc, r, date, entry, label);
 }
 
-void DrawCalendarDayWords(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
+void DrawCalendarDayWords(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry,
+                          FittedText& label) {
     if (!HasRoom(r))
         return;
     const Rect inside = CalendarDayInside(r);
@@ -78,13 +79,26 @@ void DrawCalendarDayWords(DeviceContext& dc, const Rect& r, const Date& date, co
     if (entry) {
         line = {line.left, line.bottom + unit, line.right, inside.bottom};
         dc.SelectFont(Font::Point(g_fontFaceName, unit * 5));
-        DrawFittingText(dc, entry->label, line, TextCenter | TextWordBreak);
+        label.Draw(dc, entry->label, line, TextCenter | TextWordBreak);
     }
 }
 
-}  // namespace
+void DrawCalendarDaySheet(DeviceContext& dc, const Rect& r, const CalendarDayEntry* entry) {
+    if (!HasRoom(r))
+        return;
+    KeepTools keep(dc);
+    DrawHeaderBand(dc, BandOf(r));
+    DrawBody(dc, BodyOf(r), CalendarDaySheetColour(entry));
+}
 
-void DrawCalendarDay(DeviceContext& dc, const Rect& r, const Date& date, const CalendarDayEntry* entry) {
-    DrawCalendarDaySheet(dc, r, entry);
-    DrawCalendarDayWords(dc, r, date, entry);
+Colour CalendarDaySheetColour(const CalendarDayEntry* entry) {
+    return entry ? entry->colour : g_skinColours[kNoEntryColour];
+}
+
+Rect CalendarDayWordsRows(const Rect& r, bool label) {
+    const Rect inside = CalendarDayInside(r);
+    if (inside.IsEmpty())
+        return {};
+    const int bottom = label ? inside.bottom : inside.top + kDateUnits * (inside.Height() / kUnitsPerInside);
+    return {r.left, inside.top, r.right, bottom};
 }

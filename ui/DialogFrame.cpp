@@ -57,7 +57,7 @@ int FittingTenthsInBox(DeviceContext& dc, const std::vector<std::string>& texts,
     });
 }
 
-void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format) {
+Font FittingFont(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format) {
     const Font font = dc.CurrentFont();
     if (format & TextWordBreak) {
         const auto fits = [&] {
@@ -69,6 +69,11 @@ void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, 
     } else if (dc.MeasureText(text).x > r.Width()) {
         FittingTenths(dc, {text}, r.Width(), font.tenthsOfPoint);
     }
+    return dc.SelectFont(font);
+}
+
+void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format) {
+    const Font font = dc.SelectFont(FittingFont(dc, text, r, format));
     dc.DrawText(text, r, format);
     dc.SelectFont(font);
 }

@@ -27,6 +27,8 @@ int FittingTenthsInBox(DeviceContext& dc, const std::vector<std::string>& texts,
 // where it would be cut: one line by its width, a text wrapped at blanks
 // (TextWordBreak) by its lines' width and height. The font stays as it was.
 void DrawFittingText(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format);
+// The font DrawFittingText writes the text in; the selected font stays.
+Font FittingFont(DeviceContext& dc, const std::string& text, const Rect& r, unsigned format);
 // An empty title leaves the band without text; one too long for the band
 // is written smaller.
 void DrawDialogTitle(DeviceContext& dc, const Rect& band, const std::string& title);

@@ -21,6 +21,7 @@
 #include "tests/app/HeadlessGame.h"
 #include "tests/career/DiaryFixture.h"
 #include "tests/finance/FinanceSamples.h"
+#include "ui/CalendarDay.h"
 #include "world/GameDate.h"
 #include "world/Continent.h"
 #include "world/League.h"
@@ -517,6 +518,40 @@ TEST_F(DayCycle, TheNewDaysCalendarOpensFromTheMiddle) {
     EXPECT_TRUE(newDayShown);
     EXPECT_TRUE(restAsBefore);
     EXPECT_TRUE(changed);
+}
+
+// A new day on a sheet of the same colour changes only the rows of its
+// words: the reveal copies those, and the window keeps the rest of the
+// calendar as it showed it.
+TEST_F(DayCycle, TheRevealCopiesOnlyTheRowsTheNewDayChanged) {
+    CGameView view;
+    view.MoveWindow(Rect{0, 0, 800, 600});
+    TakeWholeDays(view);
+    g_gameDate = Date(2012, 1, 3);
+    view.LetTimeRun();
+    const int n = view.TicksPerDay();
+    Ticks(2 * n);
+    DeviceContext dc(&view.Surface());
+    view.DrawStatusPanel(view.ClientRect(), dc);
+    const Rect calendar = view.CalendarRect();
+    constexpr Colour kShownBefore = Rgb(1, 2, 3);  // in no picture of the panel
+    dc.FillRect(calendar, kShownBefore);
+    Ticks(n);
+    ASSERT_EQ(g_gameDate, Date(2012, 1, 5));
+
+    const Rect words = CalendarDayWordsRows(calendar, false);
+    const Rect strip = RevealStrip(calendar, n, n - 1);
+    bool wordsShown = true, restAsBefore = true;
+    for (int y = calendar.top; y < calendar.bottom; ++y)
+        for (int x = calendar.left; x < calendar.right; ++x) {
+            const Colour shown = view.Surface().GetPixel(x, y);
+            if (words.Contains({x, y}) && strip.Contains({x, y}))
+                wordsShown &= shown == view.StatusPanel().Picture().GetPixel(x, y);
+            else
+                restAsBefore &= shown == kShownBefore;
+        }
+    EXPECT_TRUE(wordsShown);
+    EXPECT_TRUE(restAsBefore);
 }
 
 }  // namespace day_step_test

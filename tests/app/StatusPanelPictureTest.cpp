@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/StatusPanelContents.h"
 #include "app/StatusPanelLayout.h"
 #include "app/StatusPanelPicture.h"
 #include "tools/sample-world/SampleWorld.h"
+#include "ui/CalendarDay.h"
 #include "ui/PaintSettings.h"
 #include "world/Continent.h"
 #include "world/GameDate.h"
@@ -101,14 +103,25 @@ TEST_F(StatusPanelPictureTest, ADayPaintsOnlyThePartsThatChanged) {
         {"the season's end", [](StatusPanelContents& c) { c.training.seasonOver = true; }, 1},
         {"the card's rows", [](StatusPanelContents& c) { c.infoRows[2].text = "table positon/3."; }, 1},
         {"the days to the match", [](StatusPanelContents& c) { c.nextMatch.daysLine = "Next match in 3 day(s)"; }, 1},
-        {"the match", [](StatusPanelContents& c) { c.nextMatch.away = !c.nextMatch.away; }, 1},
+        {"the advance sales",
+         [](StatusPanelContents& c) {
+             c.nextMatch.sales = 2345;
+             c.nextMatch.salesLine = "2345";
+         },
+         1},
+        {"the match and its sales", [](StatusPanelContents& c) { c.nextMatch.away = !c.nextMatch.away; }, 2},
         {"no match",
          [](StatusPanelContents& c) {
              c.nextMatch = {};
              c.nextMatch.daysLine = "no match";
          },
-         2},
+         3},
         {"the level", [](StatusPanelContents& c) { c.coaching.level = 7; }, 1},
+        {"an entry on a sheet of its own colour",
+         [](StatusPanelContents& c) { c.dayEntry = CalendarDayEntry{"league match", Rgb(200, 40, 40)}; }, 2},
+        {"an entry on the same sheet",
+         [](StatusPanelContents& c) { c.dayEntry = CalendarDayEntry{"talks", CalendarDaySheetColour(nullptr)}; },
+         1},
         {"a day's news and date",
          [](StatusPanelContents& c) {
              c.date = c.date.AddDays(1);
@@ -123,6 +136,77 @@ TEST_F(StatusPanelPictureTest, ADayPaintsOnlyThePartsThatChanged) {
         const Contents next = Changed(base, c.change);
         EXPECT_EQ(Pieces(picture, kPanel, next), c.parts);
         EXPECT_TRUE(SamePixels(picture.Picture(), PaintedAnew(kPanel, next)));
+    }
+}
+
+// Advance sales that grow from day to day paint again only the sales'
+// rows: the pairing and the strengths' marks above them stay.
+TEST_F(StatusPanelPictureTest, GrowingSalesPaintOnlyTheirRows) {
+    StatusPanelPicture picture;
+    picture.Paint(kPanel, base);
+    picture.TakeRepainted(StatusPanelPart::kNextMatch);
+    picture.TakeRepainted(StatusPanelPart::kAdvanceSales);
+    const Contents next = Changed(base, [](StatusPanelContents& c) {
+        c.nextMatch.sales = 2345;
+        c.nextMatch.salesLine = "2345";
+    });
+    picture.Paint(kPanel, next);
+    EXPECT_TRUE(picture.TakeRepainted(StatusPanelPart::kNextMatch).IsEmpty());
+    EXPECT_EQ(picture.TakeRepainted(StatusPanelPart::kAdvanceSales),
+              StatusPanelContentsRect(picture.Layout(), StatusPanelPart::kAdvanceSales));
+    EXPECT_TRUE(SamePixels(picture.Picture(), PaintedAnew(kPanel, next)));
+}
+
+// A new date on the same sheet paints again only the rows of the day's
+// words, those of a label too where either day has one; a sheet of
+// another colour is painted whole. Day by day, through a month's end and
+// on a tall narrow panel whose month line reaches past the sheet's
+// inside, the picture looks as one painted anew, its calendar as the
+// calendar screens draw the day.
+TEST_F(StatusPanelPictureTest, ADayPaintsTheCalendarAgainOnlyWhereItChanges) {
+    const CalendarDayEntry match{"league match", Rgb(200, 40, 40)};
+    const CalendarDayEntry talks{"contract extension Lars Lund", CalendarDaySheetColour(nullptr)};
+    struct Day {
+        Date date;
+        std::optional<CalendarDayEntry> entry;
+        enum { kWords, kLabel, kSheet } repainted;
+    };
+    const Day days[] = {
+        {Date(2025, 8, 29), std::nullopt, Day::kWords},
+        {Date(2025, 8, 30), std::nullopt, Day::kWords},
+        {Date(2025, 8, 31), talks, Day::kLabel},
+        {Date(2025, 9, 1), std::nullopt, Day::kLabel},
+        {Date(2025, 9, 2), match, Day::kSheet},
+        {Date(2025, 9, 3), match, Day::kLabel},
+        {Date(2025, 9, 4), std::nullopt, Day::kSheet},
+    };
+    for (const Size size : {kPanel, Size{400, 1000}}) {
+        SCOPED_TRACE(size.height);
+        StatusPanelPicture picture;
+        Contents day = Changed(base, [](StatusPanelContents& c) { c.dayEntry = std::nullopt; });
+        picture.Paint(size, day);
+        const Rect calendar = picture.Layout().calendar;
+        const Rect whole{0, 0, size.width, size.height};
+        for (const Day& d : days) {
+            SCOPED_TRACE(d.date.Day());
+            picture.TakeRepainted(StatusPanelPart::kCalendar);
+            day = Changed(day, [&d](StatusPanelContents& c) {
+                c.date = d.date;
+                c.dayEntry = d.entry;
+            });
+            picture.Paint(size, day);
+            const Rect expected = d.repainted == Day::kSheet ? whole
+                                                             : CalendarDayWordsRows(calendar, d.repainted == Day::kLabel);
+            EXPECT_EQ(picture.TakeRepainted(StatusPanelPart::kCalendar), expected);
+            EXPECT_TRUE(SamePixels(picture.Picture(), PaintedAnew(size, day)));
+            // The sheet and its words as the calendar screens draw the day.
+            Bitmap drawn = picture.Picture();
+            DeviceContext dc(&drawn);
+            dc.SetBackMode(BackMode::Transparent);
+            dc.SetClipRect(calendar);
+            DrawCalendarDay(dc, calendar, d.date, d.entry ? &*d.entry : nullptr);
+            EXPECT_TRUE(SamePixels(picture.Picture(), drawn));
+        }
     }
 }
 

@@ -184,8 +184,9 @@ protected:
         const StatusPanelLayout layout = LayOutStatusPanel(panel, static_cast<int>(lines.size()));
         for (int part = 0; part < kStatusPanelParts; ++part)
             PaintStatusPanelFrame(target, layout, static_cast<StatusPanelPart>(part), contents);
+        FittedText label;
         for (int part = 0; part < kStatusPanelParts; ++part)
-            PaintStatusPanelContents(target, layout, static_cast<StatusPanelPart>(part), contents);
+            PaintStatusPanelContents(target, layout, static_cast<StatusPanelPart>(part), contents, label);
     }
     bool Wrote(const std::string& text) {
         const auto& texts = dc.Texts();

@@ -87,6 +87,12 @@ TEST_F(Canvas, ClipRectangleKeepsDrawingInside) {
     dc.SetClipRect(Rect{5, 5, 10, 10});
     dc.FillRect(Rect{0, 0, 20, 20}, kRed);
     EXPECT_EQ(CountPixels(picture, kRed), 25);
+    dc.FrameRect(Rect{0, 0, 20, 20}, Brush::Solid(kGreen));  // every side outside
+    EXPECT_EQ(CountPixels(picture, kGreen), 0);
+    dc.FrameRect(Rect{7, 8, 15, 15}, Brush::Solid(kGreen));  // its top and left side inside
+    EXPECT_EQ(CountPixels(picture, kGreen), 3 + 1);
+    EXPECT_EQ(picture.GetPixel(7, 9), kGreen);
+    EXPECT_EQ(picture.GetPixel(8, 9), kRed);
 }
 
 TEST_F(Canvas, EllipseAndRoundRectKeepTheirCornersFree) {

@@ -5,6 +5,7 @@
 #include "platform/TextCuts.h"
 #include "tests/platform/FontCanvas.h"
 #include "ui/DialogFrame.h"
+#include "ui/FittedText.h"
 
 namespace fitting_text_test {
 
@@ -44,6 +45,41 @@ TEST_F(FittingText, ATextIsWrittenSmallerOnlyWhereItWouldBeCut) {
         for (const CutText& cut : watch.Take())
             ADD_FAILURE() << DescribeCutText(cut);
         EXPECT_EQ(dc.CurrentFont(), selected);
+    }
+}
+
+// A painter that keeps the size its text fits at writes it as one that
+// measures it every time, through changes of its words, of its
+// rectangle's size and of the selected font.
+TEST_F(FittingText, AKeptSizeFollowsTheWordsTheRectangleAndTheFont) {
+    const std::string text = "league income with a sold out arena";
+    const int w = dc.MeasureText(text).x;
+    const int h = dc.LineHeight();
+    struct Step {
+        const char* what;
+        std::string text;
+        Rect rect;
+        int tenths;
+    };
+    const Step steps[] = {
+        {"too narrow", text, {0, 0, w / 2, h}, 100},
+        {"the same again", text, {0, 0, w / 2, h}, 100},
+        {"shorter words", "league", {0, 0, w / 2, h}, 100},
+        {"the long words again", text, {0, 0, w / 2, h}, 100},
+        {"moved", text, {20, 30, 20 + w / 2, 30 + h}, 100},
+        {"wide enough", text, {0, 0, w + 2, h}, 100},
+        {"a smaller font", text, {0, 0, w + 2, h}, 60},
+    };
+    FittedText kept;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        dc.SelectFont(Font::Point("Verdana", s.tenths));
+        dc.ClearTexts();
+        kept.Draw(dc, s.text, s.rect, TextCentred);
+        DrawFittingText(dc, s.text, s.rect, TextCentred);
+        ASSERT_EQ(dc.Texts().size(), 2u);
+        EXPECT_EQ(dc.Texts()[0].font, dc.Texts()[1].font);
+        EXPECT_EQ(dc.CurrentFont().tenthsOfPoint, s.tenths);
     }
 }
 
