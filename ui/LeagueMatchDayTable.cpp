@@ -101,6 +101,7 @@ void DrawPlace(const CLeague& league, const LiveEntry& entry, int place, const R
 // the first the upper half.
 void DrawPlayoffPhase(const CLeague& league, int visibleRows, int& firstRow, int& scrollRange, const Rect& r,
                       DeviceContext& dc) {
+    // No bar over the empty page: the previous page's range would stay.
     scrollRange = 0;
     if (league.playoffCups.empty())
         return;
