@@ -65,7 +65,8 @@ void CSquadEvaluationDlg::OnLButtonDown(unsigned, Point p) {
     }
     if (layout_.table.Contains(p) && listed > 0) {
         selected_ = std::clamp(EntryAtHeight(p.y), 0, listed - 1);
-        // The whole window: the player's label is written on the dialog's background, so painted alone it would write over the last one.
+        // The whole window: the player's label is written on the dialog's
+        // background, so painted alone it would write over the last one.
         Invalidate();
     }
 }

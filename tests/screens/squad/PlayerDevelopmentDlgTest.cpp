@@ -227,7 +227,8 @@ TEST_F(PlayerDevelopmentReport, EachStepPaintsItsRowOrTheTableAlone) {
             step();
             EXPECT_FALSE(dlg.IsInvalid());
             const Bitmap& surface = dlg.Surface();
-            const std::vector<uint32_t> painted(surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height());
+            const std::vector<uint32_t> painted(surface.Pixels(),
+                                                surface.Pixels() + surface.Width() * surface.Height());
             dlg.Invalidate();
             dlg.UpdateWindow();
             EXPECT_TRUE(std::equal(painted.begin(), painted.end(), surface.Pixels()));
