@@ -208,6 +208,7 @@ std::string CLeague::GetOpponentText(int day, int club) const {
 
 void CLeague::DrawPassiveMatchDay() {
     const int regular = GetRegularMatchDayCount();
+    // A damaged file may store no clubs: no spread then rather than a division by zero.
     const int step = storedClubCount ? kPassiveThresholdSpread / storedClubCount : 0;
     int threshold = kPassiveWinThreshold;
     for (uint8_t entry : tableOrder) {

@@ -38,6 +38,7 @@ SquadEvaluation EvaluateSquad(const CTeam& team, const CLeague& league, int infl
     const size_t n = team.squad.size();
     e.ratings = team.RateSquadPlayers(league);
     e.seasonMatchDays = league.GetMatchDayCount(true, true, true);
+    // Before the first match day the count would be minus one.
     e.matchDaysPlayed = std::clamp(league.currentMatchDay - 1, 0, e.seasonMatchDays);
     e.leagueLevel = league.division;
     e.inflationPermille = inflationPermille;

@@ -113,6 +113,7 @@ void CNation::ResolveTransferTalks() {
         if (open && player->IsOnTransferList(true)) {
             sold = true;
         } else if (open) {
+            // A seller or buyer outside the leagues has no league to weigh the sale by: no sale.
             sold = sellerLeague && buyerLeague &&
                    SellerLetsHimGo({*player, *seller, *sellerLeague, *buyer, *buyerLeague}, squadIndex);
         }

@@ -75,6 +75,7 @@ void RecordTalks(std::vector<TransferPair>& talks, CPlayer* player, CTeam* club)
 
 PlayerContract DrawNewContract(CPlayer& player, const CLeague* league, bool loan) {
     const int permille = g_manager.GetInflationPermille();
+    // A buyer outside the leagues (an extra team) has no league: the player's own terms and one match day stand in.
     const bool professional = league ? league->IsProfessional() : player.IsProfessional();
     const int division = league ? league->division : 1;
     const int matchDays = league ? league->GetMatchDayCount(true, true, true) : 1;
@@ -193,6 +194,7 @@ bool CNation::CompleteTransfer(CPlayer* player, CTeam* seller, CTeam* buyer, con
         if (auto moving = seller->RemovePlayer(player))
             buyer->AddPlayer(std::move(moving));
         if (loan) {
+            // A buyer outside the leagues has no nation: the seller's nation keeps the loan's return.
             CNation* buyerNation = FindNationOfClub(buyer);
             CNation& lender = buyerNation ? *buyerNation : *this;
             lender.agreedTransfers.push_back({player, seller});

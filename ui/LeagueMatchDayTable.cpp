@@ -101,6 +101,7 @@ void DrawPlace(const CLeague& league, const LiveEntry& entry, int place, const R
 // the first the upper half.
 void DrawPlayoffPhase(const CLeague& league, int visibleRows, int& firstRow, int& scrollRange, const Rect& r,
                       DeviceContext& dc) {
+    // No bar over the empty page: the previous page's range would stay.
     scrollRange = 0;
     if (league.playoffCups.empty())
         return;
@@ -112,11 +113,14 @@ void DrawPlayoffPhase(const CLeague& league, int visibleRows, int& firstRow, int
     const CCup& upper = *league.playoffCups[0];
     const CCup& lower = *league.playoffCups[1];
     const Rect top{r.left, r.top, r.right, r.bottom - r.Height() / 2};
-    upper.DrawGroupPhase((visibleRows + 1) / 2, firstRow, scrollRange, upper.currentMatchDay, top, dc);
-    int lowerRange = 0;
-    lower.DrawGroupPhase(visibleRows / 2, firstRow, lowerRange, lower.currentMatchDay,
+    // Each cup clamps its own copy of the shared first row, so that the
+    // shorter cup does not pull the longer one back to the top; the shared
+    // bar and row follow the longer cup.
+    int upperRow = firstRow, lowerRow = firstRow, lowerRange = 0;
+    upper.DrawGroupPhase((visibleRows + 1) / 2, upperRow, scrollRange, upper.currentMatchDay, top, dc);
+    lower.DrawGroupPhase(visibleRows / 2, lowerRow, lowerRange, lower.currentMatchDay,
                          {r.left, top.bottom, r.right, r.bottom}, dc);
-    // The shared bar reaches as far as the longer cup needs.
+    firstRow = lowerRange > scrollRange ? lowerRow : upperRow;
     scrollRange = std::max(scrollRange, lowerRange);
 }
 

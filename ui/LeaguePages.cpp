@@ -178,6 +178,7 @@ void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, in
                             const Rect& r, DeviceContext& dc) const {
     std::vector<CupPageBlock> blocks;
     if (IsPassive()) {
+        // The empty page still sets the scroll values, or the previous page's bar would stay over it.
         DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
         return;
     }

@@ -45,6 +45,7 @@ void DrawHeatCells(const TeamMap& m, const MapLayout& l, DeviceContext& dc) {
 
 // Each label where its bin starts, written only when it differs from the one before.
 void DrawAxisLabels(const TeamMap& m, const MapLayout& l, const Rect& strip, int u, DeviceContext& dc) {
+    // An empty world has no bins: its labels would read "255" on both axes.
     if (m.teams == 0)
         return;
     int previous = -1;

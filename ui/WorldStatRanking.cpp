@@ -16,7 +16,8 @@
 namespace {
 
 constexpr uint32_t kWorldWageUnit = 100;  // the best players are ranked by whole hundreds
-constexpr float kStrengthTenths = 10.0f;
+// In double, as the history's list of the strongest teams: a club reads alike on both.
+constexpr double kStrengthTenths = 10.0;
 // The success score: table place, titles and cups.
 constexpr int kTablePlaceWeight = 200;
 constexpr int kChampionshipWeight = 50;  // times the league's average strength
@@ -42,7 +43,7 @@ uint32_t WorldSuccessKey(const CLeague& league, const CTeam& club, int averageSt
 
 uint32_t WorldClubKey(int page, const CLeague& league, const CTeam& club, int averageStrength) {
     switch (page) {
-    case kWorldStatBestTeams: return static_cast<uint32_t>(club.GetStrength() * kStrengthTenths);
+    case kWorldStatBestTeams: return static_cast<uint32_t>(double{club.GetStrength()} * kStrengthTenths);
     case kWorldStatMostSuccessful: return WorldSuccessKey(league, club, averageStrength);
     case kWorldStatBudget:
         return club.account.CalcSeasonIncome(league, club, g_interestRates.investmentBase);

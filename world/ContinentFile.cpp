@@ -26,6 +26,7 @@ bool CContinent::Write(BinaryFile& f, uint8_t saveGame) const {
         return false;
     if (saveGame) {
         f.Write(hostNation);
+        // A qualification cup that cannot be written fails the save like any other part.
         if (!extraCups[kChampionshipQualification].Write(f, true) || !extraCups[kWorldCupQualification].Write(f, true))
             return false;
     }

@@ -33,12 +33,15 @@ int CircleOpponentSum(int r, int t1, int N) {
 }  // namespace
 
 int CountRoundRobinMatchDays(int clubs, int rounds) {
+    // An empty league plays no day: the formula would give it minus one a round.
     if (clubs < 1)
         return 0;
     return (EvenField(clubs) - 1) * rounds;
 }
 
 int GetRoundRobinOpponent(int day, int club, bool& away, int clubs) {
+    // Too few clubs, a day before the first or a club outside the league has
+    // no opponent: the circle would divide by zero or name a club that is not there.
     if (clubs < 2 || day < 1 || club < 0 || club >= clubs)
         return -1;
     const int N = EvenField(clubs);
@@ -52,6 +55,7 @@ int GetRoundRobinOpponent(int day, int club, bool& away, int clubs) {
 }
 
 bool IsRoundRobinHomeMatch(int day, int club, int clubs) {
+    // No schedule for too few clubs or a day before the first: the circle would divide by zero.
     if (clubs < 2 || day < 1)
         return false;
     const int N = EvenField(clubs);

@@ -41,6 +41,7 @@ float CTeam::GetStrength() const {
     for (const auto& player : squad) {
         const int value = StrengthValue(*player);
         const int position = player->GetPosition();
+        // Position codes past the last come only from a damaged file: such a player counts among the rest.
         if (position >= kPositionCount) {
             rest.Insert(value);
             continue;

@@ -260,6 +260,7 @@ CFinanceDetailDlg::Repaint CFinanceDetailDlg::OnDivisionPageClick(Point p) {
             uint32_t value = NonNegative(costs - salaries);
             if (!EnterFinanceValue("change subsidy", value, CreditLimit(), kForecastFigureEntry))
                 return Repaint::kNothing;
+            // The forecast keeps its costs in 32 bits: a larger sum would turn negative.
             costs = static_cast<int32_t>(std::min<int64_t>(value + salaries, INT32_MAX));
             return Repaint::kPage;
         }

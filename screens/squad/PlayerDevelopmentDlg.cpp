@@ -39,7 +39,7 @@ void CPlayerDevelopmentDlg::ScrollTo(int row) {
     const int first = std::clamp(row, 0, std::max(0, RowCount() - kRows));
     if (first != firstRow_) {
         firstRow_ = first;
-        Invalidate();
+        RepaintTable();
     }
 }
 
@@ -53,19 +53,20 @@ void CPlayerDevelopmentDlg::OnTimer(unsigned id) {
         return KillTimer(kTimerId);
     if (animRow_ < firstRow_ || animRow_ >= firstRow_ + kRows)
         ScrollTo(animRow_ - (kRows - 1));
-    int& steps = steps_[static_cast<size_t>(animRow_)];
+    const int row = animRow_;
+    int& steps = steps_[static_cast<size_t>(row)];
     ++steps;
     if (steps > kLastPictureStep)
         ++animRow_;
-    else if (steps > squad_.players[static_cast<size_t>(animRow_)].Pictures())
+    else if (steps > squad_.players[static_cast<size_t>(row)].Pictures())
         steps = kLastPictureStep;
-    Invalidate();
+    RepaintRow(row);
 }
 
 void CPlayerDevelopmentDlg::CompleteAllRows() {
     std::fill(steps_.begin(), steps_.end(), kLastPictureStep + 1);
     animRow_ = RowCount();
-    Invalidate();
+    RepaintTable();
 }
 
 void CPlayerDevelopmentDlg::OnLButtonDown(unsigned, Point p) {

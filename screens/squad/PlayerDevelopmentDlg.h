@@ -61,6 +61,9 @@ private:
     // Scrolls so that `row` is the first shown, as far as the rows reach.
     void ScrollTo(int row);
     void CompleteAllRows();
+    // The table, or one of its rows, painted onto the window's picture alone.
+    void RepaintTable();
+    void RepaintRow(int index);
 
     void PaintFrame(DeviceContext& dc) const;
     void PaintTable(DeviceContext& dc) const;

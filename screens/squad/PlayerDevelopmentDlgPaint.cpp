@@ -42,17 +42,40 @@ void DrawKindPicture(DeviceContext& dc, const Rect& target, int kind) {
 // Per mille as percent with one decimal and a comma.
 std::string TrendText(int trend) { return Format("%d,%d", std::abs(trend / 10), std::abs(trend % 10)); }
 
+// What every paint of the report starts from, whole or in part.
+void BeginReportPaint(DeviceContext& dc) {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(kWhite);
+}
+
 }  // namespace
 
 void CPlayerDevelopmentDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutPlayerDevelopment(ClientRect());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(kWhite);
+    BeginReportPaint(dc);
     PaintFrame(dc);
     PaintTable(dc);
     dc.Restore(saved);
+}
+
+void CPlayerDevelopmentDlg::RepaintTable() {
+    DeviceContext dc(&Surface());
+    BeginReportPaint(dc);
+    PaintTable(dc);
+}
+
+void CPlayerDevelopmentDlg::RepaintRow(int index) {
+    if (index < firstRow_ || index >= firstRow_ + kRows)
+        return;
+    const Rect row = layout_.Row(index - firstRow_);
+    DeviceContext dc(&Surface());
+    // The row's shading reaches a line past its bottom: the row below keeps its own.
+    dc.SetClipRect(row);
+    BeginReportPaint(dc);
+    dc.SelectFont(FontForHeight(layout_.RowHeight()));
+    PaintRow(dc, index, row);
 }
 
 // The title band, the background, the OK picture and the scroll arrows.

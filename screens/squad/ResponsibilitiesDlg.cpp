@@ -61,8 +61,9 @@ void CResponsibilitiesDlg::OnLButtonDown(unsigned, Point p) {
     for (int role = 0; role < kResponsibilityRoleCount; ++role)
         if (layout_.tabs[static_cast<size_t>(role)].Contains(p) && role != role_) {
             role_ = role;
-            return Invalidate();
+            return Invalidate();  // the whole dialog: the list's rows stand on the background
         }
+    // The whole dialog: the list's rows stand on the background, so painted alone they would write over the old ones.
     if (OnListClick(p) || OnMoveClick(p))
         Invalidate();
 }
@@ -107,7 +108,7 @@ void CResponsibilitiesDlg::OnLButtonDblClk(unsigned flags, Point p) {
     if (MoveToFirstRank(*team_, role_, EntryAt(p))) {
         Selected() = 0;
         First() = 0;
-        Invalidate();
+        Invalidate();  // the whole dialog: the list's rows stand on the background
     }
 }
 
@@ -122,6 +123,6 @@ void CResponsibilitiesDlg::OnMouseWheel(unsigned, int delta, Point) {
     const int row = First() - delta / kWheelDelta;
     if (row >= 0 && row <= LastFirstRow() && row != First()) {
         First() = row;
-        Invalidate();
+        Invalidate();  // the whole dialog: the list's rows stand on the background
     }
 }

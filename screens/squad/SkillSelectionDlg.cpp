@@ -76,7 +76,7 @@ void CSkillSelectionDlg::OnLButtonDown(unsigned, Point p) {
     const int row = ChoosableRowAt(p);
     if (row > 0 && row - 1 != selection_) {
         selection_ = row - 1;
-        Invalidate();
+        RepaintTable();
     }
 }
 

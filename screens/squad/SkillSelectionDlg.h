@@ -48,6 +48,8 @@ private:
     void ApplySelection();
 
     void PaintTable(DeviceContext& dc);
+    // The table painted onto the window's picture alone.
+    void RepaintTable();
     void PaintHeader(DeviceContext& dc) const;
     void PaintRow(DeviceContext& dc, int row) const;
 

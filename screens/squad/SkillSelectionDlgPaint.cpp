@@ -33,6 +33,14 @@ void CSkillSelectionDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+void CSkillSelectionDlg::RepaintTable() {
+    DeviceContext dc(&Surface());
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    PaintTable(dc);
+}
+
 // A goalkeeper's table ends after his five skills.
 void CSkillSelectionDlg::PaintTable(DeviceContext& dc) {
     if (!player_)

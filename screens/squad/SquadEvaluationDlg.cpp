@@ -61,10 +61,12 @@ void CSquadEvaluationDlg::OnLButtonDown(unsigned, Point p) {
         const Rect& bar = layout_.scrollBar;
         scrollPos_ = std::clamp((p.y - bar.top) * (listed - kShownPlayers + 1) / std::max(bar.Height(), 1), 0,
                                 LastScrollPos());
-        Invalidate();
+        RepaintTable();
     }
     if (layout_.table.Contains(p) && listed > 0) {
         selected_ = std::clamp(EntryAtHeight(p.y), 0, listed - 1);
+        // The whole window: the player's label is written on the dialog's
+        // background, so painted alone it would write over the last one.
         Invalidate();
     }
 }
@@ -80,5 +82,5 @@ void CSquadEvaluationDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     if (!layout_.table.Contains(ScreenToClient(screenPoint)))
         return;
     scrollPos_ = std::max(std::min(scrollPos_ - delta / kWheelDelta, evaluation_.Listed() - kShownPlayers), 0);
-    Invalidate();
+    RepaintTable();
 }

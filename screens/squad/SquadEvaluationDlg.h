@@ -52,6 +52,10 @@ private:
     CPlayer* ListedPlayer(int entry) const;
 
     void PaintTable(DeviceContext& dc) const;
+
+    // The table painted onto the window's picture alone.
+
+    void RepaintTable();
     void PaintHeader(DeviceContext& dc) const;
     void PaintPlayerRow(DeviceContext& dc, int row, int entry) const;
     void PaintMood(DeviceContext& dc, const Rect& cell, int satisfaction) const;

@@ -66,6 +66,14 @@ void CSquadEvaluationDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+void CSquadEvaluationDlg::RepaintTable() {
+    DeviceContext dc(&Surface());
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    PaintTable(dc);
+}
+
 void CSquadEvaluationDlg::PaintTable(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(layout_.RowHeight()));
     PaintHeader(dc);

@@ -63,8 +63,9 @@ void CTrainingPlanDlg::OnLButtonDown(unsigned, Point p) {
     if (layout_.cancel.Contains(p))
         return OnCancel();
     if (const int kind = layout_.KindAt(p); kind > 0 && kind != Kind()) {
+        const int old = Kind();
         SetKind(kind);
-        Invalidate();
+        RepaintChoice(old);
     }
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     void SetKind(int kind);
     void PaintRing(DeviceContext& dc) const;
+    // The labels of the old and the chosen kind and the picture, painted onto the window's picture alone.
+    void RepaintChoice(int oldKind);
 
     CTeam* team_ = nullptr;
     int unit_ = 0;

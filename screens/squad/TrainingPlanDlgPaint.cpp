@@ -27,6 +27,18 @@ void CTrainingPlanDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+// Inverting a label twice gives its plain look back; the new picture, its
+// shaded ground included, covers the old one.
+void CTrainingPlanDlg::RepaintChoice(int oldKind) {
+    DeviceContext dc(&Surface());
+    dc.SetStretchMode(StretchMode::Nearest);
+    for (const int kind : {oldKind, Kind()})
+        if (kind >= 1 && kind <= kTrainingUnitKindCount)
+            dc.InvertRect(layout_.labels[static_cast<size_t>(kind - 1)]);
+    if (Kind() >= 1 && Kind() <= kTrainingUnitKindCount)
+        CTeam::DrawTrainingUnitIcon(Kind(), layout_.picture, dc);
+}
+
 // The captions and the kinds stand on the background; the chosen kind's
 // label is inverted, text and background alike, and its picture fills the
 // circle.

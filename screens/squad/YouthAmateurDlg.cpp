@@ -160,6 +160,7 @@ void CYouthAmateurDlg::OnYouthPlayer(int division, size_t squadIndex) {
     } else {
         return;
     }
+    // The player leaves the pool for the youth: every division's list moves, so the whole window is painted.
     RebuildLists();
     Invalidate();
 }
@@ -170,6 +171,7 @@ void CYouthAmateurDlg::OnAmateurClick(Point p) {
     const Rect content = ContentRect();
     const Rect& bar = scrollBarRects_[0];
     const Rect& box = listRects_[0];
+    // Under a pixel a unit the list has no rows to click; at no height the row formula would divide by zero.
     if (content.Height() < kYouthDlgAmateurUnits)
         return;
     if (bar.Contains(p) && bar.Height() > 0) {

@@ -384,6 +384,56 @@ TEST_F(LeaguePages, NoLiveTableAfterTheSeasonWithoutPlayoffs) {
     EXPECT_EQ(total, 0);
 }
 
+// After the regular season two play-off cups share the live table: a row
+// far down the longer cup stays there through the shorter cup and through
+// the next paint, and the bar reaches as far as the longer cup needs.
+TEST_F(LeaguePages, TwoPlayoffCupsScrollAsFarAsTheLongerOne) {
+    std::vector<std::unique_ptr<CTeam>> sides;
+    const auto addCup = [&](int groups) {
+        auto cup = std::make_unique<CCup>(kCupPlayoff);
+        cup->groupRound = 1;
+        cup->groups = static_cast<uint8_t>(groups);
+        cup->teamsPerGroup = 2;
+        cup->groupLegs = 1;
+        cup->takesPlace = 1;
+        cup->roundCount = 1;
+        cup->legs = 1;
+        cup->currentMatchDay = 1;
+        std::vector<uint16_t> drawn;
+        for (int t = 0; t < 2 * groups; ++t) {
+            sides.push_back(std::make_unique<CTeam>());
+            sides.back()->name = Format("side %d-%d", groups, t);
+            cup->participants.push_back(sides.back().get());
+            drawn.push_back(static_cast<uint16_t>(t));
+        }
+        cup->drawnRounds = {drawn};
+        cup->roundRecords = {std::vector<uint8_t>(drawn.size(), 0)};
+        cup->groupWins = cup->groupDraws = cup->groupLosses = std::vector<uint8_t>(drawn.size(), 0);
+        cup->groupGoalDifference = std::vector<int16_t>(drawn.size(), 0);
+        league.playoffCups.push_back(std::move(cup));
+    };
+    league.currentMatchDay = 4;
+    struct Case {
+        int upperGroups, lowerGroups;
+    };
+    // Three rows each: the longer cup has a heading and two groups of two
+    // (eleven rows), the shorter one group (six rows).
+    for (const Case c : {Case{2, 1}, Case{1, 2}}) {
+        SCOPED_TRACE(::testing::Message() << c.upperGroups << " and " << c.lowerGroups << " groups");
+        league.playoffCups.clear();
+        addCup(c.upperGroups);
+        addCup(c.lowerGroups);
+        int first = 8, total = 0;
+        for (int paint = 1; paint <= 2; ++paint) {
+            const auto texts =
+                Texts([&](DeviceContext& dc) { league.DrawMatchDayTable(6, first, total, kPage, dc); });
+            EXPECT_EQ(first, 8) << "paint " << paint;
+            EXPECT_EQ(total, 11 - (3 - 1)) << "paint " << paint;
+            EXPECT_TRUE(Shows(texts, "side 2-3")) << "paint " << paint << ": the longer cup's last side";
+        }
+    }
+}
+
 // The goals of the match days so far, at home and away by the schedule.
 TEST_F(LeaguePages, GoalsScoredSoFarAtHomeAndAway) {
     league.rounds = 2;

@@ -221,7 +221,9 @@ TEST_F(WorldStatistics, TheUsersClubStandsOut) {
     g_manager.club = nullptr;
 }
 
-// Seven leaders of 12.0 and one more of 6.6 at half weight: 87.3.
+// Seven leaders of 12.0 and one more at half weight: 6.6 gives 87.3; 6.2
+// gives 87.1, whose tenths in double precision fall just short, as on the
+// history's list of the strongest teams.
 TEST_F(WorldStatistics, TeamStrengthShowsOneDecimalAfterAComma) {
     for (int position = 0; position < kPositionCount; ++position) {
         CPlayer& p = AddPlayer(Club(0, 1), "L" + std::to_string(position), 0);
@@ -231,10 +233,16 @@ TEST_F(WorldStatistics, TeamStrengthShowsOneDecimalAfterAComma) {
     }
     CPlayer& extra = AddPlayer(Club(0, 1), "X", 0);
     extra.strengthTalent = 6 << 4;
-    extra.formByte = 6;
-    const std::vector<TextRecord> texts = Draw(kWorldStatBestTeams);
-    EXPECT_EQ(Column(texts, 1).front(), "B");
-    EXPECT_EQ(Column(texts, 11).front(), "87,3");
+    const struct {
+        uint8_t form;
+        const char* shown;
+    } cases[] = {{6, "87,3"}, {2, "87,0"}};
+    for (const auto& c : cases) {
+        extra.formByte = c.form;
+        const std::vector<TextRecord> texts = Draw(kWorldStatBestTeams);
+        EXPECT_EQ(Column(texts, 1).front(), "B");
+        EXPECT_EQ(Column(texts, 11).front(), c.shown);
+    }
 }
 
 // Nation 6 (coefficient 90 / 6) before nation 5 (30 / 3); a season without

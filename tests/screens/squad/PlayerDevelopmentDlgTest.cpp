@@ -197,7 +197,6 @@ TEST_F(PlayerDevelopmentReport, TheFirstOkCompletesTheRowsTheSecondCloses) {
         EXPECT_TRUE(dlg.IsAnimating());
         ok();
         EXPECT_FALSE(dlg.IsAnimating());
-        EXPECT_TRUE(dlg.IsInvalid());
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(dlg.Steps(i), kDone) << i;
         ok();
@@ -205,6 +204,38 @@ TEST_F(PlayerDevelopmentReport, TheFirstOkCompletesTheRowsTheSecondCloses) {
     dlg.CollectPlayers(squad);
     EXPECT_FALSE(dlg.IsVisible());
     EXPECT_TRUE(windowless.Records().empty());
+}
+
+// The timer paints its row alone, the arrows, the wheel and the first OK the
+// table alone, each straight onto the window's picture: nothing waits for a
+// whole paint, and the picture is the one a whole paint gives.
+TEST_F(PlayerDevelopmentReport, EachStepPaintsItsRowOrTheTableAlone) {
+    MakeSquad(25);
+    WindowModalRunner onScreen(screen, windowless);
+    SetModalRunner(&onScreen);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a tick", [this] { dlg.OnTimer(CPlayerDevelopmentDlg::kTimerId); }},
+        {"the down arrow", [this] { Click(dlg.PaintedLayout().arrows[1]); }},
+        {"the wheel", [this] { dlg.OnMouseWheel(0, -240, {}); }},
+        {"the scroll column", [this] { Click(dlg.PaintedLayout().scrollColumn); }},
+        {"the first OK", [this] { Click(dlg.PaintedLayout().ok); }},
+    };
+    screen.AddStep([&] {
+        for (const auto& [what, step] : steps) {
+            SCOPED_TRACE(what);
+            dlg.UpdateWindow();
+            step();
+            EXPECT_FALSE(dlg.IsInvalid());
+            const Bitmap& surface = dlg.Surface();
+            const std::vector<uint32_t> painted(surface.Pixels(),
+                                                surface.Pixels() + surface.Width() * surface.Height());
+            dlg.Invalidate();
+            dlg.UpdateWindow();
+            EXPECT_TRUE(std::equal(painted.begin(), painted.end(), surface.Pixels()));
+        }
+        Click(dlg.PaintedLayout().ok);
+    });
+    dlg.CollectPlayers(squad);
 }
 
 // Left alone on the screen, the timer completes every row and stops; the

@@ -27,7 +27,7 @@ enum class Press { kRow, kDoubleRow, kOk, kCancel };
 struct Click {
     Press press;
     int row = 0;
-    bool redraw = false;  // whether the click asked for a repaint
+    bool redraw = false;  // whether the click painted the table again
 };
 
 struct Case {
@@ -62,22 +62,34 @@ protected:
     void SetUp() override { previous_ = SetWindowSystem(&screen); }
     void TearDown() override { SetWindowSystem(previous_); }
 
+    std::vector<uint32_t> Picture() {
+        const Bitmap& surface = dlg.Surface();
+        return {surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height()};
+    }
     // Each click goes to the handler at the centre of what the last paint
-    // placed and notes whether the dialog asked to be painted again; the
-    // dialog is painted before the next.
+    // placed and notes whether it painted the table again. A row click
+    // paints the table alone, straight onto the window's picture: nothing
+    // waits for a whole paint, and the picture is the one a whole paint gives.
     void Queue(const std::vector<Click>& clicks, std::vector<bool>& redraws) {
         for (const Click& c : clicks)
             screen.AddStep([this, c, &redraws] {
                 const SkillSelectionLayout& l = dlg.PaintedLayout();
                 const Point row = l.Row(c.row).Center();
+                const std::vector<uint32_t> before = Picture();
                 switch (c.press) {
                 case Press::kRow: dlg.OnLButtonDown(0, row); break;
                 case Press::kDoubleRow: dlg.OnLButtonDblClk(0, row); break;
                 case Press::kOk: dlg.OnLButtonDown(0, l.ok.Center()); break;
                 case Press::kCancel: dlg.OnLButtonDown(0, l.cancel.Center()); break;
                 }
-                redraws.push_back(dlg.IsInvalid());
+                if (c.press != Press::kRow)
+                    return;
+                const std::vector<uint32_t> after = Picture();
+                redraws.push_back(after != before);
+                EXPECT_FALSE(dlg.IsInvalid());
+                dlg.Invalidate();
                 dlg.UpdateWindow();
+                EXPECT_EQ(Picture(), after);
             });
     }
     bool Run(CPlayer& player) {
@@ -133,9 +145,11 @@ TEST_F(SkillSelectionDlgTest, ClicksChooseApplyOrLeaveThePlayer) {
         EXPECT_EQ(dlg.Selection(), c.selection);
         EXPECT_EQ(player.skillTraining, c.trainingAfter);
         EXPECT_EQ(player.skillProgress, c.progressAfter);
-        ASSERT_EQ(redraws.size(), c.clicks.size());
-        for (size_t i = 0; i + 1 < c.clicks.size(); ++i)
-            EXPECT_EQ(redraws[i], c.clicks[i].redraw) << "click " << i;
+        std::vector<bool> expected;
+        for (const Click& click : c.clicks)
+            if (click.press == Press::kRow)
+                expected.push_back(click.redraw);
+        EXPECT_EQ(redraws, expected);
     }
 }
 

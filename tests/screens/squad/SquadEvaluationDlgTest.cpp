@@ -18,6 +18,7 @@
 #include "screens/squad/SquadEvaluationDlg.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tools/sample-world/SampleWorld.h"
+#include "ui/SkinBitmaps.h"
 #include "world/Continent.h"
 #include "world/League.h"
 #include "world/Manager.h"
@@ -42,8 +43,10 @@ protected:
         for (const auto& p : club->squad)
             p->styleTraits &= static_cast<uint16_t>(~CPlayer::kOnTrial);
         previous_ = SetWindowSystem(&screen);
+        savedBackground_ = g_bmpBackDialog;
     }
     void TearDown() override {
+        g_bmpBackDialog = savedBackground_;
         SetWindowSystem(previous_);
         g_manager.world = nullptr;
     }
@@ -56,6 +59,10 @@ protected:
         return ok;
     }
     int Listed() const { return dlg.Evaluation().Listed(); }
+    std::vector<uint32_t> Picture() {
+        const Bitmap& surface = dlg.Surface();
+        return {surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height()};
+    }
 
     std::unique_ptr<CWorld> world;
     CLeague* league = nullptr;
@@ -66,6 +73,7 @@ protected:
 
 private:
     WindowSystem* previous_ = nullptr;
+    Bitmap savedBackground_;
 };
 
 // What a step does to the dialog, at a point of its last layout.
@@ -89,6 +97,10 @@ Action Wheel(int delta) {
     };
 }
 
+// What the last click painted: nothing new, the table alone straight onto
+// the window's picture (the picture a whole paint gives), or the whole window.
+enum class Painted { kNothing, kTable, kWhole };
+
 // Each case runs its clicks on a fresh dialog; the last one's repaint is
 // checked, then the first row and the selection. -1 in the expectations
 // stands for the last page's first row.
@@ -96,38 +108,45 @@ TEST_F(SquadEvaluationDlgTest, ClicksScrollAndSelect) {
     struct Case {
         const char* what;
         std::vector<Action> actions;
-        bool redraw;
+        Painted painted;
         int scrollPos;
         int selected;  // from the last page's first row when scrolled there
     };
     constexpr int kLastPage = -1;
+    // A plain background, so that a whole paint clears the player's label.
+    g_bmpBackDialog.Create(16, 16, Rgb(60, 80, 120));
     const Case cases[] = {
-        {"a row selects its player", {Row(3)}, true, 0, 2},
-        {"the header at the top selects the first", {Row(0)}, true, 0, 0},
-        {"the bar's bottom shows the last page", {BarBottom()}, true, kLastPage, 0},
-        {"the bar's top shows the first page", {BarBottom(), BarTop()}, true, 0, 0},
-        {"a row of the last page", {BarBottom(), Row(2)}, true, kLastPage, 1},
-        {"the header selects the row above the page", {BarBottom(), Row(0)}, true, kLastPage, -1},
-        {"the wheel scrolls down a row a notch", {Wheel(-2 * kWheelDelta)}, true, 2, 0},
-        {"the wheel stops at the top", {Wheel(kWheelDelta)}, true, 0, 0},
-        {"the wheel stops at the last page", {Wheel(-100 * kWheelDelta)}, true, kLastPage, 0},
+        {"a row selects its player", {Row(3)}, Painted::kWhole, 0, 2},
+        {"the header at the top selects the first", {Row(0)}, Painted::kWhole, 0, 0},
+        {"the bar's bottom shows the last page", {BarBottom()}, Painted::kTable, kLastPage, 0},
+        {"the bar's top shows the first page", {BarBottom(), BarTop()}, Painted::kTable, 0, 0},
+        {"a row of the last page", {BarBottom(), Row(2)}, Painted::kWhole, kLastPage, 1},
+        {"the header selects the row above the page", {BarBottom(), Row(0)}, Painted::kWhole, kLastPage, -1},
+        {"the wheel scrolls down a row a notch", {Wheel(-2 * kWheelDelta)}, Painted::kTable, 2, 0},
+        {"the wheel stops at the top", {Wheel(kWheelDelta)}, Painted::kNothing, 0, 0},
+        {"the wheel stops at the last page", {Wheel(-100 * kWheelDelta)}, Painted::kTable, kLastPage, 0},
         {"a click beside everything", {Left([](const L& l) { return Point{l.detail.left + 1, l.detail.top + 1}; })},
-         false, 0, 0},
+         Painted::kNothing, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bool redraw = false;
+        Painted painted = Painted::kNothing;
         for (const Action& a : c.actions)
             screen.AddStep([&, a] {
+                const std::vector<uint32_t> before = Picture();
                 a(dlg, dlg.PaintedLayout());
-                redraw = dlg.IsInvalid();
+                const std::vector<uint32_t> after = Picture();
+                painted = dlg.IsInvalid() ? Painted::kWhole : after != before ? Painted::kTable : Painted::kNothing;
+                dlg.Invalidate();
                 dlg.UpdateWindow();
+                if (painted == Painted::kTable)
+                    EXPECT_TRUE(Picture() == after) << "the table painted alone";
             });
         screen.AddStep([&] { dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center()); });
         EXPECT_TRUE(Run());
         const int lastPage = Listed() - kShown;
         ASSERT_GT(lastPage, 2);
-        EXPECT_EQ(redraw, c.redraw);
+        EXPECT_EQ(painted, c.painted);
         EXPECT_EQ(dlg.ScrollPos(), c.scrollPos == kLastPage ? lastPage : c.scrollPos);
         EXPECT_EQ(dlg.Selected(), c.scrollPos == kLastPage && c.actions.size() > 1 ? lastPage + c.selected
                                                                                     : c.selected);

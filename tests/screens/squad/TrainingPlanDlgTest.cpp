@@ -27,7 +27,7 @@ enum class Press { kLabel, kDoubleLabel, kOk, kCancel, kEscape };
 struct Click {
     Press press;
     int kind = 0;
-    bool redraw = false;  // whether the click asked for a repaint
+    bool redraw = false;  // whether the click painted the dialog anew
 };
 
 class TrainingPlanDlgTest : public ::testing::Test {
@@ -36,19 +36,30 @@ protected:
         previous_ = SetWindowSystem(&screen);
         g_trainingUnitsPerWeek = kMaxUnitsPerWeek;
         g_weekTrainingRow.fill(kFreeUnit);
+        // A plain background, so that a whole paint clears what lay there.
+        g_bmpBackDialog.Create(16, 16, Rgb(60, 80, 120));
     }
     void TearDown() override {
+        g_bmpBackDialog = savedBackground_;
         SetWindowSystem(previous_);
         g_trainingUnitsPerWeek = savedUnits_;
         g_weekTrainingRow = savedRow_;
     }
 
+    std::vector<uint32_t> Picture() {
+        const Bitmap& surface = dlg.Surface();
+        return {surface.Pixels(), surface.Pixels() + surface.Width() * surface.Height()};
+    }
     // Each click goes to the handler at the centre of what the last paint
-    // placed and notes whether the dialog asked to be painted again.
+    // placed and notes whether it changed the picture. A label click paints
+    // the two labels and the picture alone, straight onto the window's
+    // picture: nothing waits for a whole paint, and the picture is the one
+    // a whole paint gives.
     void Queue(const std::vector<Click>& clicks, std::vector<bool>& redraws) {
         for (const Click& c : clicks)
             screen.AddStep([this, c, &redraws] {
                 const TrainingPlanLayout& l = dlg.PaintedLayout();
+                const std::vector<uint32_t> before = Picture();
                 const Point label = c.kind > 0 ? l.labels[static_cast<size_t>(c.kind - 1)].Center() : Point{};
                 switch (c.press) {
                 case Press::kLabel: dlg.OnLButtonDown(0, label); break;
@@ -57,8 +68,14 @@ protected:
                 case Press::kCancel: dlg.OnLButtonDown(0, l.cancel.Center()); break;
                 case Press::kEscape: dlg.OnCancel(); break;
                 }
-                redraws.push_back(dlg.IsInvalid());
+                if (c.press != Press::kLabel)
+                    return;
+                const std::vector<uint32_t> after = Picture();
+                redraws.push_back(after != before);
+                EXPECT_FALSE(dlg.IsInvalid());
+                dlg.Invalidate();
                 dlg.UpdateWindow();
+                EXPECT_TRUE(Picture() == after) << "the labels and the picture painted alone";
             });
     }
     bool Run(int unit) {
@@ -78,6 +95,7 @@ private:
     WindowSystem* previous_ = nullptr;
     uint32_t savedUnits_ = g_trainingUnitsPerWeek;
     std::array<uint8_t, kMaxUnitsPerWeek> savedRow_ = g_weekTrainingRow;
+    Bitmap savedBackground_ = g_bmpBackDialog;
 };
 
 // How far the rectangle's nearest point lies from the point.
@@ -99,7 +117,7 @@ TEST_F(TrainingPlanDlgTest, ClicksChooseTheUnitsKindOrPutItBack) {
         {"a double click chooses and closes", {{Press::kDoubleLabel, kTacticsMatch}}, true, kTacticsMatch},
         {"two labels, the last counts", {{Press::kLabel, kPassing, true}, {Press::kLabel, kTough, true}, {Press::kOk}},
          true, kTough},
-        {"the chosen label again asks no repaint", {{Press::kLabel, kFreeUnit, false}, {Press::kOk}}, true,
+        {"the chosen label again paints nothing", {{Press::kLabel, kFreeUnit, false}, {Press::kOk}}, true,
          kFreeUnit},
         {"cancel puts the old kind back", {{Press::kLabel, kPassing, true}, {Press::kCancel}}, false, kFreeUnit},
         {"Escape puts the old kind back", {{Press::kLabel, kTough, true}, {Press::kEscape}}, false, kFreeUnit},
@@ -114,9 +132,11 @@ TEST_F(TrainingPlanDlgTest, ClicksChooseTheUnitsKindOrPutItBack) {
         EXPECT_EQ(g_weekTrainingRow[kUnit], c.kindAfter);
         EXPECT_EQ(g_weekTrainingRow[kUnit + 1], kFreeUnit) << "the other units stay";
         EXPECT_EQ(club.trainingPlan[0], 4) << "the season's plans stay";
-        ASSERT_EQ(redraws.size(), c.clicks.size());
-        for (size_t i = 0; i + 1 < c.clicks.size(); ++i)
-            EXPECT_EQ(redraws[i], c.clicks[i].redraw) << "click " << i;
+        std::vector<bool> expected;
+        for (const Click& click : c.clicks)
+            if (click.press == Press::kLabel)
+                expected.push_back(click.redraw);
+        EXPECT_EQ(redraws, expected);
     }
 }
 
