@@ -139,8 +139,9 @@ TEST_F(SquadEvaluationDlgTest, ClicksScrollAndSelect) {
                 painted = dlg.IsInvalid() ? Painted::kWhole : after != before ? Painted::kTable : Painted::kNothing;
                 dlg.Invalidate();
                 dlg.UpdateWindow();
-                if (painted == Painted::kTable)
+                if (painted == Painted::kTable) {
                     EXPECT_TRUE(Picture() == after) << "the table painted alone";
+                }
             });
         screen.AddStep([&] { dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center()); });
         EXPECT_TRUE(Run());
