@@ -20,7 +20,7 @@ first_listed_save
 
 readonly ahead=4
 
-"$saver" --club "$club" --out "$save" --first-cup-match --days-ahead $ahead --seed 2 ||
+"$saver" --club "$club" --out "$save" --first-cup-match --days-ahead $ahead --seed 17 ||
     fail "no save game before the club's first cup match"
 
 # Each look at the trace while time runs on the status panel notes the
