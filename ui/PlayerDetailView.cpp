@@ -3,6 +3,7 @@
 #include "platform/Date.h"
 #include "platform/Text.h"
 #include "squad/LineupSlots.h"
+#include "ui/DialogFrame.h"
 #include "ui/KeepTools.h"
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
@@ -60,26 +61,33 @@ void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour
         c.left += 2;
         dc.DrawText(s, c, TextLeft | TextVCenter | TextSingleLine);
     };
+    // A figure is data the player reads whole: in a narrow cell it is
+    // written smaller rather than cut.
+    const auto figure = [&](int column, const std::string& s) {
+        Rect c = cell(column);
+        c.left += 2;
+        DrawFittingText(dc, s, c, TextLeft | TextVCenter | TextSingleLine);
+    };
     text(kColumnName, GetDisplayName(false));
     if (!IsAvailable(g_userMatchMask))
         DrawAbsence(*this, dc, cell(kColumnName));
     text(kColumnPositions, PositionCodes(*this));
-    text(kColumnClass, Format("%d", GetStrengthClass()));
-    text(kColumnForm, Format("%d", GetForm()));
-    text(kColumnMotivation, Format("%d", motivation));
-    text(kColumnNumber, Format("%d", number));
-    text(kColumnStrength, ShownStrength(*this));
+    figure(kColumnClass, Format("%d", GetStrengthClass()));
+    figure(kColumnForm, Format("%d", GetForm()));
+    figure(kColumnMotivation, Format("%d", motivation));
+    figure(kColumnNumber, Format("%d", number));
+    figure(kColumnStrength, ShownStrength(*this));
     DrawSpecialSkills(*this, dc, cell(kColumnSkills));
-    text(kColumnHeight, Format("%.2fm", height / 100.0));
+    figure(kColumnHeight, Format("%.2fm", height / 100.0));
     const Rect talent = cell(kColumnTalent);
     const int side = std::min(talent.Width(), talent.Height()) - 2;
     DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(GetTalent(), 0, kTalentCount - 1))],
                       {talent.left + 1, talent.top + 1, talent.left + 1 + side, talent.top + 1 + side}, dc);
-    text(kColumnFreshness, Format("%d", freshness));
-    text(kColumnFitness, Format("%d", fitness));
-    text(kColumnMatches, Format("%d", leagueMatches));
-    text(kColumnAge, Format("%d", GetAge()));
-    text(kColumnNationalMatches, Format("%d", nationalMatches));
+    figure(kColumnFreshness, Format("%d", freshness));
+    figure(kColumnFitness, Format("%d", fitness));
+    figure(kColumnMatches, Format("%d", leagueMatches));
+    figure(kColumnAge, Format("%d", GetAge()));
+    figure(kColumnNationalMatches, Format("%d", nationalMatches));
     DrawNations(*this, dc, cell(kColumnNations));
     dc.Restore(saved);
 }

@@ -44,6 +44,13 @@ protected:
         size_t index = 0;
         return club.FindPlayer(&player, index);
     }
+    // The fee bargained alone for the first player of club 0 of a fresh game.
+    static void StartBargaining(NegotiationGame& fresh, TransferNegotiation& d) {
+        CPlayer& player = fresh.PlayerOf(fresh.LeagueClub(0));
+        d.candidates = {&fresh.LeagueClub(0), nullptr, nullptr};
+        ASSERT_TRUE(d.Prepare(fresh.Club(), player));
+        d.StartFeeNegotiationAsBuyer();
+    }
     uint32_t TransferIncome(CTeam& club) const { return club.account.GetFigure(kIncomeTransfer); }
     uint32_t TransferCost(CTeam& club) const { return club.account.GetFigure(kCostTransfer); }
 
@@ -214,10 +221,7 @@ TEST_F(TransferNegotiationTest, ProposalsMoveTheOtherSideUntilPatienceRunsOut) {
     for (const Case& c : cases) {
         NegotiationGame fresh;
         TransferNegotiation d;
-        CPlayer& player = fresh.PlayerOf(fresh.LeagueClub(0));
-        d.candidates = {&fresh.LeagueClub(0), nullptr, nullptr};
-        ASSERT_TRUE(d.Prepare(fresh.Club(), player));
-        d.StartFeeNegotiationAsBuyer();
+        StartBargaining(fresh, d);
         d.patience = c.patience;
         d.turn = c.turn;
         for (int i = 0; i < c.raiseSteps; ++i)
@@ -243,10 +247,7 @@ TEST_F(TransferNegotiationTest, AfterALongHaggleAPatientClubGivesNothing) {
     for (int32_t turn = 30; turn <= 40; ++turn) {
         NegotiationGame fresh;
         TransferNegotiation d;
-        CPlayer& player = fresh.PlayerOf(fresh.LeagueClub(0));
-        d.candidates = {&fresh.LeagueClub(0), nullptr, nullptr};
-        ASSERT_TRUE(d.Prepare(fresh.Club(), player));
-        d.StartFeeNegotiationAsBuyer();
+        StartBargaining(fresh, d);
         d.patience = 20;
         d.turn = turn;
         d.ownAmount = d.previousOwnAmount / 2 * 3;
@@ -350,10 +351,8 @@ TEST_F(TransferNegotiationTest, ALateAgreementIsStoredForNextSeason) {
     for (const auto& c : cases) {
         NegotiationGame fresh;
         TransferNegotiation d;
+        StartBargaining(fresh, d);
         CPlayer& player = fresh.PlayerOf(fresh.LeagueClub(0));
-        d.candidates = {&fresh.LeagueClub(0), nullptr, nullptr};
-        ASSERT_TRUE(d.Prepare(fresh.Club(), player));
-        d.StartFeeNegotiationAsBuyer();
         g_gameDate = c.date;
         d.slots[3].offer.salary = 77700;
         d.CompleteTransfer();
