@@ -4,12 +4,12 @@
 #include "world/Team.h"
 #include "world/WorldRef.h"
 
-// What a match of the user's club changes in the manager's figures.
+// What a match of the user's club or national team changes in the manager's figures.
 
 namespace match_team {
 
 void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
-    if (&team != g_manager.club)
+    if (!IsUserTeam(&team))
         return;
     g_manager.pointsWon += points;
     g_manager.balance += points * g_manager.pointBonus;
@@ -19,7 +19,7 @@ void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
 }
 
 void RecordUserCountedMatch(const CTeam& team) {
-    if (&team == g_manager.club)
+    if (IsUserTeam(&team))
         ++g_manager.markedMatches;
 }
 
