@@ -72,7 +72,7 @@ void ShiftStrengthOffset(const SkillEffect& e, CPlayer& p, std::string& message)
 }
 
 // A benefit lowers the salary or the match bonus, a downside raises it. The
-// message names the change as stored: the contract keeps whole hundreds of
+// message names the change worked out; the contract keeps whole hundreds of
 // the salary and whole tens of the bonus.
 void ShiftPay(const SkillEffect& e, CPlayer& p, uint32_t PlayerContract::*pay, const char* falls, const char* rises,
               std::string& message) {
@@ -81,8 +81,7 @@ void ShiftPay(const SkillEffect& e, CPlayer& p, uint32_t PlayerContract::*pay, c
     const auto change = static_cast<uint32_t>(ShareOf(static_cast<int>(before), e.amount));
     c.*pay = e.benefit ? before - change : before + change;
     p.SetContract(c);
-    const uint32_t after = p.GetContract().*pay;
-    message = Format(e.benefit ? falls : rises, static_cast<int>(e.benefit ? before - after : after - before));
+    message = Format(e.benefit ? falls : rises, static_cast<int>(change));
 }
 
 // Each step picks an attribute anew; a goalkeeper's lie in the first five.
