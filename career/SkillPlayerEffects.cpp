@@ -49,6 +49,7 @@ void ShiftSkillProgress(const SkillEffect& e, CPlayer& p, std::string& message) 
     p.skillProgress = static_cast<uint8_t>(after);
     const std::string text = "The learning level of the skill '" + p.GetSkillInTrainingName() +
                              (e.benefit ? "' is increasing by %d to %d %%." : "'is decreasing by %d to %d %%.");
+    // Like Tell: the step really made and the value it led to.
     message = Format(text.c_str(), std::abs(after - before) / kProgressPerPercent, after / kProgressPerPercent);
 }
 
@@ -61,6 +62,7 @@ void ShiftPositionExperience(const SkillEffect& e, CPlayer& p, std::string& mess
                              p.GetLastPositionName() +
                              (e.benefit ? " ' is increasing by %d to %d %%." : " is decreasing by %d to %d %%.");
     auto percent = [](int count) { return count * kPositionPercentFactor >> kPositionPercentShift; };
+    // Like Tell: the step really made and the value it led to.
     message = Format(text.c_str(), std::abs(percent(after) - percent(before)), percent(after));
 }
 
@@ -105,6 +107,7 @@ void ExtendContract(CPlayer& p, std::string& message) {
     const WorldObject place = g_manager.ResolveRef(g_manager.GetPlayerRef(&p, squadIndex), RefLevel::kNation);
     if (CNation* const* nation = std::get_if<CNation*>(&place))
         (*nation)->RemovePlayerFromTransferDeals(&p);
+    // Like Tell: the step really made and the value it led to.
     message = Format("The contract is extended by %d to %d years.", p.contractYears - before, p.contractYears);
 }
 
