@@ -8,8 +8,16 @@
 
 namespace match_team {
 
+namespace {
+
+// The "no club" stand-in fills a tournament's empty places and stands for a
+// post he does not hold: its matches are not his.
+bool PlayedByUser(const CTeam& team) { return &team != &g_noClubTeam && IsUserTeam(&team); }
+
+}  // namespace
+
 void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
-    if (!IsUserTeam(&team))
+    if (!PlayedByUser(team))
         return;
     g_manager.pointsWon += points;
     g_manager.balance += points * g_manager.pointBonus;
@@ -19,7 +27,7 @@ void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
 }
 
 void RecordUserCountedMatch(const CTeam& team) {
-    if (IsUserTeam(&team))
+    if (PlayedByUser(team))
         ++g_manager.markedMatches;
 }
 

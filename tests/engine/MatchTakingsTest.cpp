@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "engine/MatchTeam.h"
 #include "finance/MatchTakings.h"
 #include "world/Manager.h"
 #include "world/NoClubTeam.h"
@@ -148,6 +149,23 @@ TEST(MatchTakings, CoachedNationalTeamCountsForTheManager) {
         g_manager.nationalTeam = &g_noClubTeam;
         g_manager.markedMatches = 0;
     }
+}
+
+// An empty place of a tournament is the "no club" stand-in, which also
+// stands for the post he does not hold; its matches never count for him.
+TEST(MatchTakings, TheNoClubStandInsMatchesAreNotTheManagers) {
+    CTeam club;
+    for (CTeam* held : {&club, &g_noClubTeam}) {
+        g_manager.club = held;
+        g_manager.nationalTeam = &g_noClubTeam;
+        g_manager.pointsWon = 0;
+        g_manager.markedMatches = 0;
+        match_team::RecordUserMatchResult(g_noClubTeam, 2, true);
+        match_team::RecordUserCountedMatch(g_noClubTeam);
+        EXPECT_EQ(g_manager.pointsWon, 0) << (held == &club ? "with a club" : "without a club");
+        EXPECT_EQ(g_manager.markedMatches, 0) << (held == &club ? "with a club" : "without a club");
+    }
+    g_manager.club = &g_noClubTeam;
 }
 
 TEST(MatchTakings, PrizeIsMediaMoneyOfTheHomeClub) {
