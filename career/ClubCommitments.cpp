@@ -197,6 +197,7 @@ void HoldCommitment(CTeam& club, int kind, uint32_t variant) {
     if (kind < DiaryKind::kFirstCommitment || kind > DiaryKind::kLastCommitment)
         return;
     const CommitmentEffects& bases = g_commitmentEffects[static_cast<size_t>(kind - DiaryKind::kFirstCommitment)];
+    // A variant beyond "exclusive" comes only from a damaged save; unclamped it would multiply the effects.
     const int times = static_cast<int>(std::min<uint32_t>(variant, kCommitmentVariants - 1)) + 1;
     if (kind <= CommitmentKind::kSeasonEndParty)
         HoldPublicCommitment(club, kind, bases.first * times, bases.second * times);

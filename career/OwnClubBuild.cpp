@@ -139,14 +139,6 @@ void AgreeOwnClubContract(CManager& m, CTeam& club, const CLeague& league) {
     m.nextTargetPlace = league.GetTablePositionAfterUpdate(&club);
 }
 
-// "First Last": the text before the first blank is the first name.
-void GiveName(CPlayer& player, const std::string& fullName) {
-    const size_t blank = fullName.find(' ');
-    player.firstName = blank == std::string::npos ? std::string() : fullName.substr(0, blank);
-    player.lastName = blank == std::string::npos ? fullName : fullName.substr(blank + 1);
-    player.nickname.clear();
-}
-
 // The youth share pays for 3-8 young players, youth and amateurs alike, and
 // three squad players; the founder's names go to them in turn.
 void AddFirstPlayers(CTeam& club, CNation& nation, const CLeague& league, uint32_t youthShare,
@@ -192,6 +184,12 @@ void AddFirstPlayers(CTeam& club, CNation& nation, const CLeague& league, uint32
 }
 
 }  // namespace
+
+void GiveName(CPlayer& player, const std::string& fullName) {
+    const size_t blank = fullName.find(' ');
+    player.firstName = blank == std::string::npos ? std::string() : fullName.substr(0, blank);
+    player.lastName = blank == std::string::npos ? fullName : fullName.substr(blank + 1);
+}
 
 std::string FoundOwnClub(CManager& m, const OwnClubPlan& plan) {
     if (std::string refusal = RefusalOf(m, plan); !refusal.empty())

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class CArena;
+class CPlayer;
 
 // The steps of a new own club that its investments buy.
 
@@ -16,3 +18,7 @@ int CountInvestmentSteps(uint32_t amount, uint32_t averageIncome, uint32_t times
 // the richer the share, and with what is left too little for a line, one
 // enlargement of each block while the money lasts.
 void BuildOwnClubArena(CArena& arena, uint32_t share, uint32_t averageIncome, int32_t inflationPermille);
+
+// A name from the founder's pool, "First Last": the text before the first
+// blank is the first name, the rest the last name; his nickname stays.
+void GiveName(CPlayer& player, const std::string& fullName);

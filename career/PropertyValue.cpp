@@ -39,6 +39,7 @@ uint64_t AtStartPrices(uint64_t amount, int inflationPermille) {
     return amount <= kDividedFirstAbove ? amount * 1000 / factor : amount / factor * 1000;
 }
 
+// In 64 bits: a x 7 in 32 bits would wrap for amounts above about 613 million.
 std::vector<Candidate> KindsPricedNear(uint64_t a) {
     const bool small = a <= kSmallAmount;
     std::array<uint64_t, 7> bound{};
@@ -73,7 +74,8 @@ uint8_t DrawWeighted(const std::vector<Candidate>& candidates) {
     return candidates.back().kind;
 }
 
-// The interest of the days of this year already gone is not his.
+// The interest of the days of this year already gone is not his. In 64 bits:
+// amount x rate in 32 bits would wrap for amounts above about 61 million.
 uint32_t StoredAfterPastInterest(uint32_t amount, int32_t rate) {
     const Date today = g_gameDate;
     const int64_t daysLeft = Date(today.Year() + 1, 1, 1).DaysSince(today);

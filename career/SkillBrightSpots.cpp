@@ -215,19 +215,18 @@ bool RaiseFanReputation(CTeam& club, std::string& message) {
     return true;
 }
 
-// The cuts are what the contract really loses once rounded to what it keeps.
 bool CutWages(CTeam& club, std::string& message) {
     CPlayer* player = RandomSquadPlayer(club);
     if (!player)
         return true;
     PlayerContract contract = player->GetContract();
-    const uint32_t oldSalary = player->GetSalary();
-    const uint32_t oldBonus = player->GetBonus();
-    contract.salary -= contract.salary * kWageCutTenths / 10;
-    contract.bonus -= contract.bonus * kWageCutTenths / 10;
+    const uint32_t salaryCut = contract.salary * kWageCutTenths / 10;
+    const uint32_t bonusCut = contract.bonus * kWageCutTenths / 10;
+    contract.salary -= salaryCut;
+    contract.bonus -= bonusCut;
     player->SetContract(contract);
-    message = player->GetDisplayName(false) + Format(" is getting %u \x80 less salary and %u \x80 less match bonus.",
-                                                     oldSalary - player->GetSalary(), oldBonus - player->GetBonus());
+    message = player->GetDisplayName(false) +
+              Format(" is getting %u \x80 less salary and %u \x80 less match bonus.", salaryCut, bonusCut);
     return true;
 }
 

@@ -43,15 +43,15 @@ bool MoveInterestRate(const SkillEffect& effect, std::string& message) {
 }
 
 // The first amount of a contract record by the amount in percent: raised
-// when raise is set, else lowered. Gives the change the record keeps.
+// when raise is set, else lowered. Gives the change worked out, which is
+// what is shown and booked whatever the record rounds.
 uint32_t ChangeContractAmount(CFinance& account, uint32_t record, int percent, bool raise) {
     ContractRecord contract = account.GetContract(record);
     const uint32_t old = contract.amount;
     const auto change = static_cast<uint32_t>(PercentOf(old, percent));
     contract.amount = raise ? old + change : old - change;
     account.SetContract(record, contract);
-    const uint32_t kept = account.GetContract(record).amount;
-    return kept > old ? kept - old : old - kept;
+    return change;
 }
 
 // A sponsor pays more or less at once: the change is booked.

@@ -49,6 +49,7 @@ void ShiftSkillProgress(const SkillEffect& e, CPlayer& p, std::string& message) 
     p.skillProgress = static_cast<uint8_t>(after);
     const std::string text = "The learning level of the skill '" + p.GetSkillInTrainingName() +
                              (e.benefit ? "' is increasing by %d to %d %%." : "'is decreasing by %d to %d %%.");
+    // Like Tell: the step really made and the value it led to.
     message = Format(text.c_str(), std::abs(after - before) / kProgressPerPercent, after / kProgressPerPercent);
 }
 
@@ -61,6 +62,7 @@ void ShiftPositionExperience(const SkillEffect& e, CPlayer& p, std::string& mess
                              p.GetLastPositionName() +
                              (e.benefit ? " ' is increasing by %d to %d %%." : " is decreasing by %d to %d %%.");
     auto percent = [](int count) { return count * kPositionPercentFactor >> kPositionPercentShift; };
+    // Like Tell: the step really made and the value it led to.
     message = Format(text.c_str(), std::abs(percent(after) - percent(before)), percent(after));
 }
 
@@ -72,7 +74,7 @@ void ShiftStrengthOffset(const SkillEffect& e, CPlayer& p, std::string& message)
 }
 
 // A benefit lowers the salary or the match bonus, a downside raises it. The
-// message names the change as stored: the contract keeps whole hundreds of
+// message names the change worked out; the contract keeps whole hundreds of
 // the salary and whole tens of the bonus.
 void ShiftPay(const SkillEffect& e, CPlayer& p, uint32_t PlayerContract::*pay, const char* falls, const char* rises,
               std::string& message) {
@@ -81,8 +83,7 @@ void ShiftPay(const SkillEffect& e, CPlayer& p, uint32_t PlayerContract::*pay, c
     const auto change = static_cast<uint32_t>(ShareOf(static_cast<int>(before), e.amount));
     c.*pay = e.benefit ? before - change : before + change;
     p.SetContract(c);
-    const uint32_t after = p.GetContract().*pay;
-    message = Format(e.benefit ? falls : rises, static_cast<int>(e.benefit ? before - after : after - before));
+    message = Format(e.benefit ? falls : rises, static_cast<int>(change));
 }
 
 // Each step picks an attribute anew; a goalkeeper's lie in the first five.
@@ -106,6 +107,7 @@ void ExtendContract(CPlayer& p, std::string& message) {
     const WorldObject place = g_manager.ResolveRef(g_manager.GetPlayerRef(&p, squadIndex), RefLevel::kNation);
     if (CNation* const* nation = std::get_if<CNation*>(&place))
         (*nation)->RemovePlayerFromTransferDeals(&p);
+    // Like Tell: the step really made and the value it led to.
     message = Format("The contract is extended by %d to %d years.", p.contractYears - before, p.contractYears);
 }
 

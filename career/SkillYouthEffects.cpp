@@ -92,9 +92,8 @@ void ExamineYouthPlayer(const SkillEffect& effect, CTeam& club, std::string& mes
                                   : p->GetNegotiationScale(false, kYouthWageLeagueLevel,
                                                            g_manager.GetInflationPermille());
     p->SetSalary(old + rise);
-    const uint32_t paid = p->GetSalary() - old;
-    club.account.Book(kCostYouthTeam, paid);
-    message = p->GetDisplayName(false) + Format(" gets %u \x80 more.", paid);
+    club.account.Book(kCostYouthTeam, rise);
+    message = p->GetDisplayName(false) + Format(" gets %u \x80 more.", rise);
 }
 
 void ChangeYouthDefence(const SkillEffect& effect, CTeam& club, std::string& message) {

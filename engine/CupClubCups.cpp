@@ -142,6 +142,14 @@ void CCup::TakeTeamsFromOtherCups(CupContinentSource& continent) {
         return;
     const bool group = HasGroupRound() && round == groupRound;
     roundRecords.back().resize(list.size() * (group ? FirstStageMatchDays() + SecondStageMatchDays() : legs), 0);
+    // The group tables grow with the round, or the newcomers' results would count for nobody.
+    if (group) {
+        const size_t slots = list.size() * (HasSecondGroupStage() ? 2 : 1);
+        groupWins.resize(slots, 0);
+        groupDraws.resize(slots, 0);
+        groupLosses.resize(slots, 0);
+        groupGoalDifference.resize(slots, 0);
+    }
     // The newcomers meet the teams already drawn.
     for (size_t position = 0; position < list.size() / 2; position += 2) {
         const uint16_t last = list.back();

@@ -228,6 +228,7 @@ bool CCup::FillTitleholderPlace(CupNationSource& nation) {
         return true;
     const int extra = static_cast<int>(participants.size()) - 1;
     CTeam* holder = ranking.empty() ? nullptr : ranking.front();
+    // A titleholder that no longer exists resolves to "no club" and leaves its place to an amateur club.
     if (holder && holder != &g_noClubTeam && !IsAlreadyParticipant(holder, extra, false)) {
         Place(extra, holder, kind == kCupNational ? kAmateurLevel : LeagueLevelOf(nation, holder));
         return true;

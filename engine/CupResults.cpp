@@ -174,6 +174,7 @@ bool CCup::FinishCup() {
         if (order[i] < static_cast<int>(participants.size()))
             ranking.push_back(participants[order[i]]);
     // The continent awards the continental cups' titles itself.
+    // The "no club" stand-in filling an empty place wins no title, nor raises a club-less manager's honours.
     if (kind != kCupPlayoff && kind != kCupContinental && !ranking.empty() && ranking.front() != &g_noClubTeam)
         CreditTitle(*ranking.front());
     return true;

@@ -4,12 +4,20 @@
 #include "world/Team.h"
 #include "world/WorldRef.h"
 
-// What a match of the user's club changes in the manager's figures.
+// What a match of the user's club or national team changes in the manager's figures.
 
 namespace match_team {
 
+namespace {
+
+// The "no club" stand-in fills a tournament's empty places and stands for a
+// post he does not hold: its matches are not his.
+bool PlayedByUser(const CTeam& team) { return &team != &g_noClubTeam && IsUserTeam(&team); }
+
+}  // namespace
+
 void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
-    if (&team != g_manager.club)
+    if (!PlayedByUser(team))
         return;
     g_manager.pointsWon += points;
     g_manager.balance += points * g_manager.pointBonus;
@@ -19,7 +27,7 @@ void RecordUserMatchResult(const CTeam& team, int points, bool counted) {
 }
 
 void RecordUserCountedMatch(const CTeam& team) {
-    if (&team == g_manager.club)
+    if (PlayedByUser(team))
         ++g_manager.markedMatches;
 }
 

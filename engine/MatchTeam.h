@@ -102,7 +102,8 @@ CFinance& TeamAccount(CTeam& team);
 const CFinance& TeamAccount(const CTeam& team);
 
 // The manager's part: his club's season figures.
-// Points 0-2 of a match of the user's club; nothing for another club.
+// Points 0-2 of a match of the user's club or national team; nothing for
+// another team.
 void RecordUserMatchResult(const CTeam& team, int points, bool counted);
 void RecordUserCountedMatch(const CTeam& team);
 void RecordUserHomeCrowd(const CTeam& home, uint32_t spectators);

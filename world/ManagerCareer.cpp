@@ -93,7 +93,9 @@ void CManager::TogglePlayerManager(bool removeOnly) {
                     nation.nationalTeam.RemovePlayer(self);
             });
         ownPlayer.reset(club->RemovePlayer(self).release());
-    } else if (!removeOnly && HasClub() && ownPlayer) {
-        club->AddPlayer(PlayerPtr(ownPlayer.release()));
+        return;
     }
+    // Without a player of his own there is nobody to put in the squad.
+    if (!removeOnly && HasClub() && ownPlayer)
+        club->AddPlayer(PlayerPtr(ownPlayer.release()));
 }

@@ -13,6 +13,7 @@
 #include "world/League.h"
 #include "world/Manager.h"
 #include "world/Nation.h"
+#include "world/Player.h"
 
 namespace own_club_founding_test {
 
@@ -259,6 +260,29 @@ TEST(OwnClubFounding, TheAmateurTeamsNameFitsTheFile) {
         EXPECT_EQ(g_manager.club->amateurTeamName, amateurs.substr(0, kLongestStoredString));
         MemoryFile file;
         EXPECT_TRUE(g_manager.club->Write(file, 1));
+    }
+}
+
+// A pool name sets the first and last name only; a nickname stays.
+TEST(OwnClubFounding, APoolNameSetsFirstAndLastName) {
+    const struct {
+        const char* name;
+        const char* first;
+        const char* last;
+    } cases[] = {
+        {"Ada Lind", "Ada", "Lind"},
+        {"Ada van Lind", "Ada", "van Lind"},
+        {"Lind", "", "Lind"},
+    };
+    for (const auto& c : cases) {
+        CPlayer player;
+        player.firstName = "Old";
+        player.nickname = "Ace";
+        player.lastName = "Name";
+        GiveName(player, c.name);
+        EXPECT_EQ(player.firstName, c.first) << c.name;
+        EXPECT_EQ(player.lastName, c.last) << c.name;
+        EXPECT_EQ(player.nickname, "Ace") << c.name;
     }
 }
 

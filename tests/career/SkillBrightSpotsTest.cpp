@@ -280,8 +280,8 @@ TEST(SkillBrightSpots, OnePlayerGainsAStrengthClass) {
     }
 }
 
-// Four tenths off salary and bonus; the message names what the contract
-// lost once rounded to what it keeps.
+// Four tenths off salary and bonus; the message names the cuts worked out,
+// whatever the contract rounds them to.
 TEST(SkillBrightSpots, WagesLoseFourTenths) {
     const struct {
         uint32_t salary;
@@ -291,7 +291,7 @@ TEST(SkillBrightSpots, WagesLoseFourTenths) {
         const char* message;
     } cases[] = {
         {50000, 1000, 30000, 600, "Jon Vik is getting 20000 \x80 less salary and 400 \x80 less match bonus."},
-        {1100, 70, 700, 40, "Jon Vik is getting 400 \x80 less salary and 30 \x80 less match bonus."},
+        {1100, 70, 700, 40, "Jon Vik is getting 440 \x80 less salary and 28 \x80 less match bonus."},
         {0, 0, 0, 0, "Jon Vik is getting 0 \x80 less salary and 0 \x80 less match bonus."},
     };
     for (const auto& c : cases) {

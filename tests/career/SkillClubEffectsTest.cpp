@@ -629,6 +629,34 @@ TEST(SkillClubEffects, EveryBookingIsTheAmountTheMessageNames) {
     }
 }
 
+// A change of a few percent is named and booked as worked out, though the
+// record keeps whole hundreds: 3 % of 12300 is 369.
+TEST(SkillClubEffects, MoneyChangesAreTheShareWorkedOut) {
+    const struct {
+        int kind;
+        bool benefit;
+        uint32_t category;  // 0: nothing booked
+    } cases[] = {
+        {26, false, kCostYouthTeam}, {38, true, kIncomeSponsors}, {38, false, kCostMiscellaneous},
+        {39, true, kIncomeSponsors}, {39, false, kCostMiscellaneous}, {42, true, 0},
+        {42, false, 0},              {43, true, 0},               {43, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << (c.benefit ? " benefit" : " downside"));
+        ClubEffects m;
+        CFinance& account = m.Club().account;
+        m.AddTo(m.Club().youth, 4, "Young").SetSalary(12300);
+        for (uint32_t record : {kContractArenaSponsor, kContractMainSponsor, kContractCoach, kContractKeeperCoach})
+            m.SetContract(record, 12300);
+        const uint32_t before = c.category ? account.GetFigure(c.category) : 0;
+        m.Apply(c.kind, c.benefit, 3);
+        EXPECT_EQ(EurosNamed(m.message), 369u) << m.message;
+        if (c.category) {
+            EXPECT_EQ(account.GetFigure(c.category) - before, 369u);
+        }
+    }
+}
+
 TEST(SkillClubEffects, TheCoachesSalariesMove) {
     const struct {
         int kind;

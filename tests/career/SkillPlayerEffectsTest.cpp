@@ -102,9 +102,11 @@ const EffectCase kEffectCases[] = {
      "The yearly salary is decreasing by 5000 \x80."},
     {"salary up", -8, 20, [](CPlayer& p) { p.SetSalary(50000); }, Salary, 60000,
      "The yearly salary is increasing by 10000  \x80."},
-    // 12300 less 861 is kept as 11400: the message names what was stored.
+    // 12300 less 861 is kept as 11400; the message names the change worked out.
     {"salary down in whole hundreds", 8, 7, [](CPlayer& p) { p.SetSalary(12300); }, Salary, 11400,
-     "The yearly salary is decreasing by 900 \x80."},
+     "The yearly salary is decreasing by 861 \x80."},
+    {"bonus up in whole tens", -9, 7, [](CPlayer& p) { p.bonusTens = 123; }, Bonus, 1320,
+     "The match bonus is increasing by 86  \x80."},
     {"bonus down", 9, 10, [](CPlayer& p) { p.bonusTens = 100; }, Bonus, 900, "The match bonus is decreasing by 100 \x80."},
     {"bonus up", -9, 10, [](CPlayer& p) { p.bonusTens = 100; }, Bonus, 1100,
      "The match bonus is increasing by 100  \x80."},

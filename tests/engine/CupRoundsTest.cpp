@@ -474,4 +474,48 @@ TEST(CupResults, FurtherCupTakesInTheLosersPassedToIt) {
     }
 }
 
+// Losers taken into a group round get places in the group tables: each of
+// the four teams of the group plays three matches and all three count.
+TEST(CupResults, LosersTakenIntoAGroupRoundCountInTheGroupTables) {
+    SeedRandom(12);
+    FixtureContinent continent;
+    continent.AddNation(10, "West");
+    CCup& first = continent.AddFurtherCup();
+    CCup& second = continent.AddFurtherCup();
+    first.roundCount = 2;
+    first.legs = 1;
+    first.cumulativePlaces = {4};
+    ASSERT_TRUE(first.PrepareStructure(continent.View()));
+    first.loserLinks = {2, 0};
+    second.roundCount = 3;
+    second.legs = 1;
+    second.groupRound = 2;
+    second.groups = 1;
+    second.teamsPerGroup = 4;
+    second.groupLegs = 1;
+    second.cumulativePlaces = {4};
+    ASSERT_TRUE(second.PrepareStructure(continent.View()));
+
+    CTeam clubs[8];
+    for (int i = 0; i < 4; ++i) {
+        first.participants.push_back(&clubs[i]);
+        second.participants.push_back(&clubs[4 + i]);
+    }
+    first.participantNations.assign(4, 10);
+    second.participantNations.assign(4, 10);
+    for (CCup* cup : {&first, &second}) {
+        cup->currentMatchDay = 1;
+        cup->DrawNextRound();
+        ScoreDay(*cup, [](const CMatch&) { return 30; });
+    }
+    second.TakeTeamsFromOtherCups(continent);
+    ASSERT_EQ(second.drawnRounds.back().size(), 4u);
+    ASSERT_EQ(second.groupWins.size(), 4u);
+    for (int day = 0; day < 3; ++day)
+        ScoreDay(second, [](const CMatch&) { return 30; });
+
+    for (size_t position = 0; position < 4; ++position)
+        EXPECT_EQ(second.groupWins[position] + second.groupLosses[position], 3) << "position " << position;
+}
+
 }  // namespace cup_rounds_test

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "engine/MatchTeam.h"
 #include "finance/MatchTakings.h"
 #include "world/Manager.h"
+#include "world/NoClubTeam.h"
 
 namespace match_takings_test {
 
@@ -110,6 +112,60 @@ TEST(MatchTakings, ManagersPointBonusByResult) {
         EXPECT_EQ(g_manager.markedMatches, 1) << c.what;
         g_manager.markedMatches = 0;
     }
+}
+
+// The national team he coaches counts like his club: its tournament matches
+// raise "matches for national teams" and, between professionals, his points.
+TEST(MatchTakings, CoachedNationalTeamCountsForTheManager) {
+    struct Case {
+        const char* what;
+        bool home;
+        bool professional;
+        int points;
+    };
+    const Case cases[] = {
+        {"amateur national team at home", true, false, 0},
+        {"professional national team winning away", false, true, 2},
+    };
+    for (const Case& c : cases) {
+        Booked b(19, 20, 0);
+        for (CTeam* team : {b.m.homeTeam.get(), b.m.awayTeam.get()})
+            team->account.SetProfessional(c.professional ? 1 : 0);
+        CTeam club;
+        g_manager.club = &club;
+        g_manager.nationalTeam = c.home ? b.m.homeTeam.get() : b.m.awayTeam.get();
+        g_manager.pointBonus = 1000;
+        g_manager.balance = 0;
+        g_manager.pointsWon = 0;
+        g_manager.matchesCoached = 0;
+        g_manager.markedMatches = 0;
+
+        BookMatchFinances(b.m.match, true, false, false, true);
+
+        EXPECT_EQ(g_manager.markedMatches, 1) << c.what;
+        EXPECT_EQ(g_manager.pointsWon, c.points) << c.what;
+        EXPECT_EQ(g_manager.balance, c.points * 1000) << c.what;
+        g_manager.club = &g_noClubTeam;
+        g_manager.nationalTeam = &g_noClubTeam;
+        g_manager.markedMatches = 0;
+    }
+}
+
+// An empty place of a tournament is the "no club" stand-in, which also
+// stands for the post he does not hold; its matches never count for him.
+TEST(MatchTakings, TheNoClubStandInsMatchesAreNotTheManagers) {
+    CTeam club;
+    for (CTeam* held : {&club, &g_noClubTeam}) {
+        g_manager.club = held;
+        g_manager.nationalTeam = &g_noClubTeam;
+        g_manager.pointsWon = 0;
+        g_manager.markedMatches = 0;
+        match_team::RecordUserMatchResult(g_noClubTeam, 2, true);
+        match_team::RecordUserCountedMatch(g_noClubTeam);
+        EXPECT_EQ(g_manager.pointsWon, 0) << (held == &club ? "with a club" : "without a club");
+        EXPECT_EQ(g_manager.markedMatches, 0) << (held == &club ? "with a club" : "without a club");
+    }
+    g_manager.club = &g_noClubTeam;
 }
 
 TEST(MatchTakings, PrizeIsMediaMoneyOfTheHomeClub) {
