@@ -96,18 +96,17 @@ bool CGameView::LoadGame() {
         return false;
     LoadedGame game;
     const KeptWeekPlans weekPlans;
-    {
-        ProgressBox progress("load", shown + " loading");
-        std::vector<uint8_t> bytes;
-        if (ReadSaveFile(file.storedPath, bytes, progress.Reporter())) {
-            MemoryFile stream(std::move(bytes));
-            if (ReadGameStream(stream, game, progress.Reporter())) {
-                TakeOverGame(game);
-                return true;
-            }
+    ProgressBox progress("load", shown + " loading");
+    std::vector<uint8_t> bytes;
+    if (ReadSaveFile(file.storedPath, bytes, progress.Reporter())) {
+        MemoryFile stream(std::move(bytes));
+        if (ReadGameStream(stream, game, progress.Reporter())) {
+            TakeOverGame(game);
+            return true;
         }
     }
-    // The running game, if any, is left as it was.
+    // The running game, if any, is left as it was; the error box opens over
+    // the progress window, which closes once it is answered.
     weekPlans.Restore();
     TellLoadFailed(shown);
     return false;

@@ -113,6 +113,7 @@ bool ReadGameStream(BinaryFile& f, LoadedGame& game, const SaveProgress& progres
 
 bool WriteSaveFile(const std::string& storedPath, const std::vector<uint8_t>& stream,
                    const SaveProgress& progress) {
+    // A missing save folder is made: without it no game could ever be saved.
     std::error_code ec;
     std::filesystem::create_directories(ResolvePath(storedPath).parent_path(), ec);
     return WriteScrambledFile(storedPath, stream, kSaveGameBlockWords, BlockShare(progress, 50));

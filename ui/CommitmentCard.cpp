@@ -59,6 +59,8 @@ void CManager::DrawCommitmentOptions(int commitment, const Rect& r, Rect& varian
     KeepTools keep(dc);
     const auto index = static_cast<size_t>(commitment);
     const int left = remainingCount[static_cast<size_t>(DiaryKind::kFirstCommitment + commitment)];
+    // Only a damaged save holds a variant past "exclusive": it names no
+    // colour, and two to its power would overflow the cost.
     const int variant = std::clamp(commitmentVariant[index], 0, kCommitmentVariants - 1);
     const Colour card = Skin(left > 0 ? kBookableColour : kBookedOutColour);
     dc.FillRect(r, card);

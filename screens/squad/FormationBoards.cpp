@@ -75,6 +75,7 @@ Point DefencePoint(int system, int slot) {
     return g_defenceFormationPoints[(system - 1) * kStarterSlotCount + slot];
 }
 
+// A damaged save's system past the last would read past the formation points.
 bool HasSystem(const CTeam& team) { return team.defenceSystem >= 1 && team.defenceSystem <= kDefenceSystemCount; }
 
 // The opponent's board stands only when the club has a next opponent.

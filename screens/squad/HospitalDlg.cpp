@@ -40,6 +40,8 @@ CHospitalDlg::PatientColumns CHospitalDlg::PatientTexts(int patient) const {
     const CPlayer* player = Patient(patient);
     if (!player)
         return {};
+    // The patient entries come from the save unchecked: a kind past the
+    // table, as a damaged file may hold, names no injury.
     const int kind = club_->injuries[static_cast<size_t>(patient)] >> CTeam::kInjuryKindShift;
     return {player->GetDisplayName(false), kind < kInjuryKindCount ? g_injuryNames[kind] : "",
             Format("%d", player->status >> CPlayer::kDaysOutShift)};

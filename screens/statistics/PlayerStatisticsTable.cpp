@@ -150,10 +150,9 @@ void DrawPlayerStatisticsTableTrend(const CPlayer& p, DeviceContext& dc, const R
     const int trend = p.GetDevelopmentTrend();
     const int origin = row.left + kTrendBarOrigin * unit;
     const int end = origin + unit * trend / kTrendPerUnit;
-    const int inset = row.Height() / 4;
-    const Rect bar{std::min(origin, end), row.top + inset, std::max(origin, end), row.bottom - inset};
+    const Rect bar{std::min(origin, end), row.top, std::max(origin, end), row.bottom};
     if (!bar.IsEmpty())
-        FillTubeRect(Skin(trend >= 0 ? kPlayerStatisticsTableRisingColour : kFallingColour), bar, dc, kShadeLimit);
+        FillTubeRect(Skin(trend >= 0 ? kPlayerStatisticsTableRisingColour : kFallingColour), bar, dc, 0);
 }
 
 class TableRows {

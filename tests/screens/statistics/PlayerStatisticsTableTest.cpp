@@ -8,12 +8,19 @@
 #include "platform/RecordingDeviceContext.h"
 #include "screens/statistics/PlayerStatisticsTable.h"
 #include "screens/shell/ScreenState.h"
+#include "ui/PaintSettings.h"
+#include "ui/Shading.h"
+#include "world/GameDate.h"
 #include "world/Player.h"
 #include "world/Team.h"
 
 namespace player_statistics_table_test {
 
 using Order = std::vector<uint8_t>;
+
+constexpr int kRisingColour = 11;
+// The darkest line of a tube keeps a little of its colour's smallest channel.
+constexpr int kNearlyBlack = 8;
 
 // Four players whose values differ page by page; their last names are
 // "P0" to "P3".
@@ -120,6 +127,28 @@ TEST_F(PlayerStatistics, RowsShowRankNameAndThePagesColumnsUnderTheirHeaders) {
         EXPECT_NE(std::search(texts.begin(), texts.end(), c.firstRow.begin(), c.firstRow.end()), texts.end())
             << "page " << c.page << ", row " << c.firstRow[0];
     }
+}
+
+// The development bar of the first ranked player runs from 12 units
+// rightwards through his whole row, shaded from the full rising colour at
+// its middle to nearly black at its top and bottom.
+TEST_F(PlayerStatistics, TheTrendBarFillsItsRowShadedDarkestAtTheEdges) {
+    // An eighteen-year-old, the only one still rising.
+    team.squad[0]->birthday = static_cast<uint32_t>(g_gameDate.Year() - 18) << 16 | 0x0101;
+    ASSERT_GE(team.squad[0]->GetDevelopmentTrend(), 10);  // a bar at least three pixels long
+    Bitmap surface(1600, 600, kBlack);
+    RecordingDeviceContext dc(&surface);
+    int page = kStatDevelopment;
+    int rows = 6;
+    int scroll = 0;
+    int column = 0;
+    int maxScroll = -1;
+    team.DrawPlayerStatistics(&page, &rows, &scroll, &column, &maxScroll, {0, 0, 1600, 600}, dc);
+    // The first player's row lies below the header, from 100 to 200.
+    const int x = 1201;
+    EXPECT_EQ(surface.GetPixel(x, 150), Skin(kRisingColour));
+    for (const int y : {100, 199})
+        EXPECT_LE(SmallestChannel(surface.GetPixel(x, y)), kNearlyBlack) << y;
 }
 
 TEST_F(PlayerStatistics, TheRankedOrderIsLeftForTheRightClick) {
