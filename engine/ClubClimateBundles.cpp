@@ -96,6 +96,8 @@ void CTeam::ApplyCupProgress(bool national, bool /*continental*/) {
 
 void CTeam::ResetClimateForNewManager() {
     const int board = GetBoardAttitude();
+    // A board attitude past the named ones (up to 15 in an edited world)
+    // would lift the confidence past its scale.
     clubConfidence = static_cast<uint8_t>(
         std::min(kNewManagerConfidence + RandBelow((board + 1) * 3), kMaxConfidence));
     fanReputation = static_cast<uint8_t>(kNewManagerReputation - fanReputation / 5);

@@ -18,6 +18,7 @@ std::vector<DivisionPair> PairDivisions(const std::vector<DivisionTally>& tally)
             pair.upper = static_cast<int>(upper);
             pair.lower = static_cast<int>(lower);
             const int lowerLeagues = tally[lower].leagues;
+            // A division that sends more clubs to its play-off than it relegates promotes none directly.
             pair.direct = std::max(tally[upper].relegated - tally[upper].playoffSide, 0) / lowerLeagues;
             pair.playoff = tally[upper].relegated - lowerLeagues * pair.direct;
             pairs.push_back(pair);

@@ -103,6 +103,7 @@ void CNation::CollectTodaysMatches(CompetitionMask code, std::vector<CMatch*>& l
 
 // Every pair judges one match of the day before any judges a second.
 void CNation::AssignReferees(std::vector<CMatch*>& list, size_t first) const {
+    // Without referee pairs the day's matches go without: sharing them out would divide by none.
     if (referees.empty() || first >= list.size())
         return;
     const size_t count = list.size() - first;

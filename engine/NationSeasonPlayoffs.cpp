@@ -103,6 +103,7 @@ std::unique_ptr<CCup> MakePromotionPlayoff(CNation& nation, const DivisionPair& 
     PlayoffField field;
     const bool gathered = GatherPromotionField(nation, pair, field);
     const int count = static_cast<int>(field.clubs.size());
+    // A field no larger than its winning places has nothing to play off.
     if (!gathered || count <= winners) {
         nation.RemoveExtraTeamsFrom(madeFrom);
         return nullptr;

@@ -32,6 +32,7 @@ void CTeam::ProcessSeasonChange() {
     });
 
     for (size_t i = 0; i < captains.size(); ++i) {
+        // A damaged file may name a captain past the squad.
         if (captains[i] >= squad.size() || squad[captains[i]]->GetAge() <= kVeteranAbove)
             continue;
         const int chance = kFormerCaptainChanceTop / static_cast<int>((i + 1) * (i + 1));

@@ -95,7 +95,8 @@ bool TakeOtherFormation(Slots& slots, uint8_t dragged, bool keeper, int slot) {
     return true;
 }
 
-// The moved slots become the lineup, validated.
+// The moved slots become the lineup, validated: a player moved out of a
+// place would otherwise keep its marks on his card until the next check.
 void Commit(CTeam& team, const Slots& slots) {
     team.lineup = slots;
     team.ValidateLineup();

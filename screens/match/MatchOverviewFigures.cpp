@@ -106,6 +106,7 @@ std::string CoachLine(const CTeam& team) {
     std::string line = team.coachFirstName + " " + team.coachSurname +
                        Format(" ( competence %d", team.GetCoachCompetence());
     const int attitude = team.GetCoachAttitude();
+    // An attitude past the named ones (an edited or damaged world) shows as none.
     if (attitude == 0 || attitude >= kStaffAttitudeCount)
         return line + " )";
     return line + ", " + g_staffAttitudeNames[attitude] + " )";

@@ -177,6 +177,8 @@ void CChangeValueDlg::OnLButtonDown(unsigned, Point p) {
 void CChangeValueDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     const Point p = ScreenToClient(screenPoint);
     const int steps = -(delta / kWheelDelta);
+    // A touchpad sends parts of a notch: each would turn the wheel a whole
+    // round for nothing.
     if (steps == 0)
         return;
     for (int j = 0; j < ChangeValueLayout::kDigitColumns; ++j)

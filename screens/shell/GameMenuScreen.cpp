@@ -49,6 +49,7 @@ void DrawOptionsPage(DeviceContext& dc, const Rect& rect) {
         DrawBevelButton(button, g_gameMenuButtons[static_cast<size_t>(i)], Skin(kButtonColour), dc, kShadeLimit);
         button.Offset(0, h);
     }
+    // A button the screen before left in a slot this page does not draw would turn the page unseen.
     std::fill(g_screenButtonRects.begin() + kGameMenuButtonCount, g_screenButtonRects.begin() + kGameMenuSlots, Rect{});
     const Rect& first = g_screenButtonRects[0];
     const Rect column{first.left, first.top, first.right, g_screenButtonRects[kGameMenuButtonCount - 1].bottom};
