@@ -50,7 +50,8 @@ take_loan() {
     open_loans_dialog
     # shellcheck disable=SC2086
     xdotool mousemove --sync $change_amount click 1
-    wait_until '[ "$(field dialog 0)" = change-value ]' || fail "\"change amount\" opened no value entry"
+    wait_until "[ \"\$(field dialog 0)\" = change-value ] && [ \"\$(field plus $1)\" != -1,-1 ]" ||
+        fail "\"change amount\" opened no value entry with a plus in column $1"
     sleep 0.5
     # shellcheck disable=SC2046
     xdotool mousemove --sync $(field plus "$1" | tr , ' ') click --repeat "$2" --delay "$3" 1

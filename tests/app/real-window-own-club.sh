@@ -63,7 +63,10 @@ sleep 0.3
 # shellcheck disable=SC2046
 at $(control $change_amount)
 wait_until '[ "$(dialog)" = change-value ]' || fail "\"change amount\" opened no value entry"
-wait_until '[ "$(field entry 0)" = "$capital" ]' || fail "the value entry shows $(field entry 0), not the capital $capital"
+# The trace names the entry as it opens, before its first paint lays out
+# its plus and minus: the pointer waits for the plus.
+wait_until '[ "$(field entry 0)" = "$capital" ] && [ "$(field plus "$hundred_thousands")" != -1,-1 ]' ||
+    fail "the value entry shows $(field entry 0), not the capital $capital, or no plus"
 # shellcheck disable=SC2046
 at $(field plus $hundred_thousands | tr , ' ')
 wait_until '[ "$(field entry 0)" = $((capital + 100000)) ]' || fail "the hundred thousands' plus left $(field entry 0)"
