@@ -463,7 +463,7 @@ TEST_F(EditCupDlg, TheGroupPhaseGivesPointsPerGroupPosition) {
             << "no group round chosen yet";
     });
     Choose(Dlg::kGroupRound, 0);
-    At([&b](Dlg& dlg) {
+    At([](Dlg& dlg) {
         EXPECT_EQ(dlg.ListById(Dlg::kPoints).Row(3), "0\tposition 1.");
         static_cast<EditLine*>(dlg.ControlById(Dlg::kTeamsPerGroup))->SetText("2");
     });
