@@ -85,6 +85,6 @@ MatchScreenLayout LayOutMatchScreen(const Rect& client, bool userPlays) {
 }
 
 int VisibleResultLines(const MatchScreenLayout& layout) {
-    const int w = layout.results.Width();
-    return w > 0 ? (layout.results.Height() - 2 * kResultsMargin) * kResultsLineParts / w - 1 : 0;
+    const int h = layout.resultsLineHeight;
+    return h > 0 ? layout.resultsLines.Height() / h : 0;
 }

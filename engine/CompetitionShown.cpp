@@ -1,6 +1,7 @@
 #include "engine/CompetitionShown.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "world/Continent.h"
@@ -190,39 +191,36 @@ std::vector<CCup*> PerContinent(CWorld& world, CupOf cupOf) {
     return cups;
 }
 
-// The cups the arrows step through from x, of the same kind as x: the
-// nations' cups of the manager's continent, the club cups of x's
-// continent, or one cup of each continent.
-std::vector<CCup*> CupRing(CCup& x, CompetitionMask mask, const CManager& manager, CWorld& world) {
+// The same national cup of each nation of the manager's continent, or the
+// further cups of them all.
+std::vector<CCup*> NationalCupRing(CompetitionMask nationalCups, const CManager& manager) {
     std::vector<CCup*> cups;
-    const CompetitionMask nationalCups = mask & DayCode::kNationalCupField;
-    if (nationalCups != 0) {
-        if (!manager.continent)
-            return cups;
-        for (const auto& nation : manager.continent->nations) {
-            if (nationalCups != DayCode::kFurtherNationalCups) {
-                const size_t k = nationalCups == DayCode::kFirstNationalCup ? CNation::kNationalCup
-                                                                            : CNation::kNationalSuperCup;
-                if (k < nation->cups.size())
-                    cups.push_back(nation->cups[k].get());
-            } else {
-                for (CCup* cup : FurtherNationalCups(*nation))
-                    cups.push_back(cup);
-            }
-        }
+    if (!manager.continent)
         return cups;
-    }
-    if (mask & DayCode::kContinentalClubCups) {
-        for (const auto& continent : world.continents) {
-            cups = ClubCups(*continent);
-            if (std::find(cups.begin(), cups.end(), &x) != cups.end())
-                return cups;
+    for (const auto& nation : manager.continent->nations) {
+        if (nationalCups != DayCode::kFurtherNationalCups) {
+            const size_t k =
+                nationalCups == DayCode::kFirstNationalCup ? CNation::kNationalCup : CNation::kNationalSuperCup;
+            if (k < nation->cups.size())
+                cups.push_back(nation->cups[k].get());
+        } else {
+            for (CCup* cup : FurtherNationalCups(*nation))
+                cups.push_back(cup);
         }
-        return {};
     }
-    if (mask & DayCode::kContinentalSuperCup)
-        return PerContinent(world, [](CContinent& c) { return &c.superCup; });
-    const CompetitionMask tournament = mask & DayCode::kTournamentField;
+    return cups;
+}
+
+std::vector<CCup*> ClubCupRing(CCup& x, CWorld& world) {
+    for (const auto& continent : world.continents) {
+        std::vector<CCup*> cups = ClubCups(*continent);
+        if (std::find(cups.begin(), cups.end(), &x) != cups.end())
+            return cups;
+    }
+    return {};
+}
+
+std::vector<CCup*> TournamentRing(CCup& x, CompetitionMask tournament, CWorld& world) {
     if (tournament == DayCode::kChampionshipQualification || tournament == DayCode::kWorldCupQualification)
         return PerContinent(world, [&x](CContinent& c) {
             for (CCup& cup : c.extraCups)
@@ -235,7 +233,26 @@ std::vector<CCup*> CupRing(CCup& x, CompetitionMask mask, const CManager& manage
         });
     if (tournament == DayCode::kChampionship)
         return PerContinent(world, [](CContinent& c) { return &c.championship; });
-    return cups;
+    return {};
+}
+
+// The cups the arrows step through from x, of the same kind as x: the
+// nations' cups of the manager's continent, the club cups of x's
+// continent, or one cup of each continent. The day's kinds are tried in
+// order, as the shown cup may be of any of them, not only the first.
+std::vector<CCup*> CupRing(CCup& x, CompetitionMask mask, const CManager& manager, CWorld& world) {
+    std::vector<std::vector<CCup*>> rings;
+    if (const CompetitionMask nationalCups = mask & DayCode::kNationalCupField)
+        rings.push_back(NationalCupRing(nationalCups, manager));
+    if (mask & DayCode::kContinentalClubCups)
+        rings.push_back(ClubCupRing(x, world));
+    if (mask & DayCode::kContinentalSuperCup)
+        rings.push_back(PerContinent(world, [](CContinent& c) { return &c.superCup; }));
+    rings.push_back(TournamentRing(x, mask & DayCode::kTournamentField, world));
+    for (std::vector<CCup*>& ring : rings)
+        if (std::find(ring.begin(), ring.end(), &x) != ring.end())
+            return std::move(ring);
+    return {};
 }
 
 }  // namespace

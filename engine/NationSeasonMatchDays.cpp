@@ -124,6 +124,8 @@ void CNation::CompleteMatchDay(CompetitionMask code) {
         cup->CompleteMatchDay();
     if (!(code & (DayCode::kLowerLeagues | DayCode::kTopLeagues)))
         return;
+    // With parallel top leagues the championship play-off cup follows the
+    // fixed cups; a nation without it starts none rather than name a missing cup.
     const size_t withoutPlayoffs = kFixedCupCount + (HasParallelTopLeagues() ? 1 : 0);
     if (cups.size() != withoutPlayoffs)
         return;

@@ -159,6 +159,8 @@ void StartChampionshipPlayoff(CNation& nation) {
 }  // namespace
 
 void CNation::StartPlayOffs() {
+    // Parallel top leagues need their championship play-off cup after the
+    // fixed ones: without it no promotion play-off is made either.
     const size_t firstPlayoff = kFixedCupCount + (HasParallelTopLeagues() ? 1 : 0);
     if (!IsInactive() && cups.size() == firstPlayoff)
         for (const DivisionPair& pair : PairDivisions(TallyDivisions(*this)))

@@ -54,24 +54,21 @@ void CMatchOverviewDlg::OnLButtonDown(unsigned, Point p) {
         TurnPage();
 }
 
-// The club page starts the travel line when both towns lie on a map.
+// The new page is drawn at once over the whole picture; drawing the club
+// page finds the towns on the maps and starts the travel line when both lie
+// on one.
 void CMatchOverviewDlg::TurnPage() {
     strengthPage_ = !strengthPage_;
-    layout_ = LayOutMatchOverview(ClientRect(), strengthPage_);
     KillTimer(kTravelTimer);
     travelStep_ = 0;
     travelPoint_ = {};
-    if (!strengthPage_) {
-        // The page is drawn at once; that finds the towns on the maps.
-        DeviceContext dc(&Surface());
-        Draw(ClientRect(), dc);
-        if (IsSet(homeTown_)) {
-            const int dx = homeTown_.x - awayTown_.x, dy = homeTown_.y - awayTown_.y;
-            travelSteps_ = std::max(IntRoot(dx * dx + dy * dy, 2), kLeastTravelSteps);
-            SetTimer(kTravelTimer, kTravelTickMs);
-        }
+    DeviceContext dc(&Surface());
+    Draw(ClientRect(), dc);
+    if (!strengthPage_ && IsSet(homeTown_)) {
+        const int dx = homeTown_.x - awayTown_.x, dy = homeTown_.y - awayTown_.y;
+        travelSteps_ = std::max(IntRoot(dx * dx + dy * dy, 2), kLeastTravelSteps);
+        SetTimer(kTravelTimer, kTravelTickMs);
     }
-    Invalidate();
 }
 
 // Each tick draws the line one step further from the away club's town

@@ -65,11 +65,32 @@ TEST(MatchScreenLayout, ControlsLieInTheirPanelsAndDoNotOverlap) {
     }
 }
 
-// v = (h - 30) x 22 / w - 1 lines, as the results' scroll bar counts them.
+// As many whole lines as the area inside the margin holds: the last one ends
+// inside the area, one more would not.
 TEST(MatchScreenLayout, TheResultsListShowsTheLinesItsHeightHolds) {
-    EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 1600, 900}, true)), 14);   // (450 - 30) x 22 / 600 - 1
-    EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 1600, 900}, false)), 30);  // (900 - 30) x 22 / 600 - 1
-    EXPECT_EQ(VisibleResultLines(LayOutMatchScreen({0, 0, 0, 0}, false)), 0);
+    struct Case {
+        Rect client;
+        bool userPlays;
+        int lines;
+    };
+    const Case cases[] = {
+        {{0, 0, 1024, 768}, true, 20},   // 354 / 17
+        {{0, 0, 1024, 768}, false, 43},  // 738 / 17
+        {{0, 0, 1600, 900}, true, 15},   // 420 / 27
+        {{0, 0, 1600, 900}, false, 32},  // 870 / 27
+        {{0, 0, 800, 600}, true, 20},    // 270 / 13
+        {{0, 0, 0, 0}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client.right);
+        const MatchScreenLayout l = LayOutMatchScreen(c.client, c.userPlays);
+        const int n = VisibleResultLines(l);
+        EXPECT_EQ(n, c.lines);
+        if (n > 0) {
+            EXPECT_LE(l.resultsLines.top + n * l.resultsLineHeight, l.resultsLines.bottom);
+            EXPECT_GT(l.resultsLines.top + (n + 1) * l.resultsLineHeight, l.resultsLines.bottom);
+        }
+    }
 }
 
 }  // namespace match_screen_layout_test

@@ -219,6 +219,36 @@ TEST_F(CompetitionShownTest, TheArrowsStepThroughTheOpenCupsOfTheSameKind) {
     }
 }
 
+// On a day of two cup kinds the arrows keep to the kind of the cup shown,
+// whichever of the day's kinds it is.
+TEST_F(CompetitionShownTest, OnADayOfTwoCupKindsTheArrowsKeepToTheShownCupsKind) {
+    CContinent& home = *world->continents[0];
+    CContinent& other = *world->continents[1];
+    CCup* nationalA = home.nations[0]->cups[CNation::kNationalCup].get();
+    CCup* nationalB = home.nations[1]->cups[CNation::kNationalCup].get();
+    CCup* homeFirst = home.clubCups[0].get();
+    struct Case {
+        CompetitionMask mask;
+        CCup* from;
+        bool forward;
+        CCup* to;
+    };
+    const Case cases[] = {
+        {DayCode::kFirstNationalCup | DayCode::kContinentalClubCups, nationalA, true, nationalB},
+        {DayCode::kFirstNationalCup | DayCode::kContinentalClubCups, &home.clubCup, true, homeFirst},
+        {DayCode::kFirstNationalCup | DayCode::kContinentalClubCups, homeFirst, false, &home.clubCup},
+        {DayCode::kSecondNationalCup | DayCode::kContinentalSuperCup, &home.superCup, true, &other.superCup},
+        {DayCode::kContinentalClubCups | DayCode::kChampionship, &other.championship, false, &home.championship},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mask << ' ' << c.forward);
+        for (CCup* cup : EveryCup(*world))
+            SetOpen(*cup, true);
+        const ShownCompetition next = FindNextCompetition({nullptr, c.from}, c.mask, manager, *world, c.forward);
+        EXPECT_EQ(next.cup, c.to);
+    }
+}
+
 // Of the continental club cups the club takes part in, the one whose
 // latest drawn round still holds it is shown, not one it has gone out of.
 TEST_F(CompetitionShownTest, TheClubCupStillHoldingTheClubIsShown) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Bitmap.h"
+#include "platform/DeviceContext.h"
 #include "platform/HeadlessModalRunner.h"
 #include "platform/Random.h"
 #include "platform/RecordingDeviceContext.h"
@@ -13,6 +15,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/match/MatchOverviewDlg.h"
 #include "screens/match/MatchOverviewFigures.h"
+#include "ui/SkinBitmaps.h"
 #include "tests/engine/MatchFixture.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tools/sample-world/SampleWorld.h"
@@ -123,6 +126,29 @@ TEST_F(MatchOverviewDlgTest, TheClubPageHasNoCancelButton) {
     EXPECT_EQ(strength.ok.right, client.right - 5 - 15);
     EXPECT_EQ(strength.ok.bottom, client.bottom - 5 - 15);
     EXPECT_EQ(strength.ok.Width(), 50);
+}
+
+// The page button draws the new page at once onto the dialog's picture,
+// whole over the skin's background, so nothing waits for a repaint.
+TEST_F(MatchOverviewDlgTest, ThePageButtonDrawsTheNewPageAtOnce) {
+    const Bitmap savedBackground = g_bmpBackDialog;
+    g_bmpBackDialog.Create(16, 16, Rgb(60, 80, 120));
+    std::vector<bool> invalid, asWhole;
+    for (int turn = 0; turn < 2; ++turn)
+        screen.AddStep([&] {
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().page.Center());
+            invalid.push_back(dlg.IsInvalid());
+            Bitmap whole(dlg.Surface().Width(), dlg.Surface().Height());
+            DeviceContext dc(&whole);
+            dlg.OnPaint(dc);
+            const size_t n = static_cast<size_t>(whole.Width()) * static_cast<size_t>(whole.Height());
+            asWhole.push_back(std::equal(whole.Pixels(), whole.Pixels() + n, dlg.Surface().Pixels()));
+        });
+    Press([this] { return dlg.PaintedLayout().ok; });
+    EXPECT_TRUE(OpenOnScreen());
+    g_bmpBackDialog = savedBackground;
+    EXPECT_EQ(invalid, (std::vector<bool>{false, false}));
+    EXPECT_EQ(asWhole, (std::vector<bool>{true, true}));
 }
 
 // Both pages name what they compare; without maps (no world) the club page
