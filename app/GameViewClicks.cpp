@@ -143,6 +143,7 @@ void CGameView::EnterScreen(int target) {
 // Only a week without a single planned unit makes the game ask; true when
 // the user wants to plan it now.
 bool CGameView::AskToPlanTraining() {
+    // The count comes from the saved file; a damaged one would read past the week's row.
     const size_t units = std::min<size_t>(g_trainingUnitsPerWeek, g_weekTrainingRow.size());
     if (!std::all_of(g_weekTrainingRow.begin(), g_weekTrainingRow.begin() + static_cast<std::ptrdiff_t>(units),
                      [](uint8_t unit) { return unit == kNoUnitPlanned; }))

@@ -14,7 +14,8 @@ constexpr size_t kFilledSquadSize = 12;
 }  // namespace
 
 void FillSquadWithRandomPlayers(int count, CTeam& team) {
-    // The club's stored values, as its editor would show them unchanged.
+    // The club's stored values, as its editor would show them unchanged. The
+    // estimate reads the league's level and clubs; without a league there is none.
     const int32_t budget = g_editLeague ? EstimateTeamBudget(team, *g_editLeague, BudgetInputsOf(team)).budget : 0;
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<CPlayer> player = g_manager.CreateRandomPlayerForTeam(team, budget);

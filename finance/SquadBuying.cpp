@@ -27,6 +27,7 @@ constexpr int kCheapSearchMargin = 30;     // strength x 10 below the team's
 // Bits s + 1 for the strength classes s from `lowest` up.
 uint16_t StrengthBitsFrom(int lowest) {
     uint16_t mask = 0;
+    // A weak squad's lowest class falls below -1, whose bit s + 1 would be a negative shift.
     for (int s = std::max(lowest, -1); s <= kHighestSearchedClass; ++s)
         mask = static_cast<uint16_t>(mask | 1u << (s + 1));
     return mask;

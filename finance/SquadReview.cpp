@@ -104,6 +104,7 @@ void ListSurplusPlayer(CNation& nation, CPlayer& player, const SquadValuation& v
 
 }  // namespace
 
+// The position is four bits and may hold up to 15; the counters are one per position.
 int SquadPosition(const CPlayer& player) { return std::min(player.GetPosition(), kPositionCount - 1); }
 
 SeasonMatchDays GetSeasonMatchDays(const CLeague& league) {

@@ -6,9 +6,9 @@
 
 // Event boxes (flag MSG_EVENT) are shown; off, they are skipped unseen.
 extern bool g_optShowEvents;
-// "season calculation": the season's calculation of the user's club is shown
-// at the season start and, with the booked figures, after the tax at its
-// end (1); 0 keeps it unseen.
+// "season calculation": the season's calculation of the user's club, with
+// the booked figures, is shown after the tax at the season's end (1); 0 keeps
+// it unseen.
 extern uint8_t g_taxOption;
 
 // The main window's option word, null until the window exists.

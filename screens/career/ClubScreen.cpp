@@ -103,6 +103,7 @@ const char* NameOf(const char* const* names, int count, int index) {
 
 void DrawFacts(const CTeam& team, const Rect& facts, int u, DeviceContext& dc) {
     DrawPanelFrame(facts, u, "facts", facts.top, dc);
+    // A panel lower than its rows would give rows of no height to divide by.
     const int r = std::max(facts.Height() / kFactRows, 1);
     const int rows = std::max(facts.Height() / r, kFactRows);
     FillPanelRows(facts, r, rows, -1, dc);
@@ -128,6 +129,7 @@ void DrawFacts(const CTeam& team, const Rect& facts, int u, DeviceContext& dc) {
 // them, and the titles of all seasons.
 void DrawSuccesses(const CTeam& team, const Rect& successes, int u, DeviceContext& dc) {
     DrawPanelFrame(successes, u, "successes", successes.top - 1, dc);
+    // A unit below 3 px would give rows of no height to divide by.
     const int r = std::max(u / 3, 1);
     const int rows = successes.Height() / r;
     FillPanelRows(successes, r, rows, kEmptySuccessRow, dc);

@@ -94,6 +94,7 @@ void DrawLevelPanel(const Rect& panel, int h, DeviceContext& dc) {
 void DrawProgress(const Rect& bar, int progress, int target, DeviceContext& dc) {
     if (progress <= 0 || target <= 0)
         return;
+    // Past the top level the table closes with 0, which the step would divide by.
     const int need = g_skillProgressThresholds[static_cast<size_t>(std::min<int>(target, CCoachingSkill::kTopLevel))];
     const int icons = std::min(progress, need);
     const int step = bar.Width() * kProgressStepScale / need;
@@ -183,6 +184,7 @@ void DrawSkillRow(DeviceContext& dc) {
 
 int FirstShownSkill() {
     const int count = static_cast<int>(g_manager.coachingSkills.size());
+    // The saved first card may be stale once cards are used, or damaged in a loaded file.
     return std::clamp(g_manager.skillScroll, 0, std::max(count - kSkillCardsShown, 0));
 }
 

@@ -31,6 +31,7 @@ bool ScrollSkillsTo(int first) {
 bool ScrollSkillsToBand(Point p) {
     const Rect& band = SkillScreenButton(kSkillRowBand);
     const int length = band.Width() - 2 * band.Height();
+    // A band no wider than twice its height leaves no length to divide by.
     if (SkillCount() <= kSkillCardsShown || length <= 0)
         return false;
     return ScrollSkillsTo((p.x - band.left) * (SkillCount() - kSkillCardsShown) / length);

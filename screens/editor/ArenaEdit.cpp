@@ -17,6 +17,7 @@ bool CArena::Edit(CEditArenaDlg& dlg) {
     dlg.SetArena(this);
     const bool confirmed = dlg.Open();
     name_ = dlg.name;
+    // The value is a place in the dialog's list; the fee, sponsor and price tables stop at the last level.
     scoreBoard_ = std::min<uint8_t>(dlg.scoreBoard, kMaxScoreBoard);
     return confirmed;
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-// The first two traits of a word as 1-based places in the list.
+// The first two traits of a word as 1-based places in the list. Only the
+// list's bits: the word's low bits past them hold status marks, not traits.
 void ChosenTraits(uint16_t word, int count, std::array<int, 2>& chosen) {
     chosen = {};
     int found = 0;

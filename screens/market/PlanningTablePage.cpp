@@ -191,6 +191,7 @@ void DrawLine(DeviceContext& dc, const CPlayer& p, int top, const LineContext& c
 
 void CountPositions(const CTeam& team, std::array<int, kPositionCount>& counts) {
     counts = {};
+    // The position is four bits of a byte and may hold up to 15; the table has fewer rows.
     for (const auto& p : team.squad)
         if (p->GetPosition() < kPositionCount)
             ++counts[static_cast<size_t>(p->GetPosition())];

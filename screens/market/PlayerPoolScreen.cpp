@@ -58,6 +58,7 @@ const char* DialogButtonLabel(int button) { return kDialogLabels[static_cast<siz
 
 void DrawTalentBadge(DeviceContext& dc, const Rect& cell, int talent, int side) {
     const Point c = cell.Center();
+    // The talent is four bits of a byte and may hold up to 15; the table has fewer colours.
     DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(talent, 0, kTalentCount - 1))],
                       {c.x - side / 2, c.y - side / 2, c.x + side / 2, c.y + side / 2}, dc);
 }

@@ -81,6 +81,7 @@ bool OnScrollStrip(const Rect& row, int hh, Point p, int count, int& first) {
         if (first < last)
             ++first;
     } else {
+        // A row no higher than its two arrows leaves the middle no height to divide by.
         first = std::clamp((p.y - row.top - hh) * (last + 1) / std::max(row.Height() - 2 * hh, 1), 0, last);
     }
     return true;
@@ -99,6 +100,7 @@ bool OnPlanningPage(const CTeam& team, Point p, bool* redrawBackground) {
             *redrawBackground = false;
             return true;
         }
+        // A small window may squeeze the header row, whose height is a line's, to nothing.
         const int line = (p.y - row.top) / std::max(hh, 1) + first;
         return ActOn(PlayerOfPosition(team, position, line), redrawBackground);
     }

@@ -182,6 +182,7 @@ ListShape ShownShape(const CTeam& team) {
 }
 
 bool OpenLoans(CTeam& team, uint8_t kind) {
+    // The dialog reckons with the manager's league, which may be null.
     if (!g_manager.league)
         return false;
     CLoanDlg dlg;
@@ -196,6 +197,7 @@ void DrawLoansScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, boo
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
     const CFinance& account = team.account;
+    // The season's income is reckoned in the manager's league, which may be null.
     const uint32_t budget =
         g_manager.league ? account.CalcSeasonIncome(*g_manager.league, team, g_interestRates.investmentBase) : 0;
     Rect column{rect.left + u / 2, rect.top + u, rect.left + 3 * u / 2, rect.bottom - u / 2};
@@ -222,6 +224,7 @@ bool OnLoansScreenClick(CTeam& team, Point p, bool* redrawBackground) {
     }
     const Rect& bar = ScreenButton(kFinanceScrollBar);
     const ListShape s = ShownShape(team);
+    // A window too low for the bar gives it no height to divide by.
     if (!bar.Contains(p) || !Scrolls(s) || bar.Height() <= 0)
         return false;
     const int top = (p.y - bar.top) * (s.count - kBarUnscrolledEntries) / bar.Height();

@@ -155,6 +155,7 @@ void DrawIncomeBox(const CTeam& team, const Rect& box, DeviceContext& dc) {
     const uint32_t share = SpectatorIncomeShare(team);
     const Rect notes{box.left, box.top, box.right, box.top + 2 * u};
     FillGradientRect(notes, Skin(kPanelColour), true, kShadeLimit, dc);
+    // The income is an unsigned word; past INT32_MAX it would turn negative.
     DrawMoneyNotes(static_cast<int>(std::min<uint32_t>(income, INT32_MAX)), notes, dc);
     const Rect amount{box.left, notes.bottom, box.right, notes.bottom + u};
     FillGradientRect(amount, Skin(kPanelColour), false, kShadeLimit, dc);
@@ -166,6 +167,7 @@ void DrawIncomeBox(const CTeam& team, const Rect& box, DeviceContext& dc) {
     FillGradientRect(last, Skin(kPanelColour), false, kShadeLimit, dc);
     dc.DrawText(Format("%u %%", share), last, TextRight | TextVCenter | TextSingleLine);
     const int barEnd = last.left + last.Width() * 3 / 4;
+    // A share past 100 % would start the bar left of the row.
     const int barLength = last.Width() * 3 / 4 * static_cast<int>(std::min<uint32_t>(share, kPercent)) / kPercent;
     if (barLength > 0)
         FillTubeRect(Skin(kPanelColour), {barEnd - barLength, last.top, barEnd, last.bottom}, dc, 0);

@@ -57,6 +57,7 @@ struct YearOverviewCell {
 };
 
 std::string FigureText(const CFinance& account, uint32_t figure) {
+    // A figure is an unsigned word; "%d" would show one past 2^31 as negative.
     return figure == kNoFigure ? std::string() : Format("%u ", account.GetFigure(figure));
 }
 
