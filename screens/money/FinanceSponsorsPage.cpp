@@ -222,6 +222,8 @@ void CFinanceDetailDlg::DrawPoolOfSponsors(const Rect& column, int unit, DeviceC
     DrawHeading(bands.Next(3 * unit / 2), "pool of sponsors", dc);
     bands.Skip(unit / 4);
     DrawRow(bands.Next(unit), "yearly amount", FinanceSponsorsEuros(pool.yearlyAmount), dc);
+    // Each button stands on a band of its own below its row: over the row's
+    // left half it would cover the row's label.
     clickRects_[kPoolAmountRect] = DrawHalfButton(bands.Next(unit), "change amount", dc);
     dc.SelectFont(FontForHeight(unit));
     bands.Skip(unit / 4);
