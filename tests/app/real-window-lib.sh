@@ -105,10 +105,13 @@ fields() {
 # longer shows it. The trace is written when the program paints, so a
 # closed box's name stays in it for a moment; an Escape sent on that old
 # word would close the box that came after it, perhaps the one awaited.
-escape_box() {
+escape_box() { leave_box Escape; }
+
+# The same with the key $1 (Return takes a box's first answer).
+leave_box() {
     local shown
     shown=$(fields dialog box)
-    xdotool key Escape
+    xdotool key "$1"
     wait_until '[ "$(fields dialog box)" != "$shown" ]' 5 || true
 }
 
@@ -335,7 +338,7 @@ kick_off() {
         [ "$(field screen 0)" = 4 ] && break
         if [ "$(dialog)" != - ]; then
             [ "$(dialog)" = match-overview ] && overview=1
-            xdotool key Return
+            leave_box Return
         fi
         sleep 0.1
     done
