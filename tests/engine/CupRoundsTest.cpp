@@ -78,6 +78,24 @@ void ScoreDay(CCup& cup, Rule homeGoals) {
     cup.CompleteMatchDay();
 }
 
+// Four clubs of nation 10 in each of two cups play their first round; the
+// first cup's losers then join the second.
+template <typename Continent>
+void PlayFirstRoundsAndPassLosers(CCup& first, CCup& second, CTeam (&clubs)[8], Continent& continent) {
+    for (int i = 0; i < 4; ++i) {
+        first.participants.push_back(&clubs[i]);
+        second.participants.push_back(&clubs[4 + i]);
+    }
+    first.participantNations.assign(4, 10);
+    second.participantNations.assign(4, 10);
+    for (CCup* cup : {&first, &second}) {
+        cup->currentMatchDay = 1;
+        cup->DrawNextRound();
+        ScoreDay(*cup, [](const CMatch&) { return 30; });
+    }
+    second.TakeTeamsFromOtherCups(continent);
+}
+
 int ParticipantOf(const CCup& cup, const CTeam* team) {
     int index = -1;
     cup.FindParticipant(team, index);
@@ -446,18 +464,7 @@ TEST(CupResults, FurtherCupTakesInTheLosersPassedToIt) {
     ASSERT_TRUE(second.PrepareStructure(continent.View()));
 
     CTeam clubs[8];
-    for (int i = 0; i < 4; ++i) {
-        first.participants.push_back(&clubs[i]);
-        second.participants.push_back(&clubs[4 + i]);
-    }
-    first.participantNations.assign(4, 10);
-    second.participantNations.assign(4, 10);
-    for (CCup* cup : {&first, &second}) {
-        cup->currentMatchDay = 1;
-        cup->DrawNextRound();
-        ScoreDay(*cup, [](const CMatch&) { return 30; });
-    }
-    second.TakeTeamsFromOtherCups(continent);
+    PlayFirstRoundsAndPassLosers(first, second, clubs, continent);
 
     ASSERT_EQ(second.participants.size(), 6u);
     const std::vector<uint16_t>& round = second.drawnRounds[1];
@@ -497,18 +504,7 @@ TEST(CupResults, LosersTakenIntoAGroupRoundCountInTheGroupTables) {
     ASSERT_TRUE(second.PrepareStructure(continent.View()));
 
     CTeam clubs[8];
-    for (int i = 0; i < 4; ++i) {
-        first.participants.push_back(&clubs[i]);
-        second.participants.push_back(&clubs[4 + i]);
-    }
-    first.participantNations.assign(4, 10);
-    second.participantNations.assign(4, 10);
-    for (CCup* cup : {&first, &second}) {
-        cup->currentMatchDay = 1;
-        cup->DrawNextRound();
-        ScoreDay(*cup, [](const CMatch&) { return 30; });
-    }
-    second.TakeTeamsFromOtherCups(continent);
+    PlayFirstRoundsAndPassLosers(first, second, clubs, continent);
     ASSERT_EQ(second.drawnRounds.back().size(), 4u);
     ASSERT_EQ(second.groupWins.size(), 4u);
     for (int day = 0; day < 3; ++day)
