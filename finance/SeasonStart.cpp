@@ -3,7 +3,6 @@
 
 #include "career/ManagerPosts.h"
 #include "finance/IncomeFormulae.h"
-#include "finance/SeasonCalculationView.h"
 #include "finance/SeasonForecast.h"
 #include "platform/Random.h"
 #include "world/Finance.h"
