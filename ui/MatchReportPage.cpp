@@ -99,7 +99,7 @@ uint8_t ValueOf(const std::vector<uint8_t>& values, int index, uint8_t fallback)
 constexpr int kLineInset = 2;   // a row's band inside its column
 constexpr int kCellPadding = 2;  // the name's and the text's distance from the band's ends
 constexpr int kNameGap = 6;      // keeps the first icon off the name's last letter
-constexpr int kCardSlotsAtMost = 3;
+constexpr int kCardSlotsAtMost = 4;
 constexpr int kSmallestFontTenths = 40;
 constexpr int kFontStepTenths = 5;
 constexpr const char* kWidestFigureTexts[] = {"99", "6-", "5+"};
@@ -136,13 +136,16 @@ void DrawCard(DeviceContext& dc, const Rect& icon, Colour colour) {
 }
 
 // The card icons a player's marks call for: the exclusion alone, or the
-// yellow card, a suspension and the red card as far as they are set.
+// yellow card, each suspension (both drawn with the one suspension icon)
+// and the red card as far as they are set.
 int CardIcons(uint16_t marks) {
     using namespace MatchMarks;
     if (marks & kExclusion)
         return 1;
-    return ((marks & kYellow) ? 1 : 0) + ((marks & (kFirstSuspension | kSecondSuspension)) ? 1 : 0) +
-           ((marks & kRed) ? 1 : 0);
+    int icons = 0;
+    for (uint16_t mark : {kYellow, kFirstSuspension, kSecondSuspension, kRed})
+        icons += (marks & mark) ? 1 : 0;
+    return icons;
 }
 
 // Cards and suspensions, then the stars and the mark of his grade.
@@ -161,10 +164,11 @@ void DrawPenaltiesCell(DeviceContext& dc, const ReportColumns& l, int column, in
             DrawCard(dc, icon, kYellowCard);
             next();
         }
-        if (p.matchMarks & (kFirstSuspension | kSecondSuspension)) {
-            DrawMaskedIcon(dc, icon, kSuspensionIcon);
-            next();
-        }
+        for (uint16_t suspension : {kFirstSuspension, kSecondSuspension})
+            if (p.matchMarks & suspension) {
+                DrawMaskedIcon(dc, icon, kSuspensionIcon);
+                next();
+            }
         if (p.matchMarks & kRed) {
             DrawCard(dc, icon, kRedCard);
             next();

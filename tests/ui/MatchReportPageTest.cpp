@@ -167,8 +167,8 @@ TEST_F(MatchReportPage, OvertimeAndSoldOutMarks) {
     }
 }
 
-// Long names on both sheets, a player with a yellow card, a suspension and
-// the red card and the best grade, one excluded: at the sizes the game
+// Long names on both sheets, a player with a yellow card, both suspensions
+// and the red card and the best grade, one excluded: at the sizes the game
 // window gives the page, each text is whole in its rectangle, no two
 // overlap, and each row's stars stand in one line, at least as tall as the
 // letters, between the name and the mark.
@@ -180,7 +180,8 @@ TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
             team->squad[i]->firstName = longNames[i][0];
             team->squad[i]->lastName = longNames[i][1];
         }
-    m.homeTeam->squad[0]->matchMarks = MatchMarks::kYellow | MatchMarks::kFirstSuspension | MatchMarks::kRed;
+    m.homeTeam->squad[0]->matchMarks =
+        MatchMarks::kYellow | MatchMarks::kFirstSuspension | MatchMarks::kSecondSuspension | MatchMarks::kRed;
     m.match.home.grades[0] = 0;
     m.awayTeam->squad[1]->matchMarks = MatchMarks::kExclusion;
     m.match.away.grades[1] = 14;
@@ -211,7 +212,7 @@ TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
         const int rowHeight = c.page.Height() / (3 + 1 + m.match.sheetSize + 1);
         const Rect area{c.page.left, c.page.top + 3 * rowHeight, c.page.right, c.page.bottom - rowHeight};
         const ReportColumns l = LayOutReportColumns(dc, m.match, area, rowHeight);
-        EXPECT_EQ(l.cardSlots, 3);
+        EXPECT_EQ(l.cardSlots, 4);
         EXPECT_GE(l.iconSide, l.font.PixelSize());
         EXPECT_EQ(l.columns[0].left, area.left);
         EXPECT_EQ(l.columns[3].right, area.left + area.Width() / 2 * 2);
@@ -235,7 +236,7 @@ TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
                 if (column % 2 == 0)
                     continue;
                 const Rect stars = l.StarCell(column, row);
-                EXPECT_EQ(stars.left, icons.left + 3 * l.iconSide) << "after three cards";
+                EXPECT_EQ(stars.left, icons.left + 4 * l.iconSide) << "after four card icons";
                 for (int i = 0; i < 15; ++i) {
                     const Rect star = GradeStarRect(stars, i);
                     EXPECT_EQ(star.Intersect(icons), star) << row << ", star " << i;
@@ -244,6 +245,23 @@ TEST_F(MatchReportPage, EveryTextIsWholeAndTheStarsStandInOneLine) {
                 }
             }
         }
+    }
+}
+
+// Each suspension has an icon of its own; an exclusion stands alone.
+TEST_F(MatchReportPage, EverySetMarkTakesAnIconSlot) {
+    using namespace MatchMarks;
+    struct Case {
+        uint16_t marks;
+        int slots;
+    };
+    for (const Case& c : {Case{0, 0}, Case{kYellow, 1}, Case{kFirstSuspension, 1},
+                          Case{kFirstSuspension | kSecondSuspension, 2}, Case{kYellow | kSecondSuspension | kRed, 3},
+                          Case{kYellow | kFirstSuspension | kSecondSuspension | kRed, 4},
+                          Case{kExclusion | kFirstSuspension | kSecondSuspension, 1}}) {
+        m.awayTeam->squad[1]->matchMarks = c.marks;
+        RecordingDeviceContext dc(&picture);
+        EXPECT_EQ(LayOutReportColumns(dc, m.match, kPage, kPage.Height() / 20).cardSlots, c.slots) << c.marks;
     }
 }
 
