@@ -59,7 +59,8 @@ std::string CLendPlayerDlg::Sentence() const {
 }
 
 // A professional's price that is no fixed fee may also be left to the
-// negotiations; without a price there is nothing but the free listing.
+// negotiations, whatever it stands at; for anyone else without a price
+// there is nothing but the free listing.
 LendPlayerShown CLendPlayerDlg::Shown() const {
     LendPlayerShown s;
     if (offer_.lending) {
@@ -67,10 +68,10 @@ LendPlayerShown CLendPlayerDlg::Shown() const {
         return s;
     }
     const bool professional = player_ && player_->IsProfessional();
-    if (offer_.price == 0)
-        s.rows = LendPlayerRows::kPriceOnly;
-    else if (professional && player_->GetFixedTransferFee() == 0)
+    if (professional && player_->GetFixedTransferFee() == 0)
         s.rows = LendPlayerRows::kNegotiable;
+    else if (offer_.price == 0)
+        s.rows = LendPlayerRows::kPriceOnly;
     else
         s.rows = LendPlayerRows::kWithPrice;
     s.payButtons = !offer_.willing;

@@ -152,6 +152,8 @@ TEST_F(LendPlayerDlgTest, ClicksListThePlayer) {
          false, false, 1},
         {"a price above twice the proposal is cut", true, false, {kChangeAmount, kPriceButton}, {"99999999"}, true,
          kTwiceProposed, false, false, false, 1},
+        {"a price changed to 0 keeps the professional's rows", true, false, {kChangeAmount, kFreeButton}, {"0"},
+         true, 0, false, true, false, 1},
         {"lent", false, true, {kNegotiableOrLend}, {}, true, kProposed, true, false, false, 1},
         {"lent at a changed price", false, true, {kChangeAmount, kNegotiableOrLend}, {"5000"}, true, 5000, true,
          false, false, 1},
