@@ -93,6 +93,8 @@ bool ContractNegotiation::ApplyConcession(int32_t amount, int term) {
     if (i == 0 || w == 0)
         return false;
     int64_t a = kind == kStaffClaim ? -int64_t{amount} : amount;
+    // In 32 bits the points of a fee concession for a player worth a few
+    // million would overflow.
     int64_t p = std::abs(a) <= 100 ? a * 1'000'000 / w / i : a * 1000 / w * 1000 / i;
     const bool capped = (std::abs(i) < kLowInterest && !IsPlayer() && (p < startPatience || term == kTermYears)) ||
                         (kind == kManagerContract && term == kTermYears);
@@ -116,6 +118,7 @@ bool ContractNegotiation::ApplyConcession(int32_t amount, int term) {
 }
 
 int ContractNegotiation::HeartRate() const {
+    // Terms worth no points leave no start patience to measure against.
     if (startPatience == 0)
         return 0;
     const int64_t s = startPatience;
@@ -129,6 +132,7 @@ int ContractNegotiation::HeartRate() const {
 int ContractNegotiation::MoodPicture() const {
     if (!running)
         return 5;
+    // Without a start patience (terms worth no points) the share would divide by zero.
     const int64_t r = startPatience == 0 ? 0 : int64_t{patience} * 100 / startPatience;
     if (r < 1)
         return 3;

@@ -93,6 +93,7 @@ void TransferNegotiation::ReactToProposal() {
     if (Failed() || ownAmount == counterAmount)
         return;
     const int age = player->GetAge();
+    // A previous amount of nothing counts as no move rather than a division by zero.
     const int64_t ratio = previousOwnAmount == 0 ? 100 : int64_t{ownAmount} * 100 / previousOwnAmount;
     int32_t p = static_cast<int32_t>(selling ? 100 - ratio : ratio - 100);
     const uint32_t health = selling ? slots[static_cast<size_t>(selected)].health : holdingHealth;

@@ -52,6 +52,8 @@ void CContractOfferDlg::SetHeartRate(int bpm) {
     const int steps = layout_.trace.Width() / kSweepStep;
     if (bpm <= 0 || steps == 0)
         return;
+    // A pulse raised far above the start gives less than a millisecond a step;
+    // a timer of 0 would fire without a pause.
     const int i = std::max(1, 60'000'000 / bpm / steps / 1000);
     if (i > kSteadyInterval) {
         glow_ = Rgb(64, 16, 16);
