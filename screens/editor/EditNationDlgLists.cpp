@@ -38,6 +38,10 @@ void CEditNationDlg::FillPoolList(Group g) {
 }
 
 void CEditNationDlg::OnNewLeague() {
+    // The world file counts the leagues in a byte: a 256th could not be
+    // kept, so its editor does not open.
+    if (nation_->leagues.size() >= CNation::kMaxListSize)
+        return;
     auto league = std::make_unique<CLeague>();
     if (league->Edit())
         AppendLeague(*nation_, std::move(league));

@@ -354,6 +354,21 @@ TEST_F(EditNationDlg, ANewLeagueJoinsInLevelOrder) {
     EXPECT_EQ(LeagueNames(), (std::vector<std::string>{"Premier", "league", "North", "South"}));
 }
 
+// On a nation with as many leagues as the file form can count, "new"
+// opens no league editor, whose work would be lost.
+TEST_F(EditNationDlg, AFullLeagueListOpensNoLeagueEditor) {
+    while (nation->leagues.size() < CNation::kMaxListSize)
+        nation->leagues.push_back(MakeLeague("Lower", 3));
+    windowless.SetDefaultAnswer(ModalAnswer::Ok());
+    ClickControl(Dlg::kNewLeague);
+    ClickControl(Dlg::kCancel);
+    windowless.ClearRecords();
+    EXPECT_FALSE(nation->Edit());
+    for (const ModalRecord& box : windowless.Records())
+        EXPECT_NE(box.kind, "edit league");
+    EXPECT_EQ(nation->leagues.size(), CNation::kMaxListSize);
+}
+
 // A league exported from its row comes back by "import" behind the leagues
 // of its own level.
 TEST_F(EditNationDlg, AnImportedLeagueStandsBehindTheLeaguesOfItsLevel) {
