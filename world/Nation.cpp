@@ -86,6 +86,8 @@ void CNation::MakeInactive() {
         league.storedClubCount = static_cast<uint8_t>(league.clubs.size());
         const size_t keep = league.division == kTopDivision ? kPassiveTopDivisionClubs : kPassiveLowerDivisionClubs;
         // Highest club number first, so that the numbers still to go stay valid.
+        // An edited league's stored order may name no club, or one twice:
+        // only real clubs leave, each once.
         std::vector<uint8_t> leaving;
         for (size_t place = keep; place < league.tableOrder.size(); ++place)
             if (league.tableOrder[place] >= 1 && league.tableOrder[place] <= league.clubs.size())
