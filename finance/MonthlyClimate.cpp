@@ -15,6 +15,8 @@ constexpr int kRatioUnit = 10;
 constexpr int kWealthDivisor = 3;
 constexpr int kMostWealthStep = 6;
 constexpr int kCompetenceScale = 10;
+// The squad's side is taken in double, as a mean of 5.3 must give 52.
+constexpr double kSquadStrengthScale = 10.0;
 constexpr int kCompetenceDivisor = 8;
 
 }  // namespace
@@ -33,7 +35,7 @@ void ReactToWealth(const ClubWeek& week) {
 void JudgeClubManager(const ClubWeek& week) {
     CTeam& team = week.team;
     const int gap = kCompetenceScale * team.managerCompetence -
-                    static_cast<int>(static_cast<float>(kCompetenceScale) * team.GetAverageStrength());
+                    static_cast<int>(kSquadStrengthScale * static_cast<double>(team.GetAverageStrength()));
     if (gap < 0)
         team.ChangeClubConfidence(gap / kCompetenceDivisor);
 }

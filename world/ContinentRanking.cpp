@@ -13,7 +13,9 @@ void ResetNationRankOrder() { g_nationRankOrder.clear(); }
 
 namespace {
 
-constexpr float kCoefficientKeyScale = 10.0f;
+// The product is taken in double: in single precision 1.3 would give the
+// key 13 rather than 12 and break ties otherwise.
+constexpr double kCoefficientKeyScale = 10.0;
 // Cup i of the list gives code (i mod 3) * 2 + 3: 3, 5, 7, 3, ...
 constexpr size_t kClubCupCodeCycle = 3;
 
@@ -80,7 +82,7 @@ void AssignPlayoffs(CLeague& league) {
 void CContinent::RankNationsByCoefficient() const {
     std::vector<uint32_t> keys;
     for (const auto& nation : nations)
-        keys.push_back(static_cast<uint32_t>(nation->GetCoefficient() * kCoefficientKeyScale));
+        keys.push_back(static_cast<uint32_t>(static_cast<double>(nation->GetCoefficient()) * kCoefficientKeyScale));
     std::vector<uint8_t> remaining(nations.size());
     for (size_t i = 0; i < remaining.size(); ++i)
         remaining[i] = static_cast<uint8_t>(i);

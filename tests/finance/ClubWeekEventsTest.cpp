@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,32 @@ const Date kWeek36(2004, 3, 8);
 const Date kWeek37(2004, 3, 15);
 const Date kWeek44(2004, 5, 3);
 const Date kWeek45(2004, 5, 10);
+
+// A manager weaker than his squad costs confidence by an eighth of the
+// tenths between them. Five players of classes 14 in all are a mean of
+// 2.8, which counts 27 tenths (in single precision it would be 28).
+TEST(ClubWeekEvents, AManagerWeakerThanHisSquadCostsConfidence) {
+    const struct {
+        int competence;
+        int classes;
+        bool lowered;
+    } cases[] = {{2, 14, false}, {1, 14, true}, {3, 14, false}, {2, 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.classes);
+        SeedRandom(14);
+        ClubWeeks w;
+        w.club.squad.resize(5);
+        for (size_t i = 0; i < 5; ++i) {
+            w.club.squad[i] = std::make_unique<CPlayer>();
+            const int strength = i == 0 ? c.classes - 4 * 2 : 2;
+            w.club.squad[i]->strengthTalent = static_cast<uint8_t>(strength << 4);
+        }
+        w.club.managerCompetence = static_cast<uint8_t>(c.competence);
+        w.club.clubConfidence = 50;
+        JudgeClubManager(w.Week());
+        EXPECT_EQ(w.club.clubConfidence < 50, c.lowered) << c.competence;
+    }
+}
 
 // Players come, grow and go only in a month's first week.
 TEST(ClubWeekEvents, YouthAndAmateursMoveOnlyInTheFirstWeekOfAMonth) {

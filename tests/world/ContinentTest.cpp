@@ -49,8 +49,9 @@ TEST(ContinentRanking, HighestKeyFirstAndNationOrderOnTies) {
     AddNation(c, 63, 50);  // 1.26: the same key 12
     AddNation(c, 30, 10);  // 3.0
     AddNation(c, 0, 0);    // 0.0
+    AddNation(c, 13, 10);  // 1.3, a shade under in single precision: key 12 too
     c.RankNationsByCoefficient();
-    EXPECT_EQ(g_nationRankOrder, (std::vector<uint8_t>{2, 0, 1, 3}));
+    EXPECT_EQ(g_nationRankOrder, (std::vector<uint8_t>{2, 0, 1, 4, 3}));
     EXPECT_EQ(c.GetNationOrderPosition(1), 2);
     EXPECT_EQ(c.GetNationOrderPosition(7), -1);
 }
