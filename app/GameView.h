@@ -227,6 +227,7 @@ public:
     // Where the figures page's two lists stand.
     const FigureLists& FigurePositions() const { return figureLists_; }
     int ResultsTop() const { return resultsTop_; }
+    size_t TodaysMatchCount() const { return todaysMatches_.size(); }
     int TableTop() const { return tableTop_; }
     int TableLines() const { return tableLines_; }  // the live table's scroll range
     const CMatch* ShownMatch() const { return shownMatch_; }

@@ -158,8 +158,7 @@ bool CGameView::AskToPlanTraining() {
 void CGameView::StartTrainingWeek() {
     if (g_gameDate.DayOfWeek() == Weekday::kMonday) {
         statusLines_.clear();
-        const int week = std::clamp(GetCurrentSeasonWeek(), 1, kTrainingWeeks);
-        const int plan = userTeam_->trainingPlan[static_cast<size_t>(week - 1)];
+        const int plan = userTeam_->CurrentWeekPlan();
         const std::string name = plan <= kLastWeekPlanNumber ? WeekPlanName(plan) : std::string();
         if (!name.empty())
             statusLines_.push_back(ColouredStatusLine("training : " + name, g_skinColours[kTrainingLineColour]));

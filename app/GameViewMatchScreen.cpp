@@ -151,8 +151,9 @@ bool CGameView::OnResultsClick(Point p) {
     } else if (r[kResultsUp].Contains(p)) {
         resultsTop_ = std::max(0, resultsTop_ - 1);
     } else if (r[kResultsBar].Contains(p)) {
-        const int hidden = static_cast<int>(todaysMatches_.size()) - VisibleResultLines(matchLayout_);
-        resultsTop_ = (p.y - r[kResultsBar].top) * std::max(0, hidden) / std::max(1, r[kResultsBar].Height());
+        // With fewer results than the bar counts as shown, the list stays at its top.
+        const int hidden = std::max(0, static_cast<int>(todaysMatches_.size()) - ResultsBarShownLines(matchLayout_));
+        resultsTop_ = (p.y - r[kResultsBar].top) * hidden / std::max(1, r[kResultsBar].Height());
     } else {
         return false;
     }

@@ -88,3 +88,9 @@ int VisibleResultLines(const MatchScreenLayout& layout) {
     const int h = layout.resultsLineHeight;
     return h > 0 ? layout.resultsLines.Height() / h : 0;
 }
+
+// An area without width would divide by zero: it shows nothing.
+int ResultsBarShownLines(const MatchScreenLayout& layout) {
+    const Rect& r = layout.results;
+    return r.Width() > 0 ? (r.Height() - 30) * 22 / r.Width() - 1 : 0;
+}

@@ -51,3 +51,6 @@ struct MatchScreenLayout {
 MatchScreenLayout LayOutMatchScreen(const Rect& client, bool userPlays);
 // How many result lines the list shows at once.
 int VisibleResultLines(const MatchScreenLayout& layout);
+// The lines the results' scroll bar takes as shown: its own measure of the
+// results area, 22 lines for every width of height beyond 30 pixels, less one.
+int ResultsBarShownLines(const MatchScreenLayout& layout);

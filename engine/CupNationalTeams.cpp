@@ -161,6 +161,7 @@ bool CCup::FillOlympicTournament(CupWorldSource& world) {
     while (place < static_cast<int>(participants.size())) {
         while (entry < best.size() && IsPlaced(best[entry]))
             ++entry;
+        // A ranking that runs out while placed teams are passed over fills no tournament.
         if (entry >= best.size())
             return false;
         Place(place++, best[entry], FindHome(world, best[entry]).nationNumber);

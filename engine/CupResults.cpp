@@ -54,6 +54,7 @@ bool CCup::GetMatchDayGoals(int day, int participant, int& opponent, int& goals,
     bool away = false;
     opponent = GetOpponentIndex(day, participant, away);
     const int round = RoundOfMatchDay(day);
+    // Rounds and records that disagree come only from a damaged save.
     if (opponent < 0 || round < 1 || round > static_cast<int>(roundRecords.size()))
         return false;
     const int dayInRound = day - GetMatchDaysUpToRound(round - 1) - 1;
@@ -64,6 +65,7 @@ bool CCup::GetMatchDayGoals(int day, int participant, int& opponent, int& goals,
         return false;
     const std::vector<uint8_t>& record = roundRecords[round - 1];
     const size_t ownAt = own * stride + dayInRound, otherAt = other * stride + dayInRound;
+    // A record shorter than its round comes only from a damaged save.
     if (ownAt >= record.size() || otherAt >= record.size())
         return false;
     goals = record[ownAt];

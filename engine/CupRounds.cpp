@@ -40,6 +40,7 @@ int CCup::GetOpponentIndex(int day, int participant, bool& away) const {
     if (!HasGroupRound() || round != groupRound) {
         // The even position is at home on odd legs.
         const int partner = position ^ 1;
+        // A round is short or odd when losers counted from a further cup never came.
         if (partner >= static_cast<int>(list.size()))
             return -1;
         away = (dayInRound & 1) != (partner & 1);
@@ -49,6 +50,7 @@ int CCup::GetOpponentIndex(int day, int participant, bool& away) const {
     if (dayInRound <= firstStageDays) {
         const int block = position / teamsPerGroup * teamsPerGroup;
         const int member = GetRoundRobinOpponent(dayInRound, position - block, away, teamsPerGroup);
+        // A short group has no member there (losers counted from a further cup that never came).
         if (member < 0 || block + member >= static_cast<int>(list.size()))
             return -1;
         return list[block + member];
@@ -70,6 +72,7 @@ int CCup::GetSecondStageOpponent(int round, int participant, int dayInStage, boo
     const int position = static_cast<int>(found - list.begin());
     const int block = offset + (position - offset) / size * size;
     const int member = GetRoundRobinOpponent(dayInStage, position - block, away, size);
+    // A short group has no member there (losers counted from a further cup that never came).
     if (member < 0 || block + member >= static_cast<int>(list.size()))
         return -1;
     const int opponent = list[block + member];
@@ -166,6 +169,7 @@ void CCup::RecordGroupResult(const CMatch& match, int round, int dayInRound) {
     const size_t stride = static_cast<size_t>(firstStageDays + SecondStageMatchDays());
     const size_t offset = HasSecondGroupStage() && dayInRound >= firstStageDays ? SecondStageSlotOffset() : 0;
     int home, away, p, q;
+    // A save whose rounds, records and tables disagree gets nothing written out of range.
     if (!FindParticipant(match.home.team, home) || !FindParticipant(match.away.team, away) ||
         !FindInRound(round, home, p) || !FindInRound(round, away, q))
         return;
@@ -199,6 +203,7 @@ void CCup::RecordKnockOutResult(const CMatch& match, int round, int dayInRound) 
         if (!FindParticipant(side->team, index) || !FindInRound(round, index, position))
             continue;
         const size_t at = static_cast<size_t>(position) * legs + dayInRound;
+        // Records shorter than the round come only from a damaged save.
         if (at < record.size())
             record[at] = side->goals;
     }
@@ -207,6 +212,7 @@ void CCup::RecordKnockOutResult(const CMatch& match, int round, int dayInRound) 
 void CCup::CompleteMatchDay() {
     const int round = static_cast<int>(drawnRounds.size());
     // The continent completes every club cup each club-cup day: one already over would credit its title again.
+    // Without a drawn round, or with fewer records than rounds (a damaged save), there is nothing to complete.
     if (!TakesPlace() || participants.empty() || round == 0 || roundRecords.size() < drawnRounds.size() ||
         HasFinished())
         return;

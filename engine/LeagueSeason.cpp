@@ -216,6 +216,7 @@ void CLeague::DrawPassiveMatchDay() {
         int r = RandBelow(1000);
         if (currentMatchDay < regular / 5)
             r = 0;
+        // An entry past the counters comes only from a damaged save.
         if (entry == 0 || c >= wins.size()) {
             threshold -= step;
             continue;
@@ -254,6 +255,7 @@ void CLeague::BookMatchResults() {
     const size_t day = currentMatchDay - 1;
     for (const auto& match : matches) {
         int home, away;
+        // A result that cannot be placed comes only from a damaged save.
         if (match->legScores.size() < 2 || !FindTeam(match->home.team, home) || !FindTeam(match->away.team, away) ||
             static_cast<size_t>(std::max(home, away)) >= wins.size())
             continue;
@@ -281,6 +283,7 @@ void CLeague::FindBestAttendance() {
     bestAttendance = 0;
     for (const auto& match : matches)
         if (match->spectators > bestAttendance) {
+            // The record holds 16 bits: a larger crowd would wrap to a small one.
             bestAttendance = static_cast<uint16_t>(std::min<uint32_t>(match->spectators, UINT16_MAX));
             bestAttendanceHost = match->home.team->name;
         }

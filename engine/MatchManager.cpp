@@ -39,11 +39,14 @@ void RecordUserHomeCrowd(const CTeam& home, uint32_t spectators) {
 void ReturnInjuriesToClubs(CTeam& nationalTeam) {
     for (uint16_t entry : nationalTeam.injuries) {
         const size_t index = entry & 0xFF;
+        // An entry past the squad comes only from a damaged save.
         if (index >= nationalTeam.squad.size())
             continue;
         uint8_t clubIndex = 0;
         const WorldRef ref = g_manager.GetPlayerRef(nationalTeam.squad[index].get(), clubIndex);
         CTeam* club = g_manager.ResolveTeam(ref);
+        // A player without a club has no list to take his injury; the shared
+        // stand-in for no club must not collect such entries.
         if (club != &g_noClubTeam)
             club->injuries.push_back(static_cast<uint16_t>((entry & 0xFF00) | clubIndex));
     }

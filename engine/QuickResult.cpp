@@ -300,6 +300,7 @@ void CMatch::PlayQuickExtraPeriod() {
         ++legScores[legScores.size() - (awayScores ? 1 : 2)];
         scoreHistory.push_back(scoreHistory.back() + (awayScores ? 1 : kHomeGoal));
         const int size = SquadSize(*scorer.team);
+        // An empty place of a knock-out round scores with no one to credit.
         if (size > 0)
             ++scorer.goalsPerPlayer[Rand() * size / 32768];
     }

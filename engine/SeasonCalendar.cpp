@@ -275,6 +275,7 @@ int CalendarLayout::PlaceTournamentDays(int lastDay, int n, CompetitionMask kind
     const float step = StepOf(std::max(kTournamentMinSpan, n), n);
     for (int i = 0; i < n; ++i) {
         const int day = lastDay - SpreadOffset(i, step);
+        // More tournament days than days before the last would write before the year's first day.
         if (day < 0)
             break;
         SetTournament(day, kind);
@@ -312,6 +313,7 @@ void CalendarLayout::PlaceQualification(int lastSpreadDay, int lastDay) {
         const float step = StepOf(std::max(lastSpreadDay - kQualificationFirstDay, k), k);
         for (int i = 0; i < k; ++i) {
             const int day = lastSpreadDay - SpreadOffset(i, step);
+            // A qualification longer than the days before its last would write before day 0.
             if (day < 0)
                 break;
             SetTournament(day, kind);

@@ -131,6 +131,8 @@ void Nomination::CollectCandidates() {
 // He takes the first of the three places of his position that he beats,
 // and the places below move down.
 void Nomination::Offer(const CPlayer& player, WorldRef club, size_t squadIndex) {
+    // A nationality or position past the tables comes only from a damaged
+    // file; his places would lie past his nation's candidates.
     if (player.nationality >= kNationCount || player.GetPosition() >= kPositionCount || !MayBeNominated(player))
         return;
     const int nation = runningIndex_[player.nationality];

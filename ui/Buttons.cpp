@@ -73,6 +73,7 @@ void DrawBevelButton(const Rect& r, const std::string& text, Colour c, DeviceCon
 void DrawTexturedBox(const Rect& r, Colour edge, DeviceContext& dc) {
     dc.PaintingControlOver(r);
     KeepTools keep(dc);
+    // Tools and tests may paint before a skin is loaded.
     if (g_pCardBitmap && !g_pCardBitmap->IsEmpty())
         dc.StretchBlt(r, *g_pCardBitmap, Rect{0, 0, g_pCardBitmap->Width(), g_pCardBitmap->Height()},
                       RasterOp::Copy);

@@ -57,6 +57,7 @@ void DrawNationRankingRow(DeviceContext& dc, const Rect& row, const CNation& nat
     if (&nation == g_manager.nation)
         dc.SetTextColour(Skin(kOwnNationText));
     DrawRankingText(dc, Format("%d.", place + 1), RankingCell(row, 0, kNationFrom), TextCenter);
+    // A number past the name table comes only from a damaged or edited file.
     const std::string name = nation.nationNumber < kNationCount ? g_nationNames[nation.nationNumber] : "--";
     DrawRankingText(dc, name, RankingCell(row, kNationFrom, kSeasonsFrom), TextLeft);
     for (int s = 0; s < kSeasonColumns; ++s)

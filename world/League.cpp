@@ -97,6 +97,7 @@ void CLeague::ValidateSettings() {
     if (!IsPassive() || storedClubCount < listed)
         storedClubCount = static_cast<uint8_t>(listed);
     const int count = GetTeamCount();
+    // Without clubs, count - 1 would wrap the byte to 255.
     if (relegatedPlaces != 0 && relegatedPlaces >= count)
         relegatedPlaces = static_cast<uint8_t>(std::max(count - 1, 0));
     if (flags & kLeagueRelegation) {

@@ -49,6 +49,7 @@ AllStarTeam CLeague::PickAllStarTeam() const {
     for (const auto& club : clubs)
         for (const auto& player : club->squad) {
             const int position = player->GetPosition();
+            // A position past the seven places comes only from a damaged file.
             if (position >= kPositionCount)
                 continue;
             const uint32_t score = AllStarScore(*player);

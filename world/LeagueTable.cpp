@@ -66,6 +66,7 @@ void CLeague::ComputeStandings() const {
     };
     std::vector<Candidate> candidates;
     candidates.reserve(tableOrder.size());
+    // Entries past the counters come only from a damaged save: they stay out of the standings.
     for (uint8_t entry : tableOrder)
         if (entry >= 1 && entry <= wins.size() && entry <= draws.size() && entry <= goalDifference.size())
             candidates.push_back({entry - 1, GetPoints(entry - 1), ComparableGoalDifference(goalDifference[entry - 1])});

@@ -201,6 +201,22 @@ TEST_F(LiveMatchScreen, TheListsScrollWithinTheirLines) {
     }
 }
 
+// The results' bar places the list by its own measure of the results
+// area, 22 lines for every width of height beyond 30 pixels, less one,
+// not by the lines the list paints.
+TEST_F(LiveMatchScreen, TheResultsBarPlacesTheListByItsOwnMeasure) {
+    Click(Control(kMatchBreak));
+    const MatchScreenLayout& l = view->MatchLayout();
+    const Rect& bar = l.resultsControls[kResultsBar];
+    const int n = static_cast<int>(view->TodaysMatchCount());
+    const int shown = (l.results.Height() - 30) * 22 / l.results.Width() - 1;
+    ASSERT_GT(n, shown) << "the day's results reach past the bar's measure";
+    for (int y : {bar.top, bar.top + bar.Height() / 2, bar.bottom - 1}) {
+        view->OnLButtonDown(0, Point{bar.left, y});
+        EXPECT_EQ(view->ResultsTop(), (y - bar.top) * (n - shown) / bar.Height()) << y;
+    }
+}
+
 // The wheel moves the list under the pointer and redraws that panel alone,
 // as the lists' clicks do: a mark left on the other panels stays.
 TEST_F(LiveMatchScreen, TheWheelScrollsTheListUnderItAndRedrawsItsPanelAlone) {
