@@ -167,7 +167,8 @@ void CGameView::QueueDatedSteps() {
         QueuePausedParts(&CWorld::WeeklyStepParts);
     if (steps & DayStep::kTraining)
         QueuePaused([this] { RunTrainingOfTheDay(); });
-    if (dayIndex >= 0 && dayIndex < CManager::kDiaryDays && g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
+    // The first days of July may count past the diary's slots.
+    if (SeasonDaySlot(dayIndex, CManager::kDiaryDays) >= 0 && g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
         QueuePaused([dayIndex] { g_manager.HoldAppointment(dayIndex); });
     dayWork_.Add([this, dayIndex] {
         if (CarriesMatches(GetDayCode(dayIndex)))
@@ -245,9 +246,10 @@ void CGameView::WarnUnhappyPlayers() {
 }
 
 // The user's team trains a fifth of its week each weekday; the computer's
-// teams train their whole week in the week steps.
+// teams train their whole week in the week steps. Without a club the
+// stand-in team trains: it has nobody to change, but the day's draws stay.
 void CGameView::RunTrainingOfTheDay() {
-    if (!HasClub(userTeam_))
+    if (!userTeam_)
         return;
     const TrainingUnitRange units = TrainingUnitsOfDay(g_gameDate.DayOfWeek());
     if (units.to > units.from)
@@ -266,12 +268,13 @@ void CGameView::SellAdvanceTickets() {
 
 // The season-ticket sale of the user's club runs for the days its season
 // start gives it; a sale that claims more than two months is ended after
-// one more day.
+// one more day. Without a club it runs on the stand-in's account, which
+// books nothing; a manager who never had a club has no league to count.
 void CGameView::SellSeasonTickets() {
     constexpr int32_t kLongestSale = 60;
     int32_t& daysLeft = g_manager.seasonTicketDaysLeft;
     CTeam* club = g_manager.club;
-    if (daysLeft < 0 || !HasClub(club) || !g_manager.league)
+    if (daysLeft < 0 || !club || !g_manager.league)
         return;
     if (daysLeft > kLongestSale)
         daysLeft = -1;

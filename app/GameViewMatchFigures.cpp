@@ -71,6 +71,7 @@ void DrawDayFigure(const FigureEntry& entry, const Rect& box, int row, int h, De
 std::string MostSpectatorsText(const ShownCompetition& shown) {
     const int crowd = shown.IsCup() ? shown.cup->bestCrowd : shown.league->bestAttendance;
     const std::string& host = shown.IsCup() ? shown.cup->bestCrowdHost : shown.league->bestAttendanceHost;
+    // A competition that played no match that day would show "0 (" and the previous day's host.
     return crowd > 0 ? Format("%d (", crowd) + host + ")" : std::string();
 }
 

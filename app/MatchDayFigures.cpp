@@ -31,7 +31,7 @@ int PlayoffPage(const CLeague& league, const CTeam* club) {
     for (const auto& cup : league.playoffCups) {
         if (const int round = LatestRoundHolding(*cup, club))
             return before + round;
-        before += cup->roundCount;
+        before += static_cast<int>(cup->drawnRounds.size());
     }
     return 1;
 }

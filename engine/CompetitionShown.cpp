@@ -125,6 +125,7 @@ CCup* FindFurtherNationalCup(const CManager& manager) {
 // own); else his continent's, else the first open one of any continent.
 template <typename CupsOf>
 CCup* FindNationalTeamsTournament(const CManager& manager, CWorld& world, CupsOf cupsOf) {
+    // The stand-in fills empty cup places: it is no national team of his.
     if (manager.nationalTeam && manager.nationalTeam != &g_noClubTeam)
         for (const auto& continent : world.continents)
             if (CCup* cup = FirstOpen(cupsOf(*continent), manager.nationalTeam))

@@ -104,9 +104,9 @@ Rect CompactCardRect(const Rect& r) {
 }
 
 void CPlayer::DrawCard(const Rect& place, DeviceContext& dc, bool offence, Colour colour, bool compact) {
+    UpdatePlayingStrength(offence);
     if (place.Width() < 4 || place.Height() < 4)
         return;
-    UpdatePlayingStrength(offence);
     KeepTools keep(dc);
     const int saved = dc.Save();
     const Rect r = compact ? CompactCardRect(place) : place;

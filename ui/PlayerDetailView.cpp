@@ -47,9 +47,9 @@ void DrawNations(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
 }  // namespace
 
 void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour) {
+    UpdatePlayingStrength(false);
     if (r.Height() < 4)
         return;
-    UpdatePlayingStrength(false);
     KeepTools keep(dc);
     const int saved = dc.Save();
     dc.SelectFont(Font::Point(g_fontFaceName, kPlayerDetailViewTextTenths * r.Height()));
@@ -69,6 +69,8 @@ void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour
         DrawFittingText(dc, s, c, TextLeft | TextVCenter | TextSingleLine);
     };
     text(kColumnName, GetDisplayName(false));
+    // The next match's competitions: between match days the day's own mask
+    // still names the last one.
     if (!IsAvailable(g_userMatchMask))
         DrawAbsence(*this, dc, cell(kColumnName));
     text(kColumnPositions, PositionCodes(*this));

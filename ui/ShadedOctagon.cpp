@@ -23,6 +23,7 @@ void DrawShadedOctagon(Colour c, const Rect& r, DeviceContext& dc) {
     const int cut = r.Width() / kCornerSixths;
     dc.SelectPen(Pen::Null());
     for (Rect ring = r; ring.Width() > 0 && ring.Height() > 0; ring.Inflate(-1, -1)) {
+        // Inner rings and flat boxes are narrower than two cuts: their corners would cross.
         const int cx = std::min(cut, ring.Width() / 2), cy = std::min(cut, ring.Height() / 2);
         const std::array<Point, 8> corners = {{
             {ring.left + cx, ring.top},

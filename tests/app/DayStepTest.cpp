@@ -283,6 +283,29 @@ TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
     g_manager.seasonTicketTarget = 0;
 }
 
+// Without a club the sale still runs its days, on the stand-in's account,
+// which books nothing.
+TEST_F(DayCycle, WithoutAClubTheSaleRunsItsDaysAndBooksNothing) {
+    CGameView view;
+    TakeWholeDays(view);
+    CLeague league;
+    league.clubs.resize(12);
+    g_manager.club = &g_noClubTeam;
+    g_manager.league = &league;
+    g_manager.seasonTicketTarget = 3000;
+    g_manager.seasonTicketDaysLeft = 3;
+    const uint32_t balance = g_noClubTeam.account.GetBalance();
+    g_gameDate = Date(2012, 7, 10);  // a Tuesday
+    SeedRandom(5);
+    view.LetTimeRun();
+    Ticks(6 * 2 * view.TicksPerDay());
+    EXPECT_EQ(g_manager.seasonTicketDaysLeft, -1);
+    EXPECT_EQ(g_noClubTeam.account.GetSeasonTicketsSold(), 0);
+    EXPECT_EQ(g_noClubTeam.account.GetBalance(), balance);
+    g_manager.league = nullptr;
+    g_manager.seasonTicketTarget = 0;
+}
+
 // 15 June and 15 December the players develop; the user's club alone gets
 // the report, and the day goes on after it.
 TEST_F(DayCycle, TheHalfYearStepReportsTheUsersPlayersDevelopment) {

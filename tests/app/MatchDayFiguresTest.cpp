@@ -42,7 +42,8 @@ protected:
 
 // A league's regular day shows its match days from the day being played;
 // in the play-offs both lists show the latest round holding the club,
-// counted over the cups' rounds, and the first round when none holds it.
+// counted over the rounds the cups have drawn (a cup may plan more), and
+// the first round when none holds it.
 TEST_F(MatchDayFigures, ALeagueDayPlacesItsListsAtTheDayOrTheClubsRound) {
     league.currentMatchDay = 3;
     FigureLists lists = PlaceFigureLists({&league, nullptr}, league.clubs[1].get());
@@ -51,7 +52,7 @@ TEST_F(MatchDayFigures, ALeagueDayPlacesItsListsAtTheDayOrTheClubsRound) {
     EXPECT_EQ(lists[kFigureMatchDays].first, 2 * (2 + 3));  // two days of heading, gap, two pairings, gap
 
     league.currentMatchDay = 7;  // past the six regular days
-    AddPlayoff(2, {{1}, {1}});
+    AddPlayoff(3, {{1}, {1}});  // its third round is never drawn
     AddPlayoff(2, {{0, 1}, {0}});
     struct Case {
         const CTeam* club;

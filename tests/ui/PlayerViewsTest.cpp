@@ -167,4 +167,30 @@ TEST_F(PlayerViews, TheLineupRowPrintsBothStrengthsAndKeepsHisOwn) {
     }
 }
 
+// The card and the detail view bring his playing strength up to date
+// before anything else, even in a place too small to paint in.
+TEST_F(PlayerViews, EveryViewUpdatesThePlayingStrengthWhateverItsSize) {
+    using Paint = void (*)(CPlayer&, const Rect&, DeviceContext&);
+    const Paint card = [](CPlayer& p, const Rect& r, DeviceContext& dc) { p.DrawCard(r, dc, true, kWhite, false); };
+    const Paint detail = [](CPlayer& p, const Rect& r, DeviceContext& dc) { p.DrawDetailView(r, dc, kWhite); };
+    struct Case {
+        const char* what;
+        Rect place;
+        Paint paint;
+        bool inSlot;
+    };
+    const Case cases[] = {
+        {"a card", {0, 0, 300, 200}, card, true},
+        {"a tiny card", {0, 0, 3, 3}, card, true},
+        {"a detail row", {0, 0, 560, 20}, detail, false},
+        {"a flat detail row", {0, 0, 560, 3}, detail, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.playingStrength = 0;
+        Texts([&](DeviceContext& dc) { c.paint(player, c.place, dc); });
+        EXPECT_FLOAT_EQ(player.playingStrength, player.StrengthFor(c.inSlot));
+    }
+}
+
 }  // namespace player_views_test
