@@ -316,6 +316,9 @@ void CCup::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int r
     DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
 }
 
+// The rows of the days before, each block of the size the match-day page
+// lays it out in, so that the row lands on the day's heading also after
+// days of another size or a round with a bye.
 int CCup::MatchDayRow(int round, int day) const {
     if (!HasPages(*this))
         return 0;
