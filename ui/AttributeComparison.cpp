@@ -26,7 +26,7 @@ void DrawDisc(DeviceContext& dc, Point centre, int average, int size) {
 
 void CTeam::DrawAttributeComparison(int attribute, bool wholeSquad, DeviceContext& dc, const Rect& r) const {
     const int u = r.Height() / kUnitsHigh;
-    if (attribute < 0 || attribute >= kAttributeCount || u <= 0)
+    if (attribute < 0 || attribute >= kAttributeCount)
         return;
     KeepTools keep(dc);
     BeginPanel(dc, r, u * kTenthsPerPixelOfHeight);

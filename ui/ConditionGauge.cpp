@@ -47,8 +47,6 @@ void CTeam::DrawConditionGauge(int kind, bool wholeSquad, DeviceContext& dc, con
     if (kind < kGaugeFreshness || kind > kGaugeFightingSpirit)
         return;
     const int u = r.Height() / kConditionGaugeUnitsHigh;
-    if (u <= 0)
-        return;
     KeepTools keep(dc);
     BeginPanel(dc, r, u * kTenthsPerPixelOfHeight);
     DrawPanelText(dc, kGaugeLabels[kind], {r.left, r.top, r.right, r.top + u}, TextCentred, kPanelTitleColour);

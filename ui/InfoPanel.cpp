@@ -138,8 +138,6 @@ void DrawRowWords(DeviceContext& dc, const Rect& row, const InfoPanelRow& conten
 void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int infoFlag, bool national,
                           uint16_t nationIndex) const {
     const int u = r.Height() / kInfoPanelUnitsHigh;
-    if (u <= 0)
-        return;
     KeepTools keep(dc);
     const auto form = infoFlag == 0 ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation;
     DrawBorderAndCaption(dc, r, colour, u, form);
@@ -156,8 +154,6 @@ void CTeam::DrawInfoPanel(const Rect& r, uint32_t colour, DeviceContext& dc, int
 void DrawInfoPanelCard(DeviceContext& dc, const Rect& r, Colour colour, const CTeam& team, InfoPanelForm form,
                        bool national, uint16_t nationIndex) {
     const int u = r.Height() / kInfoPanelUnitsHigh;
-    if (u <= 0)
-        return;
     KeepTools keep(dc);
     DrawBorderAndCaption(dc, r, colour, u, form);
     DrawPicture(dc, PictureOf(r, u), team, national, nationIndex);
@@ -175,8 +171,6 @@ Rect InfoPanelRowsRect(const Rect& r) {
 
 void DrawInfoPanelWords(DeviceContext& dc, const Rect& r, const InfoPanelRows& rows) {
     const int u = r.Height() / kInfoPanelUnitsHigh;
-    if (u <= 0)
-        return;
     KeepTools keep(dc);
     SelectCardTools(dc, u);
     for (int i = 0; i < kInfoPanelRows; ++i)

@@ -52,8 +52,6 @@ void DrawCaption(DeviceContext& dc, const std::string& text, const Rect& line, i
 
 void CTeam::DrawAttackDefenceBar(const Rect& r, DeviceContext& dc, bool offence) {
     const int u = r.Height() / kElevenths * kUnitElevenths;
-    if (u <= 0)
-        return;
     KeepTools keep(dc);
     BeginPanel(dc, r, u * kCaptionTenthsPerUnit);
     const Formation ours = offence ? Formation::kOffence : Formation::kDefence;

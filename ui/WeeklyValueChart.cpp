@@ -93,8 +93,6 @@ constexpr WeeklyRecord kWeeklyRecords[] = {
 void DrawWeeklyValues(DeviceContext& dc, const Rect& r, Colour colour, const std::string& title,
                       std::span<const uint8_t> weeks) {
     const int u = r.Width() / kUnitsWide;
-    if (u <= 0)
-        return;
     KeepTools keep(dc);
     DrawShadedRoundRect(r, colour, r.Width() / kWidthPerRing, kNoLimit, dc);
     dc.SetTextColour(g_skinColours[kTextColour]);

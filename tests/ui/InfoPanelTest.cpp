@@ -165,9 +165,11 @@ TEST_F(InfoPanel, CardWritesCaptionAndLabelValuePairs) {
     // "strength/" has no value, so its row shows only the icons.
     EXPECT_EQ(dc.Texts()[1].utf8, "recent table position");
 
+    // A panel lower than its units is drawn all the same, its letters as
+    // small as its rows.
     dc.ClearTexts();
     club->DrawInfoPanel({0, 0, 300, 8}, 0x00808080, dc, 0);
-    EXPECT_TRUE(dc.Texts().empty());
+    EXPECT_FALSE(dc.Texts().empty());
 }
 
 // The qualifications are named here; the sample world leaves them unnamed.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +327,27 @@ TEST_F(MatchPanels, AttributeComparisonWithoutPlayersOrOpponent) {
     dc.ClearTexts();
     team.DrawAttributeComparison(kAttributeCount, false, dc, kComparison);
     EXPECT_TRUE(dc.Texts().empty());
+}
+
+// A panel lower than its units still draws its box and its words, all
+// of them as small as its rows.
+TEST_F(MatchPanels, ALowPanelIsDrawnAllTheSame) {
+    FillSlots(team, 1, 6);
+    FillSlots(opponent, 7, 12);
+    const Rect low{0, 0, 200, 4};
+    const std::function<void()> panels[] = {
+        [&] { team.DrawConditionGauge(kGaugeFreshness, false, dc, low); },
+        [&] { team.DrawAttributeComparison(0, false, dc, low); },
+        [&] { team.DrawAttackDefenceBar(low, dc, true); },
+    };
+    for (size_t i = 0; i < std::size(panels); ++i) {
+        SCOPED_TRACE(i);
+        picture = Bitmap{240, 120, kWhite};
+        dc.ClearTexts();
+        panels[i]();
+        EXPECT_NE(picture.GetPixel(100, 2), kWhite) << "the panel's box";
+        EXPECT_FALSE(dc.Texts().empty());
+    }
 }
 
 TEST(AttributeColour, ChangesAtFiveAndTen) {

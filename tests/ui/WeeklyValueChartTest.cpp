@@ -43,6 +43,13 @@ protected:
     RecordingDeviceContext dc{&picture};
 };
 
+// A chart narrower than its units still draws its box and its words.
+TEST_F(WeeklyValueChart, ANarrowChartIsDrawnAllTheSame) {
+    DrawWeeklyValues(dc, {0, 0, 10, 100}, kPanelColour, "fitness", {});
+    EXPECT_NE(picture.GetPixel(5, 50), kBlack);
+    EXPECT_FALSE(dc.Texts().empty());
+}
+
 TEST_F(WeeklyValueChart, BeforeAnyWeekOnlyTheGridIsDrawn) {
     DrawWeeklyValues(dc, kPanel, kPanelColour, "fitness", {});
     const std::vector<std::string> expected = {"fitness", "0", "13107", "26214", "39321", "52428", "0", "6", "13",
