@@ -100,6 +100,7 @@ void DrawBadge(DeviceContext& dc, const Rect& r, Colour c) {
 }  // namespace
 
 void DrawCalendarDayRow(DeviceContext& dc, const Rect& r, const Date& date) {
+    // The badge darkens in steps of half the row's height: without it they would divide by zero.
     if (r.Height() / 2 <= 0)
         return;
     std::string label;

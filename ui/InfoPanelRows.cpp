@@ -76,6 +76,8 @@ std::string ClubCupLine(const TeamPlace& place, const CTeam& team) {
     return place.continent->name + "cup/not participating";
 }
 
+// A nation's extra team, met as a cup opponent, stands in no league: its
+// place, income and prospects read 0.
 int TablePosition(const TeamPlace& place, const CTeam& team) {
     return place.league ? place.league->GetTablePositionAfterUpdate(&team) : 0;
 }

@@ -33,6 +33,7 @@ void AskToResign() {
         return;
     g_manager.LeaveNationalTeam();
     g_manager.RecordCareerStation(false, true, false);
+    // Screens also run without a window (tools, tests): no layout to empty.
     if (g_pLayoutRect)
         *g_pLayoutRect = Rect{};
 }

@@ -234,6 +234,7 @@ bool CreateOwnClub() {
     CCareerDlg dlg;
     if (!dlg.Open(CCareerDlg::kOwnClub))
         return false;
+    // Screens also run without a window (tools, tests): no layout to empty.
     if (g_pLayoutRect)
         *g_pLayoutRect = Rect{};
     return true;

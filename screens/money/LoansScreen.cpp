@@ -94,6 +94,7 @@ struct ListShape {
 
 ListShape LoansShapeOf(const Rect& list, int rowHeight, int count) {
     ListShape s{list, rowHeight, count};
+    // A screen area under 36 pixels has rows of no height.
     s.visible = rowHeight > 0 ? list.Height() / rowHeight : 0;
     s.excess = count - s.visible + 2;
     return s;

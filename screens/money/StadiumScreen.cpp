@@ -66,7 +66,8 @@ Rect PlanRect(const Rect& rect, int h) {
     const int width = rect.Width() / 2;
     const int height = std::min(width * 2 / 3, rect.Height() - 2 * h - kBelowPlanUnitsTenths * h / 10);
     const int top = rect.top + 2 * h;
-    return {rect.left + h, top, rect.left + h + height * 3 / 2, top + height};
+    const int planWidth = height == width * 2 / 3 ? width : height * 3 / 2;
+    return {rect.left + h, top, rect.left + h + planWidth, top + height};
 }
 
 // The plan, its name and its frame stand on the background.

@@ -19,6 +19,7 @@ constexpr int kFirstPlanningBox = 12;
 constexpr int kPlanningBoxLines = 3;
 constexpr int kNationalListRows = 16;
 
+// A row under a short squad lies past the list.
 CPlayer* ListedPlayer(const CTeam& team, int row) {
     return row >= 0 && row < static_cast<int>(g_screenListA.size()) ? SquadPlayer(team, g_screenListA[row]) : nullptr;
 }

@@ -381,6 +381,7 @@ int StatisticsVisibleRows(int page) {
 }
 
 std::string DrawStatisticsPageContent(CTeam& team, DeviceContext& dc) {
+    // A page without a table must not keep the last table's rows for its strip.
     g_statisticsTableRows = 0;
     if (g_statisticsPage != kStatisticsTeamsPage)
         g_statisticsTeam = nullptr;

@@ -418,6 +418,7 @@ bool OnStatisticsClick(Point p, bool* redrawBackground) {
             s.selected = 0;
         g_statisticsBookmarkList.selected = 0;
         // The page buttons' column still marks the old page: lay the surface out anew.
+        // Screens also run without a window (tools, tests): no layout to empty.
         if (g_pLayoutRect)
             *g_pLayoutRect = Rect{};
         *redrawBackground = true;

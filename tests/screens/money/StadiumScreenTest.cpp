@@ -74,6 +74,19 @@ TEST_F(StadiumScreen, TheIncomeBoxKeepsItsRowsOnWideScreens) {
     }
 }
 
+// Where the screen is high enough, the plan takes half its width whole,
+// even where two thirds of that are no whole number.
+TEST_F(StadiumScreen, ThePlanTakesHalfTheWidthWhereHeightAllows) {
+    surface = Bitmap(1920, 1080);
+    for (const int width : {600, 602, 604}) {
+        SCOPED_TRACE(width);
+        RecordingDeviceContext dc(&surface);
+        Club().DrawScreen({0, 0, width, 1000}, kScreenStadium, dc, true);
+        EXPECT_EQ(g_screenListRect.Width(), width / 2);
+        EXPECT_EQ(g_screenListRect.Height(), width / 2 * 2 / 3);
+    }
+}
+
 // The texts stand in the rows themselves, from the panel's or box's left
 // edge to its right.
 TEST_F(StadiumScreen, TextsSpanTheirWholeRows) {
