@@ -73,6 +73,7 @@ void CMatch::RecordFigures(int attacker, bool passed, bool scored, int kind, boo
     uint32_t& moves = g_matchLineValues.back();
     moves = (moves & ~(mask << shift)) | (MoveCode(kind, passed) & mask) << shift;
 
+    // A goal credited to an empty slot (-1) has no scorer to name.
     if (scored && attacker >= 0 && attacker < SquadSize(attackers)) {
         const CPlayer& scorer = PlayerAt(attackers, attacker);
         AddMatchLine(Format("%d : %d, ", home.goals, away.goals) + PlayerNameInLine(scorer, MatchLineKind::kShortGoal) +

@@ -1,6 +1,8 @@
 // The clubs and players a nation makes for its competitions, and how its
 // cups find its clubs.
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/GeneratedPeople.h"
 #include "platform/BinaryFile.h"
@@ -181,16 +183,23 @@ const CCup* CNation::NationalCup() const {
 
 CTeam* CNation::CreateExtraTeam(int division, int levelPercent, int spreadPercent) {
     auto club = std::make_unique<CTeam>();
-    for (auto name = dissolvedTeamNames.begin(); name != dissolvedTeamNames.end() && club->name.empty(); ++name)
+    // The first dissolved name with a suffix no club bears; the name leaves
+    // the list once the search is done with it.
+    const auto freeName = [this](const std::string& name) {
         for (const char* suffix : kSecondNameSuffixes) {
             CTeam* bearer = nullptr;
             // Cut like every name the program makes: a longer one would fail every save.
-            const std::string candidate = FitStoredString(*name + suffix);
-            if (!name->empty() && !FindTeamByName(candidate, bearer)) {
-                club->name = candidate;
-                dissolvedTeamNames.erase(name);
-                break;
-            }
+            const std::string candidate = FitStoredString(name + suffix);
+            if (!name.empty() && !FindTeamByName(candidate, bearer))
+                return candidate;
+        }
+        return std::string();
+    };
+    for (auto name = dissolvedTeamNames.begin(); name != dissolvedTeamNames.end(); ++name)
+        if (std::string chosen = freeName(*name); !chosen.empty()) {
+            club->name = std::move(chosen);
+            dissolvedTeamNames.erase(name);
+            break;
         }
     if (club->name.empty())
         club->name = GenerateClubName(*this);
@@ -261,6 +270,7 @@ bool CNation::FillCupPlacesByTable(int first, int count, std::vector<CTeam*>& pl
         for (int division = 0; division <= GetMaxDivision(); ++division)
             for (const auto& league : leagues)
                 if (league->division == division)
+                    // An edited league's stored order may name no club.
                     for (uint8_t entry : league->tableOrder)
                         if (entry >= 1 && entry <= league->clubs.size())
                             clubs.push_back(league->clubs[entry - 1].get());

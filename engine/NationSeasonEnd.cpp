@@ -6,9 +6,11 @@
 // Between an upper division and the next lower one with leagues, every
 // upper league sends down its last `relegated places` clubs and every
 // lower league sends up its first `direct` clubs; the remaining places
-// go to the winners of the pair's promotion play-off. A play-off club of
-// the upper division that wins stays in its league, one that loses goes
-// down; a lower club that wins goes up, one that loses stays where it is.
+// go to the winners of the pair's promotion play-off, placed before the
+// direct risers. A play-off club of the upper division that wins stays in
+// its league, one that loses goes down; a lower club that wins goes up,
+// one that loses is placed again among the lower leagues with the clubs
+// coming down, and takes the blow of a relegation as they do.
 // When the play-off cannot name all its winners (it did not finish, or
 // there was none), the best-placed lower clubs not yet going up take the
 // places left, table place by table place over the lower leagues. So
@@ -80,6 +82,7 @@ public:
                 best = distance;
             }
         }
+        // With no room left anywhere (a short table padded by stand-ins), the first league takes him.
         if (!target)
             target = leagues.front();
         --room[target];
@@ -162,7 +165,8 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
     const std::vector<CLeague*> upper = LeaguesOfDivision(nation, pair.upper);
     const std::vector<CLeague*> lower = LeaguesOfDivision(nation, pair.lower);
     std::vector<CTeam*> winners;
-    if (const CCup* playoff = FindPairPlayoff(nation, pair)) {
+    const CCup* playoff = FindPairPlayoff(nation, pair);
+    if (playoff) {
         const size_t w = std::min<size_t>(pair.playoff, playoff->ranking.size());
         winners.assign(playoff->ranking.begin(), playoff->ranking.begin() + static_cast<std::ptrdiff_t>(w));
     }
@@ -183,13 +187,14 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         goingUp.push_back(club);
         ++lowerRoom[RoomOf(lower, club)];
     };
+    for (CTeam* club : winners)
+        if (!LeagueOf(upper, club))
+            goUp(club);
     for (CLeague* league : lower)
         for (int place = 0; place < pair.direct; ++place)
             if (CTeam* club = ClubOrStandIn(nation, *league, place, kPromotedPaddingLevel, kPromotedPaddingSpread))
-                goUp(club);
-    for (CTeam* club : winners)
-        if (!LeagueOf(upper, club) && !Contains(goingUp, club))
-            goUp(club);
+                if (!Contains(goingUp, club))
+                    goUp(club);
     for (int place = pair.direct; goingUp.size() < goingDown.size(); ++place) {
         bool anyLeft = false;
         for (CLeague* league : lower) {
@@ -201,6 +206,15 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         if (!anyLeft)
             break;
     }
+    // The lower clubs the play-off left below are placed again among the
+    // lower leagues with the clubs coming down, each league offering a place
+    // more.
+    if (playoff)
+        for (CLeague* league : lower)
+            if (CTeam* club = ClubAtPlace(*league, pair.direct); club && !Contains(goingUp, club)) {
+                goingDown.push_back(club);
+                ++lowerRoom[league];
+            }
 
     ClubMove move(nation);
     std::vector<std::unique_ptr<CTeam>> down, up;
@@ -232,6 +246,7 @@ void DropLowestDivisionClubs(CNation& nation) {
         const int first = std::max(static_cast<int>(league->clubs.size()) - league->relegatedPlaces + playoffSide, 0);
         for (int place = first; place < static_cast<int>(league->tableOrder.size()); ++place) {
             const size_t slot = league->tableOrder[place] - 1u;
+            // An edited league's stored order may name no club.
             if (slot >= league->clubs.size())
                 continue;
             std::unique_ptr<CTeam> newcomer;

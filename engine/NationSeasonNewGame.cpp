@@ -124,6 +124,7 @@ void AddChampionshipPlayoff(CNation& nation) {
         for (const CLeague* league : topLeagues)
             if (place < league->tableOrder.size() && cup->ranking.size() < kMaxChampionshipCandidates) {
                 const size_t club = league->tableOrder[place] - 1u;
+                // An edited league's stored order may name no club.
                 if (club < league->clubs.size())
                     cup->ranking.push_back(league->clubs[club].get());
             }

@@ -145,7 +145,9 @@ public:
     // leaves it empty; the tests follow that order through it.
     std::function<void(const CTeam& team, int player, int side, int kind)> onRating;
 
-    // Pieces of the engine that the quick result shares.
+    // Pieces of the engine that the quick result shares. A player of -1
+    // stands for an empty slot: the steps that take one name nobody and
+    // do nothing for him (foul, energy, grade, injury, goal).
     void ComputeSideBonuses();
     void AdjustEnergy(int player, int side, int steps);
     // The same, that many times over.

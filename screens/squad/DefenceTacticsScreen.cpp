@@ -27,6 +27,7 @@ Point BottomMiddle(const Rect& r) { return {(r.left + r.right) / 2, r.bottom}; }
 void Join(DeviceContext& dc, int defenceSlot, int attackerSlot) {
     const Rect& from = g_lineupCardRects[static_cast<size_t>(defenceSlot)];
     const Rect& to = g_lineupCardRects[static_cast<size_t>(attackerSlot)];
+    // Without a next opponent his places stand empty: a line would run to (0,0).
     if (from.IsEmpty() || to.IsEmpty())
         return;
     dc.MoveTo(TopMiddle(from).x, TopMiddle(from).y);

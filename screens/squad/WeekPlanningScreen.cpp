@@ -116,6 +116,7 @@ void DrawPlanButtons(CTeam& team, DeviceContext& dc, const Rect& r) {
         DrawScreenButton(dc, PlanButton(plan), WeekPlanName(plan));
     }
     const int current = team.CurrentWeekPlan();
+    // A damaged plan byte past the buttons would invert another rectangle.
     if (current >= 1 && current <= kWeekPlanCount)
         dc.InvertRect(PlanButton(current));
 }

@@ -118,6 +118,7 @@ void DrawPageButton(DeviceContext& dc, const Rect& r, const Rect& table) {
 
 void InvertSelectedRow(DeviceContext& dc, const Rect& table) {
     const int row = g_planWeek - 1 - kWeeksPerPlanPage * g_planPage;
+    // Week 53's row lies below the table: nothing is inverted.
     if (g_planWeek > 0 && row >= 0 && row < kWeeksPerPlanPage)
         dc.InvertRect(YearPlanRowRect(table, row));
 }
@@ -158,6 +159,7 @@ void DrawResetAndAssistant(const CTeam& team, DeviceContext& dc, const Rect& r, 
 // The selected week takes the plan and the selection moves on to the next
 // week, stopping at the last.
 bool AssignPlan(CTeam& team, int plan) {
+    // A season of 53 weeks selects a week past the plan's 52.
     if (g_planWeek < 1 || g_planWeek < GetCurrentSeasonWeek() || g_planWeek > kTrainingWeeks)
         return false;
     team.SetWeekPlan(g_planWeek, plan);
@@ -170,6 +172,7 @@ bool AssignPlan(CTeam& team, int plan) {
 // selection as it was; the click is answered with a repaint all the same.
 bool SelectWeekAt(const Rect& table, int y) {
     const int h10 = RowHeightTenths(table);
+    // A window a few pixels high has rows of no height.
     if (h10 <= 0)
         return false;
     const int week = WeekOfRow(std::min((y - table.top) * 10 / h10, kWeeksPerPlanPage - 1));

@@ -361,6 +361,66 @@ TEST(NationSeason, ClubsMovingDownFillTheFreedPlacesFromTheBottom) {
     ResetRandom();
 }
 
+// A top league T1-T4 that relegates two, one of them through the play-off
+// with the lower league's second; the lower league's first goes up
+// directly. The play-off's winner is placed before the direct riser; a
+// lower club that loses it is placed again among the lower leagues with
+// the clubs coming down, taking the blow of a relegation.
+TEST(NationSeason, ThePlayoffIsSettledBeforeTheDirectRisers) {
+    struct Case {
+        const char* what;
+        const char* winner;
+        std::vector<std::string> top, lower;
+        bool lowerLoserRelegated;
+    };
+    const Case cases[] = {
+        {"the lower club wins", "L2", {"T1", "T2", "L2", "L1"}, {"T4", "T3", "L3", "L4"}, false},
+        {"the upper club wins", "T3", {"T1", "T2", "T3", "L1"}, {"L2", "T4", "L3", "L4"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(7);
+        CNation nation;
+        std::map<std::string, CTeam*> clubs;
+        for (const char* prefix : {"T", "L"}) {
+            auto league = std::make_unique<CLeague>();
+            league->name = prefix;
+            league->division = prefix[0] == 'T' ? 1 : 2;
+            league->relegatedPlaces = 0;
+            if (prefix[0] == 'T') {
+                league->relegatedPlaces = 2;
+                league->promotionSideCount = 1;
+                league->flags |= kLeagueRelegation;
+            }
+            league->areaRight = league->areaBottom = 250;
+            for (int i = 0; i < 4; ++i) {
+                auto club = std::make_unique<CTeam>();
+                club->name = prefix + std::to_string(i + 1);
+                club->mapPosition = 75 | 75 << 8;
+                club->clubConfidence = 50;
+                clubs[club->name] = club.get();
+                league->clubs.push_back(std::move(club));
+                league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
+            }
+            league->StartSeason();
+            nation.leagues.push_back(std::move(league));
+        }
+        auto playoff = std::make_unique<CCup>(kCupPlayoff);
+        playoff->participants = {clubs["T3"], clubs["L2"]};
+        playoff->participantNations = {1, 2};
+        const std::string loser = c.winner == std::string("L2") ? "T3" : "L2";
+        playoff->ranking = {clubs[c.winner], clubs[loser]};
+        nation.cups.push_back(std::move(playoff));
+
+        nation.EndSeason();
+
+        EXPECT_EQ(TableNames(*nation.leagues[0]), c.top);
+        EXPECT_EQ(TableNames(*nation.leagues[1]), c.lower);
+        EXPECT_EQ(clubs["L2"]->clubConfidence < 50, c.lowerLoserRelegated);
+    }
+    ResetRandom();
+}
+
 // Every league club's account starts the season with its contracts and
 // first bookings, and ends it with the balance gone into the capital.
 TEST(NationSeason, EveryLeagueClubsAccountRunsFromSeasonStartToSeasonEnd) {
