@@ -207,22 +207,21 @@ TEST_F(FileBrowser, AScrollOrSelectionPaintsOnlyTheListAndTheSelection) {
     for (int i = 0; i < 10; ++i)
         Write(Format("Export/b%02d.kmn", i), "team");
     const auto click = [this](const Rect& r) { dlg.OnLButtonDown(0, r.Center()); };
+    const FileBrowserLayout& l = dlg.PaintedLayout();
     const struct {
         const char* what;
         std::function<void()> act;
         int firstRow;
         int selection;
     } cases[] = {
-        {"down arrow", [&] { click(dlg.PaintedLayout().down); }, 1, -1},
-        {"a row", [&] { click(dlg.PaintedLayout().Row(2)); }, 1, 3},
-        {"the selected row again", [&] { click(dlg.PaintedLayout().Row(2)); }, 1, 3},
-        {"another row", [&] { click(dlg.PaintedLayout().Row(9)); }, 1, 10},
-        {"wheel", [&] { dlg.OnMouseWheel(0, -2 * kWheelDelta, dlg.ClientToScreen(dlg.PaintedLayout().list.Center())); },
-         3, 10},
+        {"down arrow", [&] { click(l.down); }, 1, -1},
+        {"a row", [&] { click(l.Row(2)); }, 1, 3},
+        {"the selected row again", [&] { click(l.Row(2)); }, 1, 3},
+        {"another row", [&] { click(l.Row(9)); }, 1, 10},
+        {"wheel", [&] { dlg.OnMouseWheel(0, -2 * kWheelDelta, dlg.ClientToScreen(l.list.Center())); }, 3, 10},
         {"key", [&] { dlg.OnChar('b', 1, 0); }, 15, 10},
-        {"top of the track", [&] { dlg.OnLButtonDown(0, {dlg.PaintedLayout().track.Center().x, dlg.PaintedLayout().track.top}); },
-         0, 10},
-        {"up arrow at the top", [&] { click(dlg.PaintedLayout().up); }, 0, 10},
+        {"top of the track", [&] { dlg.OnLButtonDown(0, {l.track.Center().x, l.track.top}); }, 0, 10},
+        {"up arrow at the top", [&] { click(l.up); }, 0, 10},
     };
     Check([&] {
         for (const auto& c : cases) {
