@@ -1,5 +1,6 @@
 #include "app/MessageDlg.h"
 
+#include "platform/DeviceContext.h"
 #include "platform/Input.h"
 #include "ui/DialogUnits.h"
 
@@ -35,18 +36,25 @@ bool CMessageDlg::ShowModeless(uint32_t flagWord, int iconNumber) {
         modelessRunner_ = &CurrentModalRunner();
         modelessRunner_->ShowModeless(*this);
     } else {
+        Invalidate();
         modelessRunner_->RefreshModeless(*this);
     }
     return true;
 }
 
-// A window backend repaints the whole box; the bar is the only part that
-// changes between two steps of the caller's work.
+// The bar is the only part that changes between two steps of the caller's
+// work: it is painted alone onto the box's picture, which is then shown.
+// A box not yet painted shows the bar with its first paint.
 void CMessageDlg::DrawProgress() {
     if (percent > kFullPercent)
         percent = kFullPercent;
-    if (modelessRunner_)
-        modelessRunner_->RefreshModeless(*this);
+    if (!modelessRunner_)
+        return;
+    if (IsVisible() && !IsInvalid()) {
+        DeviceContext dc(&Surface());
+        PaintBar(dc, painted_.progress);
+    }
+    modelessRunner_->RefreshModeless(*this);
 }
 
 void CMessageDlg::OnInitDialog() {

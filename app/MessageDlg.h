@@ -80,6 +80,7 @@ private:
     void PaintTextBox(DeviceContext& dc, const MessageBoxLayout& m) const;
     void PaintIcons(DeviceContext& dc, const MessageBoxLayout& m) const;
     void PaintProgress(DeviceContext& dc, const MessageBoxLayout& m);
+    void PaintBar(DeviceContext& dc, const Rect& bar) const;
 
     ModalRunner* modelessRunner_ = nullptr;
     MessageBoxLayout painted_;

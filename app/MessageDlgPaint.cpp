@@ -104,11 +104,16 @@ void CMessageDlg::PaintProgress(DeviceContext& dc, const MessageBoxLayout& m) {
     if (!(flags & MSG_PROGRESS))
         return;
     DrawEdgedBox(dc, m.progressFrame, Skin(kProgressEdgeColour), Skin(kProgressFillColour));
-    if (percent <= 0)
-        return;
     if (percent > kFullPercent)
         percent = kFullPercent;
-    const Rect& bar = m.progress;
+    PaintBar(dc, m.progress);
+}
+
+// Only the filled share: the empty rest keeps the frame's fill, and a bar
+// that only grows covers what it showed before.
+void CMessageDlg::PaintBar(DeviceContext& dc, const Rect& bar) const {
+    if (percent <= 0)
+        return;
     const Rect filled{bar.left, bar.top, bar.left + bar.Width() * percent / kFullPercent, bar.bottom};
     FillTwoColourGradient(kProgressStart, kProgressEnd, false, filled, dc);
 }

@@ -13,6 +13,14 @@
 namespace {
 
 constexpr SoundTitleLists::Pane kPanes[] = {SoundTitleLists::kPlaylist, SoundTitleLists::kAllSounds};
+constexpr CSoundOptionsDlg::Panes kNoPane{false, false};
+constexpr CSoundOptionsDlg::Panes kBothPanes{true, true};
+
+CSoundOptionsDlg::Panes Only(SoundTitleLists::Pane pane) {
+    CSoundOptionsDlg::Panes panes = kNoPane;
+    panes[pane] = true;
+    return panes;
+}
 
 // Where the standard controls lie, in dialog units: the check boxes in the
 // group "general options", the start title's and the folder's lines with
@@ -152,11 +160,13 @@ void CSoundOptionsDlg::EnableSearchButtons() {
 
 // Another folder in sight empties both title lists: their names belong to
 // the folder they were chosen from.
-void CSoundOptionsDlg::OnUseStandardFolder() {
+CSoundOptionsDlg::Panes CSoundOptionsDlg::OnUseStandardFolder() {
     EnableSearchButtons();
     const std::string& own = folder_.GetText();
-    if (!own.empty() && !SameFolder(own, kDefaultMusicFolder))
-        RefreshTitles(false);
+    if (own.empty() || SameFolder(own, kDefaultMusicFolder))
+        return kNoPane;
+    RefreshTitles(false);
+    return kBothPanes;
 }
 
 // The files of the start title's type in its folder (the shown folder's
@@ -191,31 +201,35 @@ void CSoundOptionsDlg::OnSearchFolder() {
 // The first title that begins with the search text and goes on after it
 // comes to the top of the all-sounds pane, as far as the pane can scroll:
 // a top row past the arrows' last would put the thumb below its strip.
-void CSoundOptionsDlg::OnSearchChange() {
+CSoundOptionsDlg::Panes CSoundOptionsDlg::OnSearchChange() {
     const std::string& text = searchText_.GetText();
     if (text.empty())
-        return;
+        return kNoPane;
     const auto found = std::find_if(titles_.all.begin(), titles_.all.end(), [&](const std::string& title) {
         return title.size() > text.size() && title.compare(0, text.size(), text) == 0;
     });
     if (found == titles_.all.end())
-        return;
+        return kNoPane;
     const int row = static_cast<int>(found - titles_.all.begin());
     titles_.top[SoundTitleLists::kAllSounds] = std::min(row, titles_.LastTop(SoundTitleLists::kAllSounds));
-    Invalidate();
+    return Only(SoundTitleLists::kAllSounds);
 }
 
+// The controls fill their own ground; a click may take the focus from one
+// to another, so they are all painted again, with the panes that changed.
 void CSoundOptionsDlg::OnControlEvent(const ControlEvent& e) {
+    const bool wasEmpty = titles_.playlist.empty();
+    Panes changed = kNoPane;
     if (e.Is(standardFolder_, Reaction::Changed))
-        OnUseStandardFolder();
+        changed = OnUseStandardFolder();
     else if (e.Is(searchStartTitle_, Reaction::Clicked))
         OnSearchStartTitle();
     else if (e.Is(searchFolder_, Reaction::Clicked))
         OnSearchFolder();
     else if (e.Is(searchText_, Reaction::Changed))
-        OnSearchChange();
+        changed = OnSearchChange();
     if (e)
-        Invalidate();
+        Repaint(changed, wasEmpty, true);
 }
 
 void CSoundOptionsDlg::OnOK() {
@@ -234,38 +248,41 @@ void CSoundOptionsDlg::OnLButtonDown(unsigned flags, Point p) {
         return EndModal(true);
     if (layout_.cancel.Contains(p))
         return EndModal(false);
-    if (OnPaintedClick(p))
-        Invalidate();
+    const bool wasEmpty = titles_.playlist.empty();
+    Repaint(OnPaintedClick(p), wasEmpty, false);
 }
 
-bool CSoundOptionsDlg::OnPaintedClick(Point p) {
+// Adding and removing change the playlist and the marks of all sounds;
+// "random" is inverted on the picture at once and touches no pane.
+CSoundOptionsDlg::Panes CSoundOptionsDlg::OnPaintedClick(Point p) {
     for (const SoundTitleLists::Pane pane : kPanes) {
         if (layout_.insides[pane].Contains(p))
-            return OnPaneClick(pane, p);
+            return OnPaneClick(pane, p) ? Only(pane) : kNoPane;
         if (OnStripClick(pane, p))
-            return true;
+            return Only(pane);
     }
     if (layout_.add.Contains(p)) {
         lastButton_ = LastButton::Add;
-        return titles_.Add();
+        return titles_.Add() ? kBothPanes : kNoPane;
     }
     if (layout_.remove.Contains(p)) {
         lastButton_ = LastButton::Remove;
-        return titles_.Remove();
+        return titles_.Remove() ? kBothPanes : kNoPane;
     }
     if (layout_.moveUp.Contains(p))
-        return titles_.MoveUp();
+        return titles_.MoveUp() ? Only(SoundTitleLists::kPlaylist) : kNoPane;
     if (layout_.moveDown.Contains(p))
-        return titles_.MoveDown();
+        return titles_.MoveDown() ? Only(SoundTitleLists::kPlaylist) : kNoPane;
     if (layout_.random.Contains(p)) {
         random_ = !random_;
-        return true;
+        InvertRandom();
+        return kNoPane;
     }
     if (layout_.transferAll.Contains(p)) {
         titles_.TransferOrClearAll();
-        return true;
+        return kBothPanes;
     }
-    return false;
+    return kNoPane;
 }
 
 bool CSoundOptionsDlg::OnPaneClick(SoundTitleLists::Pane pane, Point p) {
@@ -294,15 +311,17 @@ bool CSoundOptionsDlg::OnStripClick(SoundTitleLists::Pane pane, Point p) {
 void CSoundOptionsDlg::OnLButtonDblClk(unsigned flags, Point p) {
     if (const ControlEvent e = controls_.OnLButtonDblClk(flags, p))
         return OnControlEvent(e);
-    bool changed;
+    const bool wasEmpty = titles_.playlist.empty();
+    Panes changed = kNoPane;
     if (layout_.insides[SoundTitleLists::kAllSounds].Contains(p))
-        changed = titles_.Add();
+        changed = titles_.Add() ? kBothPanes : kNoPane;
+    else if (layout_.insides[SoundTitleLists::kPlaylist].Contains(p) && lastButton_ == LastButton::Add)
+        changed = titles_.MoveUp() ? Only(SoundTitleLists::kPlaylist) : kNoPane;
     else if (layout_.insides[SoundTitleLists::kPlaylist].Contains(p))
-        changed = lastButton_ == LastButton::Add ? titles_.MoveUp() : titles_.Remove();
+        changed = titles_.Remove() ? kBothPanes : kNoPane;
     else
         return OnLButtonDown(flags, p);
-    if (changed)
-        Invalidate();
+    Repaint(changed, wasEmpty, false);
 }
 
 void CSoundOptionsDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
@@ -311,6 +330,6 @@ void CSoundOptionsDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint
         return OnControlEvent(e);
     for (const SoundTitleLists::Pane pane : kPanes)
         if (layout_.insides[pane].Contains(p) && titles_.ScrollTo(pane, titles_.top[pane] - delta / kWheelDelta))
-            Invalidate();
+            Repaint(Only(pane), titles_.playlist.empty(), false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,8 @@
 class CSoundOptionsDlg : public ControlDialog {
 public:
     static constexpr Size kSizeInDialogUnits{490, 325};
+    // The panes a change touched, by SoundTitleLists::Pane.
+    using Panes = std::array<bool, SoundTitleLists::kPanes>;
 
     CSoundOptionsDlg();
     CSoundOptionsDlg(const CSoundOptionsDlg&) = delete;
@@ -70,20 +73,26 @@ private:
     // lists are emptied.
     void RefreshTitles(bool keep);
     void EnableSearchButtons();
-    void OnUseStandardFolder();
+    // Each of these gives the panes it changed.
+    Panes OnUseStandardFolder();
     void OnSearchStartTitle();
     void OnSearchFolder();
-    void OnSearchChange();
-    // A click on the painted parts; true when something changed.
-    bool OnPaintedClick(Point p);
+    Panes OnSearchChange();
+    Panes OnPaintedClick(Point p);
     bool OnPaneClick(SoundTitleLists::Pane pane, Point p);
     bool OnStripClick(SoundTitleLists::Pane pane, Point p);
     void OnControlEvent(const ControlEvent& e) override;
     void WriteBack();
 
+    // The changed panes painted again alone onto the dialog's picture, with
+    // the controls when they took the input; wasEmpty: the playlist before.
+    void Repaint(const Panes& panes, bool wasEmpty, bool controls);
+    void InvertRandom();
+    static void SelectPaneTools(DeviceContext& dc);
     void PaintGroups(DeviceContext& dc) const;
     void PaintPane(DeviceContext& dc, SoundTitleLists::Pane pane) const;
     void PaintButtons(DeviceContext& dc) const;
+    void PaintTransferAll(DeviceContext& dc) const;
 
     MusicSettings* music_ = nullptr;
     uint32_t* options_ = nullptr;

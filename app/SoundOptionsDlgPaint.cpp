@@ -48,13 +48,41 @@ void CSoundOptionsDlg::OnPaint(DeviceContext& dc) {
     DrawButtonPicture(dc, layout_.ok, kOkPicture);
     DrawButtonPicture(dc, layout_.cancel, kCancelPicture);
     PaintGroups(dc);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
+    SelectPaneTools(dc);
     PaintPane(dc, SoundTitleLists::kPlaylist);
     PaintPane(dc, SoundTitleLists::kAllSounds);
     PaintButtons(dc);
     controls_.Paint(dc);
     dc.Restore(saved);
+}
+
+void CSoundOptionsDlg::SelectPaneTools(DeviceContext& dc) {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+}
+
+// Each pane fills its own ground, header to scroll strip, so nothing of
+// what stood there before stays.
+void CSoundOptionsDlg::Repaint(const Panes& panes, bool wasEmpty, bool controls) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaneTools(dc);
+    for (const SoundTitleLists::Pane pane : {SoundTitleLists::kPlaylist, SoundTitleLists::kAllSounds})
+        if (panes[pane])
+            PaintPane(dc, pane);
+    // The bottom button reads "transfer all" or "clear all" by whether the
+    // playlist is empty, which no pane shows.
+    if (titles_.playlist.empty() != wasEmpty)
+        PaintTransferAll(dc);
+    if (controls)
+        controls_.Paint(dc);
+    dc.Restore(saved);
+}
+
+void CSoundOptionsDlg::InvertRandom() {
+    DeviceContext dc(&Surface());
+    dc.InvertRect(layout_.random);
 }
 
 void CSoundOptionsDlg::PaintGroups(DeviceContext& dc) const {
@@ -115,9 +143,13 @@ void CSoundOptionsDlg::PaintButtons(DeviceContext& dc) const {
     StretchScrollCell(dc, l.remove, kScrollRightCell);
     StretchScrollCell(dc, l.moveUp, kScrollUpCell);
     StretchScrollCell(dc, l.moveDown, kScrollDownCell);
-    DrawBevelButton(l.transferAll, titles_.playlist.empty() ? "transfer all" : "clear all",
-                    Skin(kBottomButtonColour), dc, kShadeLimit);
+    PaintTransferAll(dc);
     DrawBevelButton(l.random, "random", Skin(kBottomButtonColour), dc, kShadeLimit);
     if (random_)
         dc.InvertRect(l.random);
+}
+
+void CSoundOptionsDlg::PaintTransferAll(DeviceContext& dc) const {
+    DrawBevelButton(layout_.transferAll, titles_.playlist.empty() ? "transfer all" : "clear all",
+                    Skin(kBottomButtonColour), dc, kShadeLimit);
 }

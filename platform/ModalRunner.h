@@ -57,7 +57,8 @@ public:
     virtual bool Run(ModalDialog& dialog) = 0;
     // A window that stays up while its caller works, until CloseModeless.
     virtual void ShowModeless(ModalDialog& dialog) = 0;
-    // Shows the dialog's changed state (a progress bar) at once.
+    // Shows at once what the dialog drew onto its picture (a progress bar);
+    // a dialog that wants a whole paint invalidates itself first.
     virtual void RefreshModeless(ModalDialog& dialog) = 0;
     virtual void CloseModeless(ModalDialog& dialog) = 0;
     // Answers from a script (tests and tools) also the windowed dialogs

@@ -23,8 +23,7 @@ void WindowModalRunner::RefreshModeless(ModalDialog& dialog) {
     Window* window = dialog.DialogWindow();
     if (!window)
         return windowless_.RefreshModeless(dialog);
-    window->Invalidate();
-    system_.Refresh();
+    system_.ShowDrawn();
 }
 
 void WindowModalRunner::CloseModeless(ModalDialog& dialog) {

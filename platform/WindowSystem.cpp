@@ -100,6 +100,11 @@ void WindowSystem::Refresh() {
     PresentIfChanged();
 }
 
+void WindowSystem::ShowDrawn() {
+    changed_ = true;
+    Refresh();
+}
+
 void WindowSystem::Forget(Window& window) {
     timers_.KillAll(window);
     std::erase(above_, &window);

@@ -57,6 +57,9 @@ public:
     // Paints the invalid windows and shows the picture now, for a caller
     // that works on without going back to the loop.
     void Refresh();
+    // Shows now what a window drew onto its picture outside a paint (a
+    // progress bar), for a caller that works on without going back to the loop.
+    void ShowDrawn();
     // Called after each showing of windows that changed, by a paint or
     // by a handler (none when empty): the program's trace follows a
     // dialog's pictures by it. Returns the observer it replaced.

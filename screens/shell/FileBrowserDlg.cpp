@@ -250,9 +250,10 @@ void CFileBrowserDlg::OnLButtonDown(unsigned flags, Point p) {
     const int selected = selection_;
     if (!OnListClick(p))
         return;
-    if (selection_ != selected)
+    const bool newSelection = selection_ != selected;
+    if (newSelection)
         ShowSelection();
-    Invalidate();
+    RepaintList(newSelection);
 }
 
 bool CFileBrowserDlg::OnListClick(Point p) {
@@ -292,7 +293,7 @@ void CFileBrowserDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     const int row = firstRow_ - delta / kWheelDelta;
     if (row >= 0 && row <= LastFirstRow() && row != firstRow_) {
         firstRow_ = row;
-        Invalidate();
+        RepaintList(false);
     }
 }
 
@@ -302,14 +303,14 @@ void CFileBrowserDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {
     if (controls_.OnKeyDown(key, flags))
         Invalidate();
     else if (mode_ == FileBrowserMode::Load && JumpTo(key))
-        Invalidate();
+        RepaintList(false);
 }
 
 void CFileBrowserDlg::OnChar(unsigned character, unsigned, unsigned flags) {
     if (controls_.OnChar(character, flags))
         Invalidate();
     else if (mode_ == FileBrowserMode::Load && JumpTo(character))
-        Invalidate();
+        RepaintList(false);
 }
 
 bool CFileBrowserDlg::JumpTo(unsigned character) {

@@ -134,6 +134,12 @@ private:
     // The first entry that begins with the character goes to the top row.
     bool JumpTo(unsigned character);
 
+    // The tools the parts are painted with, as the whole paint sets them.
+    static void SelectTools(DeviceContext& dc);
+    // After a scroll, a jump or a new selection the list is painted again
+    // alone onto the dialog's picture; after a new selection also the
+    // information panel and the name line.
+    void RepaintList(bool withSelection);
     void PaintFrame(DeviceContext& dc) const;
     void PaintList(DeviceContext& dc) const;
     void PaintSelection(DeviceContext& dc) const;

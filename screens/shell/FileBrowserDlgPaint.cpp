@@ -41,14 +41,32 @@ std::string SizeText(uint64_t bytes) {
 void CFileBrowserDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutFileBrowser(ClientRect());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
+    SelectTools(dc);
     PaintFrame(dc);
     PaintList(dc);
     if (selectionShown_)
         PaintSelection(dc);
     controls_.Paint(dc);
+    dc.Restore(saved);
+}
+
+void CFileBrowserDlg::SelectTools(DeviceContext& dc) {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+}
+
+// The list fills its own ground, rows to track, and the panel and the name
+// line theirs, so nothing of what stood there before stays.
+void CFileBrowserDlg::RepaintList(bool withSelection) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectTools(dc);
+    PaintList(dc);
+    if (withSelection) {
+        PaintSelection(dc);
+        nameLine_.Paint(dc);
+    }
     dc.Restore(saved);
 }
 

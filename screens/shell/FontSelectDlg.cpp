@@ -147,10 +147,25 @@ void CFontSelectDlg::DrawSample(DeviceContext& dc) const {
 }
 
 void CFontSelectDlg::OnControlEvent(const ControlEvent& e) {
-    if (e.Is(fontList_, Reaction::Changed) || e.Is(fontList_, Reaction::DoubleClicked))
+    if (e.Is(fontList_, Reaction::Changed) || e.Is(fontList_, Reaction::DoubleClicked)) {
         OnSelChange();
+        return RepaintChoice();
+    }
     if (e)
         Invalidate();
+}
+
+// The sample fills its own bands and the two controls their wells, so
+// nothing of the face shown before stays.
+void CFontSelectDlg::RepaintChoice() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kDarkTextColour));
+    DrawSample(dc);
+    fontList_.Paint(dc);
+    faceLine_.Paint(dc);
+    dc.Restore(saved);
 }
 
 void CFontSelectDlg::OnLButtonDown(unsigned flags, Point p) {

@@ -47,6 +47,9 @@ public:
 private:
     Rect Inner() const;
     void OnSelChange();
+    // A new face: the sample, the list and the face line painted again
+    // alone onto the dialog's picture.
+    void RepaintChoice();
     void DrawSample(DeviceContext& dc) const;
     void OnControlEvent(const ControlEvent& e) override;
 

@@ -8,6 +8,7 @@
 #include "platform/HeadlessModalRunner.h"
 #include "platform/HeadlessWindowSystem.h"
 #include "platform/WindowModalRunner.h"
+#include "tests/platform/WholePaint.h"
 #include "ui/PaintSettings.h"
 #include "ui/SkinBitmaps.h"
 
@@ -307,6 +308,44 @@ TEST_F(MessageBoxWindow, ProgressWindowStaysUpWhileTheCallerWorksAndGoesWithTheB
         EXPECT_GT(BlueOf(box.Surface().GetPixel(bar.right - 1, bar.top + 5)), 240);
     }
     EXPECT_TRUE(windowless.Records().empty());
+}
+
+// A box that counts its whole paints.
+class CountedBox : public CMessageDlg {
+public:
+    void OnPaint(DeviceContext& dc) override {
+        ++wholePaints;
+        CMessageDlg::OnPaint(dc);
+    }
+    int wholePaints = 0;
+};
+
+// Each step of the caller's work paints the bar alone onto the box's
+// picture and shows it at once; the box ends as a whole paint shows it.
+TEST_F(MessageBoxWindow, EachProgressStepPaintsOnlyTheBarAndShowsIt) {
+    int shown = 0;
+    system.SetPaintObserver([&shown] { ++shown; });
+    CountedBox box;
+    box.title = "saving";
+    box.text = "the game is saved";
+    ASSERT_TRUE(box.ShowModeless(0x1108, 0));
+    ASSERT_EQ(box.wholePaints, 1);
+    const struct {
+        int percent;
+        int kept;
+    } steps[] = {{0, 0}, {1, 1}, {37, 37}, {99, 99}, {150, 100}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.percent);
+        const int before = shown;
+        box.wholePaints = 0;
+        box.percent = step.percent;
+        box.DrawProgress();
+        EXPECT_EQ(box.percent, step.kept);
+        EXPECT_EQ(shown, before + 1) << "the bar is shown at once";
+        EXPECT_EQ(box.wholePaints, 0) << "the rest of the box is not painted again";
+        EXPECT_TRUE(ShowsAsAWholePaint(box));
+    }
+    system.SetPaintObserver({});
 }
 
 }  // namespace message_box_window_test

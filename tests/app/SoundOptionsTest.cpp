@@ -24,6 +24,7 @@
 #include "screens/shell/ScreenState.h"
 #include "tests/TempFolder.h"
 #include "tests/app/HeadlessGame.h"
+#include "tests/platform/WholePaint.h"
 #include "tools/sample-world/SampleWorld.h"
 #include "ui/DialogUnits.h"
 #include "world/World.h"
@@ -507,6 +508,88 @@ TEST_F(SoundOptions, ThePanesTakeClicksDoubleClicksAndTheWheel) {
         const Titles& all = dlg.Titles().all;
         const auto first = std::find_if(all.begin(), all.end(), [](const std::string& t) { return t.starts_with("t2"); });
         EXPECT_EQ(dlg.Titles().top[SoundTitleLists::kAllSounds], std::min<int>(first - all.begin(), 11));
+    });
+    Key(Key::kEscape);
+    EXPECT_FALSE(dlg.Open(music, options));
+}
+
+// Each change paints again only the panes it changed, the bottom button
+// when the playlist's emptiness turns its label, and the controls when
+// they took the input; "random" is inverted alone. The picture is then
+// what a whole paint shows.
+TEST_F(SoundOptions, AChangePaintsOnlyThePanesItChanges) {
+    for (int i = 0; i < 20; ++i)
+        Write("Musik/t" + std::to_string(10 + i) + ".mp3");
+    music.defaultFolder = false;
+    music.folder = "Musik\\";
+    music.titles = {"Pop.mp3"};
+    constexpr auto kAll = SoundTitleLists::kAllSounds;
+    constexpr auto kOwn = SoundTitleLists::kPlaylist;
+    const SoundOptionsLayout& l = dlg.PaintedLayout();
+    const SoundTitleLists& t = dlg.Titles();
+    const auto click = [this](const Rect& r) {
+        dlg.OnLButtonDown(0, r.Center());
+        dlg.OnLButtonUp(0, r.Center());
+    };
+    const auto doubleClick = [this](const Rect& r) {
+        dlg.OnLButtonDown(0, r.Center());
+        dlg.OnLButtonDblClk(0, r.Center());
+    };
+    const auto randomShown = [&] { return dlg.Surface().GetPixel(l.random.left + 2, l.random.top + 2); };
+    Colour randomBefore = 0;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> happened;
+    } cases[] = {
+        {"a row of all sounds", [&] { click(l.Row(kAll, 2)); }, [&] { return t.selection[kAll] == 2; }},
+        {"add", [&] { click(l.add); }, [&] { return t.playlist.size() == 2; }},
+        {"a row of the playlist", [&] { click(l.Row(kOwn, 1)); }, [&] { return t.selection[kOwn] == 1; }},
+        {"move up", [&] { click(l.moveUp); }, [&] { return t.selection[kOwn] == 0; }},
+        {"move down", [&] { click(l.moveDown); }, [&] { return t.selection[kOwn] == 1; }},
+        {"remove", [&] { click(l.remove); }, [&] { return t.playlist.size() == 1; }},
+        {"down arrow", [&] { click(l.down[kAll]); }, [&] { return t.top[kAll] == 1; }},
+        {"track", [&] { dlg.OnLButtonDown(0, {l.tracks[kAll].Center().x, l.tracks[kAll].bottom - 1}); },
+         [&] { return t.top[kAll] == t.LastTop(kAll); }},
+        {"wheel", [&] { dlg.OnMouseWheel(0, 2 * kWheelDelta, dlg.ClientToScreen(l.insides[kAll].Center())); },
+         [&] { return t.top[kAll] == t.LastTop(kAll) - 2; }},
+        {"random on",
+         [&] {
+             randomBefore = randomShown();
+             click(l.random);
+         },
+         [&] { return randomShown() != randomBefore; }},
+        {"random off", [&] { click(l.random); }, [&] { return randomShown() == randomBefore; }},
+        {"clear all", [&] { click(l.transferAll); }, [&] { return t.playlist.empty(); }},
+        {"add to the empty playlist", [&] { click(l.add); }, [&] { return t.playlist.size() == 1; }},
+        {"a double click on all sounds", [&] { doubleClick(l.Row(kAll, 0)); },
+         [&] { return t.playlist.size() == 2; }},
+        {"a double click on the playlist after add", [&] { doubleClick(l.Row(kOwn, 1)); },
+         [&] { return t.selection[kOwn] == 0; }},
+        {"remove twice", [&] {
+             click(l.remove);
+             click(l.Row(kOwn, 0));
+             click(l.remove);
+         },
+         [&] { return t.playlist.empty(); }},
+        {"transfer all", [&] { click(l.transferAll); }, [&] { return t.playlist.size() == t.all.size(); }},
+        {"the search text", [&] {
+             click(dlg.SearchText().GetRect());
+             dlg.OnChar('t', 1, 0);
+             dlg.OnChar('1', 1, 0);
+         },
+         [&] { return t.top[kAll] == 2; }},
+        {"the standard folder", [&] { click(dlg.StandardFolderCheck().GetRect()); },
+         [&] { return t.playlist.empty() && t.all.size() == 3; }},
+    };
+    Check([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act();
+            EXPECT_TRUE(c.happened());
+            EXPECT_FALSE(dlg.IsInvalid()) << "the dialog is not painted whole";
+            EXPECT_TRUE(ShowsAsAWholePaint(dlg));
+        }
     });
     Key(Key::kEscape);
     EXPECT_FALSE(dlg.Open(music, options));

@@ -16,6 +16,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/shell/FileBrowserDlg.h"
 #include "tests/TempFolder.h"
+#include "tests/platform/WholePaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 
 namespace file_browser_dlg_test {
@@ -195,6 +196,45 @@ TEST_F(FileBrowser, ArrowsTrackAndWheelScrollWithinTheList) {
     Ok();
     ASSERT_TRUE(dlg.Open(Mode::Load, "kmn", "Export\\"));
     EXPECT_EQ(dlg.GetFullPath(), Format("Export\\t%02d.kmn", dlg.Selection()));
+}
+
+// A scroll, a wheel step or a key's jump paints the list alone; a new
+// selection also the information panel and the name line. The picture is
+// then what a whole paint shows.
+TEST_F(FileBrowser, AScrollOrSelectionPaintsOnlyTheListAndTheSelection) {
+    for (int i = 0; i < 15; ++i)
+        Write(Format("Export/a%02d.kmn", i), "team");
+    for (int i = 0; i < 10; ++i)
+        Write(Format("Export/b%02d.kmn", i), "team");
+    const auto click = [this](const Rect& r) { dlg.OnLButtonDown(0, r.Center()); };
+    const FileBrowserLayout& l = dlg.PaintedLayout();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int firstRow;
+        int selection;
+    } cases[] = {
+        {"down arrow", [&] { click(l.down); }, 1, -1},
+        {"a row", [&] { click(l.Row(2)); }, 1, 3},
+        {"the selected row again", [&] { click(l.Row(2)); }, 1, 3},
+        {"another row", [&] { click(l.Row(9)); }, 1, 10},
+        {"wheel", [&] { dlg.OnMouseWheel(0, -2 * kWheelDelta, dlg.ClientToScreen(l.list.Center())); }, 3, 10},
+        {"key", [&] { dlg.OnChar('b', 1, 0); }, 15, 10},
+        {"top of the track", [&] { dlg.OnLButtonDown(0, {l.track.Center().x, l.track.top}); }, 0, 10},
+        {"up arrow at the top", [&] { click(l.up); }, 0, 10},
+    };
+    Check([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act();
+            EXPECT_EQ(dlg.FirstRow(), c.firstRow);
+            EXPECT_EQ(dlg.Selection(), c.selection);
+            EXPECT_FALSE(dlg.IsInvalid()) << "the dialog is not painted whole";
+            EXPECT_TRUE(ShowsAsAWholePaint(dlg));
+        }
+    });
+    Cancel();
+    EXPECT_FALSE(dlg.Open(Mode::Load, "kmn", "Export\\"));
 }
 
 // Ten entries or fewer: the arrows, the track and the wheel do not scroll.

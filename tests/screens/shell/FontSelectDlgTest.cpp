@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/shell/FontSelectDlg.h"
+#include "tests/platform/WholePaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 
 namespace font_select_dlg_test {
@@ -88,6 +90,43 @@ TEST(FontSelectDlg, AClickedFamilyIsChosenByTheOkPicture) {
         SetModalRunner(previous);
         EXPECT_EQ(dlg.FaceName(), "DejaVu Serif");
     }
+}
+
+// A new face paints the sample, the list and the face line again, and
+// nothing else; the picture is then what a whole paint shows.
+TEST(FontSelectDlg, ANewFacePaintsOnlyTheSampleTheListAndTheLine) {
+    ScriptedWindowSystem screen;
+    HeadlessModalRunner windowless;
+    WindowModalRunner onScreen(screen, windowless);
+    CFontSelectDlg dlg;
+    const std::string longName = "A family whose name runs far beyond the sample's bands";
+    const auto clickRow = [&dlg](int row) { dlg.OnLButtonDown(0, dlg.FontList().RowRect(row).Center()); };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string face;
+    } cases[] = {
+        {"a click on a row", [&] { clickRow(2); }, "DejaVu Serif"},
+        {"the down key", [&] { dlg.OnKeyDown(Key::kDown, 1, 0); }, "Liberation Sans"},
+        {"a click on a long name", [&] { clickRow(0); }, longName},
+        {"the down key from the long name", [&] { dlg.OnKeyDown(Key::kDown, 1, 0); }, "DejaVu Sans"},
+    };
+    screen.AddStep([&] {
+        dlg.FillFontList({"DejaVu Sans", "DejaVu Serif", "Liberation Sans", longName});
+        dlg.Invalidate();
+        screen.Refresh();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act();
+            EXPECT_EQ(dlg.FaceName(), c.face);
+            EXPECT_FALSE(dlg.IsInvalid()) << "the dialog is not painted whole";
+            EXPECT_TRUE(ShowsAsAWholePaint(dlg));
+        }
+        dlg.OnLButtonDown(0, dlg.CancelPicture().Center());
+    });
+    ModalRunner* previous = SetModalRunner(&onScreen);
+    EXPECT_FALSE(dlg.Open("DejaVu Sans"));
+    SetModalRunner(previous);
 }
 
 }  // namespace font_select_dlg_test
