@@ -110,6 +110,7 @@ void ShedSquad(const ComputerClub& club, int64_t& netAssets) {
         if (netAssets >= 0)
             break;
     }
+    // The players let go may take the free list past what a save can count.
     club.nation.RetireSurplusFreePlayers();
 }
 

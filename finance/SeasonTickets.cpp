@@ -41,6 +41,7 @@ void CFinance::SetDefaultAdmissionFees(int leagueLevel, const CTeam& team) {
     const int32_t spread = 10 - RandBelow(20);
     fees.seat += spread * fees.seat / 100;
     fees.bench += spread * fees.bench / 100;
+    // The editor allows league levels whose shift would pass the width of an int.
     const int shift = std::clamp(leagueLevel, 0, kMaxShift);
     const int32_t share = std::clamp((((kArenaSizeBase >> shift) - capacity) >> shift) / 10, kMinArenaShare,
                                      kMaxArenaShare);
@@ -64,7 +65,7 @@ int32_t CFinance::CalcSeasonTicketHolders(int leagueLevel, const CTeam& team) co
     const int64_t base = demand * std::max(m, 0) / 1000;
 
     const AdmissionFees standard = CalcAdmissionFees(leagueLevel, team);
-    // At least one euro: fees of nought would leave the shift nothing to be
+    // At least one cent: fees of nought would leave the shift nothing to be
     // divided by.
     const int64_t standardFee = std::max<int64_t>(MeanFee(team.arena, standard.bench, standard.seat), 1);
     const int64_t priceEquivalent = int64_t{GetSeasonTicketPrice()} * 100 / kSeasonTicketShare;

@@ -29,6 +29,7 @@ struct PositionSums {
     int strongest = 0;
     int strengthSum = 0;  // strength x 10
     int ageSum = 0;
+    // An empty position's mean counts as 0 rather than dividing by nobody.
     int Mean() const { return count ? strengthSum / count : 0; }
     int MeanAge() const { return count ? ageSum / count : 0; }
 };

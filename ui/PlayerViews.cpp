@@ -32,6 +32,7 @@ Rect DetailColumnRect(int i, int left, int right, int top, int bottom) {
 }
 
 void DrawSkillIcon(DeviceContext& dc, const Rect& r, bool goalkeeper, int skill, int level) {
+    // Levels past the top come only from a damaged save: no picture cell holds them.
     if (level == kNormalSkill || level < kSkillDeficit || level > kTopSkillLevel)
         return;
     const int column = skill + (goalkeeper ? kKeeperSkillColumn : 0);

@@ -104,8 +104,8 @@ void CFinanceDetailDlg::OnPaint(DeviceContext& dc) {
     dc.SetTextColour(g_skinColours[kTextColour]);
     const Rect client = ClientRect();
     const Rect band{client.left, client.top, client.right, client.top + kTitleHeight};
+    DrawDialogBackground(dc, client);
     DrawDialogTitle(dc, band, PageTitle(PageNumber()));
-    DrawDialogBackground(dc, Rect{client.left, band.bottom, client.right, client.bottom});
     closeRect_ = ClosePictureRect(client);
     DrawClosePicture(dc, closeRect_);
     DrawPage(ContentRect(), dc);

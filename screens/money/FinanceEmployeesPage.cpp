@@ -217,6 +217,7 @@ CFinanceDetailDlg::Repaint CFinanceDetailDlg::OnEmployeesPageClick(Point p) {
     const auto hit = [&](int area) { return clickRects_[static_cast<size_t>(area)].Contains(p); };
     if (hit(kEmployeeCostsRect)) {
         int32_t& costs = g_manager.forecastCost[CManager::kForecastEmployeeCost];
+        // The entry holds no sign: a figure below 0 starts at 0 rather than wrapped.
         auto value = static_cast<uint32_t>(std::max(costs, 0));
         if (!EnterFinanceValue("change calculated costs", value, CreditLimit(), kForecastFigureEntry))
             return Repaint::kNothing;

@@ -125,6 +125,8 @@ bool EnterFinanceValue(const std::string& caption, uint32_t& value, uint32_t mos
     return true;
 }
 
+// The entry holds no sign: a figure below 0 (a damaged save) starts at 0
+// rather than wrapped.
 bool EnterForecastFigure(const std::string& caption, int32_t& figure) {
     auto value = static_cast<uint32_t>(std::max(figure, 0));
     if (!EnterFinanceValue(caption, value, CFinanceDetailDlg::kMostForecastFigure, kForecastFigureEntry))

@@ -159,11 +159,8 @@ CFinanceDetailDlg::Repaint CFinanceDetailDlg::OnSalariesPageClick(Point p) {
         return Repaint::kList;
     }
     if (clickRects_[kPlayerCostsRect].Contains(p)) {
-        int32_t& costs = g_manager.forecastCost[CManager::kForecastPlayerCost];
-        auto value = static_cast<uint32_t>(std::max(costs, 0));
-        if (!EnterFinanceValue("change calculated costs", value, kMostForecastFigure, kForecastFigureEntry))
+        if (!EnterForecastFigure("change calculated costs", g_manager.forecastCost[CManager::kForecastPlayerCost]))
             return Repaint::kNothing;
-        costs = static_cast<int32_t>(value);
         return Repaint::kPage;
     }
     const Rect& track = clickRects_[kSalaryTrackRect];

@@ -278,7 +278,7 @@ void CFinanceDetailDlg::OnSponsorsPageClick(Point p) {
         uint32_t amount = pool.yearlyAmount;
         if (EnterPoolValue("change pool of sponsors", amount, SponsorPool::kMostYearlyAmount, true)) {
             account.SetSponsorPool(pool.participants, amount);
-            Invalidate();
+            RepaintAfterClick(Repaint::kPage);
         }
         return;
     }
@@ -286,7 +286,7 @@ void CFinanceDetailDlg::OnSponsorsPageClick(Point p) {
         auto participants = static_cast<uint32_t>(std::max(g_manager.forecastPoolParticipants, 0));
         if (EnterPoolValue("change supposed participants", participants, kMostPoolParticipants, false)) {
             g_manager.forecastPoolParticipants = static_cast<int32_t>(participants);
-            Invalidate();
+            RepaintAfterClick(Repaint::kPage);
         }
         return;
     }
@@ -310,7 +310,7 @@ void CFinanceDetailDlg::NegotiateMainSponsor(size_t i) {
         account.SetMainSponsorIndex(offer.sponsorIndex);
         mainSponsorLogo_ = std::move(offer.logo);
     }
-    Invalidate();
+    RepaintAfterClick(Repaint::kPage);
 }
 
 void CFinanceDetailDlg::NegotiateArenaSponsor(size_t i) {
@@ -324,5 +324,5 @@ void CFinanceDetailDlg::NegotiateArenaSponsor(size_t i) {
         ContractRecord c = ContractOfFields(offer.terms);
         account.SetContract(kContractArenaSponsor, c);
     }
-    Invalidate();
+    RepaintAfterClick(Repaint::kPage);
 }

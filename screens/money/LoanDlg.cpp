@@ -213,6 +213,7 @@ void CLoanDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     const int first = firstRow_ - delta / kWheelDelta;
     if (first >= 0 && first <= EntryCount() - kShownEntries) {
         firstRow_ = first;
+        // As after a click: rows without an entry are not painted.
         Invalidate();
     }
 }

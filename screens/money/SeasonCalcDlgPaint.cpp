@@ -29,7 +29,8 @@ constexpr int kCloseRoom = 70;
 enum SeasonCalcColumn : int { kLabelColumn, kRevenueColumn, kExpenseColumn };
 
 
-// A share of the whole as a part of the width, at most all of it.
+// A share of the whole as a part of the width, at most all of it; no
+// share of a whole of nothing (the forecast may hold none).
 int Share(int64_t part, int64_t whole, int width) {
     if (whole <= 0 || part <= 0)
         return 0;
@@ -131,11 +132,12 @@ void CSeasonCalcDlg::PaintValue(DeviceContext& dc, const Rect& cell, const std::
     for (int32_t v : column == kRevenueColumn ? std::span<const int32_t>(g_manager.forecastIncome)
                                               : std::span<const int32_t>(g_manager.forecastCost))
         whole += v;
-    const int width = bar.Width();
+    // The shares are measured against the whole cell's width.
+    const int width = cell.Width();
     const int top = bar.bottom + barHeight;
     FillTubeRect(kBookedBarColours[column],
-                 Rect{bar.left, top, bar.left + Share(booked, whole, width), top + barHeight}, dc, kShadeLimit);
+                 Rect{cell.left, top, cell.left + Share(booked, whole, width), top + barHeight}, dc, kShadeLimit);
     FillTubeRect(kColumnColours[column],
-                 Rect{bar.left, top + barHeight, bar.left + Share(forecast, whole, width), top + 2 * barHeight}, dc,
+                 Rect{cell.left, top + barHeight, cell.left + Share(forecast, whole, width), top + 2 * barHeight}, dc,
                  kShadeLimit);
 }

@@ -44,7 +44,7 @@ std::vector<Rect> SearchColumnCells(const SearchColumn (&columns)[N], const Rect
     std::vector<Rect> cells;
     int left = row.left;
     for (const SearchColumn& c : columns) {
-        const int right = c.tenths == 0 ? row.right : left + listWidth * c.tenths / 10;
+        const int right = c.tenths == 0 ? row.right : left + listWidth / 10 * c.tenths;
         cells.push_back({left, row.top, right, row.bottom});
         left = right;
     }

@@ -89,6 +89,7 @@ void DrawStem(DeviceContext& dc, const Rect& stem, int bulbTop, int edge, int va
     dc.SelectBrush(Brush::Solid(kGlass));
     dc.Rectangle(stem);
     const Rect inside{stem.left + edge, stem.top + edge, stem.right - edge, stem.bottom};
+    // A value past the gauge's maximum (a damaged save) would draw the stem above the gauge.
     const int top = bulbTop - (bulbTop - inside.top) * std::clamp(value, 0, maximum) / maximum;
     const int x = inside.Center().x;
     DrawShadedLine(colour, {x, inside.bottom}, {x, top}, inside.Width(), true, dc);

@@ -59,14 +59,14 @@ void CPlayerCardDlg::PaintTopBand(DeviceContext& dc) const {
     const CPlayer& p = *player_;
     const int unit = l.unitRow;
     const std::vector<CardLine> general = GeneralLines(p);
-    PaintCardSection(dc, l.general, "general", general, SharedRows(l.general, unit, general.size(), kSectionTenths));
+    PaintCardSection(dc, l.general, "general", general, SharedRows(l.page.Height(), unit, general.size(), kSectionTenths));
     const CardRows shortRows{unit, unit, kSectionTenths};
     const int skillsEnd = PaintCardSection(dc, l.skills, "skills", SpecialSkillLines(p), shortRows);
     const Rect nations{l.skills.left, skillsEnd, l.skills.right, l.skills.bottom};
     PaintCardSection(dc, nations, NationalitiesTitle(p), NationalityLines(p), shortRows);
     const std::vector<CardLine> personal = PersonalLines(p);
     PaintCardSection(dc, l.personal, "personal info", personal,
-                     SharedRows(l.personal, unit, personal.size(), kPersonalTenths));
+                     SharedRows(l.page.Height(), unit, personal.size(), kPersonalTenths));
 }
 
 // Domestic and international record, contract, readiness.
@@ -76,10 +76,10 @@ void CPlayerCardDlg::PaintBottomBand(DeviceContext& dc) const {
     const int unit = l.unitRow;
     const std::vector<CardLine> national = NationalRecordLines(p);
     PaintCardSection(dc, l.national, "national", national,
-                     SharedRows(l.national, unit, national.size(), kSectionTenths));
+                     SharedRows(l.page.Height(), unit, national.size(), kSectionTenths));
     const std::vector<CardLine> international = InternationalRecordLines(p);
     PaintCardSection(dc, l.international, "international", international,
-                     SharedRows(l.international, unit, international.size(), kSectionTenths));
+                     SharedRows(l.page.Height(), unit, international.size(), kSectionTenths));
     PaintCardSection(dc, l.agreement, AgreementTitle(p), AgreementLines(p), {unit, l.agreementRow, kSectionTenths});
     const CardLine readiness{"", ReadinessText(p), true};
     PaintCardSection(dc, l.readiness, "readiness for action", {readiness},

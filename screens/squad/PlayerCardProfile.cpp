@@ -17,6 +17,7 @@ namespace {
 constexpr int kRedCardShift = 3;
 constexpr uint8_t kExclusions = 0x07;
 
+// A position past the names comes only from a damaged save.
 std::string PositionName(int position) {
     return position >= 0 && position < kPositionCount ? g_cardPositionNames[position] : "";
 }
@@ -54,6 +55,7 @@ std::vector<CardLine> GeneralLines(const CPlayer& p) {
     std::vector<CardLine> lines;
     const bool hidden = p.styleTraits & CPlayer::kStrengthHidden;
     lines.push_back({"strength", hidden ? "?" : Format("%d", p.GetStrengthClass())});
+    // Talents, health types and popularity past their names come only from a damaged save.
     const int talent = std::clamp(p.GetTalent(), 0, kTalentCount - 1);
     lines.push_back({"talent", g_cardTalentNames[talent], true, CardMark::kTalentBadge, talent});
     lines.push_back({"position", PositionName(p.GetPosition())});
@@ -75,7 +77,8 @@ std::vector<CardLine> SpecialSkillLines(const CPlayer& p) {
     const int skills = keeper ? kKeeperSkillCount : kSkillCount;
     for (int skill = 0; skill < skills; ++skill) {
         const int level = p.GetSkillLevel(skill);
-        if (level == kNormalSkill)
+        // Levels past the top come only from a damaged save: they have no suffix to name.
+        if (level == kNormalSkill || level > kTopSkillLevel)
             continue;
         const int entry = skill + (keeper ? kKeeperSkillNameOffset : 0);
         lines.push_back({"", g_skillNames[entry] + std::string(g_cardSkillLevelSuffixes[SuffixOfLevel(level)]), true,

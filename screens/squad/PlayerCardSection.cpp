@@ -78,9 +78,11 @@ void PaintLine(DeviceContext& dc, const CardLine& line, const Rect& row) {
 
 Font CardFont(int tenths) { return Font::Point(g_fontFaceName, tenths); }
 
-CardRows SharedRows(const Rect& area, int header, size_t lines, int tenthsPerPixel) {
+// The lines of a section share 17 sixtieths of the page's height, so a
+// section of fewer lines gets taller rows.
+CardRows SharedRows(int pageHeight, int header, size_t lines, int tenthsPerPixel) {
     const int n = std::max<int>(1, static_cast<int>(lines));
-    return {header, (area.Height() - header) / n, tenthsPerPixel};
+    return {header, pageHeight * 17 / 60 / n, tenthsPerPixel};
 }
 
 int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& title,

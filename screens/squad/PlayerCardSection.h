@@ -20,8 +20,8 @@ struct CardRows {
 // Paints the section from the top of area; returns where its last row ends.
 int PaintCardSection(DeviceContext& dc, const Rect& area, const std::string& title,
                      const std::vector<CardLine>& lines, const CardRows& rows);
-// The rows of a section whose lines share what its area leaves below the bar.
-CardRows SharedRows(const Rect& area, int header, size_t lines, int tenthsPerPixel);
+// The rows of a section whose lines share 17 sixtieths of the page height.
+CardRows SharedRows(int pageHeight, int header, size_t lines, int tenthsPerPixel);
 
 // The card's font in tenths of a point; FittingTenths (ui/DialogFrame.h)
 // gives the size that fits text in width.

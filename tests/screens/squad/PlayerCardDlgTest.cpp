@@ -380,8 +380,8 @@ TEST_F(PlayerCardDlgTest, AGoalkeeperShowsFiveSkillValues) {
     });
 }
 
-// Fewer lines share the section's height: six in the general section when
-// he has neither a second position nor a defence bonus.
+// Fewer lines share 17 sixtieths of the page's height: six in the general
+// section when he has neither a second position nor a defence bonus.
 TEST_F(PlayerCardDlgTest, FewerLinesGetTallerRows) {
     struct Case {
         int altPosition;
@@ -397,7 +397,7 @@ TEST_F(PlayerCardDlgTest, FewerLinesGetTallerRows) {
             const PlayerCardLayout& l = dlg.PaintedLayout();
             const TextRecord* strength = Find(texts, l.general, "strength");
             ASSERT_NE(strength, nullptr);
-            EXPECT_EQ(strength->rect.Height(), (l.general.Height() - l.unitRow) / static_cast<int>(c.lines))
+            EXPECT_EQ(strength->rect.Height(), l.page.Height() * 17 / 60 / static_cast<int>(c.lines))
                 << c.lines;
             EXPECT_EQ(Find(texts, l.general, "alt. pos.") != nullptr, c.altPosition >= 0);
             EXPECT_EQ(Find(texts, l.general, "defence deficit") != nullptr, c.offset < 0);

@@ -137,6 +137,12 @@ TEST(PlayerCardLines, SkillsAndNationsHaveALineEach) {
          },
          {"field overview (excellent)"}, "nationality", 1},
         {"two nations", [](CPlayer& p) { p.secondNationality = 17; }, {"none"}, "nationalities", 2},
+        {"levels past the top, from a damaged save", [](CPlayer& p) {
+             p.SetSkillLevel(kSkillCreativity, 5);
+             p.SetSkillLevel(kSkillTechnique, 7);
+             p.SetSkillLevel(kSkillJumping, kTopSkillLevel);
+         },
+         {"jumping (brilliant)"}, "nationality", 1},
     };
     for (const Case& c : cases) {
         CPlayer p;
