@@ -108,6 +108,7 @@ int WeighSkills(const CPlayer& p, std::vector<SkillPicture>& pictures) {
 
 std::string AltPositionLabel(const CPlayer& p) {
     const int alt = p.GetAltPosition();
+    // A code past the seven (a damaged save) has no name.
     if (alt < 0 || alt >= kPositionCount)
         return "alternative position - none";
     return "alternative position - " + std::string(g_positionCodes + 2 * alt, 2);
@@ -170,6 +171,7 @@ int AgeTerm(const CPlayer& p, const SquadEvaluation& e) {
 // Well behind the best at his position among few rivals, he will seldom play.
 int CompetitionPenalty(const CPlayer& p, const SquadEvaluation& e) {
     const auto position = static_cast<size_t>(p.GetPosition());
+    // A position past the seven comes only from a damaged save: no rivals to count.
     if (position >= kPositionCount)
         return 0;
     const int n = e.countAtPosition[position];
@@ -188,6 +190,7 @@ PointsBreakdown BreakDownPoints(const CPlayer& p, size_t index, const SquadEvalu
     auto& l = b.lines;
     int v = BasePoints(p, e);
     l[0] = {Format("strength and talent (%d,", p.GetStrengthClass()) +
+                // A talent past the names comes only from a damaged save.
                 g_cardTalentNames[std::min(p.GetTalent(), kTalentCount - 1)] + ")",
             v};
     const int t = p.GetDevelopmentTrend();
@@ -221,6 +224,7 @@ std::array<BreakdownLine, kBreakdownLines> BreakDownBenefit(const CPlayer& p, co
     l[5] = {Format("players form (%.1f)", static_cast<double>(p.averageForm)), FormTerm(p)};
     l[6] = {AgeLabel(p, e), AgeTerm(p, e)};
     const auto position = static_cast<size_t>(p.GetPosition());
+    // A position past the seven (a damaged save) has no rivals.
     const int rivals = position < kPositionCount ? e.countAtPosition[position] - 1 : 0;
     l[7] = {Format("competition (%d Spieler)", rivals), -CompetitionPenalty(p, e)};
     int b = 0;

@@ -53,6 +53,7 @@ SquadEvaluation EvaluateSquad(const CTeam& team, const CLeague& league, int infl
         goals += p.leagueGoals;
         strength += p.GetStrengthClass();
         matches += p.leagueMatches;
+        // A position past the seven comes only from a damaged save: he counts at none.
         if (const auto position = static_cast<size_t>(p.GetPosition()); position < kPositionCount) {
             ++e.countAtPosition[position];
             e.maxStrengthAtPosition[position] = std::max(e.maxStrengthAtPosition[position], p.GetStrengthClass());
