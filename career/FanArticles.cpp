@@ -34,7 +34,8 @@ std::array<int, kFanArticleKinds> DrawFanArticleShares(int32_t buyers) {
 }
 
 int32_t FanArticleDemand(int32_t buyers, int sharePercent, int32_t sellingPrice, int32_t unitPurchasePrice) {
-    // A price of 0 (only a damaged save holds one) sells nothing rather than divide by it.
+    // A price of 0 (only a damaged save holds one) sells nothing rather than
+    // divide by it; nor do no buyers, whose count would wrap unsigned.
     if (sellingPrice <= 0 || buyers <= 0)
         return 0;
     const auto wanted = static_cast<int32_t>(static_cast<uint32_t>(buyers) * static_cast<uint32_t>(sharePercent) /
@@ -54,6 +55,7 @@ int32_t SellFanArticles(int32_t buyers, FanArticleStock articles, FanArticlePurc
 
     for (int k = 0; k < kFanArticleKinds; ++k) {
         if (!articles.autoReorder) {
+            // Only a damaged save holds a negative stock: it sells nothing, not a negative number.
             demand[k] = std::min(demand[k], std::max(articles.stock[k], 0));
         } else if (articles.stock[k] < demand[k]) {
             const int32_t quantity = FanArticleReorderQuantity(demand[k]);

@@ -199,6 +199,7 @@ void CClubSearchDlg::OnLButtonDown(unsigned, Point p) {
     for (int b = 0; b < buttons; ++b)
         if (layout_.actions[static_cast<size_t>(b)].Contains(p)) {
             ActOnButton(b);
+            // A nomination changes the squad's line under the columns, which no column repaint covers.
             return Invalidate();
         }
 }

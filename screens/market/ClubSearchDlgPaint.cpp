@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "platform/Text.h"
@@ -127,7 +128,10 @@ void CClubSearchDlg::DrawScrollBar(DeviceContext& dc, int column) const {
     if (last <= 0)
         return;
     const int side = bar.Width();
-    const int y = bar.top + (bar.Height() - side) * firstShown[static_cast<size_t>(column)] / last;
+    // A column keeps where it stood when a shorter list takes its place: the
+    // thumb stays at the bar's end rather than below it.
+    const int shown = std::min(firstShown[static_cast<size_t>(column)], last);
+    const int y = bar.top + (bar.Height() - side) * shown / last;
     dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
                   Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
                        kScrollThumbCell.y + kScrollBarCell},
