@@ -168,7 +168,7 @@ bool ChangeListing(const SkillEffect& effect, CTeam& club, std::string& message)
                                               kFeeTenthsOfValue / 10);
     p->SetContract(contract);
     message = "The fixed transfer fee of " + p->GetDisplayName(false) +
-              Format(" is changed to %u \x80.", p->GetFixedTransferFee());
+              Format(" is changed to %u \x80.", contract.fixedFee);
     return true;
 }
 

@@ -99,8 +99,11 @@ bool CalmFans(CTeam& club, std::string& message) {
     return set;
 }
 
-// The more talent, the likelier a player is chosen.
+// The more talent, the likelier a player is chosen; an empty squad draws
+// nothing.
 CPlayer* DrawByTalent(CTeam& club) {
+    if (club.squad.empty())
+        return nullptr;
     int total = 0;
     for (const PlayerPtr& p : club.squad)
         total += p->GetTalent() + 1;

@@ -128,8 +128,8 @@ TEST(SkillBrightSpots, ConfidenceAndReputationGainFifteenUpToAHundred) {
     }
 }
 
-// The kinds that need a squad player do nothing without one, and so do the
-// tries that find no player the effect fits.
+// The kinds that need a squad player do nothing without one, not even a
+// draw, and so do the tries that find no player the effect fits.
 TEST(SkillBrightSpots, NoFittingPlayerLeavesTheMessageEmpty) {
     const struct {
         int kind;
@@ -157,12 +157,19 @@ TEST(SkillBrightSpots, NoFittingPlayerLeavesTheMessageEmpty) {
                 v.push_back(p->strengthTalent);
             return v;
         }();
+        SeedRandom(41);
         const Outcome outcome = Play(c.kind, club);
         EXPECT_TRUE(outcome.green);
         EXPECT_EQ(outcome.message, "");
         for (size_t i = 0; i < club.squad.size(); ++i)
             EXPECT_EQ(club.squad[i]->strengthTalent, before[i]);
+        if (c.positions.empty()) {
+            const int next = Rand();
+            SeedRandom(41);
+            EXPECT_EQ(next, Rand()) << "no draw taken";
+        }
     }
+    ResetRandom();
 }
 
 // The skill he trains, or a drawn one, comes up to one level above his

@@ -757,8 +757,9 @@ TEST(SkillClubEffects, AFreeListingOrAFixedTransferFee) {
     EXPECT_FALSE(m.Colour(41, false, 1));
     EXPECT_EQ(player.GetFixedTransferFee(), value * 7 / 10 / 100 * 100);
     EXPECT_GT(player.GetFixedTransferFee(), 0u);
-    EXPECT_EQ(m.message, "The fixed transfer fee of Player Squad is changed to " +
-                             std::to_string(player.GetFixedTransferFee()) + " \x80.");
+    // The message tells the fee worked out; the contract keeps whole hundreds.
+    EXPECT_EQ(m.message, "The fixed transfer fee of Player Squad is changed to " + std::to_string(value * 7 / 10) +
+                             " \x80.");
 }
 
 }  // namespace skill_club_effects_test
