@@ -34,6 +34,7 @@ uint16_t TopPlayerValue(CPlayer& player, TopPlayerKind kind) {
 uint16_t CLeague::GetHomeAwayRecord(int club, bool away) const {
     if (club < 0 || club >= static_cast<int>(clubs.size()))
         return 0;
+    // A damaged save may hold fewer or shorter result lists than clubs and days.
     const int recorded = club < static_cast<int>(matchDayResults.size())
                              ? static_cast<int>(matchDayResults[static_cast<size_t>(club)].size())
                              : 0;
@@ -69,6 +70,7 @@ void CLeague::CollectTopPlayers(TopPlayerKind kind, std::vector<uint16_t>& entri
             const auto entry = static_cast<uint16_t>(club * 256 + place);
             if (best) {
                 const auto position = static_cast<size_t>(squad[place]->GetPosition());
+                // A position past the seven places comes only from a damaged file.
                 if (position < size && value > values[position]) {
                     values[position] = value;
                     entries[position] = entry;

@@ -169,6 +169,7 @@ private:
 
 // The first name the roll holds from x on, a season apart each step.
 int64_t FirstNamedFrom(const CHistory& h, int64_t x, int64_t step) {
+    // A damaged save may hold fewer roll strings than years: a step of 0 would never move on.
     if (step <= 0)
         return -1;
     while (x >= 0 && x < static_cast<int64_t>(h.yearRows.size()) && h.yearRows[static_cast<size_t>(x)].empty())

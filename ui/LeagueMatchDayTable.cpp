@@ -35,6 +35,7 @@ struct LiveEntry {
     int Difference() const { return static_cast<int>(key % kPointUnit) - static_cast<int>(kDifferenceZero); }
 };
 
+// A damaged save may hold fewer counters than clubs: a missing one reads as 0.
 uint8_t CounterOf(const std::vector<uint8_t>& values, int club) {
     return club < static_cast<int>(values.size()) ? values[static_cast<size_t>(club)] : 0;
 }
@@ -45,6 +46,7 @@ std::vector<LiveEntry> LiveOrder(const CLeague& league) {
     const int clubs = static_cast<int>(league.clubs.size());
     std::vector<uint32_t> keys(static_cast<size_t>(clubs));
     for (int c = 0; c < clubs; ++c) {
+        // A damaged save may hold fewer counters than clubs: a missing one reads as 0.
         const int difference = c < static_cast<int>(league.goalDifference.size())
                                    ? league.goalDifference[static_cast<size_t>(c)]
                                    : 0;

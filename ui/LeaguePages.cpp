@@ -39,6 +39,7 @@ Rect Column(int column, const Rect& row) {
     return {row.left + start * unit, row.top, std::min(row.left + end * unit, row.right), row.bottom};
 }
 
+// A damaged save may hold fewer counters than clubs: a missing one reads as 0.
 int Counter(const std::vector<uint8_t>& values, int club) {
     return club < static_cast<int>(values.size()) ? values[static_cast<size_t>(club)] : 0;
 }
@@ -53,6 +54,7 @@ CupPageBlock TableRow(const CLeague& league, int place, int club, bool oddRow) {
                 const int wins = Counter(league.wins, club), draws = Counter(league.draws, club);
                 const int losses = Counter(league.losses, club);
                 const int goals = league.GetGoalsScored(club);
+                // A damaged save may hold fewer counters than clubs: a missing one reads as 0.
                 const int difference = club < static_cast<int>(league.goalDifference.size())
                                            ? league.goalDifference[static_cast<size_t>(club)]
                                            : 0;
@@ -86,6 +88,7 @@ std::string ResultText(const CLeague& league, int day, int home, int away) {
         const std::vector<uint8_t>& days = league.matchDayResults[static_cast<size_t>(club)];
         return day - 1 < static_cast<int>(days.size()) ? days[static_cast<size_t>(day - 1)] : 0;
     };
+    // A damaged save may hold fewer result lists than clubs.
     if (home >= static_cast<int>(league.matchDayResults.size()) ||
         away >= static_cast<int>(league.matchDayResults.size()))
         return "-";
@@ -156,6 +159,7 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, 
     page = 0;
     title = "latest table";
     std::vector<int> order;
+    // Standings past the clubs come only from a damaged save.
     for (uint8_t club : g_standingsOrder)
         if (club < clubs.size())
             order.push_back(club);

@@ -56,6 +56,7 @@ void DrawTableMark(const CLeague& league, int position, const Rect& cell, Device
     if (position < 1 || position > static_cast<int>(league.extraBytes.size()))
         return;
     const int marker = league.extraBytes[static_cast<size_t>(position - 1)];
+    // A marker past the colours comes only from a damaged save.
     if (marker == 0 || marker >= static_cast<int>(g_tableMarkColours.size()))
         return;
     FillGradientRect(cell, g_tableMarkColours[static_cast<size_t>(marker)], false, kRowShade, dc);

@@ -237,6 +237,7 @@ void DrawClubRow(DeviceContext& dc, const Rect& row, const CLeague& league, int 
     case kAverageValues: {
         Cell(dc, row, kThreeColumns[0], Format("%.1f", static_cast<double>(team.GetAverageStrength())));
         Cell(dc, row, kThreeColumns[1], Format("%.1f", team.GetAverageAge()));
+        // A talent past the five colours comes only from a damaged file.
         const int grade = std::clamp(static_cast<int>(team.GetAverageTalent() + 0.5f), 0,
                                      static_cast<int>(g_talentColours.size()) - 1);
         DrawShadedOctagon(g_talentColours[static_cast<size_t>(grade)], RankingGridCell(row, 14, kRankingUnits), dc);

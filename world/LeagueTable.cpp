@@ -33,6 +33,7 @@ int CLeague::GetGoalsScoredHomeOrAway(int club, bool away) const {
 
 template <typename Counts>
 int CLeague::SumGoals(int club, Counts counts) const {
+    // A damaged save may hold fewer result lists than clubs.
     if (club < 0 || static_cast<size_t>(club) >= clubs.size() || static_cast<size_t>(club) >= matchDayResults.size())
         return 0;
     const std::vector<uint8_t>& days = matchDayResults[static_cast<size_t>(club)];
