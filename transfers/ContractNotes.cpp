@@ -32,6 +32,7 @@ int32_t ContractNegotiation::ChangeMoneyTerm(int term, int32_t change) {
     if (next < 0)
         return 0;
     const int32_t limit = kMoneyLimits[static_cast<size_t>(term)];
+    // A term the caller set above its limit is not lowered by a "+" note.
     if (next > limit)
         change = std::max(0, limit - value);
     value += change;

@@ -54,7 +54,7 @@ void TransferNegotiation::ChooseBestOffer() {
 // window for the season change, and the terms wait with it.
 void TransferNegotiation::CompleteTransfer() {
     CTeam* buyer = ClubOf(selected);
-    if (buyer == holdingClub || !buyer)
+    if (buyer == holdingClub)
         return;
     const bool bargained = feePage && !HasFixedCosts();
     nation->CompleteTransfer(player, holdingClub, buyer, FindLeagueOfClub(buyer), false, !bargained,

@@ -132,7 +132,7 @@ void CContractOfferDlg::MonitorTick() {
     DrawTrace(dc);
     if (IsPlayer() && running && (sweep_ & kTimeLineBit)) {
         if (!TickTimeLine())
-            Invalidate();
+            RedrawContents();
         DrawTimeBar(dc);
     }
     DrawMonitorGrid(dc);

@@ -37,10 +37,11 @@ void FillTraitList(ComboBox& list, const char* const (&names)[N]) {
     list.Select(0);
 }
 
+// Flips the filter's bits; the button's rectangle to invert.
 template <typename Mask>
-bool Toggle(Mask& mask, uint32_t bits) {
+const Rect* Toggle(Mask& mask, uint32_t bits, const Rect& button) {
     mask = static_cast<Mask>(mask ^ bits);
-    return true;
+    return &button;
 }
 
 }  // namespace
@@ -133,34 +134,42 @@ void CPlayerSearchDlg::RunSearch() {
         resultClubNames_[i] = g_manager.ResolveTeam(ref)->name;
     }
     // The wheel reaches the list once no control holds the focus.
-    controls_.SetFocus(nullptr);
-    Invalidate();
+    if (DropFocus())
+        return Invalidate();
+    RepaintList();
 }
 
-bool CPlayerSearchDlg::ToggleFilter(Point p) {
+bool CPlayerSearchDlg::DropFocus() {
+    if (!controls_.Focused())
+        return false;
+    controls_.SetFocus(nullptr);
+    return true;
+}
+
+const Rect* CPlayerSearchDlg::ToggleFilter(Point p) {
     for (int i = 0; i < PlayerSearchLayout::kAgeBands; ++i)
-        if (layout_.ages[static_cast<size_t>(i)].Contains(p))
-            return Toggle(ageMask, kAgeBandMasks[i]);
+        if (const Rect& r = layout_.ages[static_cast<size_t>(i)]; r.Contains(p))
+            return Toggle(ageMask, kAgeBandMasks[i], r);
     for (int i = 0; i < PlayerSearchLayout::kSkills; ++i)
-        if (layout_.skills[static_cast<size_t>(i)].Contains(p))
-            return Toggle(skillMask, 1u << i);
+        if (const Rect& r = layout_.skills[static_cast<size_t>(i)]; r.Contains(p))
+            return Toggle(skillMask, 1u << i, r);
     for (int i = 0; i < PlayerSearchLayout::kPositions; ++i)
-        if (layout_.positions[static_cast<size_t>(i)].Contains(p))
-            return Toggle(positionMask, 1u << i);
+        if (const Rect& r = layout_.positions[static_cast<size_t>(i)]; r.Contains(p))
+            return Toggle(positionMask, 1u << i, r);
     for (int i = 0; i < PlayerSearchLayout::kStrengthButtons; ++i)
-        if (layout_.strength[static_cast<size_t>(i)].Contains(p))
-            return Toggle(strengthMask, 1u << (i + 1));
+        if (const Rect& r = layout_.strength[static_cast<size_t>(i)]; r.Contains(p))
+            return Toggle(strengthMask, 1u << (i + 1), r);
     for (int i = 0; i < PlayerSearchLayout::kTalents; ++i)
-        if (layout_.talents[static_cast<size_t>(i)].Contains(p))
-            return Toggle(talentMask, 1u << i);
+        if (const Rect& r = layout_.talents[static_cast<size_t>(i)]; r.Contains(p))
+            return Toggle(talentMask, 1u << i, r);
     for (auto [rect, flag] : {std::pair{&layout_.fixedFee, &fixedFeeOnly},
                               std::pair{&layout_.endingContract, &endingContractOnly},
                               std::pair{&layout_.domestic, &domesticOnly}})
         if (rect->Contains(p)) {
             *flag = !*flag;
-            return true;
+            return rect;
         }
-    return false;
+    return nullptr;
 }
 
 int CPlayerSearchDlg::RowAt(Point p) const {
@@ -189,26 +198,28 @@ void CPlayerSearchDlg::StartNegotiation() {
 void CPlayerSearchDlg::OnLButtonDown(unsigned flags, Point p) {
     if (controls_.OnLButtonDown(flags, p))
         return Invalidate();
-    controls_.SetFocus(nullptr);
+    // A control that gives up the focus changes its look: a whole paint shows it.
+    if (DropFocus())
+        Invalidate();
     if (layout_.close.Contains(p))
         return OnOK();
     if (layout_.search.Contains(p))
         return RunSearch();
-    if (ToggleFilter(p))
-        return Invalidate();
+    if (const Rect* toggled = ToggleFilter(p))
+        return InvertOnPicture(*toggled);
     const int count = static_cast<int>(results_.size());
     if (layout_.scrollBar.Contains(p)) {
         const Rect& bar = layout_.scrollBar;
         const int first = (p.y - bar.top) * (count - (kShownRows - 1)) / std::max(bar.Height(), 1);
         if (first >= 0 && first < count) {
             firstShownRow = first;
-            Invalidate();
+            RepaintList();
         }
         return;
     }
     if (const int row = RowAt(p); row >= 0) {
         selectedRow = row;
-        return Invalidate();
+        return RepaintList();
     }
     if (layout_.information.Contains(p))
         ShowCardOf(selectedRow);
@@ -235,6 +246,6 @@ void CPlayerSearchDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint
         return;
     const int last = std::max(static_cast<int>(results_.size()) - kShownRows, 0);
     firstShownRow = std::clamp(firstShownRow - delta / kWheelDelta, 0, last);
-    Invalidate();
+    RepaintList();
 }
 

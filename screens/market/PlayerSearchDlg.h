@@ -72,8 +72,11 @@ public:
     bool endingContractOnly = false;
 
 private:
-    // A filter button under the point toggles its filter; true when one did.
-    bool ToggleFilter(Point p);
+    // A filter button under the point toggles its filter; its rectangle, or
+    // null when there is none.
+    const Rect* ToggleFilter(Point p);
+    // Whether a control gave up the focus.
+    bool DropFocus();
     int RowAt(Point p) const;
     void ShowCardOf(int result);
     void StartNegotiation();
@@ -81,6 +84,12 @@ private:
     void DrawPanels(DeviceContext& dc) const;
     void DrawFilterButtons(DeviceContext& dc) const;
     void DrawResultList(DeviceContext& dc) const;
+    // Onto the dialog's picture alone: a rectangle inverted, or the result
+    // list on its ground.
+    void InvertOnPicture(const Rect& r);
+    void RepaintList();
+    void SelectPaintTools(DeviceContext& dc) const;
+    Rect Background() const;
     void DrawScrollBar(DeviceContext& dc) const;
 
     CTeam* team_ = nullptr;

@@ -61,17 +61,44 @@ Colour RowColour(const CPlayer& p) {
 void CPlayerSearchDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutPlayerSearch(ClientRect());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
-    const Rect client = ClientRect();
+    SelectPaintTools(dc);
     DrawDialogTitle(dc, layout_.titleBand, "search player");
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    DrawDialogBackground(dc, Background());
     DrawPanels(dc);
     DrawFilterButtons(dc);
     DrawResultList(dc);
     dc.Restore(saved);
     controls_.Paint(dc);
+}
+
+void CPlayerSearchDlg::SelectPaintTools(DeviceContext& dc) const {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+}
+
+Rect CPlayerSearchDlg::Background() const {
+    const Rect client = ClientRect();
+    return {client.left, layout_.titleBand.bottom, client.right, client.bottom};
+}
+
+void CPlayerSearchDlg::InvertOnPicture(const Rect& r) {
+    DeviceContext dc(&Surface());
+    dc.InvertRect(r);
+}
+
+// The rows' texts stand on the background: it goes back under the
+// headers, the rows and the bar first.
+void CPlayerSearchDlg::RepaintList() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    const Rect& first = layout_.headers.front();
+    dc.SetClipRect(Rect{first.left, first.top, layout_.scrollBar.right, layout_.list.bottom});
+    DrawDialogBackground(dc, Background());
+    dc.SetClipRect({});
+    DrawResultList(dc);
+    dc.Restore(saved);
 }
 
 void CPlayerSearchDlg::DrawPanels(DeviceContext& dc) const {

@@ -86,26 +86,31 @@ void CTransferListDlg::OnLButtonDown(unsigned, Point p) {
         const int first = (p.y - bar.top) * (shown - (kShownRows - 1)) / (bar.Height() + 1);
         if (first >= 0 && first < shown) {
             firstShownRow = first;
-            Invalidate();
+            RepaintList();
         }
         return;
     }
     for (int i = 0; i < TransferListLayout::kMinimumButtons; ++i)
         if (layout_.minimumButtons[static_cast<size_t>(i)].Contains(p)) {
+            InvertMinimumButton();
             g_transferListMinimumStrength = i + 1;
+            InvertMinimumButton();
             firstShownRow = 0;
             SortList();
-            return Invalidate();
+            return RepaintList();
         }
     for (int column = TransferListLayout::kFirstSortColumn; column <= TransferListLayout::kLastSortColumn; ++column)
         if (layout_.headers[static_cast<size_t>(column)].Contains(p)) {
+            InvertOnPicture(layout_.headers[static_cast<size_t>(sortColumn)]);
             sortColumn = column;
+            InvertOnPicture(layout_.headers[static_cast<size_t>(sortColumn)]);
             SortList();
-            return Invalidate();
+            return RepaintList();
         }
     if (const int row = RowAt(p); row >= 0) {
+        InvertSelectedRow();
         selectedRow = row;
-        return Invalidate();
+        return InvertSelectedRow();
     }
     if (layout_.negotiate.Contains(p))
         ActOnSelection();
@@ -133,7 +138,7 @@ void CTransferListDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     if (!layout_.list.Contains(ScreenToClient(screenPoint)))
         return;
     firstShownRow = std::clamp(firstShownRow - delta / kWheelDelta, 0, LastFirstRow());
-    Invalidate();
+    RepaintList();
 }
 
 void CTransferListDlg::ActOnSelection() {

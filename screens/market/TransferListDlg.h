@@ -70,6 +70,14 @@ private:
     void DrawList(DeviceContext& dc) const;
     void DrawRow(DeviceContext& dc, int line, const TransferListRow& row) const;
     void DrawScrollBar(DeviceContext& dc) const;
+    // Onto the dialog's picture alone: a rectangle inverted (the minimum's
+    // button, the selected row when shown), or the list on its ground.
+    void InvertOnPicture(const Rect& r);
+    void InvertMinimumButton();
+    void InvertSelectedRow();
+    void RepaintList();
+    void SelectPaintTools(DeviceContext& dc) const;
+    Rect Background() const;
 
     CNation* nation_ = nullptr;
     CTeam* team_ = nullptr;

@@ -76,15 +76,53 @@ void DrawCentred(DeviceContext& dc, const std::string& text, const Rect& cell) {
 void CTransferListDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutTransferList(ClientRect());
     const int saved = dc.Save();
+    SelectPaintTools(dc);
+    DrawDialogTitle(dc, layout_.titleBand,
+                    "transfer list - " + (nation_ ? NationName(nation_->nationNumber) : std::string()));
+    DrawDialogBackground(dc, Background());
+    DrawStrip(dc);
+    DrawHeader(dc);
+    DrawList(dc);
+    dc.Restore(saved);
+}
+
+void CTransferListDlg::SelectPaintTools(DeviceContext& dc) const {
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
+}
+
+Rect CTransferListDlg::Background() const {
     const Rect client = ClientRect();
-    DrawDialogTitle(dc, layout_.titleBand,
-                    "transfer list - " + (nation_ ? NationName(nation_->nationNumber) : std::string()));
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    DrawStrip(dc);
-    DrawHeader(dc);
+    return {client.left, layout_.titleBand.bottom, client.right, client.bottom};
+}
+
+void CTransferListDlg::InvertOnPicture(const Rect& r) {
+    DeviceContext dc(&Surface());
+    dc.InvertRect(r);
+}
+
+void CTransferListDlg::InvertMinimumButton() {
+    const int button = g_transferListMinimumStrength - 1;
+    if (button >= 0 && button < TransferListLayout::kMinimumButtons)
+        InvertOnPicture(layout_.minimumButtons[static_cast<size_t>(button)]);
+}
+
+void CTransferListDlg::InvertSelectedRow() {
+    const int line = selectedRow - firstShownRow;
+    if (selectedRow < static_cast<int>(order_.size()) && line >= 0 && line < kShownRows)
+        InvertOnPicture(layout_.Row(line));
+}
+
+// The rows' texts stand on the background: it goes back under the rows
+// and the bar first.
+void CTransferListDlg::RepaintList() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    dc.SetClipRect(Rect{layout_.list.left, layout_.list.top, layout_.scrollBar.right, layout_.list.bottom});
+    DrawDialogBackground(dc, Background());
+    dc.SetClipRect({});
     DrawList(dc);
     dc.Restore(saved);
 }

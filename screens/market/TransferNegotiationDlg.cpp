@@ -129,7 +129,7 @@ void CTransferNegotiationDlg::ClickCostsPage(Point p) {
     else
         changed = false;
     if (changed)
-        Invalidate();
+        RepaintPage();
 }
 
 // The user's offer goes to the player in the contract offer dialog; once
@@ -159,11 +159,11 @@ void CTransferNegotiationDlg::PassContractOffer() {
     int32_t kind = kPlayerContract;
     if (offer.Open(factor, kind)) {
         TakeUserOffer(GetPlayerTerms(offer), raise);
+        RepaintPage();
         StartRaiseAnimation(raise);
     } else {
         RefuseUserOffer();
     }
-    Invalidate();
 }
 
 void CTransferNegotiationDlg::StartRaiseAnimation(int32_t raise) {
@@ -176,11 +176,14 @@ void CTransferNegotiationDlg::OnTimer(unsigned id) {
     if (id != kRaiseTimer || animationStep_ < 0)
         return;
     ++animationStep_;
-    Invalidate();
+    PaintRaiseStep();
     if (animationStep_ < kRaiseSteps)
         return;
     KillTimer(kRaiseTimer);
     animationStep_ = -1;
-    if (FinishRaiseRound() == RoundEnd::kPlayerKept)
-        EndModal(true);
+    switch (FinishRaiseRound()) {
+    case RoundEnd::kPlayerKept: return EndModal(true);
+    case RoundEnd::kFeeToNegotiate: return Invalidate();
+    case RoundEnd::kGoesOn: return RepaintPage();
+    }
 }

@@ -62,11 +62,20 @@ private:
     void ClickCostsPage(Point p);
     void Agree();
 
+    // A participant's two lines: the clubs taking part close up.
+    Rect RowOf(int slot) const;
     void PaintOffers(DeviceContext& dc) const;
     void PaintSlot(DeviceContext& dc, int slot) const;
     void PaintSlotName(DeviceContext& dc, int slot, const Rect& cell) const;
     void PaintOfferCells(DeviceContext& dc, const NegotiationSlot& s, const Rect& row) const;
-    void PaintRaiseBars(DeviceContext& dc) const;
+    // The raise bars' thirtieths from step `from` up to the animation's.
+    void PaintRaiseBars(DeviceContext& dc, int from) const;
+    // Onto the dialog's picture: the page below the caption alone, or each
+    // bar's thirtieth of the last tick.
+    void RepaintPage();
+    void PaintRaiseStep();
+    void SelectPaintTools(DeviceContext& dc) const;
+    void PaintPage(DeviceContext& dc) const;
     void PaintCosts(DeviceContext& dc) const;
     void PaintScale(DeviceContext& dc) const;
     void PaintFixedCosts(DeviceContext& dc) const;

@@ -94,9 +94,7 @@ void DrawMarkerLabel(DeviceContext& dc, const Rect& line, const Rect& marker, co
 void CTransferNegotiationDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutTransferNegotiation(ClientRect());
     const int saved = dc.Save();
-    dc.SetStretchMode(StretchMode::Nearest);
-    dc.SetBackMode(BackMode::Transparent);
-    dc.SetTextColour(Skin(kTextColour));
+    SelectPaintTools(dc);
     DrawDialogBackground(dc, ClientRect());
     FillGradientRect(layout_.titleBand, Skin(kTitleBandColour), false, kShadeLimit, dc);
     DrawDialogTitle(dc, layout_.titleBand, Title());
@@ -105,13 +103,40 @@ void CTransferNegotiationDlg::OnPaint(DeviceContext& dc) {
               kCancelPicture.y, RasterOp::Copy);
     dc.SelectFont(FontForHeight(layout_.caption.Height()));
     dc.DrawText(Caption(), layout_.caption, TextLeft | TextVCenter | TextSingleLine);
-    if (player) {
-        if (feePage)
-            PaintCosts(dc);
-        else
-            PaintOffers(dc);
-    }
+    PaintPage(dc);
     dc.Restore(saved);
+}
+
+void CTransferNegotiationDlg::SelectPaintTools(DeviceContext& dc) const {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+}
+
+void CTransferNegotiationDlg::PaintPage(DeviceContext& dc) const {
+    if (!player)
+        return;
+    if (feePage)
+        PaintCosts(dc);
+    else
+        PaintOffers(dc);
+}
+
+// The page's texts stand on the background: it goes back under them first.
+void CTransferNegotiationDlg::RepaintPage() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    dc.SetClipRect(layout_.page);
+    DrawDialogBackground(dc, ClientRect());
+    dc.SetClipRect({});
+    PaintPage(dc);
+    dc.Restore(saved);
+}
+
+void CTransferNegotiationDlg::PaintRaiseStep() {
+    DeviceContext dc(&Surface());
+    PaintRaiseBars(dc, animationStep_ - 1);
 }
 
 void CTransferNegotiationDlg::PaintButton(DeviceContext& dc, const Rect& r, const std::string& text) const {
@@ -130,14 +155,21 @@ void CTransferNegotiationDlg::PaintOffers(DeviceContext& dc) const {
     for (int slot = 0; slot < kSlots; ++slot)
         if (TakesPart(slot))
             PaintSlot(dc, slot);
-    PaintRaiseBars(dc);
+    PaintRaiseBars(dc, 0);
     PaintButton(dc, layout_.passOffer, "pass an offer");
     PaintButton(dc, layout_.information, "information");
 }
 
+Rect CTransferNegotiationDlg::RowOf(int slot) const {
+    int place = 0;
+    for (int before = 0; before < slot; ++before)
+        place += TakesPart(before) ? 1 : 0;
+    return layout_.SlotRow(place, slot == kUserSlot);
+}
+
 void CTransferNegotiationDlg::PaintSlot(DeviceContext& dc, int slot) const {
     const NegotiationSlot& s = slots[static_cast<size_t>(slot)];
-    const Rect row = layout_.SlotRow(slot);
+    const Rect row = RowOf(slot);
     FillGradientRect(row, Skin(kRowColour), false, kShadeLimit, dc);
     dc.SelectFont(FontForHeight(layout_.LineHeight() * 2 / 5));
     const auto dashes = [&](int column) {
@@ -201,17 +233,19 @@ void CTransferNegotiationDlg::PaintOfferCells(DeviceContext& dc, const Negotiati
 }
 
 // The round's progress across the status cells of the clubs still bidding.
-void CTransferNegotiationDlg::PaintRaiseBars(DeviceContext& dc) const {
+void CTransferNegotiationDlg::PaintRaiseBars(DeviceContext& dc, int from) const {
     if (!Animating())
         return;
     for (int slot = 0; slot < kCandidates; ++slot) {
         const NegotiationSlot& s = slots[static_cast<size_t>(slot)];
         if (!TakesPart(slot) || !s.offering || s.health == 0)
             continue;
-        const Rect cell = BottomHalf(layout_.Cell(TransferNegotiationLayout::kStatus, layout_.SlotRow(slot)));
-        const int width = cell.Width() * animationStep_ / kRaiseSteps;
-        if (width > 0)
-            FillTubeRect(kRaiseColour, Rect{cell.left, cell.top, cell.left + width, cell.bottom}, dc, kShadeLimit);
+        const Rect cell = BottomHalf(layout_.Cell(TransferNegotiationLayout::kStatus, RowOf(slot)));
+        const int start = cell.Width() * from / kRaiseSteps;
+        const int end = cell.Width() * animationStep_ / kRaiseSteps;
+        if (end > start)
+            FillTubeRect(kRaiseColour, Rect{cell.left + start, cell.top, cell.left + end, cell.bottom}, dc,
+                         kShadeLimit);
     }
 }
 
@@ -268,6 +302,7 @@ void CTransferNegotiationDlg::PaintFixedCosts(DeviceContext& dc) const {
                 l.fixedSecondLine, TextCentred);
     const unsigned flags = TextLeft | TextVCenter | TextSingleLine;
     dc.DrawText("amount", l.amountLabel, flags);
+    // A free entry may keep the price it was listed with, but it is never charged.
     dc.DrawText(TransferNegotiationEuros(freeTransfer ? 0 : listedPrice), l.amountValue, flags);
     PaintButton(dc, l.accept, "confirm");
 }

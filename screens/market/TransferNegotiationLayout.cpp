@@ -22,8 +22,8 @@ Rect LineOf(const Rect& area, int lines, int line) {
 
 Rect TransferNegotiationLayout::Line(int line) const { return LineOf(table, kTableLines, line); }
 
-Rect TransferNegotiationLayout::SlotRow(int slot) const {
-    const int first = slot < 3 ? 1 + 2 * slot : kUserRowLine;
+Rect TransferNegotiationLayout::SlotRow(int place, bool userClub) const {
+    const int first = 1 + 2 * place + (userClub ? 1 : 0);
     const Rect top = Line(first);
     return {top.left, top.top, top.right, Line(first + 1).bottom};
 }
@@ -52,6 +52,7 @@ TransferNegotiationLayout LayOutTransferNegotiation(const Rect& client) {
     l.caption = {client.left + kTransferNegotiationMargin, l.titleBand.bottom + kTransferNegotiationGap,
                  client.right - kTransferNegotiationMargin,
                  l.titleBand.bottom + kTransferNegotiationGap + client.Height() / kCaptionShare};
+    l.page = {client.left, l.caption.bottom, client.right, client.bottom};
 
     const int bottom = client.bottom - kTransferNegotiationMargin;
     const int buttonWidth = client.Width() / 4;

@@ -44,16 +44,20 @@ void CTransferPlanDlg::OnLButtonDown(unsigned, Point p) {
         return OnOK();
     for (int tab = 0; tab < TransferPlanLayout::kTabs; ++tab)
         if (layout_.tabs[static_cast<size_t>(tab)].Contains(p)) {
+            InvertShownTab();
             g_transferPlanShowsNation = static_cast<uint8_t>(tab);
+            InvertShownTab();
             FillLists();
             firstRow = 0;
-            return Invalidate();
+            return RepaintList();
         }
     for (int column = kPlanByPosition; column <= kPlanByAge; ++column)
         if (layout_.headers[static_cast<size_t>(column)].Contains(p)) {
+            InvertOnPicture(layout_.headers[static_cast<size_t>(sortColumn)]);
             sortColumn = column;
+            InvertOnPicture(layout_.headers[static_cast<size_t>(sortColumn)]);
             order_ = SortTransferPlan(rows_, sortColumn);
-            return Invalidate();
+            return RepaintList();
         }
     const int rows = static_cast<int>(order_.size());
     const Rect& bar = layout_.scrollBar;
@@ -61,7 +65,7 @@ void CTransferPlanDlg::OnLButtonDown(unsigned, Point p) {
         const int first = (p.y - bar.top) * rows / std::max(bar.Height(), 1);
         if (first >= 0 && first < rows - 1) {
             firstRow = first;
-            Invalidate();
+            RepaintList();
         }
     }
 }
@@ -84,6 +88,6 @@ void CTransferPlanDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     const int first = firstRow - delta / kWheelDelta;
     if (first >= 0 && first < static_cast<int>(order_.size())) {
         firstRow = first;
-        Invalidate();
+        RepaintList();
     }
 }

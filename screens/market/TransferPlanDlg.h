@@ -48,6 +48,11 @@ public:
 private:
     void FillLists();
     void DrawList(DeviceContext& dc) const;
+    // Onto the dialog's picture alone: a rectangle inverted (the shown
+    // list's tab, a sort header), or the list, which fills its own ground.
+    void InvertOnPicture(const Rect& r);
+    void InvertShownTab();
+    void RepaintList();
 
     CTeam* club_ = nullptr;
     CNation* nation_ = nullptr;

@@ -65,6 +65,25 @@ void CTransferPlanDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+void CTransferPlanDlg::InvertOnPicture(const Rect& r) {
+    DeviceContext dc(&Surface());
+    dc.InvertRect(r);
+}
+
+void CTransferPlanDlg::InvertShownTab() {
+    if (g_transferPlanShowsNation < TransferPlanLayout::kTabs)
+        InvertOnPicture(layout_.tabs[g_transferPlanShowsNation]);
+}
+
+void CTransferPlanDlg::RepaintList() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    DrawList(dc);
+    dc.Restore(saved);
+}
+
 void CTransferPlanDlg::DrawList(DeviceContext& dc) const {
     const Rect& list = layout_.list;
     FillRaisedRect(list, Skin(kTransferPlanListFillColour), true, kShadeLimit, dc);

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int kMeetingDateMargin = 5;
 constexpr int kFirstRowCards = 3;
 
 }  // namespace
@@ -13,8 +12,7 @@ MeetingDateLayout LayOutMeetingDate(const Rect& client) {
     MeetingDateLayout l;
     const int button = MeetingDateLayout::kButtonSize;
     l.titleBand = {client.left, client.top, client.right, client.top + MeetingDateLayout::kTitleHeight};
-    l.close = {client.right - kMeetingDateMargin - button, l.titleBand.bottom + kMeetingDateMargin,
-               client.right - kMeetingDateMargin, l.titleBand.bottom + kMeetingDateMargin + button};
+    l.close = {client.right - button, client.top, client.right, client.top + button};
     const int w = client.Width() / MeetingDateLayout::kDays;
     const int h = 3 * w / 2;
     const int top = l.titleBand.bottom + h / 8;

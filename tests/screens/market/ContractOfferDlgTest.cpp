@@ -561,16 +561,19 @@ TEST_F(ContractOfferDlgTest, APlayersTimeRunsWithHisHeart) {
     }
 }
 
+// The contents say he has gone; the monitor keeps the trace it shows.
 TEST_F(ContractOfferDlgTest, APlayerWhoseTimeRunsOutLeaves) {
     MakePlayerOffer(Dialog(), false);
-    Begin(100, kPlayerContract);
-    Dialog().timeLine = 0;
-    for (int tick = 0; tick < 49 && Dialog().running; ++tick)
-        Dialog().OnTimer(Dlg::kMonitorTimer);
-    EXPECT_EQ(Dialog().running, 0);
-    EXPECT_GT(Dialog().patience, 0);
-    EXPECT_TRUE(Dialog().IsInvalid());
-    EXPECT_TRUE(Shows(PaintedTexts(Dialog()), "negotiation failed\nyearly costs: 100 th. \x80\n"));
+    RunOnScreen(100, kPlayerContract, {[&] {
+                    Dialog().timeLine = 0;
+                    for (int tick = 0; tick < 49 && Dialog().running; ++tick)
+                        Dialog().OnTimer(Dlg::kMonitorTimer);
+                    EXPECT_EQ(Dialog().running, 0);
+                    EXPECT_GT(Dialog().patience, 0);
+                    EXPECT_FALSE(Dialog().IsInvalid()) << "a whole repaint would wipe the heart's trace";
+                    EXPECT_TRUE(Shows(PaintedTexts(Dialog()), "negotiation failed\nyearly costs: 100 th. \x80\n"));
+                    screen.Queue(InputEvent::KeyDown(Key::kEscape));
+                }});
 }
 
 // OK and cancel show the dialog buttons' OK and cancel cells.

@@ -10,6 +10,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/market/PlayerSearchDlg.h"
 #include "screens/market/TransferTalksStart.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/Diary.h"
@@ -245,6 +246,48 @@ TEST_F(PlayerSearchDlgTest, OnlyALongListHasAScrollBar) {
         Click({});
         EXPECT_EQ(middle != kBehind, bar);
     }
+}
+
+// A filter button inverts its own rectangle; the bar, a row, the wheel and
+// a search paint the list again over its ground. Each leaves the picture a
+// whole paint gives. The name line giving up the focus paints the whole.
+TEST_F(PlayerSearchDlgTest, AClickPaintsOnlyWhatItChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(const L&)> act;
+        bool whole;
+    };
+    const auto at = [&](const Where& where) { return [&, where](const L& l) { dlg.OnLButtonDown(0, where(l)); }; };
+    const Case cases[] = {
+        {"a search from the name line", at(kSearch), true},
+        {"a search", at(kSearch), false},
+        {"a strength", at(Strength(4)), false},
+        {"an age", at(Age(0)), false},
+        {"a position", at(Position(2)), false},
+        {"a skill", at([](const L& l) { return l.skills[3].Center(); }), false},
+        {"a talent", at(Talent(1)), false},
+        {"domestic", at(kDomestic), false},
+        {"a contract", at([](const L& l) { return l.fixedFee.Center(); }), false},
+        {"the bar", at([](const L& l) { return Point{l.scrollBar.Center().x, l.scrollBar.bottom - 1}; }), false},
+        {"a row", at([](const L& l) { return l.Row(2).Center(); }), false},
+        {"the wheel", [&](const L& l) { dlg.OnMouseWheel(0, kWheelDelta, dlg.ClientToScreen(l.list.Center())); },
+         false},
+    };
+    const PatternedDialogBackground background;
+    screen.AddStep([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act(dlg.PaintedLayout());
+            EXPECT_EQ(dlg.IsInvalid(), c.whole);
+            if (!c.whole) {
+                EXPECT_TRUE(PaintsAsTheWhole(dlg));
+            }
+            dlg.UpdateWindow();
+        }
+        EXPECT_GT(dlg.Results().size(), static_cast<size_t>(CPlayerSearchDlg::kShownRows));
+        EXPECT_GE(dlg.selectedRow, 0);
+    });
+    Click({});
 }
 
 TEST_F(PlayerSearchDlgTest, WithoutASelectionOrResultsNothingHappens) {

@@ -11,6 +11,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/market/TransferListDlg.h"
 #include "tests/career/DiaryFixture.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/Diary.h"
@@ -290,6 +291,48 @@ TEST_F(TransferListDlgTest, ClicksSortFilterSelectAndScroll) {
         EXPECT_EQ(dlg.selectedRow, c.selected);
         EXPECT_EQ(dlg.Rows()[dlg.Order()[0]].player, c.firstPlayer);
     }
+}
+
+// A row moves the inverted mark; a minimum or a header moves its mark and
+// paints the list again over its ground, as the bar and the wheel do.
+// None paints the whole, and each leaves the picture a whole paint gives.
+TEST_F(TransferListDlgTest, AClickPaintsOnlyWhatItChanges) {
+    for (int i = 0; i < 20; ++i)
+        nation->freePlayers.push_back(MakeCalendarPlayer(1, 2, 3));
+    const int minimumBefore = g_transferListMinimumStrength;
+    struct Case {
+        const char* what;
+        std::function<void(const L&)> act;
+    };
+    const auto at = [&](std::function<Point(const L&)> where) {
+        return [&, where](const L& l) { dlg.OnLButtonDown(0, where(l)); };
+    };
+    const Case cases[] = {
+        {"a minimum", at([](const L& l) { return l.minimumButtons[0].Center(); })},
+        {"a row", at([](const L& l) { return l.Row(3).Center(); })},
+        {"another row", at([](const L& l) { return l.Row(5).Center(); })},
+        {"the same row", at([](const L& l) { return l.Row(5).Center(); })},
+        {"the bar", at([](const L& l) { return Point{l.scrollBar.Center().x, l.scrollBar.bottom - 1}; })},
+        {"a row after scrolling", at([](const L& l) { return l.Row(0).Center(); })},
+        {"the wheel", [&](const L& l) { dlg.OnMouseWheel(0, 100 * kWheelDelta, dlg.ClientToScreen(l.list.Center())); }},
+        {"a header", at([](const L& l) { return l.headers[4].Center(); })},
+        {"another minimum", at([](const L& l) { return l.minimumButtons[2].Center(); })},
+    };
+    const PatternedDialogBackground background;
+    screen.AddStep([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act(dlg.PaintedLayout());
+            EXPECT_FALSE(dlg.IsInvalid());
+            EXPECT_TRUE(PaintsAsTheWhole(dlg));
+            dlg.UpdateWindow();
+        }
+        dlg.OnLButtonDown(0, dlg.PaintedLayout().close.Center());
+    });
+    RunOnScreen();
+    EXPECT_EQ(dlg.sortColumn, 4);
+    EXPECT_EQ(g_transferListMinimumStrength, 3);
+    g_transferListMinimumStrength = minimumBefore;
 }
 
 TEST_F(TransferListDlgTest, TheMinimumStrengthStaysForTheNextOpening) {

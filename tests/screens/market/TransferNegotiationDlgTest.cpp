@@ -8,6 +8,7 @@
 #include "platform/WindowModalRunner.h"
 #include "screens/market/ContractOfferDlg.h"
 #include "screens/market/TransferNegotiationDlg.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/transfers/TransferNegotiationFixture.h"
 
@@ -17,11 +18,11 @@ namespace transfer_negotiation_dlg_test {
 // paint placed; the contract offer and the question have no window of
 // their own and are answered by the runner behind it.
 
-enum class Press { kPassOffer, kRaiseTicks, kClose, kMinus, kPlus, kScaleEnd, kPropose, kAccept };
+enum class Press { kPassOffer, kRaiseTick, kRaiseTicks, kClose, kMinus, kPlus, kScaleEnd, kPropose, kAccept };
 
 struct Click {
     Press press;
-    bool redraw = true;  // whether the click asked for a repaint
+    bool redraw = false;  // whether the click asked for a whole paint
 };
 
 class TransferNegotiationDlgTest : public ::testing::Test {
@@ -29,23 +30,27 @@ protected:
     void SetUp() override { previous_ = SetWindowSystem(&screen); }
     void TearDown() override { SetWindowSystem(previous_); }
 
+    void Do(Press press) {
+        const TransferNegotiationLayout& l = dlg.PaintedLayout();
+        switch (press) {
+        case Press::kPassOffer: dlg.OnLButtonDown(0, l.passOffer.Center()); break;
+        case Press::kRaiseTick: dlg.OnTimer(CTransferNegotiationDlg::kRaiseTimer); break;
+        case Press::kRaiseTicks:
+            for (int i = 0; i < CTransferNegotiationDlg::kRaiseSteps; ++i)
+                dlg.OnTimer(CTransferNegotiationDlg::kRaiseTimer);
+            break;
+        case Press::kClose: dlg.OnLButtonDown(0, l.closeBox.Center()); break;
+        case Press::kMinus: dlg.OnLButtonDown(0, l.minus.Center()); break;
+        case Press::kPlus: dlg.OnLButtonDown(0, l.plus.Center()); break;
+        case Press::kScaleEnd: dlg.OnLButtonDown(0, {l.scaleBar.right - 1, l.scaleBar.Center().y}); break;
+        case Press::kPropose: dlg.OnLButtonDown(0, l.propose.Center()); break;
+        case Press::kAccept: dlg.OnLButtonDown(0, l.accept.Center()); break;
+        }
+    }
     void Queue(const std::vector<Click>& clicks) {
         for (const Click& c : clicks)
             screen.AddStep([this, c] {
-                const TransferNegotiationLayout& l = dlg.PaintedLayout();
-                switch (c.press) {
-                case Press::kPassOffer: dlg.OnLButtonDown(0, l.passOffer.Center()); break;
-                case Press::kRaiseTicks:
-                    for (int i = 0; i < CTransferNegotiationDlg::kRaiseSteps; ++i)
-                        dlg.OnTimer(CTransferNegotiationDlg::kRaiseTimer);
-                    break;
-                case Press::kClose: dlg.OnLButtonDown(0, l.closeBox.Center()); break;
-                case Press::kMinus: dlg.OnLButtonDown(0, l.minus.Center()); break;
-                case Press::kPlus: dlg.OnLButtonDown(0, l.plus.Center()); break;
-                case Press::kScaleEnd: dlg.OnLButtonDown(0, {l.scaleBar.right - 1, l.scaleBar.Center().y}); break;
-                case Press::kPropose: dlg.OnLButtonDown(0, l.propose.Center()); break;
-                case Press::kAccept: dlg.OnLButtonDown(0, l.accept.Center()); break;
-                }
+                Do(c.press);
                 EXPECT_EQ(dlg.IsInvalid(), c.redraw) << static_cast<int>(c.press);
                 texts.push_back(PaintedTexts(dlg));
                 dlg.UpdateWindow();
@@ -88,7 +93,7 @@ TEST_F(TransferNegotiationDlgTest, ASignedOfferStartsARoundOfRaises) {
         EXPECT_TRUE(dlg.Animating());
         EXPECT_GT(dlg.slots[1].offer.salary, before) << "the competitors raise at once";
     });
-    Queue({{Press::kRaiseTicks}, {Press::kClose, false}});
+    Queue({{Press::kRaiseTicks}, {Press::kClose}});
     EXPECT_FALSE(Buy());
     EXPECT_FALSE(dlg.Animating());
     EXPECT_FALSE(dlg.feePage) << "clubs that still bid keep the offers page";
@@ -109,12 +114,12 @@ TEST_F(TransferNegotiationDlgTest, AClubThatIsOutShowsDashesButForItsStatus) {
         dlg.slots[1].offering = false;
         RecordingDeviceContext dc(&dlg.Surface());
         dlg.OnPaint(dc);
-        const Rect row = dlg.PaintedLayout().SlotRow(1);
+        const Rect row = dlg.PaintedLayout().SlotRow(1, false);
         for (const TextRecord& t : dc.Texts())
             if (row.Contains(t.rect.Center()))
                 out.push_back(t.utf8);
     });
-    Queue({{Press::kClose, false}});
+    Queue({{Press::kClose}});
     Buy();
     EXPECT_TRUE(Shows(offering, rival.name));
     std::vector<std::string> expected(TransferNegotiationLayout::kColumnCount, "--");
@@ -130,7 +135,7 @@ TEST_F(TransferNegotiationDlgTest, ARefusedOfferGivesEveryClubMoreStamina) {
         EXPECT_FALSE(dlg.Animating());
         EXPECT_EQ(dlg.slots[0].stamina, 100 + TransferNegotiation::kRefusalStamina);
     });
-    Queue({{Press::kClose, false}});
+    Queue({{Press::kClose}});
     Buy();
 }
 
@@ -142,21 +147,21 @@ TEST_F(TransferNegotiationDlgTest, WinningTheCompetitionLeadsToTheFeeAndAPurchas
     StartWithStamina(0);
     uint32_t opening = 0;
     uint32_t demand = 0;
-    Queue({{Press::kPassOffer}, {Press::kRaiseTicks}});
+    Queue({{Press::kPassOffer}, {Press::kRaiseTicks, true}});
     screen.AddStep([&] {
         ASSERT_TRUE(dlg.feePage);
         opening = dlg.ownAmount;
         demand = dlg.counterAmount;
     });
     // The minus button cannot go below the opening offer.
-    Queue({{Press::kMinus, false}, {Press::kPlus}});
+    Queue({{Press::kMinus}, {Press::kPlus}});
     screen.AddStep([&] { EXPECT_GT(dlg.ownAmount, opening); });
     Queue({{Press::kPropose}});
     screen.AddStep([&] {
         EXPECT_EQ(dlg.turn, 1);
         EXPECT_LT(dlg.counterAmount, demand);
     });
-    Queue({{Press::kAccept, false}});
+    Queue({{Press::kAccept}});
     CPlayer& player = *game.LeagueClub(0).squad[2];
     const int64_t money = game.TotalMoney();
     EXPECT_TRUE(Buy());
@@ -177,7 +182,7 @@ TEST_F(TransferNegotiationDlgTest, AFixedPriceIsOnlyConfirmed) {
     ASSERT_TRUE(game.Nation().AddToTransferList(&player, 64000, false, false, false));
     game.runner.Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));
     StartWithStamina(0);
-    Queue({{Press::kPassOffer}, {Press::kRaiseTicks}, {Press::kScaleEnd, false}, {Press::kAccept, false}});
+    Queue({{Press::kPassOffer}, {Press::kRaiseTicks, true}, {Press::kScaleEnd}, {Press::kAccept}});
     EXPECT_TRUE(Buy());
     EXPECT_EQ(game.Club().account.GetFigure(kCostTransfer), 64000u);
     EXPECT_TRUE(Shows(texts[1], "The transfer cost are 64000 \x80."));
@@ -188,9 +193,9 @@ TEST_F(TransferNegotiationDlgTest, AFixedPriceIsOnlyConfirmed) {
 TEST_F(TransferNegotiationDlgTest, AFailedNegotiationLeavesOnlyTheCloseBox) {
     game.runner.Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));
     StartWithStamina(0);
-    Queue({{Press::kPassOffer}, {Press::kRaiseTicks}});
+    Queue({{Press::kPassOffer}, {Press::kRaiseTicks, true}});
     screen.AddStep([&] { dlg.patience = -1; });
-    Queue({{Press::kPlus, false}, {Press::kAccept, false}, {Press::kClose, false}});
+    Queue({{Press::kPlus}, {Press::kAccept}, {Press::kClose}});
     CPlayer& player = *game.LeagueClub(0).squad[2];
     EXPECT_FALSE(Buy());
     EXPECT_TRUE(dlg.closed);
@@ -206,14 +211,14 @@ TEST_F(TransferNegotiationDlgTest, ClosingTheOffersOfASaleLeadsToTheFee) {
     CPlayer& player = game.PlayerOf(game.Club());
     dlg.candidates = {&game.LeagueClub(0), &game.LeagueClub(1), nullptr};
     uint32_t demand = 0;
-    Queue({{Press::kClose}});
+    Queue({{Press::kClose, true}});
     screen.AddStep([&] {
         ASSERT_TRUE(dlg.feePage);
         demand = dlg.ownAmount;
     });
     Queue({{Press::kMinus}, {Press::kPropose}});
     screen.AddStep([&] { EXPECT_LT(dlg.ownAmount, demand); });
-    Queue({{Press::kAccept, false}});
+    Queue({{Press::kAccept}});
     const int64_t money = game.TotalMoney();
     WindowModalRunner onScreen(screen, game.runner);
     ModalRunner* previous = SetModalRunner(&onScreen);
@@ -247,11 +252,95 @@ TEST(TransferNegotiationLayout, KeepsItsClickAreasApartAtAnySize) {
             for (size_t j = i + 1; j < areas.size(); ++j)
                 EXPECT_TRUE(areas[i].Intersect(areas[j]).IsEmpty()) << i << " " << j;
         }
-        const Rect user = l.SlotRow(TransferNegotiation::kUserSlot);
+        const Rect user = l.SlotRow(TransferNegotiation::kCandidates, true);
         EXPECT_LE(user.bottom, l.table.bottom);
-        EXPECT_LE(l.SlotRow(2).bottom, user.top);
+        EXPECT_LE(l.SlotRow(TransferNegotiation::kCandidates - 1, false).bottom, user.top);
         EXPECT_EQ(l.Cell(TransferNegotiationLayout::kProfessional, user).right, l.table.right);
         EXPECT_LE(l.table.bottom, l.passOffer.top);
+    }
+}
+
+// The user's club stands one line below the last candidate taking part,
+// however many there are.
+TEST_F(TransferNegotiationDlgTest, TheUsersClubFollowsTheLastCandidate) {
+    CTeam* const others[] = {&game.LeagueClub(0), &game.LeagueClub(1), &game.LeagueClub(3)};
+    for (int count = 1; count <= TransferNegotiation::kCandidates; ++count) {
+        SCOPED_TRACE(count);
+        CTransferNegotiationDlg shown;
+        for (int i = 0; i < count; ++i)
+            shown.candidates[static_cast<size_t>(i)] = others[i];
+        Rect name;
+        screen.AddStep([&] {
+            RecordingDeviceContext dc(&shown.Surface());
+            shown.OnPaint(dc);
+            for (const TextRecord& t : dc.Texts())
+                if (t.utf8 == game.Club().name)
+                    name = t.rect;
+            shown.OnLButtonDown(0, shown.PaintedLayout().closeBox.Center());
+        });
+        WindowModalRunner onScreen(screen, game.runner);
+        ModalRunner* previous = SetModalRunner(&onScreen);
+        shown.OpenForPlayer(game.Club(), game.PlayerOf(game.LeagueClub(0)));
+        SetModalRunner(previous);
+        EXPECT_TRUE(shown.PaintedLayout().Line(2 * count + 2).Contains(name.Center()));
+    }
+}
+
+// A tick of the raise draws its thirtieth of each bar, and a click on the
+// transfer costs draws the page again, alone: each leaves the picture a
+// whole paint gives. Only a new page is painted whole. The other clubs'
+// raised offers show when their round ends: until then only the user's
+// row and the bars are a whole paint's.
+TEST_F(TransferNegotiationDlgTest, TicksAndClicksPaintOnlyWhatTheyChange) {
+    enum class Shown { kWhole, kPage, kUserRow, kBars };
+    struct Step {
+        Press press;
+        Shown shown;
+    };
+    struct Case {
+        const char* what;
+        int32_t stamina;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a round of raises",
+         10000,
+         {{Press::kPassOffer, Shown::kUserRow},
+          {Press::kRaiseTick, Shown::kBars},
+          {Press::kRaiseTick, Shown::kBars},
+          {Press::kRaiseTicks, Shown::kPage}}},
+        {"the transfer costs",
+         0,
+         {{Press::kPassOffer, Shown::kUserRow},
+          {Press::kRaiseTicks, Shown::kWhole},
+          {Press::kPlus, Shown::kPage},
+          {Press::kScaleEnd, Shown::kPage},
+          {Press::kPropose, Shown::kPage},
+          {Press::kMinus, Shown::kPage}}},
+    };
+    const PatternedDialogBackground background;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.runner.Script(ModalAnswer::Choice(CContractOfferDlg::kAcceptChoice));
+        StartWithStamina(c.stamina);
+        screen.AddStep([&] {
+            for (const Step& step : c.steps) {
+                SCOPED_TRACE(static_cast<int>(step.press));
+                Do(step.press);
+                const TransferNegotiationLayout& l = dlg.PaintedLayout();
+                EXPECT_EQ(dlg.IsInvalid(), step.shown == Shown::kWhole);
+                if (step.shown == Shown::kPage) {
+                    EXPECT_TRUE(PaintsAsTheWhole(dlg));
+                } else if (step.shown == Shown::kUserRow) {
+                    EXPECT_TRUE(PaintsAsTheWhole(dlg, l.SlotRow(2, true)));
+                } else if (step.shown == Shown::kBars) {
+                    EXPECT_TRUE(PaintsAsTheWhole(dlg, l.Cell(TransferNegotiationLayout::kStatus, l.table)));
+                }
+                dlg.UpdateWindow();
+            }
+            dlg.OnLButtonDown(0, dlg.PaintedLayout().closeBox.Center());
+        });
+        Buy();
     }
 }
 

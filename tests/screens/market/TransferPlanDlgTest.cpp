@@ -10,6 +10,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/market/TransferPlanDlg.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "world/GameDate.h"
@@ -143,6 +144,45 @@ TEST_F(TransferPlanDlgTest, TabsAndHeadersChooseTheListAndItsOrder) {
         EXPECT_EQ(dlg.Order().size(), 4u) << "the nation's list again";
         EXPECT_EQ(dlg.sortColumn, kPlanByStrength);
     });
+}
+
+// A tab or a header moves its inverted mark and paints the list again,
+// as the bar and the wheel do; none paints the whole, and each leaves the
+// picture a whole paint gives.
+TEST_F(TransferPlanDlgTest, AClickPaintsOnlyWhatItChanges) {
+    const uint8_t tabBefore = g_transferPlanShowsNation;
+    for (size_t i = 0; i < 16; ++i)
+        nation->agreedTransfers.push_back({world.League(0, 0).clubs[4 + i / 10]->squad[i % 10 + 1].get(), own});
+    using L = TransferPlanLayout;
+    struct Case {
+        const char* what;
+        std::function<void(const L&)> act;
+    };
+    const auto at = [&](std::function<Point(const L&)> where) {
+        return [&, where](const L& l) { dlg.OnLButtonDown(0, where(l)); };
+    };
+    const Case cases[] = {
+        {"the nation's tab", at([](const L& l) { return l.tabs[1].Center(); })},
+        {"a header", at([](const L& l) { return l.headers[kPlanByPosition].Center(); })},
+        {"the same header", at([](const L& l) { return l.headers[kPlanByPosition].Center(); })},
+        {"the bar", at([](const L& l) { return Point{l.scrollBar.Center().x, l.scrollBar.bottom - 1}; })},
+        {"the wheel", [&](const L& l) { dlg.OnMouseWheel(0, 3 * kWheelDelta, dlg.ClientToScreen(l.list.Center())); }},
+        {"another header", at([](const L& l) { return l.headers[kPlanByAge].Center(); })},
+        {"the own tab", at([](const L& l) { return l.tabs[0].Center(); })},
+    };
+    const PatternedDialogBackground background;
+    RunOnScreen([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act(dlg.PaintedLayout());
+            EXPECT_FALSE(dlg.IsInvalid());
+            EXPECT_TRUE(PaintsAsTheWhole(dlg));
+            dlg.UpdateWindow();
+        }
+    });
+    EXPECT_EQ(dlg.sortColumn, kPlanByAge);
+    EXPECT_EQ(g_transferPlanShowsNation, 0);
+    g_transferPlanShowsNation = tabBefore;
 }
 
 // Every text of a row stands centred in its column, the destination's

@@ -145,4 +145,15 @@ TEST_F(MeetingDateDlgTest, TheClosePictureIsTheCancelCell) {
     EXPECT_FALSE(Run({kClose}));
 }
 
+// The close picture stands in the top right corner, clear of the cards.
+TEST(MeetingDateLayout, TheCloseBoxStandsInTheTopRightCorner) {
+    for (const Rect client : {Rect{0, 0, 600, 450}, Rect{0, 0, 800, 600}, Rect{10, 20, 510, 420}}) {
+        const MeetingDateLayout l = LayOutMeetingDate(client);
+        const int side = MeetingDateLayout::kButtonSize;
+        EXPECT_EQ(l.close, (Rect{client.right - side, client.top, client.right, client.top + side}));
+        for (const Rect& day : l.days)
+            EXPECT_TRUE(day.Intersect(l.close).IsEmpty());
+    }
+}
+
 }  // namespace meeting_date_dlg_test
