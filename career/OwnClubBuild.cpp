@@ -80,6 +80,7 @@ struct LeagueSurvey {
 
 LeagueSurvey SurveyLeague(const CLeague& league) {
     LeagueSurvey survey;
+    // The incomes of a league of rich clubs may pass 32 bits in sum.
     uint64_t sum = 0;
     const int lastSafePlace = league.GetTeamCount() - league.relegatedPlaces;
     bool found = false;
@@ -114,8 +115,9 @@ void DescribeClub(CTeam& club, const CManager& m, const OwnClubPlan& plan,
     club.name = plan.clubName;
     const Point position = NationMapPosition(plan.mapPoint, plan.mapSize);
     club.mapPosition = static_cast<uint16_t>(position.x + (position.y << 8));
+    // The media weigh the whole capital the founder brings, not its first share.
     const int media =
-        CountInvestmentSteps(amounts[kCapitalShare], averageIncome, kMediaThreshold, 0, kMostMediaAttention);
+        CountInvestmentSteps(plan.startingCapital, averageIncome, kMediaThreshold, 0, kMostMediaAttention);
     club.boardAndMedia = static_cast<uint8_t>(media << 4 | kFounderBoard);
     club.clubConfidence = kFounderConfidence;
     club.fanReputation = kFounderReputation;

@@ -83,6 +83,7 @@ uint32_t StoredAfterPastInterest(uint32_t amount, int32_t rate) {
     return static_cast<uint32_t>(int64_t{amount} - yearsInterest * (kDaysOfInterestYear - daysLeft) / kDaysOfInterestYear);
 }
 
+// A purchase after today comes only from a damaged save: held no year.
 int YearsHeld(const CProperty& item) { return std::max(g_gameDate.Year() - item.purchaseYear, 0); }
 
 }  // namespace
@@ -105,7 +106,9 @@ void CProperty::InitRandom(uint32_t amount, std::span<const uint8_t> excludedKin
 }
 
 // A growing value compounds year by year on a per-mille factor; a falling
-// one drops by its rate each year, to nothing.
+// one drops by its rate each year, to nothing. The product is taken in 64
+// bits and held to 32: shares held for decades pass 32 bits, and the
+// compounding stops once the factor alone would.
 uint32_t CProperty::GetValue() const {
     const int32_t rate = g_propertyYearlyRate[kind % kKinds];
     const int years = YearsHeld(*this);

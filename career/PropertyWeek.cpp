@@ -98,6 +98,7 @@ bool LivesIn(const CManager& m, const CProperty& item) {
     return true;
 }
 
+// His money is held to 32 bits: a wrapped sum would turn a fortune into debt.
 void Earn(CManager& m, int64_t amount) {
     m.balance = static_cast<int32_t>(std::clamp<int64_t>(m.balance + amount, INT32_MIN, INT32_MAX));
 }

@@ -39,6 +39,7 @@ void CCareerDlg::SetUpPage() {
     plan_.mapSize = LoadCrestBitmap(NationMapFile(nation ? nation->nationNumber : 0), map_);
     plan_.division = nation ? nation->GetMaxDivision() : 0;
     ChooseLeague();
+    // Twice a large fortune passes 32 bits.
     plan_.startingCapital = static_cast<uint32_t>(int64_t{ManagersMoney()} * 2 / 3);
 }
 

@@ -153,6 +153,7 @@ bool CPropertyDlg::SellSelected() {
     const CProperty* item = GetItemAt(selected_);
     if (!item)
         return false;
+    // His money is held to 32 bits: a wrapped sum would turn a fortune into debt.
     manager_->balance = static_cast<int32_t>(
         std::clamp<int64_t>(int64_t{manager_->balance} + item->GetValue(), INT32_MIN, INT32_MAX));
     PropertyList& list = InUsedRow(selected_) ? manager_->usedProperty : manager_->furtherProperty;

@@ -1,6 +1,5 @@
 #include "screens/editor/EditWorldDlg.h"
 
-#include <cstring>
 
 #include "editor/EditContext.h"
 #include "editor/SquadFill.h"
@@ -35,15 +34,11 @@ constexpr int kFirstSeasonDay = 15;
 constexpr uint32_t kEditWorldRefusalFlags = MSG_RED | MSG_OK | MSG_MESSAGE;
 constexpr int kRefusalIcon = 1;
 
-// "RB - Jan Smith": the two letters of his position, then his name.
+// "RB - Jan Smith": the two letters of his position, then his name. A
+// position or nation number past the tables (an imported or damaged file)
+// has no name: the label leaves it out.
 std::string EditWorldPlayerLabel(const CPlayer& p) {
-    const size_t code = static_cast<size_t>(p.GetPosition()) * 2;
-    std::string label = code + 1 < std::strlen(g_positionCodes) ? std::string(g_positionCodes + code, 2) : "  ";
-    return label + " - " + p.firstName + " " + p.lastName;
-}
-
-std::string NationLabel(const CNation& n) {
-    return n.nationNumber < kNationCount ? g_nationNames[n.nationNumber] : std::string();
+    return PositionCode(p.GetPosition()) + " - " + p.firstName + " " + p.lastName;
 }
 
 }  // namespace
@@ -217,7 +212,7 @@ void CEditWorldDlg::BuildTree() {
 void CEditWorldDlg::AddContinentItems(int item, size_t continent) {
     const CContinent& c = *world_->continents[continent];
     for (size_t n = 0; n < c.nations.size(); ++n)
-        AddNationItems(tree_.InsertItem(item, NationLabel(*c.nations[n]), kNationImage, static_cast<uint32_t>(n)),
+        AddNationItems(tree_.InsertItem(item, NationName(c.nations[n]->nationNumber), kNationImage, static_cast<uint32_t>(n)),
                        continent, n);
     tree_.InsertItem(item, c.championship.name, kCupImage, world_tree::kChampionship);
     tree_.InsertItem(item, c.superCup.name, kCupImage, world_tree::kSuperCup);

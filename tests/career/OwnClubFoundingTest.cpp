@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "career/OwnClubFounding.h"
 #include "career/OwnClubSteps.h"
@@ -261,6 +262,26 @@ TEST(OwnClubFounding, TheAmateurTeamsNameFitsTheFile) {
         MemoryFile file;
         EXPECT_TRUE(g_manager.club->Write(file, 1));
     }
+}
+
+// The media weigh the whole capital the founder brings, however he splits
+// it: a large one draws their attention even with nothing in its first
+// share.
+TEST(OwnClubFounding, TheMediaWeighTheWholeStartingCapital) {
+    std::vector<int> media;
+    for (const Shares& shares : {Shares{1000, 0, 0, 0, 0}, Shares{0, 250, 250, 250, 250}}) {
+        TwoRegions world;
+        g_manager.balance = 2000000000;
+        OwnClubPlan plan;
+        plan.clubName = "HC Own";
+        plan.startingCapital = 1500000000;
+        plan.shares = shares;
+        plan.league = &world.fixture.League(0, 0);
+        ASSERT_EQ(FoundOwnClub(g_manager, plan), "");
+        media.push_back(g_manager.club->GetMediaAttention());
+    }
+    EXPECT_GT(media[0], 0);
+    EXPECT_EQ(media[1], media[0]);
 }
 
 // A pool name sets the first and last name only; a nickname stays.
