@@ -189,6 +189,7 @@ int CLeague::GetOpponentIndex(int day, int club, bool& away) const {
         if (!cup || !cup->FindParticipant(clubs[club].get(), participant))
             continue;
         const int opponent = cup->GetOpponentIndex(day - regular, participant, away);
+        // A drawn round that names a place past the list comes only from a damaged save.
         if (opponent >= 0 && opponent < static_cast<int>(cup->participants.size()) &&
             FindTeam(cup->participants[opponent], number))
             return number;

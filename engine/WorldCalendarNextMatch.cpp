@@ -65,6 +65,7 @@ bool FindInCup(CCup& cup, CTeam* team, int day, NextMatch& found) {
     g_matchSheetSize = cup.sheetSize;
     found.team = team;
     const int opponent = cup.GetOpponentIndex(day, participant, found.away);
+    // A drawn round that names a place past the list comes only from a damaged save.
     found.opponent = opponent >= 0 && opponent < static_cast<int>(cup.participants.size())
                          ? cup.participants[opponent]
                          : nullptr;

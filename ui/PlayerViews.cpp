@@ -42,10 +42,12 @@ void DrawSkillIcon(DeviceContext& dc, const Rect& r, bool goalkeeper, int skill,
                   RasterOp::Copy);
 }
 
+// A position past the seven codes (a damaged or imported file) has none:
+// the table holds no more.
 std::string PositionCodes(const CPlayer& p) {
-    std::string codes(g_positionCodes + 2 * p.GetPosition(), 2);
+    std::string codes = PositionCode(p.GetPosition());
     if (p.GetAltPosition() >= 0)
-        codes += "/" + std::string(g_positionCodes + 2 * p.GetAltPosition(), 2);
+        codes += "/" + PositionCode(p.GetAltPosition());
     return codes;
 }
 

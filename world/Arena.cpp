@@ -5,6 +5,7 @@
 
 const uint32_t g_arenaCapacity[kArenaBlockKindCount] = {0, 200, 100, 50, 200, 100, 50, 0};
 
+// A kind past the eight comes only from a damaged file: it holds nobody.
 uint32_t PlacesOfBlockKind(uint8_t kind) {
     return kind < kArenaBlockKindCount ? g_arenaCapacity[kArenaBlockKindCount - 1 - kind] : 0;
 }

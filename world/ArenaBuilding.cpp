@@ -98,6 +98,7 @@ uint32_t CArena::ConvertToSeats(int column, int row, int32_t inflationPermille) 
 // weeks counting down as the byte holds; callers close a new line through
 // GetGridLineCost.
 bool CArena::AddGridLine(bool top, bool left, bool bottom, bool right, uint8_t fillKind) {
+    // Lists shorter than the grid (a damaged or edited file) would be read past their end.
     FitListsToGrid();
     const int width = GetColumnCount();
     const int height = GetRowCount();
@@ -137,6 +138,7 @@ bool CArena::AddGridLine(bool top, bool left, bool bottom, bool right, uint8_t f
 }
 
 bool CArena::RemoveGridLine(bool top, bool left, bool bottom, bool right) {
+    // Lists shorter than the grid (a damaged or edited file) would be read past their end.
     FitListsToGrid();
     const int width = GetColumnCount();
     const int height = GetRowCount();

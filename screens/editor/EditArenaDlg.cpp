@@ -84,6 +84,7 @@ void CEditArenaDlg::OnInitDialog() {
     CenterWindow();
     PlaceControls();
     name_.SetText(name);
+    // A level past the list comes only from a damaged file: it shows as none.
     scoreBoard_.Select(scoreBoard < scoreBoard_.Count() ? scoreBoard : 0);
     partSpin_.SetPosition(part_);
     ShowGrid();
@@ -191,6 +192,7 @@ bool CEditArenaDlg::SetBlockAt(Point p) {
     const Rect grid = GridRect();
     if (!arena_ || p.x <= grid.left || p.y <= grid.top)
         return false;
+    // The drawing's own division: 330 / columns would put the last pixels a column past the row.
     const std::optional<Point> cell = arena_->HitTestCell(p.x, p.y, grid);
     if (!cell)
         return false;

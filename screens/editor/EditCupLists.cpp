@@ -100,6 +100,7 @@ void CEditCupDlg::SetPlaces(int source, int count) {
 // "plus 1", "minus 1" or, with enter, "change" on the selected source.
 void CEditCupDlg::ChangePlaces(int delta, bool enter) {
     const int source = places_.Selected();
+    // Without a row there is nothing to change.
     if (source == ListBox::kNone || source >= static_cast<int>(cup_->cumulativePlaces.size()))
         return;
     const int places = cup_->GetQualificationPlaces(source);
@@ -122,6 +123,7 @@ void CEditCupDlg::ChangePlaces(int delta, bool enter) {
 // which stays within the rounds.
 void CEditCupDlg::ChangeEntryRound(int delta, bool enter) {
     const int row = entryRounds_.Selected();
+    // Without a row there is nothing to change.
     if (row == ListBox::kNone || row >= static_cast<int>(cup_->entryRounds.size()))
         return;
     uint8_t& round = cup_->entryRounds[static_cast<size_t>(row)];
@@ -197,6 +199,7 @@ void CEditCupDlg::FillPoints() {
 // group round's row, a group position's.
 void CEditCupDlg::ChangePoints() {
     const int row = points_.Selected();
+    // Without a row there is nothing to change.
     if (row == ListBox::kNone)
         return;
     const int groupRound = ShownGroupRound();
@@ -237,6 +240,7 @@ void CEditCupDlg::FillLosers() {
     losers_.Clear();
     for (size_t r = 0; r < cup_->loserLinks.size(); ++r) {
         const size_t link = cup_->loserLinks[r];
+        // A link past the further cups (one deleted in the continent editor) leads nowhere: shown as out.
         const std::string target = link > 0 && link <= owner_.clubCups.size() ? owner_.clubCups[link - 1]->name
                                    : static_cast<int>(r) < lastIncoming     ? "OUT"
                                                                             : "out";
@@ -249,6 +253,7 @@ void CEditCupDlg::FillLosers() {
 // the edited one, and after the last back to none.
 void CEditCupDlg::StepLoserLink() {
     const int row = losers_.Selected();
+    // Without a row there is nothing to change.
     if (row == ListBox::kNone || row >= static_cast<int>(cup_->loserLinks.size()) || row < LastIncomingRound())
         return;
     size_t next = cup_->loserLinks[static_cast<size_t>(row)] + size_t{1};

@@ -148,12 +148,14 @@ void CEditPlayerDlg::ShowValues() {
     formerInternational_.SetChecked(formerInternational);
     formerCaptain_.SetChecked(formerCaptain);
     professional_.SetChecked(professional);
-    ShowPositionControls();
+    ShowSkillControls();
     FillForTalent(strengthIndex, skillLevels);
 }
 
 // The strength list and the level lists hold what the talent allows; a
-// choice that is no longer there gives way to the highest one left.
+// choice that is no longer there gives way to the highest one left. A level
+// left with no row would be stored as a deficit: a lowered talent would
+// turn a player's best skill into his weakness.
 void CEditPlayerDlg::FillForTalent(int strengthRow, const std::array<int, 2>& levelRows) {
     const int t = ShownTalent();
     const int most = 2 * t + 4;
@@ -178,13 +180,19 @@ int CEditPlayerDlg::ShownTalent() const {
 
 void CEditPlayerDlg::OnTalentChanged() { FillForTalent(strength_.Selected(), {levels_[0].Selected(), levels_[1].Selected()}); }
 
-// A goalkeeper chooses from the goalkeeper's skills and has no alternative position.
-void CEditPlayerDlg::ShowPositionControls() {
+// A goalkeeper chooses from the goalkeeper's skills.
+void CEditPlayerDlg::ShowSkillControls() {
     const bool keeper = ChosenPlayerRow(position_) == kGoalkeeper;
     for (size_t i = 0; i < 2; ++i) {
         keeperSkills_[i].Show(keeper);
         fieldSkills_[i].Show(!keeper);
     }
+}
+
+// A goalkeeper chosen in the dialog has no alternative position.
+void CEditPlayerDlg::ShowPositionControls() {
+    ShowSkillControls();
+    const bool keeper = ChosenPlayerRow(position_) == kGoalkeeper;
     altPosition_.Show(!keeper);
     altPositionLabel_.Show(!keeper);
 }

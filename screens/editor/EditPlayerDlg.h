@@ -100,6 +100,7 @@ private:
     bool TakeControls();
     int ShownTalent() const;
     void FillForTalent(int strengthRow, const std::array<int, 2>& levelRows);
+    void ShowSkillControls();
     void ShowPositionControls();
     void OnTalentChanged();
     void OnPositionChanged();

@@ -95,6 +95,7 @@ void CEditTeamDlg::OnPaint(DeviceContext& dc) {
     else
         DrawPlayerCard(dc);
     DrawColours(dc);
+    // Worked out on every paint, after the cache moves too: a line from before a move would not match the squad.
     UpdateBudget();
     DrawBudgetLine(dc);
     dc.Restore(saved);

@@ -132,9 +132,8 @@ void CEditTeamDlg::OnFromCache() {
         return;
     std::vector<int> chosen;
     CPlayerCacheDlg cacheDlg;
-    if (!cacheDlg.Open(chosen))
-        return;
-    TakeFromCache(*g_playerCache, chosen, *team_);
+    if (cacheDlg.Open(chosen))
+        TakeFromCache(*g_playerCache, chosen, *team_);
     FillSquadList();
     EnableCacheButtons();
 }
