@@ -165,6 +165,8 @@ void CArena::FitListsToGrid() {
     blockStates_.resize(blockKinds_.size(), 0);
 }
 
+// A point past the rectangle would name a block of another row: the
+// stadium editor's clicks past the grid's right edge reach here.
 std::optional<Point> CArena::HitTestCell(int x, int y, const Rect& rect) const {
     if (!rect.Contains({x, y}))
         return std::nullopt;

@@ -61,6 +61,8 @@ bool CNation::HasParallelTopLeagues() const {
     return std::count_if(leagues.begin(), leagues.end(), [top](const auto& l) { return l->division == top; }) >= 2;
 }
 
+// An edited world may have parallel top leagues before any play-off cup
+// exists, or a stored table order that names no club: no champion then.
 CTeam* CNation::GetChampion() const {
     if (leagues.empty())
         return nullptr;

@@ -561,6 +561,8 @@ inline int AgeFromPackedDate(uint32_t packedBirthday) {
         return AgeFromUncommonPackedDate(packedBirthday);
     // Month above day, as they are packed, compare as the pair (month, day)
     // does.
+    // Compared as numbers, 29 February needs no date of the birth year,
+    // which a non-leap year could not give (that would count a year too many).
     const Date& today = g_gameDate;
     const uint32_t todayMonthDay = static_cast<uint32_t>(today.Month()) << 8 | static_cast<uint32_t>(today.Day());
     const bool birthdayToCome = (packedBirthday & kMonthsAndDays) > todayMonthDay;

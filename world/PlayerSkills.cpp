@@ -43,6 +43,7 @@ void AnnounceSkillDecline(const CPlayer& player, const SkillDecline& decline) {
 }  // namespace
 
 bool CPlayer::ChangeSkillLevel(int skill, int delta) {
+    // A skill past the ten (a damaged training byte) changes nothing, not even another's reset.
     if (skill < 0 || skill >= kSkillCount)
         return false;
     std::vector<OffLevelSkill> off;
@@ -153,6 +154,7 @@ std::string CPlayer::GetSkillInTrainingName() const {
         return "";
     if (IsGoalkeeper())
         skill += kKeeperSkillNameOffset;
+    // A goalkeeper may still train a field skill from an earlier position: past the names.
     return skill < kSkillNameCount ? g_skillNamesLong[skill] : "";
 }
 
@@ -196,6 +198,7 @@ SkillDeclineNotice DescribeSkillDecline(const CPlayer& player, const SkillDeclin
     const std::string name = player.GetDisplayName(false);
     if (decline.kind == SkillDecline::kSkillLost) {
         const int entry = decline.skill + (player.IsGoalkeeper() ? kKeeperSkillNameOffset : 0);
+        // A goalkeeper may lose a field skill from an earlier position: past the names.
         const std::string skill = entry >= 0 && entry < kSkillNameCount ? g_skillNames[entry] : "";
         return {name + " : Skill " + skill + " worsened", "lost skill",
                 name + " has lost the skill " + skill + " and has to work harder again."};
