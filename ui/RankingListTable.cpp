@@ -252,6 +252,7 @@ void RankingListTableCell(DeviceContext& dc, const Rect& row, const Rect& cell, 
             Text(dc, Format("%d", p->GetStrengthClass()), cell);
         break;
     case kYouthTalent:
+        // Talent has four bits but five colours: a damaged file's talent above 4 takes the last colour.
         if (p)
             DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::min(p->GetTalent(), kTalentCount - 1))], cell,
                               dc);

@@ -40,7 +40,8 @@ void ForEachSquadPlayer(const CWorld& world, Visit visit) {
 }
 
 int ShownClass(const CPlayer& player) { return std::min(player.GetStrengthClass(), kOverviewTopClass); }
-// Level 1 is the top league; the lowest group holds every level below it.
+// Level 1 is the top league; the lowest group holds every level below it,
+// and a damaged file's level 0 counts with the top league.
 int LevelGroup(const CLeague& league) { return std::clamp(static_cast<int>(league.division), 1, kLevelGroups) - 1; }
 
 // Which figures make up each box, and whether the balance adds or

@@ -134,10 +134,10 @@ void DrawFinanceChart(const FinanceOverview& f, const Rect& r, DeviceContext& dc
     const Grid g{r, r.Width() / kGridCells, r.Height() / kGridCells};
     SelectChartFont(dc, g.ch);
     const Colour panel = Skin(kPanelColour);
-    for (const int s : kSeparators) {
+    for (const int s : kSeparators)
         FillGradientRectHorz(g.Cells(s, 0, 1, kGridCells), panel, true, kShadeLimit, dc);
+    for (const int s : kSeparators)
         FillGradientRect(g.Cells(0, s, kGridCells, 1), panel, true, kShadeLimit, dc);
-    }
     for (int box = 0; box < kFinanceBoxCount; ++box) {
         const Rect b = g.Box(box);
         DrawShadedBorder(b, panel, g.ch, dc);

@@ -101,6 +101,7 @@ void DrawTalentClassChart(const TalentClassCounts& counts, const Rect& r, Device
             const int count = counts.byTalent[static_cast<size_t>(talent)][static_cast<size_t>(s)];
             if (count > 0)
                 DrawRankingText(dc, Format("%d", count), counted, TextCenter);
+            // No player counted: every count is 0, and dividing by the total would fail.
             const int permille = counts.total > 0 ? count * 1000 / counts.total : 0;
             if (permille <= 0)
                 continue;

@@ -70,7 +70,7 @@ void CCoachingSkillDlg::ClickInUse(Point p) {
             // A row past the list selects no one, and "use skill" then waits for a player.
             if (index >= 0) {
                 selected_ = index;
-                Invalidate();  // the whole dialog, so the row inverted before is painted plain again
+                RepaintList();
             }
             return;
         }
@@ -81,6 +81,7 @@ void CCoachingSkillDlg::ClickInUse(Point p) {
                 return;
             }
     }
+    // A skill for the club has no candidate to choose: the button alone starts it.
     if (l.use.Contains(p) && usePossible_ && (!ActsOnOnePlayer() || PicksItsPlayer() || IsCandidate(selected_)))
         StartUse();
 }
@@ -89,7 +90,7 @@ void CCoachingSkillDlg::ScrollTo(int row) {
     const int first = std::clamp(row, 0, std::max(0, CandidateCount() - kRows));
     if (first != firstRow_) {
         firstRow_ = first;
-        Invalidate();  // the whole dialog: the rows, the knob and the inverted row all move
+        RepaintList();
     }
 }
 

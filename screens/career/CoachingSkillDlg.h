@@ -102,6 +102,11 @@ private:
     void DrawUseButton(DeviceContext& dc) const;
     void DrawResults(DeviceContext& dc) const;
     void DrawSkillUsed(DeviceContext& dc) const;
+    // Onto the dialog's picture alone: the candidate list, or the use
+    // button pressed.
+    void RepaintList();
+    void PaintUseButtonPressed();
+    void SelectPaintTools(DeviceContext& dc) const;
 
     const CCoachingSkill* skill_ = nullptr;
     int mode_ = static_cast<int>(SkillAnnouncement::kWork);

@@ -76,9 +76,7 @@ void CCoachingSkillDlg::PaintAnnouncement(DeviceContext& dc) const {
 
 void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
     DrawEffects(dc);
-    // A skill for the whole club leaves the list area empty.
-    if (ActsOnOnePlayer())
-        DrawCandidateList(dc);
+    DrawCandidateList(dc);
     DrawUseButton(dc);
     DrawResults(dc);
     if (finished_) {
@@ -88,6 +86,35 @@ void CCoachingSkillDlg::PaintUse(DeviceContext& dc) const {
         dc.BitBlt(close.left, close.top, close.Width(), close.Height(), g_bmpDButtons, kCoachingSkillClosePicture.x,
                   kCoachingSkillClosePicture.y, RasterOp::Copy);
     }
+}
+
+void CCoachingSkillDlg::SelectPaintTools(DeviceContext& dc) const {
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+}
+
+// Every row and heading lays its own ground, and so does the bar.
+void CCoachingSkillDlg::RepaintList() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    DrawCandidateList(dc);
+    dc.Restore(saved);
+}
+
+// A pressed button has no raised edge: the background goes back under it first.
+void CCoachingSkillDlg::PaintUseButtonPressed() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    const Rect client = ClientRect();
+    dc.SetClipRect(layout_.use);
+    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    dc.SetClipRect({});
+    dc.SelectFont(FontForHeight(layout_.use.Height() / 2));
+    DrawPushButton(layout_.use, "use skill", Skin(kMarketPanelColour), dc, true);
+    dc.Restore(saved);
 }
 
 // One row per slot that holds a kind, then the rule of a one-player skill.

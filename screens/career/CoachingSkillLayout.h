@@ -10,9 +10,10 @@
 // it. Playing one, the effect rows (the slots and the rule of a one-player
 // skill) come first, then the candidates: a heading row and four player
 // rows, each with its "information" button right of it and the scroll bar
-// beside them (a club's skill writes the club's name there instead); under them the use button with the reason beside it, the
-// log below, the three result boxes at the right and, once the skill is
-// used, the finishing box where the close box was.
+// beside them (a club's skill shows the headings over empty rows); under
+// them the use button with the reason beside it, the log below, the three
+// result boxes at the right and, once the skill is used, the finishing box
+// where the close box was.
 struct CoachingSkillLayout {
     static constexpr int kTitleHeight = 30;
     static constexpr int kButtonSize = 50;

@@ -74,7 +74,7 @@ void CCoachingSkillDlg::StartUse() {
     started_ = true;
     result_ = true;
     resultBox_ = 0;
-    Invalidate();  // the whole dialog: the button, the log and the result boxes change at once
+    PaintUseButtonPressed();
     SetTimer(kTimerId, kStepMs);
 }
 

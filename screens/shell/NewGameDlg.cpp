@@ -232,7 +232,7 @@ void CNewGameDlg::OnLButtonDown(unsigned flags, Point p) {
         return Back();
     const bool changed = page_ == 0 ? OnStartClick(p) : page_ == 1 ? OnNationClick(p) : OnClubClick(p);
     if (changed)
-        Invalidate();
+        RepaintLists();
 }
 
 void CNewGameDlg::OnLButtonUp(unsigned flags, Point p) {
@@ -248,15 +248,14 @@ void CNewGameDlg::OnMouseMove(unsigned flags, Point p) {
 void CNewGameDlg::OnMouseWheel(unsigned flags, int delta, Point screenPoint) {
     const Point p{screenPoint.x - WindowRect().left, screenPoint.y - WindowRect().top};
     const int steps = -(delta / 120);
-    bool changed = false;
-    if (page_ == 0)
-        changed = static_cast<bool>(controls_.OnMouseWheel(flags, delta, p));
-    else if (page_ == 1)
-        changed = OnNationWheel(steps, p);
-    else
-        changed = OnClubWheel(steps, p);
-    if (changed)
-        Invalidate();
+    // The wheel on the first page turns a control, which only a whole paint shows.
+    if (page_ == 0) {
+        if (controls_.OnMouseWheel(flags, delta, p))
+            Invalidate();
+        return;
+    }
+    if (page_ == 1 ? OnNationWheel(steps, p) : OnClubWheel(steps, p))
+        RepaintLists();
 }
 
 void CNewGameDlg::OnKeyDown(unsigned key, unsigned, unsigned flags) {

@@ -126,7 +126,13 @@ private:
     std::string TeamName(int row) const;
 
     void LayOut();
+    void SelectPaintTools(DeviceContext& dc) const;
+    void PaintBackground(DeviceContext& dc) const;
+    // Onto the dialog's picture alone, after a click or a turn of the wheel.
+    void RepaintLists();
     void PaintPage0(DeviceContext& dc);
+    void PaintStartOptions(DeviceContext& dc) const;
+    void PaintNationLists(DeviceContext& dc) const;
     void PaintPage1(DeviceContext& dc);
     void PaintPage2(DeviceContext& dc);
     void PaintNationRows(DeviceContext& dc, const std::vector<uint16_t>& list, int scroll, int selected,
@@ -134,6 +140,7 @@ private:
     void PaintScrollParts(DeviceContext& dc, int listArea, int barArea, int upArea, int count, int shown,
                           int scroll) const;
     void PaintColumn(DeviceContext& dc, int column, const char* caption) const;
+    void PaintColumnList(DeviceContext& dc, int column) const;
 
     std::vector<uint8_t> passiveCountByContinent_;
     std::vector<uint8_t> activeCountByContinent_;

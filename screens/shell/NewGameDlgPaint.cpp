@@ -136,15 +136,24 @@ void CNewGameDlg::LayOut() {
     }
 }
 
-void CNewGameDlg::OnPaint(DeviceContext& dc) {
-    LayOut();
-    const int saved = dc.Save();
+void CNewGameDlg::SelectPaintTools(DeviceContext& dc) const {
     dc.SetBackMode(BackMode::Transparent);
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetTextColour(Skin(7));
+}
+
+void CNewGameDlg::PaintBackground(DeviceContext& dc) const {
     const Rect client = ClientRect();
     if (!DrawDialogBackground(dc, client))
         dc.FillRect(client, Rgb(150, 170, 195));
+}
+
+void CNewGameDlg::OnPaint(DeviceContext& dc) {
+    LayOut();
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    PaintBackground(dc);
+    const Rect client = ClientRect();
     const Rect title{client.left, client.top, client.right, kTitleHeight};
     DrawDialogTitle(dc, title, page_ >= 0 && page_ < kFinished ? PageTitle(page_) : "");
     Blit(dc, backRect_, g_bmpDButtons, kBackPicture, kButtonSize, kButtonSize);
@@ -158,19 +167,45 @@ void CNewGameDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+// Onto the dialog's picture alone, after a click or a turn of the wheel:
+// the current page's lists, each laying its own ground.
+void CNewGameDlg::RepaintLists() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    if (page_ == 0) {
+        // The inverted edge beside a button lies outside what the button
+        // paints: the background goes back under both first.
+        for (int area : {kRealCareer, kSelectClub}) {
+            dc.SetClipRect(hit_[area]);
+            PaintBackground(dc);
+        }
+        dc.SetClipRect({});
+        PaintStartOptions(dc);
+    } else if (page_ == 1) {
+        PaintNationLists(dc);
+    } else if (page_ == 2) {
+        for (int i = 0; i < kColumnCount; ++i)
+            PaintColumnList(dc, i);
+    }
+    dc.Restore(saved);
+}
+
 void CNewGameDlg::PaintPage0(DeviceContext& dc) {
     const Rect& pa = pageRect_;
     const int u = pa.Height() / 10;
     dc.SelectFont(RowFont(u / 2));
     PaintHeading(dc, pa, pa.top, u / 2, "name and birthday");
     PaintHeading(dc, pa, pa.top + 5 * u, u / 2, "starting options");
-    const char* labels[] = {"real career", "select first club"};
-    for (int area : {kRealCareer, kSelectClub}) {
-        const bool chosen = (area == kSelectClub) == startWithClub_;
-        const Colour c = chosen ? (~Skin(1) & 0xFFFFFF) : Skin(1);
-        DrawBevelButton(hit_[area], labels[area], c, dc, kShadeLimit);
-    }
+    PaintStartOptions(dc);
     controls_.Paint(dc);
+}
+
+void CNewGameDlg::PaintStartOptions(DeviceContext& dc) const {
+    const char* labels[] = {"real career", "select first club"};
+    for (int area : {kRealCareer, kSelectClub})
+        DrawBevelButton(hit_[area], labels[area], Skin(1), dc, kShadeLimit);
+    dc.InvertRect(hit_[startWithClub_ ? kSelectClub : kRealCareer]);
 }
 
 void CNewGameDlg::PaintScrollParts(DeviceContext& dc, int listArea, int barArea, int upArea, int count, int shown,
@@ -214,7 +249,6 @@ void CNewGameDlg::PaintPage1(DeviceContext& dc) {
     dc.SelectFont(RowFont(u / 2));
     PaintHeading(dc, pa, pa.top, u / 2, "select active countries");
     DrawBevelButton(hit_[kPassivateOthers], "Passivate all not selected countries", Skin(1), dc, kShadeLimit);
-    const int continents = static_cast<int>(world_->continents.size());
     const int captionHeight = u / 2;
     DrawCushionButton(CaptionOf(hit_[kContinentList], hit_[kContinentUp], captionHeight), "continents (act/ina)",
                       Skin(3), dc, kShadeLimit);
@@ -222,12 +256,27 @@ void CNewGameDlg::PaintPage1(DeviceContext& dc) {
                       kShadeLimit);
     DrawCushionButton(CaptionOf(hit_[kPassiveList], hit_[kPassiveUp], captionHeight), "inactive", Skin(3), dc,
                       kShadeLimit);
+    Blit(dc, hit_[kActivate], g_bmpScrollBar, kScrollUpCell, kScrollBarCell, kScrollBarCell);
+    Blit(dc, hit_[kDeactivate], g_bmpScrollBar, kScrollDownCell, kScrollBarCell, kScrollBarCell);
+    PaintNationLists(dc);
+
+    const int legendTop = pa.top + 9 * u + u / 4;
+    dc.SelectFont(RowFont(u / 2));
+    const int w = pa.Width() / 5;
+    const Rect activeSwatch{pa.left + w, legendTop, pa.left + 2 * w, legendTop + u / 2};
+    const Rect activatableSwatch{pa.left + 3 * w, legendTop, pa.left + 4 * w, legendTop + u / 2};
+    DrawShadedRoundRect(activeSwatch, Skin(11), 2, kShadeLimit, dc);
+    dc.DrawText("active", activeSwatch, TextCentred);
+    DrawShadedRoundRect(activatableSwatch, Skin(12), 2, kShadeLimit, dc);
+    dc.DrawText("activatable", activatableSwatch, TextCentred);
+}
+
+// The continents and the two nation lists with their scroll bars.
+void CNewGameDlg::PaintNationLists(DeviceContext& dc) const {
+    const int continents = static_cast<int>(world_->continents.size());
     PaintScrollParts(dc, kContinentList, kContinentBar, kContinentUp, continents, kContinentRows, scroll_[0]);
     PaintScrollParts(dc, kActiveList, kActiveBar, kActiveUp, static_cast<int>(active_.size()), 1, scroll_[1]);
     PaintScrollParts(dc, kPassiveList, kPassiveBar, kPassiveUp, static_cast<int>(passivate_.size()), 1, scroll_[2]);
-    Blit(dc, hit_[kActivate], g_bmpScrollBar, kScrollUpCell, kScrollBarCell, kScrollBarCell);
-    Blit(dc, hit_[kDeactivate], g_bmpScrollBar, kScrollDownCell, kScrollBarCell, kScrollBarCell);
-
     const Rect& list = hit_[kContinentList];
     const int rowHeight = list.Height() / kContinentRows;
     dc.SelectFont(RowFont(rowHeight));
@@ -240,16 +289,6 @@ void CNewGameDlg::PaintPage1(DeviceContext& dc) {
     }
     PaintNationRows(dc, active_, scroll_[1], selection_[1], hit_[kActiveList], 11);
     PaintNationRows(dc, passivate_, scroll_[2], selection_[2], hit_[kPassiveList], 12);
-
-    const int legendTop = pa.top + 9 * u + u / 4;
-    dc.SelectFont(RowFont(u / 2));
-    const int w = pa.Width() / 5;
-    const Rect activeSwatch{pa.left + w, legendTop, pa.left + 2 * w, legendTop + u / 2};
-    const Rect activatableSwatch{pa.left + 3 * w, legendTop, pa.left + 4 * w, legendTop + u / 2};
-    DrawShadedRoundRect(activeSwatch, Skin(11), 2, kShadeLimit, dc);
-    dc.DrawText("active", activeSwatch, TextCentred);
-    DrawShadedRoundRect(activatableSwatch, Skin(12), 2, kShadeLimit, dc);
-    dc.DrawText("activatable", activatableSwatch, TextCentred);
 }
 
 std::string CNewGameDlg::LeagueName(int row) const {
@@ -263,11 +302,15 @@ std::string CNewGameDlg::TeamName(int row) const {
 }
 
 void CNewGameDlg::PaintColumn(DeviceContext& dc, int column, const char* caption) const {
+    DrawCushionButton(CaptionOf(hit_[column], hit_[10 + 2 * column], pageRect_.Height() / 10 / 2), caption, Skin(3),
+                      dc, kShadeLimit);
+    PaintColumnList(dc, column);
+}
+
+void CNewGameDlg::PaintColumnList(DeviceContext& dc, int column) const {
     const int rows = ColumnRows(column);
     const int count = GetColumnCount(column);
     const Rect& list = hit_[column];
-    DrawCushionButton(CaptionOf(list, hit_[10 + 2 * column], pageRect_.Height() / 10 / 2), caption, Skin(3), dc,
-                      kShadeLimit);
     PaintScrollParts(dc, column, 5 + column, 10 + 2 * column, count, rows, scroll_[column]);
     const int rowHeight = list.Height() / rows;
     dc.SelectFont(RowFont(rowHeight));

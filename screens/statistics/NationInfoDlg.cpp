@@ -122,7 +122,7 @@ void CNationInfoDlg::OnLButtonDown(unsigned, Point p) {
             continue;
         if (up ? s.top > 0 : s.top < s.limit - 1) {
             s.top += up ? -1 : 1;
-            Invalidate();
+            RepaintLists();
         }
         return;
     }
@@ -133,7 +133,7 @@ void CNationInfoDlg::OnLButtonDown(unsigned, Point p) {
         const int v = (p.y - track.top) * s.limit / track.Height();
         if (v >= 0 && v < s.limit)
             s.top = v;
-        return Invalidate();
+        return RepaintLists();
     }
     if (layout_.cups.box.Contains(p))
         SelectCupAt(p);
@@ -149,7 +149,7 @@ void CNationInfoDlg::SelectCupAt(Point p) {
         listedCup_ = selectedCup_;
         participantsTop_ = 0;
     }
-    Invalidate();
+    RepaintLists();
 }
 
 void CNationInfoDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
@@ -161,5 +161,5 @@ void CNationInfoDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
         participantsTop_ = Scrolled(participantsTop_, steps, ParticipantsLimit());
     else
         return;
-    Invalidate();
+    RepaintLists();
 }

@@ -86,6 +86,9 @@ private:
     void DrawParticipantsList(DeviceContext& dc) const;
     void DrawScrollBars(DeviceContext& dc) const;
     void DrawTrack(DeviceContext& dc, const Rect& track, int top, int limit) const;
+    // Onto the dialog's picture alone, after a click or the wheel: the
+    // lists' rows and the two tracks, each laying its own ground.
+    void RepaintLists();
     void DrawBottomBox(DeviceContext& dc) const;
     void DrawWinner(DeviceContext& dc, const Rect& row, const CTeam* winner) const;
     void SelectFont(DeviceContext& dc, int tenths) const;

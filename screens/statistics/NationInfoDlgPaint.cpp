@@ -194,6 +194,19 @@ void CNationInfoDlg::DrawWinner(DeviceContext& dc, const Rect& row, const CTeam*
     DrawNationFlag(dc, RightEndCell(row, h), nation < 0 ? kNoWinnerFlag : nation);
 }
 
+void CNationInfoDlg::RepaintLists() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    SelectFont(dc, layout_.h * kTenthsPerPoint / 2);
+    DrawLists(dc);
+    DrawTrack(dc, layout_.cups.track, cupsTop_, CupsLimit());
+    DrawTrack(dc, layout_.participants.track, participantsTop_, ParticipantsLimit());
+    dc.Restore(saved);
+}
+
 void CNationInfoDlg::DrawScrollBars(DeviceContext& dc) const {
     const int cell = kScrollBarCell;
     for (const NationInfoList* list : {&layout_.cups, &layout_.participants}) {
@@ -222,13 +235,11 @@ void CNationInfoDlg::DrawBottomBox(DeviceContext& dc) const {
     const int h = l.h;
     DrawShadowFrame(l.bottomBox, h / 2, Skin(kInfoBandColour), kShadeLimit, dc);
     const Rect first = l.BoxRow(l.bottomBox, 0);
-    Band(dc, first, kInfoBandColour);
     DrawNationFlag(dc, {first.left, first.top, first.left + 3 * h / 2, first.bottom}, nation_->nationNumber);
     dc.DrawText(NationName(nation_->nationNumber), {l.area.left + 3 * h, first.top, first.right, first.bottom},
                 TextLeft | TextVCenter | TextSingleLine);
     dc.DrawText(RankText(), first, TextRight | TextVCenter | TextSingleLine);
     const Rect second = l.BoxRow(l.bottomBox, 1);
-    Band(dc, second, kInfoBandColour);
     const CCup& tournament = TournamentShown();
     DrawNationInfoLeft(dc, tournament.name, second);
     const CTeam* winner = tournament.ranking.empty() ? nullptr : tournament.ranking.front();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "finance/FormatMoney.h"
@@ -230,6 +231,26 @@ TEST_F(WorldOverview, CoinsShowEachOuterBoxsPerCentOfTheTotal) {
     EXPECT_EQ(FinanceCoins(f, 1), 10);
     EXPECT_EQ(FinanceCoins(f, 3), 0);
     EXPECT_EQ(FinanceCoins(f, kFinanceBalanceBox), 0);
+}
+
+// The rows lie over the columns at all four crossings: beside its arrow a
+// crossing is shaded top to bottom, as the row's separator is away from it.
+TEST_F(WorldOverview, HorizontalSeparatorsLieOverTheVerticalOnes) {
+    constexpr int kCells = 20;
+    const int cw = kArea.Width() / kCells, ch = kArea.Height() / kCells;
+    constexpr int kClearColumn = 3;  // a part of the rows' separators no box or arrow covers
+    Bitmap surface(kArea.Width(), kArea.Height());
+    DeviceContext dc(&surface);
+    world.DrawWorldOverview(kFinancialWorld, kArea, dc);
+    for (const auto& [column, row] : {std::pair{6, 6}, std::pair{13, 6}, std::pair{6, 13}, std::pair{13, 13}}) {
+        SCOPED_TRACE(testing::Message() << column << "," << row);
+        int asTheRow = 0;
+        for (int y = row * ch; y < (row + 1) * ch; ++y)
+            for (int x = column * cw; x < (column + 1) * cw; ++x)
+                asTheRow += surface.GetPixel(x, y) == surface.GetPixel(kClearColumn * cw + x % cw, y);
+        // The arrow covers half the cell at most.
+        EXPECT_GE(asTheRow, cw * ch * 2 / 5);
+    }
 }
 
 TEST_F(WorldOverview, NationalityTiesKeepTheLowerNationNumberFirst) {

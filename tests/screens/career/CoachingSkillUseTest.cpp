@@ -13,6 +13,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/career/CoachingSkillDlg.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/CoachingSkill.h"
 #include "world/Player.h"
@@ -247,15 +248,77 @@ TEST_F(CoachingSkillUse, OnlyALongListHasAScrollBar) {
     }
 }
 
-// A skill for the whole club writes nothing in the list area.
-TEST_F(CoachingSkillUse, AClubSkillLeavesTheListAreaEmpty) {
-    MakeClub(3);
+// A skill for the whole club shows the list's headings over empty rows:
+// no player, no "information" and no bar.
+TEST_F(CoachingSkillUse, AClubSkillShowsTheHeadingsOverEmptyRows) {
+    MakeClub(5);
     club.name = "HC Listless";
     Look();
     Click(L().close);
     Run(ClubSkill());
-    ASSERT_FALSE(texts.empty());
+    for (const char* heading : {"name", "pos", "st", "tal", "ag", "cl"})
+        EXPECT_TRUE(Shows(texts, heading)) << heading;
+    EXPECT_FALSE(Shows(texts, "information"));
     EXPECT_FALSE(ShowsPart(texts, "HC Listless"));
+    EXPECT_FALSE(ShowsPart(texts, "Player0"));
+}
+
+// A click on the list, the bar or the wheel paints the list alone; "use
+// skill" paints its button pressed alone, and the log waits for the first
+// step. None paints the whole, nothing else changes, and the part painted
+// is what a whole paint gives there.
+TEST_F(CoachingSkillUse, AClickPaintsOnlyWhatItChanges) {
+    using Layout = CoachingSkillLayout;
+    using Region = Rect (*)(const Layout&);
+    const Region list = [](const Layout& l) { return l.CandidateBlock(); };
+    const Region use = [](const Layout& l) { return l.use; };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Region part;
+    };
+    const auto at = [this](Point (*where)(const Layout&)) {
+        return [this, where] { dlg.OnLButtonDown(0, where(L())); };
+    };
+    const std::function<void()> pressUse = at([](const Layout& l) { return l.use.Center(); });
+    const struct {
+        CCoachingSkill skill;
+        std::vector<Case> cases;
+    } runs[] = {
+        {PlayerSkill(0),
+         {{"a row", at([](const Layout& l) { return l.rows[1].Center(); }), list},
+          {"another row", at([](const Layout& l) { return l.rows[3].Center(); }), list},
+          {"the same row", at([](const Layout& l) { return l.rows[3].Center(); }), list},
+          {"the bar", at([](const Layout& l) { return Point{l.scrollBar.Center().x, l.scrollBar.bottom - 1}; }), list},
+          {"the wheel", [this] { dlg.OnMouseWheel(0, kWheelDelta, dlg.ClientToScreen(L().rows[0].Center())); }, list},
+          {"use skill", pressUse, use}}},
+        {PlayerSkill(1), {{"use skill picking a player", pressUse, use}}},
+        {ClubSkill(), {{"use skill for the club", pressUse, use}}},
+    };
+    MakeClub(7);
+    const PatternedDialogBackground background;
+    for (const auto& run : runs) {
+        Step([&] {
+            for (const Case& c : run.cases) {
+                SCOPED_TRACE(c.what);
+                const std::vector<uint32_t> before = PictureOf(dlg.Surface());
+                c.act();
+                EXPECT_FALSE(dlg.IsInvalid());
+                const Rect part = c.part(L());
+                const std::vector<uint32_t> after = PictureOf(dlg.Surface());
+                const int width = dlg.Surface().Width();
+                int changedOutside = 0;
+                for (size_t i = 0; i < after.size(); ++i)
+                    changedOutside += after[i] != before[i] &&
+                                      !part.Contains({static_cast<int>(i) % width, static_cast<int>(i) / width});
+                EXPECT_EQ(changedOutside, 0);
+                EXPECT_TRUE(PaintsAsTheWhole(dlg, part));
+                dlg.UpdateWindow();
+            }
+        });
+        Click(L().close);
+        EXPECT_TRUE(Run(run.skill));
+    }
 }
 
 // A click on a row chooses its player, counted from the first row shown;

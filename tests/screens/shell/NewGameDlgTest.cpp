@@ -7,6 +7,7 @@
 #include "career/ManagerStart.h"
 #include "platform/RecordingDeviceContext.h"
 #include "platform/Text.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/NewGameWizard.h"
 #include "ui/PaintSettings.h"
 #include "world/Continent.h"
@@ -175,6 +176,90 @@ TEST_F(NewGameWizard, TheNationRowsWriteTheirNamesOncePlain) {
         EXPECT_GT(shown, 0);
     });
     EXPECT_FALSE(dlg.Open(*world));
+}
+
+// On every page a click or a turn of the wheel paints the page's lists
+// alone, not the whole, and leaves the picture a whole paint gives; next
+// paints the whole page.
+TEST_F(NewGameWizard, AClickPaintsOnlyThePagesLists) {
+    world = MakeSampleWorld({.continents = 2, .nations = 7, .leagues = 2, .clubs = 12, .players = 8});
+    using Act = std::function<void(CNewGameDlg&)>;
+    const auto area = [](int a) -> Act { return [a](CNewGameDlg& d) { d.OnLButtonDown(0, d.HitArea(a).Center()); }; };
+    const auto row = [](int a, int r, int rows) -> Act {
+        return [a, r, rows](CNewGameDlg& d) { d.OnLButtonDown(0, RowRect(d.HitArea(a), r, rows).Center()); };
+    };
+    const auto wheel = [](int a, int delta) -> Act {
+        return [a, delta](CNewGameDlg& d) { d.OnMouseWheel(0, delta, d.ClientToScreen(d.HitArea(a).Center())); };
+    };
+    const auto barBottom = [](int a) -> Act {
+        return [a](CNewGameDlg& d) { d.OnLButtonDown(0, {d.HitArea(a).Center().x, d.HitArea(a).bottom - 1}); };
+    };
+    const struct {
+        int page;
+        const char* what;
+        Act act;
+    } cases[] = {
+        {0, "select first club", area(CNewGameDlg::kSelectClub)},
+        {0, "real career", area(CNewGameDlg::kRealCareer)},
+        {0, "select first club again", area(CNewGameDlg::kSelectClub)},
+        {1, "the second continent", row(CNewGameDlg::kContinentList, 1, 12)},
+        {1, "an active nation", row(CNewGameDlg::kActiveList, 1, 4)},
+        {1, "deactivate", area(CNewGameDlg::kDeactivate)},
+        {1, "a deactivated nation", row(CNewGameDlg::kPassiveList, 0, 4)},
+        {1, "activate", area(CNewGameDlg::kActivate)},
+        {1, "the active list's down arrow", area(CNewGameDlg::kActiveDown)},
+        {1, "the down arrow again", area(CNewGameDlg::kActiveDown)},
+        {1, "the active list's up arrow", area(CNewGameDlg::kActiveUp)},
+        {1, "the active list's bar", area(CNewGameDlg::kActiveBar)},
+        {1, "the wheel over the active list", wheel(CNewGameDlg::kActiveList, -120)},
+        {2, "a nation", row(CNewGameDlg::kNationColumn, 2, 8)},
+        {2, "a league", row(CNewGameDlg::kLeagueColumn, 1, 8)},
+        {2, "a team", row(CNewGameDlg::kTeamColumn, 3, 8)},
+        {2, "the teams' down arrow", area(11 + 2 * CNewGameDlg::kTeamColumn)},
+        {2, "the teams' bar", barBottom(5 + CNewGameDlg::kTeamColumn)},
+        {2, "the wheel over the teams", wheel(CNewGameDlg::kTeamColumn, 120)},
+        {2, "a continent", row(CNewGameDlg::kContinentColumn, 1, 6)},
+        {2, "a national team", row(CNewGameDlg::kNationalTeamColumn, 2, 6)},
+    };
+    const PatternedDialogBackground background;
+    Check([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (dlg.Page() != c.page) {
+                dlg.OnLButtonDown(0, dlg.NextRect().Center());
+                EXPECT_TRUE(dlg.IsInvalid());
+                dlg.UpdateWindow();
+            }
+            ASSERT_EQ(dlg.Page(), c.page);
+            c.act(dlg);
+            EXPECT_FALSE(dlg.IsInvalid());
+            EXPECT_TRUE(PaintsAsTheWhole(dlg));
+            dlg.UpdateWindow();
+        }
+    });
+    EXPECT_FALSE(dlg.Open(*world));
+}
+
+// The chosen start option is the plain button inverted.
+TEST_F(NewGameWizard, TheChosenStartOptionIsShownInverted) {
+    for (const int chosen : {CNewGameDlg::kRealCareer, CNewGameDlg::kSelectClub}) {
+        SCOPED_TRACE(chosen);
+        Area(chosen);
+        Check([&] {
+            DeviceContext dc(&dlg.Surface());
+            dlg.OnPaint(dc);
+            const Rect on = dlg.HitArea(chosen);
+            const Rect off = dlg.HitArea(1 - chosen);
+            int inverted = 0;
+            // Left of the label, clear of the background beside the buttons.
+            for (int y = 0; y < on.Height() - 1; ++y)
+                for (int x = 1; x < on.Height() / 2; ++x)
+                    inverted += dlg.Surface().GetPixel(on.left + x, on.top + y) ==
+                                (~dlg.Surface().GetPixel(off.left + x, off.top + y) & 0xFFFFFF);
+            EXPECT_EQ(inverted, (on.Height() - 1) * (on.Height() / 2 - 1));
+        });
+        EXPECT_FALSE(dlg.Open(*world));
+    }
 }
 
 TEST_F(NewGameWizard, TheLevelComesFromTheChosenClubsAverageStrength) {

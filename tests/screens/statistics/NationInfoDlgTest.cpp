@@ -11,6 +11,7 @@
 #include "platform/ScriptedWindowSystem.h"
 #include "platform/WindowModalRunner.h"
 #include "screens/statistics/NationInfoDlg.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "tests/world/CalendarWorldFixture.h"
 #include "ui/PlayerViews.h"
@@ -205,6 +206,70 @@ TEST_F(NationInfoDlgTest, ClicksScrollAndSelect) {
         EXPECT_EQ(dlg.ParticipantsTop(), c.participantsTop);
         EXPECT_EQ(dlg.CupAt(dlg.SelectedCup()) != nullptr, c.selected == c.listed) << "a highlighted cup";
     }
+}
+
+// Each arrow, track, cup row and wheel turn paints the lists' rows and the
+// tracks alone, not the whole, and leaves the picture a whole paint gives.
+TEST_F(NationInfoDlgTest, AClickPaintsOnlyTheListsAndTracks) {
+    for (const char* name : {"Cup 3", "Cup 4", "Cup 5"}) {
+        Continent().clubCups.push_back(std::make_unique<CCup>());
+        Continent().clubCups.back()->name = name;
+    }
+    using Act = std::function<void(CNationInfoDlg&)>;
+    const auto click = [](Point (*where)(const NationInfoLayout&)) -> Act {
+        return [where](CNationInfoDlg& d) { d.OnLButtonDown(0, where(d.PaintedLayout())); };
+    };
+    const auto wheel = [](Point (*where)(const NationInfoLayout&), int delta) -> Act {
+        return [where, delta](CNationInfoDlg& d) { d.OnMouseWheel(0, delta, d.ClientToScreen(where(d.PaintedLayout()))); };
+    };
+    const auto overCups = [](const NationInfoLayout& l) { return l.cups.Row(2, l.h).Center(); };
+    const auto overParticipants = [](const NationInfoLayout& l) { return l.participants.Row(3, l.h).Center(); };
+    const struct {
+        const char* what;
+        Act act;
+    } cases[] = {
+        {"the participants' down arrow", click([](const NationInfoLayout& l) { return l.participants.down.Center(); })},
+        {"the cups' down arrow", click([](const NationInfoLayout& l) { return l.cups.down.Center(); })},
+        {"the cups' up arrow", click([](const NationInfoLayout& l) { return l.cups.up.Center(); })},
+        {"the participants' track",
+         click([](const NationInfoLayout& l) { return Point{l.participants.track.Center().x, l.participants.track.bottom - 1}; })},
+        {"the cups' track", click([](const NationInfoLayout& l) { return Point{l.cups.track.Center().x, l.cups.track.bottom - 1}; })},
+        {"the wheel over the cups", wheel(overCups, 2 * CNationInfoDlg::kWheelNotch)},
+        {"the first cup again", click([](const NationInfoLayout& l) { return l.cups.Row(1, l.h).Center(); })},
+        {"the wheel over the participants", wheel(overParticipants, -CNationInfoDlg::kWheelNotch)},
+    };
+    const PatternedDialogBackground background;
+    RunWith([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.act(dlg);
+            EXPECT_FALSE(dlg.IsInvalid());
+            EXPECT_TRUE(PaintsAsTheWhole(dlg));
+            dlg.UpdateWindow();
+        }
+    });
+    EXPECT_EQ(dlg.CupsTop(), 0);
+    EXPECT_EQ(dlg.SelectedCup(), 0);
+    EXPECT_EQ(dlg.ParticipantsTop(), 1);
+}
+
+// The bottom box's rows stand on the dialog's picture inside their frame.
+TEST_F(NationInfoDlgTest, TheBottomBoxLaysNoBandUnderItsRows) {
+    const PatternedDialogBackground background;
+    std::vector<Colour> shown;
+    RunWith([&] {
+        DeviceContext dc(&dlg.Surface());
+        dlg.OnPaint(dc);
+        const NationInfoLayout& l = dlg.PaintedLayout();
+        for (int row = 0; row < 2; ++row) {
+            const Rect r = l.BoxRow(l.bottomBox, row);
+            // Above the letters, between the texts at the ends.
+            shown.push_back(dlg.Surface().GetPixel(l.centre + l.h / 2, r.top + 1));
+        }
+    });
+    const Colour pattern[] = {g_bmpBackDialog.GetPixel(0, 0), g_bmpBackDialog.GetPixel(1, 0)};
+    for (const Colour c : shown)
+        EXPECT_TRUE(c == pattern[0] || c == pattern[1]) << std::hex << c;
 }
 
 // The champion's and cup winner's titles as trophies, their league's level
