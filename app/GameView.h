@@ -211,6 +211,7 @@ public:
     // other panels, the scoreboard among them, wait for the time the lines
     // tell of.
     void RedrawMatchCourt();
+    void RedrawMatchPanels();
     // Single panels of the laid-out match screen.
     void PaintResultsList(DeviceContext& dc);
     void PaintMatchDayTable(DeviceContext& dc);

@@ -177,7 +177,7 @@ void CGameView::ChangeMatchPhase(bool redrawPanels) {
         break;
     }
     if (redraw)
-        Invalidate();
+        RedrawMatchPanels();
 }
 
 bool CGameView::WaitsForUserMatch() const {

@@ -61,6 +61,26 @@ void CGameView::RedrawMatchCourt() {
     Trace();
 }
 
+// A tick of the live day brings the scoreboard, the results, the table
+// and the user's lineup up to date; the background, the options and the
+// court stay. Another screen shown meanwhile is painted whole.
+void CGameView::RedrawMatchPanels() {
+    if (screenId_ != kMatchScreen || matchLayout_.scoreboard.IsEmpty())
+        return Invalidate();
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    const MatchScreenLayout& l = matchLayout_;
+    const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
+    DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
+    PaintResultsList(dc);
+    PaintMatchDayTable(dc);
+    if (shown)
+        DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
+    dc.Restore(saved);
+    Trace();
+}
+
 MatchOptionValues CGameView::CurrentMatchOptions() const {
     MatchOptionValues v;
     v.userPlays = userPlaysToday_;

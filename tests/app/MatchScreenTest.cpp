@@ -371,6 +371,35 @@ TEST_F(LiveMatchScreen, WhileReportLinesHoldTheMatchOnlyTheCourtIsPainted) {
     EXPECT_GT(goalsHeld, 0) << "no goal line was told while the lines held the match";
 }
 
+// An ordinary tick of the live day brings the scoreboard, the results, the
+// table and the lineup up to date without painting the window whole: the
+// options panel stays as it was, and the picture is the one a whole paint
+// gives.
+TEST_F(LiveMatchScreen, AnOrdinaryTickPaintsOnlyThePanels) {
+    const Rect options = view->MatchLayout().options;
+    int checked = 0;
+    for (int tick = 0; tick < 600 && checked < 5 && view->ScreenId() == CGameView::kMatchScreen; ++tick) {
+        view->UpdateWindow();
+        const bool pause = g_reportPauseTicks != 0;
+        const int clock = view->MatchClock().Time();
+        const std::vector<Colour> optionsBefore = PixelsIn(options);
+        system.AdvanceTime(CGameView::kMatchTickMs);
+        if (pause || g_reportPauseTicks != 0 || view->ScreenId() != CGameView::kMatchScreen ||
+            view->MatchClock().Time() == clock)
+            continue;
+        SCOPED_TRACE(tick);
+        EXPECT_FALSE(view->IsInvalid()) << "the whole window was repainted";
+        EXPECT_EQ(PixelsIn(options), optionsBefore) << "the options panel was painted";
+        const Rect all = view->ClientRect();
+        const std::vector<Colour> partly = PixelsIn(all);
+        view->Invalidate();
+        view->UpdateWindow();
+        EXPECT_TRUE(PixelsIn(all) == partly) << "the panels differ from a whole paint";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
+}
+
 // The score a goal line of the report tells, "9 : 5 (2. goal for ..." or
 // with details "9 : 5, ..."; false for the other lines.
 bool ToldScore(const std::string& line, MatchScore& score) {
