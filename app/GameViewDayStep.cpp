@@ -92,6 +92,8 @@ void CGameView::DayTick() {
 // window still shows the day before: a piece at a time, so that a new size
 // or skin, whose frames take a while, holds no tick up.
 void CGameView::PaintNextStatusPanel() {
+    // Only on the status screen: after a match day the match screen or the
+    // figures page stands, and the calendar would be painted over it.
     if (!running_ || screenId_ != kStatusScreen || ClientRect().IsEmpty())
         return;
     const auto contents = std::make_shared<const StatusPanelContents>(
@@ -167,9 +169,13 @@ void CGameView::QueueDatedSteps() {
         QueuePausedParts(&CWorld::WeeklyStepParts);
     if (steps & DayStep::kTraining)
         QueuePaused([this] { RunTrainingOfTheDay(); });
-    // The first days of July may count past the diary's slots.
-    if (SeasonDaySlot(dayIndex, CManager::kDiaryDays) >= 0 && g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
-        QueuePaused([dayIndex] { g_manager.HoldAppointment(dayIndex); });
+    // The slot is read when its turn comes: the weekly step before it may
+    // book today. The first days of July may count past the diary's slots.
+    if (SeasonDaySlot(dayIndex, CManager::kDiaryDays) >= 0)
+        dayWork_.Add([this, dayIndex] {
+            if (g_manager.daySlots[static_cast<size_t>(dayIndex)] != 0)
+                Paused([dayIndex] { g_manager.HoldAppointment(dayIndex); });
+        });
     dayWork_.Add([this, dayIndex] {
         if (CarriesMatches(GetDayCode(dayIndex)))
             StartMatchDay();
@@ -291,7 +297,9 @@ void CGameView::QueueWeeklyReport() {
         const int week = GetCurrentSeasonWeek();
         g_planWeek = week;
         g_shownMonth = g_gameDate.Month();
-        if (HasClub(userTeam_)) {
+        // Without a club the stand-in loads its free week, so that a club
+        // taken mid-week does not train on the old club's units.
+        if (userTeam_) {
             userTeam_->LoadCurrentWeekTraining();
             userTeam_->ValidateLineup();
         }

@@ -30,6 +30,7 @@ void EndContract(CFinance& account, uint32_t record) {
 void EnlargeArenaForPromotion(CTeam& team) {
     if (team.GetSpectatorDemand(kPromotionDemandLevel) <= static_cast<int>(team.arena.GetCapacity()))
         return;
+    // 7 counts as 6; a nibble past 7 (a damaged file) too, as no block kind lies beyond.
     const int e = std::min(team.GetFinancialEnvironment(), kRichestBuildingEnvironment);
     const int side = RandBelow(4);
     const uint8_t kind = static_cast<uint8_t>((e + 1) / 2 + (e / 4) * 3);

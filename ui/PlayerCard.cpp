@@ -27,6 +27,8 @@ std::string CardName(const CPlayer& p) {
 int DrawClassBadge(const CPlayer& p, DeviceContext& dc, const Rect& line) {
     const int h = line.Height();
     const Rect badge{line.right - h - 1, line.top + 1, line.right - 1, line.bottom - 1};
+    // The stored talent has four bits, the colours five: a damaged file's
+    // talent past them takes the last colour.
     DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(p.GetTalent(), 0, kTalentCount - 1))], badge,
                       dc);
     const Colour text = dc.SetTextColour(kBlack);
@@ -105,6 +107,8 @@ Rect CompactCardRect(const Rect& r) {
 
 void CPlayer::DrawCard(const Rect& place, DeviceContext& dc, bool offence, Colour colour, bool compact) {
     UpdatePlayingStrength(offence);
+    // A card of a few pixels (or an inverted one) has no room for its rows:
+    // their clamps would get an upper bound below the lower.
     if (place.Width() < 4 || place.Height() < 4)
         return;
     KeepTools keep(dc);

@@ -48,8 +48,6 @@ void DrawNations(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
 
 void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour) {
     UpdatePlayingStrength(false);
-    if (r.Height() < 4)
-        return;
     KeepTools keep(dc);
     const int saved = dc.Save();
     dc.SelectFont(Font::Point(g_fontFaceName, kPlayerDetailViewTextTenths * r.Height()));
@@ -83,6 +81,8 @@ void CPlayer::DrawDetailView(const Rect& r, DeviceContext& dc, Colour textColour
     figure(kColumnHeight, Format("%.2fm", height / 100.0));
     const Rect talent = cell(kColumnTalent);
     const int side = std::min(talent.Width(), talent.Height()) - 2;
+    // The stored talent has four bits, the colours five: a damaged file's
+    // talent past them takes the last colour.
     DrawShadedOctagon(g_talentColours[static_cast<size_t>(std::clamp(GetTalent(), 0, kTalentCount - 1))],
                       {talent.left + 1, talent.top + 1, talent.left + 1 + side, talent.top + 1 + side}, dc);
     figure(kColumnFreshness, Format("%d", freshness));

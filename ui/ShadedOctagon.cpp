@@ -15,6 +15,7 @@ constexpr int kCornerSixths = 6;  // the corners are cut by a sixth of the width
 // little lighter, so the badge is darkest at its rim.
 void DrawShadedOctagon(Colour c, const Rect& r, DeviceContext& dc) {
     const int halfWidth = r.Width() / 2;
+    // An empty or inverted rectangle would make the step's divisor 0.
     if (halfWidth <= 0 || r.Height() <= 0)
         return;
     KeepTools keep(dc);

@@ -184,8 +184,9 @@ TEST_F(DayCycle, TheAutomaticSaveComesBeforeTheReportsScreen) {
 TEST_F(DayCycle, AMondaySpreadOverTicksEndsAsOneDoneAtOnce) {
     constexpr int kClubs = 8;
     // Cutting the week into its parts, the manager's week, the user's
-    // training and the day's end come with the clubs'.
-    constexpr int kSteps = 2 * kClubs + 4;
+    // training, the diary's look at today and the day's end come with the
+    // clubs'.
+    constexpr int kSteps = 2 * kClubs + 5;
     struct Outcome {
         Date date;
         int ticksIntoDay;
@@ -501,6 +502,41 @@ TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
         EXPECT_TRUE(view.Running());
         Ticks(2 * view.TicksPerDay() - 1);
     }
+    g_manager.club = &g_noClubTeam;
+    g_manager.league = nullptr;
+}
+
+// The diary is looked at when its turn in the day's work comes: a talk a
+// step before it booked for today (as the Monday's week may) is held that
+// day.
+TEST_F(DayCycle, ATalkBookedForTodayByAnEarlierStepIsHeld) {
+    CGameView view;
+    view.SetDayTickBudget(DayWork::Clock::duration::zero());
+    auto continent = std::make_unique<CContinent>();
+    auto nation = std::make_unique<CNation>();
+    auto league = std::make_unique<CLeague>();
+    auto club = std::make_unique<CTeam>();
+    club->squad.push_back(std::make_unique<CPlayer>());
+    club->squad[0]->firstName = "Lars";
+    club->squad[0]->lastName = "Lund";
+    g_manager.club = club.get();
+    g_manager.league = league.get();
+    league->clubs.push_back(std::move(club));
+    nation->leagues.push_back(std::move(league));
+    continent->nations.push_back(std::move(nation));
+    view.World().continents.push_back(std::move(continent));
+    g_gameDate = Date(2012, 1, 10);  // a Tuesday: the day's training, the diary, the day's end
+    g_manager.diary.clear();
+    g_manager.daySlots.fill(0);
+    runner.ClearRecords();
+    view.LetTimeRun();
+    Ticks(1);  // the day's steps are queued and the training runs
+    ASSERT_EQ(g_gameDate, Date(2012, 1, 10));
+    BookDiaryEntry(GetSeasonDayIndex(g_gameDate), DiaryHeadWord(DiaryKind::kContractExtension, 0, 0), {});
+    Ticks(2);
+    const std::vector<ModalRecord> boxes = Messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "contract negotiations of Lars Lund");
     g_manager.club = &g_noClubTeam;
     g_manager.league = nullptr;
 }
