@@ -7,8 +7,8 @@
 // upper league sends down its last `relegated places` clubs and every
 // lower league sends up its first `direct` clubs; the remaining places
 // go to the winners of the pair's promotion play-off, placed before the
-// direct risers. A play-off club of the upper division that wins stays in
-// its league, one that loses goes down; a lower club that wins goes up,
+// direct risers. A play-off club of the upper division that wins stays up,
+// in the upper league nearest to him with room, one that loses goes down; a lower club that wins goes up,
 // one that loses is placed again among the lower leagues with the clubs
 // coming down, and takes the blow of a relegation as they do.
 // When the play-off cannot name all its winners (it did not finish, or
@@ -187,20 +187,31 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         goingUp.push_back(club);
         ++lowerRoom[RoomOf(lower, club)];
     };
-    for (CTeam* club : winners)
-        if (!LeagueOf(upper, club))
+    // The play-off's winners are placed first, in their ranking's order; an
+    // upper club among them stays up, in the upper league nearest to him
+    // with room (his own, unless parallel leagues lie nearer).
+    std::vector<CTeam*> stayingUp;
+    for (CTeam* club : winners) {
+        if (CLeague* own = LeagueOf(upper, club)) {
+            goingUp.push_back(club);
+            stayingUp.push_back(club);
+            ++upperRoom[own];
+        } else {
             goUp(club);
+        }
+    }
+    const auto risers = [&] { return goingUp.size() - stayingUp.size(); };
     for (CLeague* league : lower)
         for (int place = 0; place < pair.direct; ++place)
             if (CTeam* club = ClubOrStandIn(nation, *league, place, kPromotedPaddingLevel, kPromotedPaddingSpread))
                 if (!Contains(goingUp, club))
                     goUp(club);
-    for (int place = pair.direct; goingUp.size() < goingDown.size(); ++place) {
+    for (int place = pair.direct; risers() < goingDown.size(); ++place) {
         bool anyLeft = false;
         for (CLeague* league : lower) {
             CTeam* club = ClubAtPlace(*league, place);
             anyLeft = anyLeft || club;
-            if (club && goingUp.size() < goingDown.size() && !Contains(goingUp, club))
+            if (club && risers() < goingDown.size() && !Contains(goingUp, club))
                 goUp(club);
         }
         if (!anyLeft)
@@ -222,9 +233,10 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         down.push_back(move.TakeOut(club));
     for (CTeam* club : goingUp)
         up.push_back(move.TakeOut(club));
-    for (auto& club : up) {
-        club->ApplyPromotion();
-        move.PutIn(std::move(club), upper, upperRoom, FreedSlot::kBestPlaced);
+    for (size_t i = 0; i < up.size(); ++i) {
+        if (!Contains(stayingUp, goingUp[i]))
+            up[i]->ApplyPromotion();
+        move.PutIn(std::move(up[i]), upper, upperRoom, FreedSlot::kBestPlaced);
     }
     for (auto& club : down) {
         club->ApplyRelegation();

@@ -25,6 +25,7 @@ void DrawHeaderBand(DeviceContext& dc, Rect band) {
 Rect BandOf(const Rect& r) { return {r.left, r.top, r.right, r.top + r.Height() / 5}; }
 Rect BodyOf(const Rect& r) { return {r.left, BandOf(r).bottom, r.right, r.bottom}; }
 int BodyRings(const Rect& body) { return body.Width() / 10; }
+// Without a band or a ring the shading steps would divide by zero.
 bool HasRoom(const Rect& r) { return BandOf(r).Height() > 0 && BodyRings(BodyOf(r)) > 0; }
 
 // Rings on the left, right and bottom only, darkest outside, around a fill.

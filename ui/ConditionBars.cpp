@@ -40,6 +40,7 @@ std::optional<BarPlaces> BarPlacesOf(const Rect& r) {
     const int middleX = r.left + w / 2, middleY = r.top + h / 2;
     const int upperTop = r.top + h / 16, upperBottom = middleY - h / 16;
     const int lowerTop = middleY + h / 16, lowerBottom = r.bottom - h / 16;
+    // A bar of no height would divide the colour step by zero.
     if (upperBottom <= upperTop || lowerBottom <= lowerTop)
         return std::nullopt;
     auto barOf = [&](int left, int right, int top, int bottom) {

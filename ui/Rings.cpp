@@ -16,6 +16,7 @@ void Line(DeviceContext& dc, int x0, int y0, int x1, int y1) {
 }  // namespace
 
 void FillSoftEdgedRect(DeviceContext& dc, const Rect& r, Colour c, int rings) {
+    // Without rings the step would divide by zero.
     if (rings <= 0)
         return;
     const int step = SmallestChannel(c) * 8 / rings / 3;
@@ -61,6 +62,7 @@ void FillTubeRect(Colour c, const Rect& r, DeviceContext& dc, int limit) {
 }
 
 void DrawShadowFrame(const Rect& r, int rings, Colour c, int limit, DeviceContext& dc) {
+    // Without rings the step would divide by zero.
     if (rings <= 0)
         return;
     const int step = limit * 16 / rings;
@@ -74,6 +76,7 @@ void DrawShadowFrame(const Rect& r, int rings, Colour c, int limit, DeviceContex
 
 void DrawShadedBorder(const Rect& r, Colour c, int bandWidth, DeviceContext& dc) {
     const int half = bandWidth / 2;
+    // Below two pixels of band the step would divide by zero.
     if (half <= 0)
         return;
     const int step = SmallestChannel(c) * 8 / half;
@@ -89,6 +92,7 @@ void DrawShadedBorder(const Rect& r, Colour c, int bandWidth, DeviceContext& dc)
 }
 
 void DrawShadedRoundRect(const Rect& r, Colour c, int rings, int limit, DeviceContext& dc) {
+    // Without rings the step would divide by zero.
     if (rings <= 0)
         return;
     KeepTools keep(dc);

@@ -36,6 +36,7 @@ void DrawShadedEllipse(DeviceContext& dc, const Rect& r, Colour c, bool towardTo
 }
 
 void DrawShadedDot(const Rect& r, Colour c, DeviceContext& dc) {
+    // Without height the step would divide by zero.
     if (r.Height() <= 0)
         return;
     KeepTools keep(dc);
@@ -64,6 +65,7 @@ void DrawShadedTriangle(Colour c, Point apex, Point base1, Point base2, int limi
 
 void DrawShadedLine(Colour c, Point from, Point to, int width, bool vertical, DeviceContext& dc) {
     const int half = width / 2;
+    // Narrower than two pixels the step would divide by zero.
     if (half <= 0)
         return;
     KeepTools keep(dc);

@@ -421,6 +421,56 @@ TEST(NationSeason, ThePlayoffIsSettledBeforeTheDirectRisers) {
     ResetRandom();
 }
 
+// Two upper leagues, T in the west and U in the east, each sending its
+// last to the play-off with the lower league's first. T4, who lies in the
+// east, wins it with L1: he stays up, but in U, the upper league nearest
+// to him with room, and L1 takes his place in T.
+TEST(NationSeason, AnUpperPlayoffWinnerStaysUpInTheLeagueNearestHim) {
+    SeedRandom(7);
+    CNation nation;
+    std::map<std::string, CTeam*> clubs;
+    const struct {
+        const char* prefix;
+        int division, left, right, x;
+    } leagues[] = {{"T", 1, 0, 120, 36}, {"U", 1, 130, 249, 114}, {"L", 2, 0, 249, 75}};
+    for (const auto& l : leagues) {
+        auto league = std::make_unique<CLeague>();
+        league->name = l.prefix;
+        league->division = static_cast<uint8_t>(l.division);
+        league->relegatedPlaces = l.division == 1 ? 1 : 0;
+        league->promotionSideCount = l.division == 1 ? 1 : 0;
+        if (l.division == 1)
+            league->flags |= kLeagueRelegation;
+        league->areaLeft = static_cast<int16_t>(l.left);
+        league->areaRight = static_cast<int16_t>(l.right);
+        league->areaBottom = 250;
+        for (int i = 0; i < 4; ++i) {
+            auto club = std::make_unique<CTeam>();
+            club->name = l.prefix + std::to_string(i + 1);
+            club->mapPosition = static_cast<uint16_t>(l.x | 75 << 8);
+            clubs[club->name] = club.get();
+            league->clubs.push_back(std::move(club));
+            league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
+        }
+        league->StartSeason();
+        nation.leagues.push_back(std::move(league));
+    }
+    clubs["T4"]->mapPosition = 114 | 75 << 8;
+    nation.cups.push_back(std::make_unique<CCup>(kCupPlayoff));  // the parallel top leagues' title play-off
+    auto playoff = std::make_unique<CCup>(kCupPlayoff);
+    playoff->participants = {clubs["T4"], clubs["U4"], clubs["L1"]};
+    playoff->participantNations = {1, 1, 2};
+    playoff->ranking = {clubs["T4"], clubs["L1"], clubs["U4"]};
+    nation.cups.push_back(std::move(playoff));
+
+    nation.EndSeason();
+
+    EXPECT_EQ(Names(*nation.leagues[0]), (std::set<std::string>{"T1", "T2", "T3", "L1"}));
+    EXPECT_EQ(Names(*nation.leagues[1]), (std::set<std::string>{"U1", "U2", "U3", "T4"}));
+    EXPECT_EQ(Names(*nation.leagues[2]), (std::set<std::string>{"U4", "L2", "L3", "L4"}));
+    ResetRandom();
+}
+
 // Every league club's account starts the season with its contracts and
 // first bookings, and ends it with the balance gone into the capital.
 TEST(NationSeason, EveryLeagueClubsAccountRunsFromSeasonStartToSeasonEnd) {
