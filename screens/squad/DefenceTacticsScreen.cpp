@@ -13,6 +13,9 @@
 
 namespace {
 
+// The opponent's offence positions a defender may mark, 1-6.
+constexpr int kLastMarkedPosition = 6;
+
 constexpr int kGuideColour = 7;
 constexpr int kMarkingPenWidth = 2;
 // The gauges' column beside the court: a sixth of the screen wide.
@@ -42,8 +45,10 @@ void DrawMarkings(DeviceContext& dc, const CTeam& team) {
                 Join(dc, d, OffenceSlotOf(FacedPosition(d)));
     }
     dc.SelectPen(Pen::Solid(kMarkingPenWidth, kBlack));
+    // A marked position past the six (a damaged save) names no opponent's
+    // card: its line would run to a bench card or past the cards.
     for (int d = kSlotFirstDefence; d <= kSlotLastDefence; ++d)
-        if (const int marked = MarkedPosition(team.markingAssignments, d))
+        if (const int marked = MarkedPosition(team.markingAssignments, d); marked > 0 && marked <= kLastMarkedPosition)
             Join(dc, d, OffenceSlotOf(marked));
 }
 

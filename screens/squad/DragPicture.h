@@ -15,7 +15,8 @@ class CTeam;
 struct PlayerDrag {
     bool active = false;
     int squadIndex = 0;
-    // Where the card was drawn last; none before the first move.
+    // Where the card was drawn last; none before the first move. (0,0) is a
+    // corner the card can reach, so not yet drawn is kept apart from it.
     std::optional<Point> corner;
     // What the card covers in the upper half, the card in the lower.
     Bitmap buffer;
