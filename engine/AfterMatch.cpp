@@ -178,6 +178,7 @@ void CMatch::UpdateClubAfterMatch(MatchSide& side, const MatchSide& other, bool 
     team.ChangeFightingSpirit(fight);
 
     const int gradeSum = std::accumulate(side.grades.begin(), side.grades.end(), 0);
+    // A club drawn against an empty world-cup place has no grades to average.
     const int meanGrade = side.grades.empty() ? 0 : gradeSum / static_cast<int>(side.grades.size());
     int spirit = -(meanGrade / 10) + (won ? 8 : 4);
     team.ChangeTeamSpirit(spirit);

@@ -150,8 +150,9 @@ void CCup::TakeTeamsFromOtherCups(CupContinentSource& continent) {
         groupLosses.resize(slots, 0);
         groupGoalDifference.resize(slots, 0);
     }
-    // The newcomers meet the teams already drawn.
-    for (size_t position = 0; position < list.size() / 2; position += 2) {
+    // The newcomers meet the teams already drawn: up to half the list, its
+    // middle included.
+    for (size_t position = 0; position <= list.size() / 2; position += 2) {
         const uint16_t last = list.back();
         list.pop_back();
         list.insert(list.begin() + position, last);
@@ -168,10 +169,12 @@ std::vector<int> CCup::TakeLosersOf(const CCup& other, int cupIndex) {
     while (running <= other.roundCount && other.GetMatchDaysUpToRound(running) < currentMatchDay)
         ++running;
     const int finished = running - 1;
+    // A further cup that does not take place this season has its running round undrawn: nothing to take.
     if (finished < 1 || other.GetLosersPassedToCup(cupIndex, finished) <= 0 ||
         static_cast<int>(other.drawnRounds.size()) < running)
         return taken;
     const std::vector<uint16_t>& next = other.drawnRounds[running - 1];
+    // Entrants past the other cup's participants, and missing nation bytes, come only from a damaged save.
     for (uint16_t entrant : other.drawnRounds[finished - 1]) {
         if (std::find(next.begin(), next.end(), entrant) != next.end() || entrant >= other.participants.size())
             continue;

@@ -135,6 +135,7 @@ std::vector<uint16_t> CCup::DrawSeededOrder(const std::vector<uint16_t>& entrant
 // Reaching a round of a club cup lifts the club's climate and earns the
 // main sponsor's bonus for the round.
 void CCup::RewardRoundEntrants(const std::vector<uint16_t>& list) const {
+    // An entrant past the participants comes only from a damaged save.
     for (uint16_t index : list)
         if (index < participants.size()) {
             CTeam& club = *participants[index];
@@ -164,6 +165,7 @@ void CCup::BuildSecondGroupStage() {
 // A team takes its first-stage results against the other teams of its
 // group that go on with it; they do not meet again.
 void CCup::CarryResultsIntoSecondStage(int position, const std::vector<int>& goingOn) {
+    // Records and tables shorter than the stage come only from a damaged save.
     if (groupRound == 0 || groupRound > roundRecords.size())
         return;
     const std::vector<uint8_t>& record = roundRecords[groupRound - 1];

@@ -7,6 +7,7 @@ struct GroupStanding {
     int goalDifference = 0;
 };
 
+// Tables shorter than the group come only from a damaged save: a missing slot counts nothing.
 GroupStanding StandingAt(const CCup& cup, size_t slot) {
     GroupStanding s;
     if (slot < cup.groupWins.size() && slot < cup.groupDraws.size())
@@ -48,6 +49,7 @@ void CCup::RankGroup(int round, int group, bool secondStage, std::vector<int>& o
     // Second-stage members are ranked by their first-stage positions, where
     // their tables are kept.
     std::vector<int> members;
+    // A short round list (losers counted from a further cup that never came) ends the group early.
     for (int pos = start; pos < start + size && pos < static_cast<int>(list.size()); ++pos) {
         int member = pos;
         if (secondStage)

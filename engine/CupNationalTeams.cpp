@@ -117,6 +117,7 @@ bool CCup::FillWorldCup(CupWorldSource& world) {
         return false;
     for (int k = 1; k < fromLast; ++k) {
         const int c = FindHome(world, ranking[k]).continent;
+        // An empty world-cup place has no continent to count for.
         if (c >= 0)
             ++quota[c];
     }

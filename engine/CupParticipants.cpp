@@ -20,6 +20,7 @@ constexpr int kAmateurLevel = 0;
 
 std::vector<CTeam*> ClubsInTableOrder(const CLeague& league) {
     std::vector<CTeam*> clubs;
+    // An edited league's stored order may name no club.
     for (uint8_t entry : league.tableOrder)
         if (entry >= 1 && entry <= league.clubs.size())
             clubs.push_back(league.clubs[entry - 1].get());

@@ -172,6 +172,7 @@ bool CCup::FinishCup() {
     size_t length = kind == kCupPlayoff ? participants.size() : std::max<size_t>(ranking.size(), 1);
     length = std::min(length, order.size());
     ranking.clear();
+    // A drawn round that names a place past the list comes only from a damaged save.
     for (size_t i = 0; i < length; ++i)
         if (order[i] < static_cast<int>(participants.size()))
             ranking.push_back(participants[order[i]]);
@@ -261,6 +262,7 @@ bool CCup::GetNationPoints(int nation, int& points) const {
         return false;
     bool any = false;
     int best = 0;
+    // A damaged save may hold fewer nation bytes, round points or settings than the cup needs.
     for (int t = 0; t < static_cast<int>(std::min(participants.size(), participantNations.size())); ++t) {
         if (participantNations[t] != nation)
             continue;

@@ -88,6 +88,7 @@ std::string CCup::GetOpponentText(int day, int participant) const {
         return "";
     bool away = false;
     const int opponent = GetOpponentIndex(day, participant, away);
+    // A drawn round that names a place past the list comes only from a damaged save.
     if (opponent < 0 || opponent >= static_cast<int>(participants.size()))
         return name;
     return name + " - " + participants[opponent]->name + (away ? " (A)" : "");
@@ -119,6 +120,7 @@ void CCup::CreateMatchDayMatches(int inflationPermille) {
         CTeam* team = participants[t];
         bool away = false;
         const int opponent = GetOpponentIndex(currentMatchDay, t, away);
+        // A drawn round that names a place past the list comes only from a damaged save.
         if (opponent >= static_cast<int>(participants.size()))
             continue;
         // The shared "no club" stand-in keeps no opponent: it would outlive the club it pointed at.
@@ -151,6 +153,7 @@ void CCup::PrepareLineups() {
     if (drawnRounds.empty())
         return;
     std::vector<CTeam*> teams;
+    // The shared "no club" stand-in has no lineup of its own, and a team met twice is prepared once.
     for (uint16_t index : drawnRounds.back())
         if (index < participants.size() && participants[index] != &g_noClubTeam &&
             std::find(teams.begin(), teams.end(), participants[index]) == teams.end())

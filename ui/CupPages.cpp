@@ -43,6 +43,7 @@ struct GroupStanding {
 GroupStanding StandingOf(const CCup& cup, int round, int firstStagePosition, bool secondStage) {
     GroupStanding s;
     const std::vector<uint16_t>& list = cup.drawnRounds[static_cast<size_t>(round - 1)];
+    // Group places past the round's list or the tables come only from a damaged save.
     if (firstStagePosition < 0 || firstStagePosition >= static_cast<int>(list.size()))
         return s;
     s.participant = list[static_cast<size_t>(firstStagePosition)];
@@ -271,6 +272,7 @@ std::vector<CupPageBlock> RoundPageBlocks(const CCup& cup, int round, std::strin
                 AddGroupTable(cup, round, g, true, blocks);
     } else {
         const std::vector<uint16_t>& list = cup.drawnRounds[static_cast<size_t>(round - 1)];
+        // A lone entrant of an odd round (losers counted that never came) has no pairing.
         for (size_t k = 0; k + 1 < list.size(); k += 2) {
             const int home = list[k], away = list[k + 1];
             blocks.push_back({kCupPairingRows, [&cup, round, home, away](DeviceContext& d, const Rect& box, int h) {

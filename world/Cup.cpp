@@ -55,6 +55,7 @@ bool CCup::HasFinished() const {
 
 void CCup::GetParticipantNamesOfNation(std::vector<std::string>& names, int nation) const {
     names.clear();
+    // A damaged save may hold fewer nation bytes than participants.
     for (size_t i = 0; i < participants.size() && i < participantNations.size(); ++i)
         if (participantNations[i] == nation)
             names.push_back(participants[i]->name);

@@ -78,16 +78,17 @@ void ScoreDay(CCup& cup, Rule homeGoals) {
     cup.CompleteMatchDay();
 }
 
-// Four clubs of nation 10 in each of two cups play their first round; the
-// first cup's losers then join the second.
-template <typename Continent>
-void PlayFirstRoundsAndPassLosers(CCup& first, CCup& second, CTeam (&clubs)[8], Continent& continent) {
-    for (int i = 0; i < 4; ++i) {
+// Half the clubs of nation 10 in each of two cups play their first round;
+// the first cup's losers then join the second.
+template <typename Continent, size_t N>
+void PlayFirstRoundsAndPassLosers(CCup& first, CCup& second, CTeam (&clubs)[N], Continent& continent) {
+    constexpr size_t kHalf = N / 2;
+    for (size_t i = 0; i < kHalf; ++i) {
         first.participants.push_back(&clubs[i]);
-        second.participants.push_back(&clubs[4 + i]);
+        second.participants.push_back(&clubs[kHalf + i]);
     }
-    first.participantNations.assign(4, 10);
-    second.participantNations.assign(4, 10);
+    first.participantNations.assign(kHalf, 10);
+    second.participantNations.assign(kHalf, 10);
     for (CCup* cup : {&first, &second}) {
         cup->currentMatchDay = 1;
         cup->DrawNextRound();
@@ -446,39 +447,50 @@ TEST(CupRounds, LeaguePlayoffRunsThroughItsCup) {
 }
 
 // The losers of the first cup's first round join the second cup's second
-// round, each against a team the second cup drew itself.
-TEST(CupResults, FurtherCupTakesInTheLosersPassedToIt) {
+// round, each against a team the second cup drew itself: the newcomers are
+// interleaved up to half the round's list, its middle included.
+template <size_t N>
+void ExpectLosersTakenIn() {
+    SCOPED_TRACE(N);
+    constexpr int kHalf = static_cast<int>(N / 2);
+    const int rounds = kHalf == 4 ? 2 : 3;
     SeedRandom(12);
     FixtureContinent continent;
     continent.AddNation(10, "West");
     CCup& first = continent.AddFurtherCup();
     CCup& second = continent.AddFurtherCup();
-    first.roundCount = 2;
+    first.roundCount = static_cast<uint8_t>(rounds);
     first.legs = 1;
-    first.cumulativePlaces = {4};
+    first.cumulativePlaces = {static_cast<uint16_t>(kHalf)};
     ASSERT_TRUE(first.PrepareStructure(continent.View()));
-    first.loserLinks = {2, 0};  // round 1's losers go to the second cup
-    second.roundCount = 3;
+    first.loserLinks.assign(static_cast<size_t>(rounds), 0);
+    first.loserLinks[0] = 2;  // round 1's losers go to the second cup
+    second.roundCount = static_cast<uint8_t>(rounds + 1);
     second.legs = 1;
-    second.cumulativePlaces = {4};
+    second.cumulativePlaces = {static_cast<uint16_t>(kHalf)};
     ASSERT_TRUE(second.PrepareStructure(continent.View()));
 
-    CTeam clubs[8];
+    CTeam clubs[N];
     PlayFirstRoundsAndPassLosers(first, second, clubs, continent);
 
-    ASSERT_EQ(second.participants.size(), 6u);
+    ASSERT_EQ(second.participants.size(), static_cast<size_t>(kHalf + kHalf / 2));
     const std::vector<uint16_t>& round = second.drawnRounds[1];
-    ASSERT_EQ(round.size(), 4u);
-    EXPECT_EQ(second.roundRecords[1].size(), 4u);
-    for (size_t k = 0; k < 4; k += 2)
-        EXPECT_NE(round[k] >= 4, round[k + 1] >= 4);
-    for (int newcomer : {4, 5}) {
+    ASSERT_EQ(round.size(), static_cast<size_t>(kHalf));
+    EXPECT_EQ(second.roundRecords[1].size(), static_cast<size_t>(kHalf));
+    for (size_t k = 0; k < round.size(); k += 2)
+        EXPECT_NE(round[k] >= kHalf, round[k + 1] >= kHalf) << "pair " << k / 2;
+    for (int newcomer = kHalf; newcomer < kHalf + kHalf / 2; ++newcomer) {
         int index;
-        EXPECT_EQ(second.participantNations[newcomer], 10);
-        EXPECT_TRUE(first.FindParticipant(second.participants[newcomer], index));
+        EXPECT_EQ(second.participantNations[static_cast<size_t>(newcomer)], 10);
+        EXPECT_TRUE(first.FindParticipant(second.participants[static_cast<size_t>(newcomer)], index));
         int position;
         EXPECT_FALSE(first.FindInRound(2, index, position));
     }
+}
+
+TEST(CupResults, FurtherCupTakesInTheLosersPassedToIt) {
+    ExpectLosersTakenIn<8>();
+    ExpectLosersTakenIn<16>();
 }
 
 // Losers taken into a group round get places in the group tables: each of
