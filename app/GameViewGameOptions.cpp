@@ -35,7 +35,9 @@ void CGameView::ApplyGameOptions(const GameOptionValues& v) {
         state_.skinFolder = v.skinFolder;
         LoadSkin();
     }
+    // The face belongs to the program's own settings, which a load keeps.
     g_fontFaceName = v.fontFaceName;
+    state_.fontFaceName = v.fontFaceName;
     g_taxOption = v.taxOption;
     g_optShowEvents = v.showEvents;
 }

@@ -342,6 +342,14 @@ TEST_F(SavedGame, TheProgramsOwnSettingsSurviveALoad) {
     EXPECT_EQ(state.music.on, !before.music.on);
     EXPECT_EQ(state.options & kOptSoundEffects, ~before.options & kOptSoundEffects);
     EXPECT_EQ(state.matchTextSpeed, before.matchTextSpeed);
+
+    // A face chosen in the game menu's options stays too.
+    GameOptionValues options = game_.View().CurrentGameOptions();
+    options.fontFaceName = "Chosen Face";
+    game_.View().ApplyGameOptions(options);
+    ASSERT_TRUE(Load("settings"));
+    EXPECT_EQ(g_fontFaceName, "Chosen Face");
+    EXPECT_EQ(state.fontFaceName, "Chosen Face");
 }
 
 TEST_F(SavedGame, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
