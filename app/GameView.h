@@ -405,6 +405,7 @@ private:
     std::unique_ptr<CMatch> reportMatch_;
     MatchDayClock matchClock_;
     bool userPlaysToday_ = false;
+    bool figuresAfterUserMatch_ = false;  // the day's figures follow the user's match
     CourtReport court_;
     MatchScreenLayout matchLayout_;
     Bitmap matchPictures_;  // the court and the assistant's switch

@@ -320,8 +320,11 @@ void CGameView::GoOnAfterMatchDay(bool userPlayed) {
 }
 
 // The day's figures wait for a click while time stands still; with no
-// competition to show time runs on at once.
+// competition to show time runs on at once. Whether the user played is kept
+// for the click: a day ended by a shoot-out has cleared the user-plays flag
+// by then, and the folder's music comes back all the same.
 void CGameView::ShowMatchDayFigures(bool userPlayed) {
+    figuresAfterUserMatch_ = userPlayed;
     if (shownCompetition_.IsNone()) {
         GoOnAfterMatchDay(userPlayed);
     } else {
@@ -347,7 +350,7 @@ void CGameView::OnMatchReportClick() {
 void CGameView::OnMatchDayFiguresClick(Point p) {
     // The control's place does not wait for the page's first paint.
     if (ContinueControlRect(ClientRect()).Contains(p)) {
-        GoOnAfterMatchDay(userPlaysToday_);
+        GoOnAfterMatchDay(figuresAfterUserMatch_);
     } else if (FiguresNextRoundDue() && controlRects_[kFiguresNextRound].Contains(p)) {
         for (FigureList& list : figureLists_) {
             ++list.page;
