@@ -101,6 +101,24 @@ protected:
 
     void Ticks(int n) { system.AdvanceTime(static_cast<uint64_t>(n) * CGameView::kDayTickMs); }
 
+    // The window's world: one club of one league, the manager's, with a
+    // player "Lars Lund"; the test hands the club back to nobody at its end.
+    static void ManageTheOnlyClub(CGameView& view) {
+        auto continent = std::make_unique<CContinent>();
+        auto nation = std::make_unique<CNation>();
+        auto league = std::make_unique<CLeague>();
+        auto club = std::make_unique<CTeam>();
+        club->squad.push_back(std::make_unique<CPlayer>());
+        club->squad[0]->firstName = "Lars";
+        club->squad[0]->lastName = "Lund";
+        g_manager.club = club.get();
+        g_manager.league = league.get();
+        league->clubs.push_back(std::move(club));
+        nation->leagues.push_back(std::move(league));
+        continent->nations.push_back(std::move(nation));
+        view.World().continents.push_back(std::move(continent));
+    }
+
     // The boxes of the days: not the start's question for the world, which
     // these tests leave out.
     std::vector<ModalRecord> Messages() const {
@@ -253,56 +271,44 @@ TEST_F(DayCycle, AMatchDayWithoutMatchesDoesNotStopTheGame) {
 }
 
 // The user's club sells season tickets for the days its season start
-// gave the sale, and books what they bring.
+// gave the sale, and books what they bring. Without a club the sale runs
+// its days all the same, on the stand-in's account, which books nothing.
 TEST_F(DayCycle, TheSeasonTicketSaleRunsItsDaysAndStops) {
-    CGameView view;
-    TakeWholeDays(view);
     CTeam club;
     club.account = ProfessionalAccount();
     club.account.SetSeasonTicketPrice(1000);
-    CLeague league;
-    league.clubs.resize(12);
-    g_manager.club = &club;
-    g_manager.league = &league;
-    g_manager.seasonTicketTarget = 3000;
-    g_manager.seasonTicketDaysLeft = 3;
-    g_gameDate = Date(2012, 7, 10);  // a Tuesday
-    SeedRandom(5);
-    view.LetTimeRun();
-    std::vector<int> sold;
-    for (int day = 0; day < 6; ++day) {
-        Ticks(2 * view.TicksPerDay());
-        sold.push_back(club.account.GetSeasonTicketsSold());
+    for (CTeam* seller : {&club, &g_noClubTeam}) {
+        const bool own = seller == &club;
+        SCOPED_TRACE(own ? "his club" : "no club");
+        CGameView view;
+        TakeWholeDays(view);
+        CLeague league;
+        league.clubs.resize(12);
+        g_manager.club = seller;
+        g_manager.league = &league;
+        g_manager.seasonTicketTarget = 3000;
+        g_manager.seasonTicketDaysLeft = 3;
+        const int64_t balance = seller->account.GetBalance();
+        g_gameDate = Date(2012, 7, 10);  // a Tuesday
+        SeedRandom(5);
+        view.LetTimeRun();
+        std::vector<int> sold;
+        for (int day = 0; day < 6; ++day) {
+            Ticks(2 * view.TicksPerDay());
+            sold.push_back(seller->account.GetSeasonTicketsSold());
+        }
+        EXPECT_EQ(g_manager.seasonTicketDaysLeft, -1) << "four days of sale, then none";
+        if (own) {
+            EXPECT_GT(sold[0], 0);
+            EXPECT_TRUE(std::is_sorted(sold.begin(), sold.end()));
+            EXPECT_EQ(sold[3], sold[5]);
+            EXPECT_EQ(static_cast<int64_t>(club.account.GetBalance()), int64_t{sold[5]} * 1000 * 11 / 100);
+        } else {
+            EXPECT_EQ(sold[5], 0);
+            EXPECT_EQ(static_cast<int64_t>(seller->account.GetBalance()), balance);
+        }
     }
-    EXPECT_GT(sold[0], 0);
-    EXPECT_TRUE(std::is_sorted(sold.begin(), sold.end()));
-    EXPECT_EQ(sold[3], sold[5]) << "four days of sale, then none";
-    EXPECT_EQ(g_manager.seasonTicketDaysLeft, -1);
-    EXPECT_EQ(static_cast<int64_t>(club.account.GetBalance()), int64_t{sold[5]} * 1000 * 11 / 100);
     g_manager.club = nullptr;
-    g_manager.league = nullptr;
-    g_manager.seasonTicketTarget = 0;
-}
-
-// Without a club the sale still runs its days, on the stand-in's account,
-// which books nothing.
-TEST_F(DayCycle, WithoutAClubTheSaleRunsItsDaysAndBooksNothing) {
-    CGameView view;
-    TakeWholeDays(view);
-    CLeague league;
-    league.clubs.resize(12);
-    g_manager.club = &g_noClubTeam;
-    g_manager.league = &league;
-    g_manager.seasonTicketTarget = 3000;
-    g_manager.seasonTicketDaysLeft = 3;
-    const uint32_t balance = g_noClubTeam.account.GetBalance();
-    g_gameDate = Date(2012, 7, 10);  // a Tuesday
-    SeedRandom(5);
-    view.LetTimeRun();
-    Ticks(6 * 2 * view.TicksPerDay());
-    EXPECT_EQ(g_manager.seasonTicketDaysLeft, -1);
-    EXPECT_EQ(g_noClubTeam.account.GetSeasonTicketsSold(), 0);
-    EXPECT_EQ(g_noClubTeam.account.GetBalance(), balance);
     g_manager.league = nullptr;
     g_manager.seasonTicketTarget = 0;
 }
@@ -470,20 +476,7 @@ TEST_F(DayCycle, TheWeeklyReportShowsItsMonthOnTheCalendar) {
 TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
     CGameView view;
     TakeWholeDays(view);
-    auto continent = std::make_unique<CContinent>();
-    auto nation = std::make_unique<CNation>();
-    auto league = std::make_unique<CLeague>();
-    auto club = std::make_unique<CTeam>();
-    club->squad.push_back(std::make_unique<CPlayer>());
-    CPlayer& player = *club->squad[0];
-    player.firstName = "Lars";
-    player.lastName = "Lund";
-    g_manager.club = club.get();
-    g_manager.league = league.get();
-    league->clubs.push_back(std::move(club));
-    nation->leagues.push_back(std::move(league));
-    continent->nations.push_back(std::move(nation));
-    view.World().continents.push_back(std::move(continent));
+    ManageTheOnlyClub(view);
 
     for (const bool booked : {true, false}) {
         g_gameDate = Date(2012, 1, 10);
@@ -512,19 +505,7 @@ TEST_F(DayCycle, ADiaryDayHoldsItsAppointment) {
 TEST_F(DayCycle, ATalkBookedForTodayByAnEarlierStepIsHeld) {
     CGameView view;
     view.SetDayTickBudget(DayWork::Clock::duration::zero());
-    auto continent = std::make_unique<CContinent>();
-    auto nation = std::make_unique<CNation>();
-    auto league = std::make_unique<CLeague>();
-    auto club = std::make_unique<CTeam>();
-    club->squad.push_back(std::make_unique<CPlayer>());
-    club->squad[0]->firstName = "Lars";
-    club->squad[0]->lastName = "Lund";
-    g_manager.club = club.get();
-    g_manager.league = league.get();
-    league->clubs.push_back(std::move(club));
-    nation->leagues.push_back(std::move(league));
-    continent->nations.push_back(std::move(nation));
-    view.World().continents.push_back(std::move(continent));
+    ManageTheOnlyClub(view);
     g_gameDate = Date(2012, 1, 10);  // a Tuesday: the day's training, the diary, the day's end
     g_manager.diary.clear();
     g_manager.daySlots.fill(0);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -31,6 +33,13 @@ public:
 private:
     Bitmap saved_;
 };
+
+// A case's act for a table over a dialog's layout: a click where the
+// layout puts it.
+template <class Layout, class Dialog>
+std::function<void(const Layout&)> ClickAt(Dialog& dlg, std::function<Point(const Layout&)> where) {
+    return [&dlg, where = std::move(where)](const Layout& l) { dlg.OnLButtonDown(0, where(l)); };
+}
 
 // Whether what a click painted alone leaves the picture a whole paint
 // gives, within an area or all over; the whole paint stays.

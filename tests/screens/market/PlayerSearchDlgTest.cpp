@@ -257,7 +257,7 @@ TEST_F(PlayerSearchDlgTest, AClickPaintsOnlyWhatItChanges) {
         std::function<void(const L&)> act;
         bool whole;
     };
-    const auto at = [&](const Where& where) { return [&, where](const L& l) { dlg.OnLButtonDown(0, where(l)); }; };
+    const auto at = [&](const Where& where) { return ClickAt<L>(dlg, where); };
     const Case cases[] = {
         {"a search from the name line", at(kSearch), true},
         {"a search", at(kSearch), false},

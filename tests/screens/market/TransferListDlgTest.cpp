@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,9 +305,7 @@ TEST_F(TransferListDlgTest, AClickPaintsOnlyWhatItChanges) {
         const char* what;
         std::function<void(const L&)> act;
     };
-    const auto at = [&](std::function<Point(const L&)> where) {
-        return [&, where](const L& l) { dlg.OnLButtonDown(0, where(l)); };
-    };
+    const auto at = [&](std::function<Point(const L&)> where) { return ClickAt<L>(dlg, std::move(where)); };
     const Case cases[] = {
         {"a minimum", at([](const L& l) { return l.minimumButtons[0].Center(); })},
         {"a row", at([](const L& l) { return l.Row(3).Center(); })},

@@ -158,9 +158,7 @@ TEST_F(TransferPlanDlgTest, AClickPaintsOnlyWhatItChanges) {
         const char* what;
         std::function<void(const L&)> act;
     };
-    const auto at = [&](std::function<Point(const L&)> where) {
-        return [&, where](const L& l) { dlg.OnLButtonDown(0, where(l)); };
-    };
+    const auto at = [&](std::function<Point(const L&)> where) { return ClickAt<L>(dlg, std::move(where)); };
     const Case cases[] = {
         {"the nation's tab", at([](const L& l) { return l.tabs[1].Center(); })},
         {"a header", at([](const L& l) { return l.headers[kPlanByPosition].Center(); })},
