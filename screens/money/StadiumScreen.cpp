@@ -54,9 +54,11 @@ int64_t MeanAdmission(const CTeam& team) {
 }
 
 // The heading of a frame, centred on the strip of a third unit above it.
-void DrawStadiumHeading(const Rect& frame, int h, const std::string& text, DeviceContext& dc) {
+// A heading in the strip above its frame: centred in it, or at its top.
+void DrawStadiumHeading(const Rect& frame, int h, const std::string& text, DeviceContext& dc,
+                        unsigned format = TextCentred) {
     dc.SelectFont(Font::Point(g_fontFaceName, kTenthsPerUnit * h));
-    dc.DrawText(text, {frame.left, frame.top - h / 3, frame.right, frame.top}, TextCentred);
+    dc.DrawText(text, {frame.left, frame.top - h / 3, frame.right, frame.top}, format);
 }
 
 // The plan takes half the screen's width at 3 : 2, but leaves the box of
@@ -235,7 +237,7 @@ void DrawStadiumScreen(const CTeam& team, DeviceContext& dc, const Rect& rect, b
     const Rect& box = ScreenButton(kSpectatorIncomeBox);
     DrawIncomeBox(team, box, dc);
     DrawShadowFrame(box, h / 3, Skin(kPanelColour), kShadeLimit, dc);
-    DrawStadiumHeading(box, h, "financial informations", dc);
+    DrawStadiumHeading(box, h, "financial informations", dc, TextCenter | TextTop | TextSingleLine);
     dc.Restore(saved);
 }
 
