@@ -63,6 +63,7 @@ void CSquadEvaluationDlg::OnLButtonDown(unsigned, Point p) {
                                 LastScrollPos());
         RepaintTable();
     }
+    // With nobody listed there is no row to select: the clamp's range would be empty.
     if (layout_.table.Contains(p) && listed > 0) {
         selected_ = std::clamp(EntryAtHeight(p.y), 0, listed - 1);
         // The whole window: the player's label is written on the dialog's
