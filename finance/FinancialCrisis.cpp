@@ -169,12 +169,14 @@ void RunEmergencyProgramme(const ComputerClub& club, int64_t netAssets) {
 void ReplaceChief(const ComputerClub& club) {
     CTeam& team = club.team;
     const auto level = static_cast<float>(static_cast<int>(team.GetAverageStrength()));
-    // The pool stays within what the world file can hold.
-    if (!team.chiefSurname.empty() && club.nation.managerPool.size() < CNation::kMaxListSize) {
+    if (!team.chiefSurname.empty()) {
         StaffPerson old = club.nation.CreateRandomPerson(level, false);
         old.firstName = team.chiefFirstName;
         old.surname = team.chiefSurname;
-        club.nation.managerPool.push_back(old);
+        // The pool stays within what the world file can hold; he is made
+        // all the same, so that the draws after him stay in their order.
+        if (club.nation.managerPool.size() < CNation::kMaxListSize)
+            club.nation.managerPool.push_back(old);
     }
     const StaffPerson chief = club.nation.CreateRandomPerson(level, false);
     team.chiefFirstName = chief.firstName;

@@ -49,8 +49,6 @@ Rect CellOf(int column, const Rect& row, int unit) {
     return {left, row.top, right, row.bottom};
 }
 
-std::string SquadPositionCode(int position) { return std::string(g_positionCodes + 2 * position, 2); }
-
 void DrawSkillIcons(const CPlayer& p, DeviceContext& dc, const Rect& cell) {
     const int skills = p.IsGoalkeeper() ? kKeeperSkillCount : kSkillCount;
     const int side = cell.Height();
@@ -69,8 +67,9 @@ void DrawSquadTablePlayerRow(const CPlayer& p, DeviceContext& dc, const Rect& ro
     const auto text = [&](int column, const std::string& s) {
         dc.DrawText(s, CellOf(column, row, unit), TextLeft | TextVCenter | TextSingleLine);
     };
-    text(kSquadTablePos, SquadPositionCode(p.GetPosition()));
-    text(kAlt, p.GetAltPosition() >= 0 ? SquadPositionCode(p.GetAltPosition()) : std::string());
+    // A position past the seven codes (a damaged save) has none.
+    text(kSquadTablePos, PositionCode(p.GetPosition()));
+    text(kAlt, PositionCode(p.GetAltPosition()));
     text(kName, p.nickname.empty() ? p.GetDisplayName(false) : p.nickname);
     text(kClass, Format("%d", p.GetStrengthClass()));
     DrawSkillIcons(p, dc, CellOf(kSkills, row, unit));

@@ -12,6 +12,6 @@
 // curve through the weeks given, from week 0 on. The scale runs from a
 // fifth below the smallest to a quarter above the largest value; without
 // weeks it runs from 0 at the top to 52428 at the bottom and no curve is
-// drawn. A panel narrower than 12 pixels draws nothing.
+// drawn.
 void DrawWeeklyValues(DeviceContext& dc, const Rect& r, Colour colour, const std::string& title,
                       std::span<const uint8_t> weeks);

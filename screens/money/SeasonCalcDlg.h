@@ -61,8 +61,14 @@ private:
     Rect Cell(const Rect& table, int row, int column) const;
     void PaintTable(DeviceContext& dc, const Rect& table);
     void PaintRow(DeviceContext& dc, const Rect& table, int row);
-    void PaintValue(DeviceContext& dc, const Rect& cell, const std::string& text, Colour colour, int column,
-                    int64_t booked, int64_t forecast);
+    // A value cell's text, its colour and the colour of the bar under it.
+    struct ValueLook {
+        std::string text;
+        Colour textColour;
+        Colour barColour;
+    };
+    void PaintValue(DeviceContext& dc, const Rect& cell, const ValueLook& look, int column, int64_t booked,
+                    int64_t forecast);
 
     CTeam* team_ = nullptr;
     const CLeague* league_ = nullptr;

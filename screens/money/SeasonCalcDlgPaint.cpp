@@ -88,6 +88,8 @@ void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
     Colour expenseColour = kColumnColours[kExpenseColumn];
     if (row == 0)
         revenueColour = expenseColour = kSeasonCalcLabelColour;
+    // The balance's sign colours its text only; the bars keep their column's.
+    const Colour revenueBar = revenueColour, expenseBar = expenseColour;
     int64_t bookedIncome = 0, forecastIncome = 0, bookedCost = 0, forecastCost = 0;
     if (row == kBalanceRow) {
         // The gain or loss stands between the columns.
@@ -108,24 +110,24 @@ void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
             forecastCost = g_manager.forecastCost[static_cast<size_t>(r.expense)];
         }
     }
-    PaintValue(dc, revenue, RevenueText(row), revenueColour, kRevenueColumn, bookedIncome, forecastIncome);
-    PaintValue(dc, expense, ExpenseText(row), expenseColour, kExpenseColumn, bookedCost, forecastCost);
+    PaintValue(dc, revenue, {RevenueText(row), revenueColour, revenueBar}, kRevenueColumn, bookedIncome, forecastIncome);
+    PaintValue(dc, expense, {ExpenseText(row), expenseColour, expenseBar}, kExpenseColumn, bookedCost, forecastCost);
 }
 
 // Each value stands over a shadowed bar of its colour; in figures mode two
 // bars below show the booked figure's and the forecast's share of all the
 // forecast's revenues or expenses.
-void CSeasonCalcDlg::PaintValue(DeviceContext& dc, const Rect& cell, const std::string& text, Colour colour,
-                                int column, int64_t booked, int64_t forecast) {
-    if (text.empty())
+void CSeasonCalcDlg::PaintValue(DeviceContext& dc, const Rect& cell, const ValueLook& look, int column,
+                                int64_t booked, int64_t forecast) {
+    if (look.text.empty())
         return;
     const Rect textRect{cell.left, cell.top, cell.right, cell.top + cell.Height() * kTextTwentieths / 20};
-    dc.SetTextColour(colour);
-    dc.DrawText(text, textRect, TextCentred);
+    dc.SetTextColour(look.textColour);
+    dc.DrawText(look.text, textRect, TextCentred);
     const int inset = cell.Width() / 8;
     const int barHeight = std::max(cell.Height() / 10, 2);
     const Rect bar{cell.left + inset, textRect.bottom, cell.right - inset, textRect.bottom + barHeight};
-    DrawShadowedGradientRect(bar, colour, kSeasonCalcShadowGrey, false, false, false, dc);
+    DrawShadowedGradientRect(bar, look.barColour, kSeasonCalcShadowGrey, false, false, false, dc);
     if (forecastMode_ || column == kLabelColumn)
         return;
     int64_t whole = 0;

@@ -175,8 +175,9 @@ public:
         FillGradientRect(badge, medal ? Skin(kFirstRankColour + rank - 1) : rowColour, true, kShadeLimit, dc_);
         Text(Format("%d.", rank), badge);
         Text(FullName(p), {row.left + unit_, row.top, row.left + 8 * unit_, row.bottom});
-        Text(std::string(g_positionCodes + 2 * p.GetPosition(), 2), {row.left + 8 * unit_, row.top,
-                                                                      row.left + kFirstPageColumn * unit_, row.bottom});
+        // A position past the seven codes (a damaged save) has none.
+        Text(PositionCode(p.GetPosition()), {row.left + 8 * unit_, row.top, row.left + kFirstPageColumn * unit_,
+                                            row.bottom});
         PageColumns(p, row);
     }
 
