@@ -62,6 +62,7 @@ SquadValuation ValueSquad(const ComputerClub& club) {
 
 // The mean plus twice the mean deviation.
 int64_t OutlierLimit(const std::vector<uint32_t>& v) {
+    // An empty squad has no mean: dividing by its size would fail.
     if (v.empty())
         return 0;
     const auto n = static_cast<int64_t>(v.size());

@@ -155,6 +155,7 @@ void BringInDefenceSpecialists(LineupDraft& draft, int used) {
     uint32_t known = 0;
     for (int s = kSlotFirstSubstitute; s < used; ++s) {
         const CPlayer* sub = SlotPlayer(team, s);
+        // One already standing in a defence slot would take a second defence place.
         if (!sub || sub->IsGoalkeeper() ||
             draft.Slots().StandsIn(SlotSquadIndex(team, s), kSlotFirstDefence, kSlotLastDefence + 1))
             continue;

@@ -122,6 +122,7 @@ std::string MainOfferText(const CContractOfferDlg& offer) {
 bool EnterPoolValue(const std::string& caption, uint32_t& value, uint32_t most, bool money) {
     CChangeValueDlg dlg;
     dlg.caption = caption;
+    // OK gives at most the maximum, so the entry opens on no value it would not give back.
     dlg.value = std::min(value, most);
     dlg.maximum = most;
     const bool entered = money ? dlg.Open(0, 5, 2, true, false) : dlg.Open(0, 3, 0, false, false);
