@@ -151,6 +151,7 @@ void DrawNationalSquad(CTeam& team, const NationalLayout& l, DeviceContext& dc) 
         cell.right = std::min(cell.right, list.right);
         DrawCushionButton(cell, kSquadDetailHeadings[static_cast<size_t>(i)], Skin(kNationalBoxColour), dc, kShadeLimit);
     }
+    // A squad beyond the list's rows (a damaged save) would paint over the buttons.
     const int rows = std::min(static_cast<int>(team.squad.size()), kNationalSquadRows);
     for (int k = 0; k < rows; ++k) {
         const int bottom = list.top + l.u + k * l.rowHeight;
@@ -200,11 +201,12 @@ void DrawTeamBox(const CTeam& team, const NationalPlace& place, const NationalLa
     DrawShadowFrame(box, l.u / 2, Skin(kNationalBoxColour), kShadeLimit, dc);
     const int lines = FillBoxLines(box, l.u, dc);
     const std::array<std::string, 12> texts = TeamBoxTexts(team, place);
-    // A long competition's name is written smaller rather than cut off.
-    FittingTenths(dc, {texts.begin(), texts.end()}, box.Width(), kTeamTenthsPerUnit * l.u);
+    // A long competition's name is written smaller rather than cut off; the
+    // other lines keep their size.
+    dc.SelectFont(Font::Point(g_fontFaceName, kTeamTenthsPerUnit * l.u));
     for (int i = 0; i < std::min(lines, static_cast<int>(texts.size())); ++i)
-        dc.DrawText(texts[static_cast<size_t>(i)], BoxLine(box, l.u, i),
-                    (i % 2 == 0 ? TextLeft : TextRight) | TextVCenter | TextSingleLine);
+        DrawFittingText(dc, texts[static_cast<size_t>(i)], BoxLine(box, l.u, i),
+                        (i % 2 == 0 ? TextLeft : TextRight) | TextVCenter | TextSingleLine);
     if (lines < 2)
         return;
     const int pictures = StrengthIconValue(team.GetStrength());

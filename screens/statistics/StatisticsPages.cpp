@@ -144,8 +144,10 @@ public:
     }
     StatisticsPageLists Done() {
         for (int list = 0; list < kStatisticsSelectionLists; ++list)
-            if (lists_[static_cast<size_t>(list)].empty())
+            if (lists_[static_cast<size_t>(list)].empty()) {
                 g_statisticsSelections[static_cast<size_t>(list)].count = 0;
+                team_.ClampStatisticsSelection(list);
+            }
         return std::move(lists_);
     }
 

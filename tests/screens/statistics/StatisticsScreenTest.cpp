@@ -188,13 +188,22 @@ TEST_F(StatisticsScreen, ABookmarkChosenShowsItsView) {
     EXPECT_TRUE(Shows(texts, "goals"));
 }
 
+// A page without lists empties them, and their choices go back to the
+// start: the league chosen before does not come back on a later page.
 TEST_F(StatisticsScreen, OtherPagesShowEmptyListsAndNoTable) {
+    for (StatisticsSelection& s : g_statisticsSelections) {
+        s.selected = 2;
+        s.first = 1;
+    }
     bool redraw = false;
     PressPage(0, &redraw);
     EXPECT_EQ(Paint(), std::vector<std::string>{"only favorites"});
     EXPECT_EQ(g_statisticsTeam, nullptr);
-    for (const StatisticsSelection& s : g_statisticsSelections)
+    for (const StatisticsSelection& s : g_statisticsSelections) {
         EXPECT_EQ(s.count, 0);
+        EXPECT_EQ(s.selected, 0);
+        EXPECT_EQ(s.first, 0);
+    }
 }
 
 // Every list box has its arrows, also those after an empty list and in
