@@ -25,10 +25,11 @@ int32_t RoundUpCommitmentCost(int64_t c) {
     return static_cast<int32_t>(c);
 }
 
-// Without a club nothing is booked, so nothing costs.
+// Without a club the stand-in's account stands for his, in the league he
+// last had; a manager who never had one has no league to reckon with.
 void CManager::SetCommitmentCosts() {
     const int64_t income =
-        HasClub() && league ? club->account.CalcSeasonIncome(*league, *club, g_interestRates.investmentBase) : 0;
+        club && league ? club->account.CalcSeasonIncome(*league, *club, g_interestRates.investmentBase) : 0;
     for (size_t i = 0; i < commitmentCostBase.size(); ++i)
         commitmentCostBase[i] = RoundUpCommitmentCost(HalfOf(income * g_commitmentCostPermille[i] / 1000));
 }

@@ -69,7 +69,8 @@ TEST(ManagerSeasonStart, RecordsWeekZeroAndStartsTheCounts) {
 
 // The diary starts afresh: no day keeps what the old season booked, only
 // the marker stands, the season's counts are back, and the commitments
-// cost what the club's income of the new season says.
+// cost what the club's income of the new season says (without a club, the
+// stand-in's in his league).
 TEST(ManagerSeasonStart, StartsTheDiaryAfresh) {
     for (const bool club : {true, false}) {
         ManagerAtClub m;
@@ -88,13 +89,13 @@ TEST(ManagerSeasonStart, StartsTheDiaryAfresh) {
         EXPECT_TRUE(std::equal(g_commitmentStartCounts.begin(), g_commitmentStartCounts.end(),
                                g_manager.remainingCount.begin()))
             << club;
-        const int64_t income =
-            club ? m.Club().account.CalcSeasonIncome(*g_manager.league, m.Club(), g_interestRates.investmentBase) : 0;
+        CTeam& payer = club ? m.Club() : g_noClubTeam;
+        const int64_t income = payer.account.CalcSeasonIncome(*g_manager.league, payer, g_interestRates.investmentBase);
         // The press conference: 2 per mille of the income, halved, rounded up.
         const int64_t half = income * 2 / 1000 / 2;
         EXPECT_GE(g_manager.commitmentCostBase[0], half) << club;
         EXPECT_LE(g_manager.commitmentCostBase[0], half + 100) << club;
-        EXPECT_EQ(g_manager.commitmentCostBase[0] > 0, club) << club;
+        EXPECT_GT(g_manager.commitmentCostBase[0], 0) << club;
     }
 }
 
