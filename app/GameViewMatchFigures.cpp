@@ -42,7 +42,7 @@ void DrawLeagueTables(const CLeague& league, FigureLists& lists, const Rect& tab
     std::string title;
     FigureList& t = lists[kFigureTables];
     FigureList& d = lists[kFigureMatchDays];
-    league.DrawLatestTable(t.page == 0 ? kTableRows : kRoundPageRows, t.first, t.rows, t.page, title, table, dc);
+    league.DrawLatestTable(kTableRows, t.first, t.rows, t.page, title, table, dc);
     league.DrawMatchDays(kTableRows, d.first, d.rows, d.page, title, days, dc);
 }
 

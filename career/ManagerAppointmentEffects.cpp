@@ -44,7 +44,8 @@ void HoldEngagement(int kind) {
 void HoldAppointmentEffects(int kind, int value, uint32_t data) {
     if (kind >= DiaryKind::kFirstWorkEngagement && kind <= DiaryKind::kLastWorkEngagement)
         return HoldEngagement(kind);
-    // The visit and the commitments are his club's business.
+    // The visit and the commitments are his club's business: held without a
+    // club they would change the stand-in for no club and give it youth players.
     if (!g_manager.HasClub())
         return;
     if (kind == DiaryKind::kHospitalVisit)

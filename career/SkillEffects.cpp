@@ -13,6 +13,7 @@ bool CCoachingSkill::ApplyEffect(int slot, CTeam& club, CPlayer* player, std::st
     const SkillEffect effect{std::abs(stored), stored > 0, amounts[static_cast<size_t>(slot)]};
     bool worked = true;
     if (effect.kind < kFirstClubKind) {
+        // A club skill with a player's effect comes only from a damaged save: no player to act on.
         if (player)
             worked = ApplyPlayerEffect(effect, club, *player, message);
     } else if (effect.kind < kFirstBrightSpotKind) {

@@ -32,9 +32,10 @@ int32_t ContractNegotiation::ChangeMoneyTerm(int term, int32_t change) {
     if (next < 0)
         return 0;
     const int32_t limit = kMoneyLimits[static_cast<size_t>(term)];
-    // A term the caller set above its limit is not lowered by a "+" note.
+    // A term the caller set above its limit is not lowered by a "+" note;
+    // a "-" note that leaves it above is cut to reach the limit.
     if (next > limit)
-        change = std::max(0, limit - value);
+        change = change > 0 ? std::max(0, limit - value) : limit - value;
     value += change;
     return change;
 }

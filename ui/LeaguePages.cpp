@@ -199,6 +199,7 @@ void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, in
     const int total = days * block;
     firstRow = std::max(0, std::min(firstRow, total - visibleRows));
     firstRow = std::min(firstRow, std::max(0, (days - 1) * block));
+    // A league of fewer than two clubs has no match day to show, nor one to wrap to.
     for (int shown = 0; days > 0 && shown < firstRow + visibleRows; shown += block)
         AddMatchDay(*this, shown / block % days + 1, blocks);
     DrawCupRows(blocks, visibleRows, firstRow, r, dc);

@@ -128,12 +128,14 @@ bool CPropertyDlg::ChooseOnBar(int x) {
     return SetAmount(balance > kLargeBalance ? balance / width * fromRight : fromRight * balance / width);
 }
 
+// In 64 bits: an amount of a few hundred million would pass 32 bits before
+// the tenths are taken; SetAmount holds the result to his money.
 bool CPropertyDlg::Increase() {
-    const int32_t raised = amount_ * kIncreaseTenths / 10;
+    const int64_t raised = int64_t{amount_} * kIncreaseTenths / 10;
     return SetAmount(raised == 0 ? kFirstIncrease : raised);
 }
 
-bool CPropertyDlg::Decrease() { return SetAmount(amount_ * kDecreaseTenths / 10); }
+bool CPropertyDlg::Decrease() { return SetAmount(int64_t{amount_} * kDecreaseTenths / 10); }
 
 bool CPropertyDlg::MoveSelected() {
     const bool fromUsed = InUsedRow(selected_);

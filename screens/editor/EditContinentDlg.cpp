@@ -223,9 +223,8 @@ void CEditContinentDlg::OnNewNation() {
     if (continent_->nations.size() >= CContinent::kMaxListSize)
         return;
     auto nation = std::make_unique<CNation>();
-    if (!nation->Edit())
-        return;
-    continent_->nations.push_back(std::move(nation));
+    if (nation->Edit())
+        continent_->nations.push_back(std::move(nation));
     FillNationList();
 }
 
@@ -255,8 +254,8 @@ void CEditContinentDlg::OnExportNation() {
 }
 
 void CEditContinentDlg::OnImportNation() {
-    if (ImportNation(*continent_))
-        FillNationList();
+    ImportNation(*continent_);
+    FillNationList();
 }
 
 void CEditContinentDlg::OnNewCup() {
@@ -293,8 +292,8 @@ void CEditContinentDlg::OnExportCup() {
 }
 
 void CEditContinentDlg::OnImportCup() {
-    if (ImportCup(*continent_))
-        FillCupList();
+    ImportCup(*continent_);
+    FillCupList();
 }
 
 void CEditContinentDlg::MoveCup(int step) {

@@ -79,8 +79,8 @@ void CEditNationDlg::OnExportLeague() {
 }
 
 void CEditNationDlg::OnImportLeague() {
-    if (ImportLeague(*nation_))
-        FillLeagueList();
+    ImportLeague(*nation_);
+    FillLeagueList();
 }
 
 void CEditNationDlg::OnEditCup(size_t cup) {

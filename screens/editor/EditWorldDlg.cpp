@@ -44,8 +44,6 @@ std::string EditWorldPlayerLabel(const CPlayer& p) {
 }  // namespace
 
 CEditWorldDlg::CEditWorldDlg() {
-    federationBox_.SetText("world federation");
-    continentsBox_.SetText("continents");
     shorthandLabel_.SetText("shorthand");
     presidentLabel_.SetText("name of the president");
     birthdayLabel_.SetText("birthday");
@@ -285,9 +283,8 @@ void CEditWorldDlg::OnNewContinent() {
     if (world_->continents.size() >= CWorld::kMaxListSize)
         return;
     auto continent = std::make_unique<CContinent>();
-    if (!continent->Edit())
-        return;
-    world_->continents.push_back(std::move(continent));
+    if (continent->Edit())
+        world_->continents.push_back(std::move(continent));
     FillContinentList();
     BuildTree();
 }
@@ -321,8 +318,7 @@ void CEditWorldDlg::OnExportContinent() {
 }
 
 void CEditWorldDlg::OnImportContinent() {
-    if (!ImportContinent(*world_))
-        return;
+    ImportContinent(*world_);
     FillContinentList();
     BuildTree();
 }
@@ -337,7 +333,6 @@ void CEditWorldDlg::OnFillUpTeams() {
 void CEditWorldDlg::OnSearchDoubles() {
     CWorldCheckDlg check;
     check.Open(*world_);
-    FillContinentList();
     BuildTree();
 }
 

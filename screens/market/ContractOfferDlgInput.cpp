@@ -107,10 +107,9 @@ bool CContractOfferDlg::TipsOn() const {
     return g_pOptions && (*g_pOptions & kOptToolTips) && IsExpert();
 }
 
-Rect CContractOfferDlg::NoteRow() const {
-    const ContractOfferLayout& l = layout_;
-    return {l.noteCells[0].left, l.noteCells[0].top, l.lower.right, l.noteCells[0].bottom};
-}
+// The row stays where the eight cells stood when a term of one column
+// empties the others.
+Rect CContractOfferDlg::NoteRow() const { return layout_.noteRow; }
 
 // A move takes a shown tip away; resting on the note cells shows it after the delay.
 void CContractOfferDlg::MoveTip(Point p) {

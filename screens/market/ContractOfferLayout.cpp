@@ -70,6 +70,8 @@ void LayOutOfferColumns(ContractOfferLayout& l) {
         l.noteLabels[i] = {left, l.noteCells[i].bottom, right, l.lower.bottom - r};
         l.minusButtons[i] = {left, l.lower.bottom - r, right, l.lower.bottom};
     }
+    l.noteRow = {l.noteCells.front().left, l.noteCells.front().top, l.noteCells.back().right,
+                 l.noteCells.front().bottom};
 }
 
 }  // namespace

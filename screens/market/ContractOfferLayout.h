@@ -45,6 +45,7 @@ struct ContractOfferLayout {
     Rect minusBox;
     Rect lower;  // the easy-mode help or the expert's note columns
     std::array<Rect, kContractNoteCount> noteCells{};
+    Rect noteRow;  // the tooltip's: from the first note cell's left to the last one's right
     std::array<Rect, kContractNoteCount> noteLabels{};
     std::array<Rect, kContractNoteCount> plusButtons{};
     std::array<Rect, kContractNoteCount> minusButtons{};

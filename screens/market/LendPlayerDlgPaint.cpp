@@ -59,7 +59,7 @@ void CLendPlayerDlg::PaintRows(DeviceContext& dc) const {
     PaintButton(dc, kNegotiableOrLend, offer_.lending ? "lend" : "price is basis for negotiations",
                 offer_.lending || willing);
     PaintButton(dc, kPriceButton, PriceLabel(), willing);
-    PaintButton(dc, kChangeAmount, "change amount", ChangeAmountActive());
+    PaintButton(dc, kChangeAmount, "change amount", player_->IsProfessional());
     PaintButton(dc, kFreeButton, "free", true);
     PaintButton(dc, kPayAmount, "pay amount", true);
     PaintButton(dc, kWithoutCosts, "without costs", true);

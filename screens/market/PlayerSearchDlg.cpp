@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kPlayerSearchNoInterestIcon = 1;
-constexpr size_t kNameLimit = 40;
 
 // A list's choice k above "none" names trait k - 1.
 uint16_t TraitMaskOf(const std::array<ComboBox, PlayerSearchLayout::kTraitLists>& lists) {
@@ -47,7 +46,6 @@ const Rect* Toggle(Mask& mask, uint32_t bits, const Rect& button) {
 }  // namespace
 
 CPlayerSearchDlg::CPlayerSearchDlg() {
-    nameEdit_.SetLimit(kNameLimit);
     for (ComboBox& list : qualityLists_)
         FillTraitList(list, g_styleTraitNames);
     for (ComboBox& list : characterLists_)

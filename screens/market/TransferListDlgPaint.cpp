@@ -110,7 +110,7 @@ void CTransferListDlg::InvertMinimumButton() {
 
 void CTransferListDlg::InvertSelectedRow() {
     const int line = selectedRow - firstShownRow;
-    if (selectedRow < static_cast<int>(order_.size()) && line >= 0 && line < kShownRows)
+    if (line >= 0 && line < kShownRows)
         InvertOnPicture(layout_.Row(line));
 }
 
@@ -159,7 +159,7 @@ void CTransferListDlg::DrawList(DeviceContext& dc) const {
         const int entry = firstShownRow + line;
         if (entry < static_cast<int>(order_.size()))
             DrawRow(dc, line, rows_[order_[static_cast<size_t>(entry)]]);
-        if (entry == selectedRow && entry < static_cast<int>(order_.size()))
+        if (entry == selectedRow)
             dc.InvertRect(r);
     }
     DrawScrollBar(dc);

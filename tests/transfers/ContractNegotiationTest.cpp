@@ -301,6 +301,9 @@ TEST_F(ContractNegotiationTest, TermsStayInTheirRanges) {
         {kSponsorOffer, 3, kMaxThirdBonus, 10, Box::Plus, kMaxThirdBonus, false},
         {kSponsorOffer, 2, kMaxSecondBonus - 10, 50'000, Box::Plus, kMaxSecondBonus, true},
         {kPlayerContract, 5, 127, 1, Box::Plus, 127, false},
+        // Above its limit (set so by the caller): "+" keeps it, "-" cuts it to the limit.
+        {kSponsorOffer, 2, kMaxSecondBonus + 5'000, 100, Box::Plus, kMaxSecondBonus + 5'000, false},
+        {kSponsorOffer, 2, kMaxSecondBonus + 5'000, 100, Box::Minus, kMaxSecondBonus, true},
     };
     for (const Case& k : cases) {
         ContractNegotiation c;

@@ -342,6 +342,8 @@ TEST_F(PropertyDlgTest, IncreaseAndDecreaseStepTheAmountInRoundSteps) {
         {1500, true, {up, down, down}, {1500, 1000, 700}},
         {50000, true, {up, down, down}, {50000, 35000, 24500}},
         {-5000, false, {up, down}, {0, 0}},
+        // Past 32 bits times thirteen: the fortune holds the step.
+        {INT32_MAX, true, {down, down}, {1503238400, 1052266800}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
