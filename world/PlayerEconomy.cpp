@@ -51,6 +51,7 @@ int ScaleDevelopmentTrend(int d, int strength, int talent, bool professional) {
         d = d * 4 / 5;
     const int s = std::min(strength, kMaxTrendStrength);
     d = ScaleTrend(d, g_developmentByStrength[s]);
+    // A divine talent (4) has no entry of its own: it develops as talent 3.
     d = ScaleTrend(d, g_developmentByTalent[std::clamp(talent, 0, kMaxTalent)]);
     while (d > 800 || d < -700)
         d = d * 9 / 10;

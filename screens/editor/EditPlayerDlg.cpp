@@ -141,7 +141,10 @@ void CEditPlayerDlg::ShowValues() {
         secondNationality_.AddString(g_nationNames[nation]);
     }
     SelectPlayerRow(nationality_, NationDisplayPlace(nationality));
-    secondNationality_.Select(NationDisplayPlace(secondNationality) + 1);
+    // "none" for no second nation; a nation the list does not show takes no
+    // row, so that OK keeps it as it was, as the first one does.
+    const int secondPlace = NationDisplayPlace(secondNationality);
+    secondNationality_.Select(secondNationality < 0 ? 0 : secondPlace >= 0 ? secondPlace + 1 : ListBox::kNone);
     SelectPlayerRow(health_, healthType);
     SelectPlayerRow(popularity_, popularity);
     international_.SetChecked(international);

@@ -103,8 +103,10 @@ void CEditTeamDlg::OnEditPlayer() {
 }
 
 void CEditTeamDlg::OnDeletePlayer() {
-    if (CPlayer* player = PlayerAtRow(squad_.Selected()))
-        team_->RemovePlayer(player);
+    CPlayer* player = PlayerAtRow(squad_.Selected());
+    if (!player)
+        return;
+    team_->RemovePlayer(player);
     FillSquadList();
     UpdateBudget();
 }

@@ -238,6 +238,26 @@ TEST_F(EditPlayerDlg, ADivineTalentStaysWithItsStrength) {
     EXPECT_EQ(p.strengthTalent, 0xB4);
 }
 
+// Nations the list does not show (an imported file's) take no row and stay
+// as they were on OK, the second as the first; no second nation is "none".
+TEST_F(EditPlayerDlg, NationsTheListDoesNotShowStayAsTheyWere) {
+    struct Case {
+        int16_t second;
+        int row;
+    };
+    for (const Case c : {Case{250, ListBox::kNone}, Case{-1, 0}}) {
+        SCOPED_TRACE(c.second);
+        CPlayer p = MakeFullPlayer();
+        p.nationality = 240;
+        p.secondNationality = c.second;
+        Step([&] { EXPECT_EQ(Selected(Dlg::kSecondNationality), c.row); });
+        ClickControl(Dlg::kOk);
+        ASSERT_TRUE(Edit(p));
+        EXPECT_EQ(p.nationality, 240);
+        EXPECT_EQ(p.secondNationality, c.second);
+    }
+}
+
 // The shirt number is a byte: one typed beyond it stops at its end (300
 // was once stored as 44), one within it is taken as typed.
 TEST(EditPlayerDlgNumber, ANumberBeyondItsByteStopsAtItsEnd) {
