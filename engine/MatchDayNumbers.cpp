@@ -72,7 +72,7 @@ int FindFreeDayAfter(const SeasonCalendar& codes, int day) {
 // Each club-cup day moves to the next day free of every competition and is
 // numbered there in order; the scan goes on after that day, so a club-cup
 // day passed over on the way keeps its cup. A day that finds no free day
-// after it stays.
+// after it stays, so that the cup keeps that match day.
 void MoveClubCupDaysToFreeDays(SeasonCalendar& codes) {
     int next = 1;
     for (int day = 0; day < kSeasonCalendarDays; ++day) {

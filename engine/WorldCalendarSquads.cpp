@@ -106,6 +106,7 @@ void ClearSquad(CTeam& team) {
 void Nomination::MapNationNumbers() {
     runningIndex_.fill(-1);
     VisitNations(world_, [&](CNation& nation) {
+        // A number past the tables comes only from an edited or damaged world file.
         if (nation.nationNumber < kNationCount && runningIndex_[nation.nationNumber] < 0)
             runningIndex_[nation.nationNumber] = static_cast<int>(nations_.size());
         nations_.push_back(&nation);

@@ -79,6 +79,8 @@ public:
     // False for an index beyond the kind list or a kind above 7.
     bool SetBlockKind(size_t index, uint8_t kind);
     // The state list may be shorter than the kind list; missing states are 0.
+    // It is not grown here: painters read it, and what a save writes must
+    // not depend on what was painted.
     uint8_t GetBlockState(size_t index) const {
         return index < blockStates_.size() ? blockStates_[index] : 0;
     }

@@ -50,6 +50,8 @@ void CPlayer::Normalize() {
     NormalizeSkills();
 
     const int talent = std::min(GetTalent(), kMaxTalent);
+    // Class 0 is lifted to 1, as the repair of a bad record says: the
+    // negotiation figures divide by the class.
     const int strength = std::clamp(GetStrengthClass(), kMinStrengthClass, 2 * talent + 4);
     strengthTalent = static_cast<uint8_t>(strength << 4 | talent);
 }

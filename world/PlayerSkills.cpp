@@ -113,6 +113,8 @@ bool CPlayer::GetSkillTrainingState(int skill, int& level, int& progress) const 
         l = GetSkillLevel(skill);
     else
         l = inTraining < 0 ? TrainingLevel(skillTraining) : 1;
+    // The level is given also when the skill can go no further: the choice
+    // shows a greyed skill at its real level.
     level = l;
     if (l > GetTalent() || l >= kTopSkillLevel) {
         progress = 0;
