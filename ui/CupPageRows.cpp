@@ -52,6 +52,7 @@ void DrawCupRows(const std::vector<CupPageBlock>& blocks, int visibleRows, int f
     dc.SetBackMode(BackMode::Transparent);
     // Rows without a painter of their own show the plain colour too.
     dc.FillRect(r, Skin(kCupOddRowColour));
+    // Without rows there is no height to divide the area by.
     if (visibleRows > 0 && !blocks.empty()) {
         dc.SetClipRect(r);
         const int rowHeight = r.Height() / visibleRows;

@@ -135,6 +135,7 @@ void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& scrollRange
         return;
     }
     scrollRange = 0;
+    // The title takes a row: with fewer than two there is no table to show.
     if (visibleRows < 2)
         return;
     const std::vector<LiveEntry> order = LiveOrder(*this);

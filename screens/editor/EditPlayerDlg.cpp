@@ -40,6 +40,9 @@ void SelectPlayerRow(ComboBox& box, int row) { box.Select(row >= 0 && row < box.
 // none, and the row before the first would set every flag of its byte.
 int ChosenPlayerRow(const ComboBox& box) { return std::max(box.Selected(), 0); }
 
+// A second nation above this reads as none.
+constexpr int kNoSecondNationAbove = 256;
+
 int NationDisplayPlace(int nation) {
     const auto* found = std::find(std::begin(g_nationDisplayOrder), std::end(g_nationDisplayOrder), nation);
     return found == std::end(g_nationDisplayOrder) ? -1 : static_cast<int>(found - std::begin(g_nationDisplayOrder));
@@ -144,7 +147,9 @@ void CEditPlayerDlg::ShowValues() {
     // "none" for no second nation; a nation the list does not show takes no
     // row, so that OK keeps it as it was, as the first one does.
     const int secondPlace = NationDisplayPlace(secondNationality);
-    secondNationality_.Select(secondNationality < 0 ? 0 : secondPlace >= 0 ? secondPlace + 1 : ListBox::kNone);
+    secondNationality_.Select(secondNationality < 0 || secondNationality > kNoSecondNationAbove ? 0
+                              : secondPlace >= 0                                           ? secondPlace + 1
+                                                                                           : ListBox::kNone);
     SelectPlayerRow(health_, healthType);
     SelectPlayerRow(popularity_, popularity);
     international_.SetChecked(international);

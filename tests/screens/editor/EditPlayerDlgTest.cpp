@@ -239,13 +239,14 @@ TEST_F(EditPlayerDlg, ADivineTalentStaysWithItsStrength) {
 }
 
 // Nations the list does not show (an imported file's) take no row and stay
-// as they were on OK, the second as the first; no second nation is "none".
+// as they were on OK, the second as the first; no second nation, or one
+// above 256, is "none".
 TEST_F(EditPlayerDlg, NationsTheListDoesNotShowStayAsTheyWere) {
     struct Case {
         int16_t second;
         int row;
     };
-    for (const Case c : {Case{250, ListBox::kNone}, Case{-1, 0}}) {
+    for (const Case c : {Case{250, ListBox::kNone}, Case{-1, 0}, Case{300, 0}}) {
         SCOPED_TRACE(c.second);
         CPlayer p = MakeFullPlayer();
         p.nationality = 240;
@@ -254,7 +255,7 @@ TEST_F(EditPlayerDlg, NationsTheListDoesNotShowStayAsTheyWere) {
         ClickControl(Dlg::kOk);
         ASSERT_TRUE(Edit(p));
         EXPECT_EQ(p.nationality, 240);
-        EXPECT_EQ(p.secondNationality, c.second);
+        EXPECT_EQ(p.secondNationality, c.second > 256 ? -1 : c.second);
     }
 }
 
