@@ -239,6 +239,7 @@ void CGameView::WarnTransferListClosing() {
 }
 
 void CGameView::WarnUnhappyPlayers() {
+    // Without a club there is no squad to be unhappy, nor a league to weigh it.
     if (!HasClub(g_manager.club) || !g_manager.league)
         return;
     const int count = CountUnhappyPlayers(*g_manager.club, *g_manager.league, g_manager.GetInflationPermille());

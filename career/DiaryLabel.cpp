@@ -26,6 +26,7 @@ struct EntryLabel {
     int colour = 0;
 };
 
+// A talk booked before the squad or the list shrank names nobody.
 const CPlayer* PlayerAt(const PlayerList& players, uint32_t index) {
     return index < players.size() ? players[index].get() : nullptr;
 }
@@ -110,6 +111,7 @@ EntryLabel LabelOf(const CManager& m, int kind, int value, uint32_t data) {
 
 bool CManager::GetDiaryEntryLabel(std::string& label, int dayIndex, Colour& colour,
                                   std::span<const Colour> skinColours) const {
+    // The first days of July may count past the diary's slots.
     if (dayIndex < 0 || dayIndex >= kDiaryDays)
         return false;
     const size_t head = daySlots[static_cast<size_t>(dayIndex)];

@@ -9,6 +9,7 @@ void CManager::ShiftDiaryPlayerIndexes(DiaryShift mode, int index, uint32_t valu
         const uint32_t head = diary[i];
         const int kind = DiaryKindOf(head);
         const int v = DiaryValueOf(head);
+        // A diary cut after a head word comes only from a damaged save.
         const bool hasData = DiaryDataWordsOf(head) > 0 && i + 1 < diary.size();
         switch (mode) {
         case kOwnSquadLeft:

@@ -189,6 +189,7 @@ bool WaiveLoans(CTeam& club, std::string& message) {
         reduced = FinanceTransaction::Unpack(reduced.Pack());
         const int32_t capital = club.capital;
         account.SettleTransaction(i, club, false);
+        // A loan whose eight tenths round to nothing is settled, not taken again.
         if (reduced.amount > 0 && !account.AddTransaction(reduced, *league, club, false)) {
             // The bank waives a part of a loan it has granted: a new credit
             // check must not end the loan, it runs on as it was.
@@ -296,6 +297,7 @@ constexpr std::array<BrightSpotRule, CCoachingSkill::kMaxBenefitKind - CCoaching
 bool ApplyBrightSpot(const SkillEffect& effect, CTeam& club, std::string& message) {
     using bright_spots::kBrightSpotRules;
     const int index = effect.kind - CCoachingSkill::kFirstBrightSpotKind;
+    // A kind past the rules comes only from a damaged save.
     if (index < 0 || index >= static_cast<int>(kBrightSpotRules.size()))
         return true;
     return kBrightSpotRules[static_cast<size_t>(index)](club, message);

@@ -7,6 +7,7 @@
 // The sign of the stored kind tells a benefit from a downside; the outcome
 // is good for the manager when a benefit works or a downside misses.
 bool CCoachingSkill::ApplyEffect(int slot, CTeam& club, CPlayer* player, std::string& message) const {
+    // A slot past the three, or an empty one, changes nothing.
     if (slot < 0 || slot >= kEffectSlots || kinds[static_cast<size_t>(slot)] == 0)
         return true;
     const int stored = kinds[static_cast<size_t>(slot)];

@@ -28,6 +28,7 @@ std::string YearsAndStrength(const CPlayer& p, const char* ending) {
 bool ArriveInYouthTeam(CTeam& club, std::string& message) {
     CNation* nation = FindNationOfClub(&club);
     const CLeague* league = FindLeagueOfClub(&club);
+    // A youth team already full takes nobody, though the nation made him.
     const size_t before = club.youth.size();
     if (!nation || !league || !nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)) ||
         club.youth.size() <= before) {

@@ -39,6 +39,7 @@ void CCup::CollectGroupQualifiers(int round, int entrantsSoFar, std::vector<uint
     const int groupCount = second ? stageSettings[kStageGroups] : groups;
     const int needed = GetTeamsInRound(round + 1) - entrantsSoFar;
     // The editor's "no possibility" stores a second stage of 0 groups: no group sends anyone on.
+    // A round its own places fill needs no qualifier; an edited cup's negative count would size the table below 0.
     if (groupCount == 0 || needed <= 0)
         return;
     const int ranksTaken = (needed + groupCount - 1) / groupCount;
@@ -82,6 +83,7 @@ void CCup::CollectPairingWinners(std::vector<uint16_t>& entrants) const {
         CTeam* winner = match->home.team;
         match->GetWinner(winner);
         int index;
+        // The no-club stand-in that filled an empty place is no participant: it goes on nowhere.
         if (FindParticipant(winner, index))
             entrants.push_back(static_cast<uint16_t>(index));
     }

@@ -235,6 +235,7 @@ void CCup::CompleteMatchDay() {
     bestCrowd = 0;
     for (const auto& match : matches)
         if (match->spectators > bestCrowd) {
+            // The record holds 16 bits: a larger crowd would wrap to a small one.
             bestCrowd = static_cast<uint16_t>(std::min<uint32_t>(match->spectators, UINT16_MAX));
             bestCrowdHost = match->home.team->name;
         }

@@ -255,6 +255,7 @@ void DropLowestDivisionClubs(CNation& nation) {
         if (league->IsPassive())
             continue;
         const int playoffSide = (league->flags & kLeagueRelegation) ? league->promotionSideCount : 0;
+        // An edited league may relegate more than it holds.
         const int first = std::max(static_cast<int>(league->clubs.size()) - league->relegatedPlaces + playoffSide, 0);
         for (int place = first; place < static_cast<int>(league->tableOrder.size()); ++place) {
             const size_t slot = league->tableOrder[place] - 1u;

@@ -25,6 +25,7 @@ constexpr int32_t kLowInterest = 50;
 constexpr int32_t kFullHeartRateSpan = 1600;
 constexpr int32_t kSlowestHeartRate = 30;
 
+// Patience held to 32 bits: a wrapped value would change its sign.
 int32_t ToInt32(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -48,6 +49,7 @@ int BestTerm(const ContractTerms& interest, int32_t kind) {
 int64_t ContractNegotiation::CalcOfferValue(const std::array<bool, kContractTermCount>& chosen) const {
     int64_t value = 0;
     for (int t = 0; t < kContractTermCount; ++t) {
+        // A weight of 0 (a season of more than 42,500 matches) would divide by zero.
         if (!chosen[static_cast<size_t>(t)] || Weight(t) == 0)
             continue;
         const int64_t term = terms[static_cast<size_t>(t)];
@@ -60,6 +62,7 @@ int64_t ContractNegotiation::CalcOfferValue(const std::array<bool, kContractTerm
 }
 
 bool ContractNegotiation::Begin(int32_t factor, int32_t offerKind) {
+    // The kind indexes the weight table.
     kind = std::clamp(offerKind, 0, kContractOfferKindCount - 1);
     weights = g_contractTermWeights[static_cast<size_t>(kind)];
     if (IsPlayer() && matchesPerSeason > 0)
@@ -90,6 +93,7 @@ bool ContractNegotiation::Begin(int32_t factor, int32_t offerKind) {
 bool ContractNegotiation::ApplyConcession(int32_t amount, int term) {
     const int64_t i = Interest(term);
     const int64_t w = Weight(term);
+    // No interest or no weight would divide by zero.
     if (i == 0 || w == 0)
         return false;
     int64_t a = kind == kStaffClaim ? -int64_t{amount} : amount;

@@ -21,6 +21,7 @@ constexpr int64_t kLargePatience = 100;
 int32_t ContractNegotiation::NoteValue(int term, int index) {
     if (term >= kMoneyTermCount)
         return 1;
+    // The index names one of the eight notes.
     return kContractNoteValues[static_cast<size_t>(std::clamp(index, 0, kContractNoteCount - 1))];
 }
 
@@ -58,6 +59,7 @@ int32_t ContractNegotiation::ChangeTransferFee(int32_t change, NoteBox box) {
         return -third;
     }
     const int32_t before = fee;
+    // The fee is held to 32 bits.
     fee = static_cast<int32_t>(std::min<int64_t>(next, std::numeric_limits<int32_t>::max()));
     return before - fee;
 }
@@ -135,6 +137,7 @@ void ContractNegotiation::MakeEasyOffer(int term) {
     amount = amount * (15 + RandBelow(15)) / 100;
 
     std::vector<int32_t> notes;
+    // No term takes more than the largest basic sum: the notes stop there.
     int64_t rest = std::min<int64_t>(std::abs(amount), kMaxBasicSum);
     if (term < kMoneyTermCount) {
         for (int32_t note : kContractNoteValues)

@@ -17,6 +17,7 @@ namespace {
 // class, is at most this far below his own class.
 constexpr int kFreePlayerReach = 20;
 
+// The first days of July, and a day plus its offset, may count past the diary's slots.
 bool IsSeasonDay(int day) { return day >= 0 && day < CManager::kDiaryDays; }
 
 bool FindIn(const PlayerList& players, const CPlayer* player, size_t& index) {
@@ -94,6 +95,7 @@ bool CManager::BookAppointment(int kind, int day, const CPlayer* player, const C
 }
 
 void CManager::CancelMeetings(int firstDay, int endDay) {
+    // Days past the diary's slots hold nothing to cancel.
     for (int day = std::max(firstDay, 0); day < std::min(endDay, kDiaryDays); ++day) {
         const size_t head = daySlots[static_cast<size_t>(day)];
         // A day pointing past the diary's end comes only from a damaged save.

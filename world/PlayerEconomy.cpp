@@ -170,6 +170,8 @@ ContractDemand CPlayer::ComputeContractDemand(bool professional, int leagueLevel
 
 int CPlayer::GetContractSatisfaction(bool professional, int leagueLevel, int expectedMatches,
                                      int inflationPermille) const {
+    // No matches count as none, and a large bonus times the matches must not
+    // wrap the pay or the percent.
     const uint64_t paid = GetSalary() + static_cast<uint64_t>(GetBonus()) * std::max(expectedMatches, 0);
     const uint32_t demand = GetWageDemand(professional, leagueLevel, false, false, inflationPermille);
     int percent = static_cast<int>(std::min<uint64_t>(paid * 100 / demand, INT32_MAX));

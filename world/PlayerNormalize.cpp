@@ -24,7 +24,7 @@ bool FitsHand(int position, bool left) {
     return true;
 }
 
-// Keeps the two set bits highest in the word that are at or above firstBit.
+// Keeps the two lowest set bits at or above firstBit (the two latest traits).
 uint16_t KeepLatestTwo(uint16_t word, int firstBit) {
     int found = 0;
     for (int bit = firstBit; bit < 16; ++bit) {

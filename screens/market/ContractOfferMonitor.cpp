@@ -43,6 +43,7 @@ int BeatShape(int p) {
 }  // namespace
 
 int CContractOfferDlg::GetHeartbeatAmplitude(int x, int period, int height) const {
+    // A period of 0 would divide by zero.
     if (!running || period == 0)
         return 0;
     return BeatShape(x * 200 / period) * height / 100;

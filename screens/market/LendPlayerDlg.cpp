@@ -120,7 +120,8 @@ void CLendPlayerDlg::AskForAmount() {
     CChangeValueDlg dlg;
     dlg.caption = "change amount";
     dlg.maximum = offer_.MaxPrice();
-    // Twice a halved odd fee is one below the price: the box may not start above its limit.
+    // The limit is twice the halved price: for an odd lending price with a
+    // fixed fee it is one below, and the box may not start above its limit.
     dlg.value = std::min(offer_.price, dlg.maximum);
     if (dlg.Open(0, 7, 0, true, false))
         offer_.price = dlg.value;

@@ -215,7 +215,19 @@ bool DrawStatisticsList(DeviceContext& dc, int list, const StatisticsListEntries
     return true;
 }
 
-void DrawLists(DeviceContext& dc, const StatisticsPageLists& entries, int w, bool full) {
+// Lists below an empty one are not drawn. A paint of the lists alone gives
+// them what the whole paint shows there (their ground, the box, the
+// arrows): they would keep the rows of the list they showed before.
+void ClearListsFrom(DeviceContext& dc, const Rect& screen, int from, int w) {
+    for (int list = from; list < ShownLists(); ++list) {
+        const Rect& box = SelectionListBox(list);
+        RestoreScreenFrame(dc, screen, kScreenStatistics, {ListStrip(list).left, box.top, box.right, box.bottom});
+        FillSoftEdgedRect(dc, box, Skin(kStatisticsBoxColour), w / 2);
+        DrawListArrows(dc, list, w);
+    }
+}
+
+void DrawLists(DeviceContext& dc, const Rect& screen, const StatisticsPageLists& entries, int w, bool full) {
     const int rowHeight = (SelectionListBox(0).Height() - w) / kListBoxRows;
     KeepTools keep(dc);
     dc.SelectFont(Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight));
@@ -230,8 +242,11 @@ void DrawLists(DeviceContext& dc, const StatisticsPageLists& entries, int w, boo
         DrawListTrack(dc, list, w);
         const StatisticsListEntries& shown =
             g_statisticsBookmarkMode ? BookmarkEntries() : entries[static_cast<size_t>(list)];
-        if (!DrawStatisticsList(dc, list, shown, w, rowHeight))
+        if (!DrawStatisticsList(dc, list, shown, w, rowHeight)) {
+            if (!full)
+                ClearListsFrom(dc, screen, list + 1, w);
             break;
+        }
     }
 }
 
@@ -398,7 +413,7 @@ void DrawStatisticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool
     dc.SetBackMode(BackMode::Transparent);
     DrawFavouritesToggle(dc);
     DrawCaption(dc, caption, w);
-    DrawLists(dc, entries, w, full);
+    DrawLists(dc, rect, entries, w, full);
 }
 
 bool OnStatisticsClick(Point p, bool* redrawBackground) {

@@ -188,6 +188,39 @@ TEST_F(StatisticsScreen, ABookmarkChosenShowsItsView) {
     EXPECT_TRUE(Shows(texts, "goals"));
 }
 
+// Whatever the first list selects, the lists painted alone look as the
+// whole paint shows them, also below a list the choice left empty.
+TEST_F(StatisticsScreen, ListsPaintedAloneLookAsTheWholePaint) {
+    const Rect lists{0, 0, 900, 168};
+    const auto pixels = [&](const Bitmap& b) {
+        std::vector<Colour> v;
+        for (int y = lists.top; y < lists.bottom; ++y)
+            for (int x = lists.left; x < lists.right; ++x)
+                v.push_back(b.GetPixel(x, y));
+        return v;
+    };
+    for (int page = 0; page < kStatisticsPageCount; ++page) {
+        g_statisticsPage = page;
+        g_statisticsSelections = {};
+        Bitmap shown(900, 600, kBlack);
+        {
+            DeviceContext dc(&shown);
+            User().DrawScreen(kScreen, kScreenStatistics, dc, true);
+        }
+        const int count = g_statisticsSelections[0].count;
+        for (int entry = 0; entry < count; ++entry) {
+            SCOPED_TRACE(testing::Message() << "page " << page << ", entry " << entry);
+            g_statisticsSelections[0].selected = entry;
+            DeviceContext dc(&shown);
+            User().DrawScreen(kScreen, kScreenStatistics, dc, false);
+            Bitmap whole(900, 600, kBlack);
+            DeviceContext wholeDc(&whole);
+            User().DrawScreen(kScreen, kScreenStatistics, wholeDc, true);
+            EXPECT_TRUE(pixels(shown) == pixels(whole));
+        }
+    }
+}
+
 // A page without lists empties them, and their choices go back to the
 // start: the league chosen before does not come back on a later page.
 TEST_F(StatisticsScreen, OtherPagesShowEmptyListsAndNoTable) {
