@@ -213,8 +213,9 @@ void MoveDownSecondTeams(CNation& nation) {
         for (size_t c = 0; c < league.clubs.size(); ++c) {
             const CTeam& first = *league.clubs[c];
             CTeam* second = nullptr;
+            // A second team this step swapped up as another's partner goes down again all the same.
             if (first.amateurTeamName.empty() || !nation.FindTeamByName(first.amateurTeamName, second) ||
-                second == &first || std::find(moved.begin(), moved.end(), second) != moved.end())
+                second == &first)
                 continue;
             const CLeague* secondLeague = LeagueOfClub(nation, second);
             if (secondLeague && secondLeague->division <= league.division)

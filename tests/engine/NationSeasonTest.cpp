@@ -471,6 +471,45 @@ TEST(NationSeason, AnUpperPlayoffWinnerStaysUpInTheLeagueNearestHim) {
     ResetRandom();
 }
 
+// A second team plays below its first club: D goes down from A's league
+// and takes C's place; C, F's second team, thereby stands above F and goes
+// down again, below F.
+TEST(NationSeason, EverySecondTeamEndsBelowItsFirstClub) {
+    SeedRandom(3);
+    CNation nation;
+    std::map<std::string, CTeam*> clubs;
+    const std::pair<int, std::vector<std::string>> divisions[] = {{1, {"A", "D"}}, {2, {"C", "F"}}, {3, {"H", "I"}}};
+    for (const auto& [division, names] : divisions) {
+        auto league = std::make_unique<CLeague>();
+        league->division = static_cast<uint8_t>(division);
+        league->relegatedPlaces = 0;
+        for (const std::string& name : names) {
+            auto club = std::make_unique<CTeam>();
+            club->name = name;
+            clubs[name] = club.get();
+            league->clubs.push_back(std::move(club));
+            league->tableOrder.push_back(static_cast<uint8_t>(league->clubs.size()));
+        }
+        league->StartSeason();
+        nation.leagues.push_back(std::move(league));
+    }
+    clubs["A"]->amateurTeamName = "D";
+    clubs["F"]->amateurTeamName = "C";
+    const auto divisionOf = [&](const CTeam* team) {
+        for (const auto& league : nation.leagues)
+            for (const auto& club : league->clubs)
+                if (club.get() == team)
+                    return static_cast<int>(league->division);
+        return -1;
+    };
+
+    nation.EndSeason();
+
+    EXPECT_GT(divisionOf(clubs["D"]), divisionOf(clubs["A"]));
+    EXPECT_GT(divisionOf(clubs["C"]), divisionOf(clubs["F"]));
+    ResetRandom();
+}
+
 // Every league club's account starts the season with its contracts and
 // first bookings, and ends it with the balance gone into the capital.
 TEST(NationSeason, EveryLeagueClubsAccountRunsFromSeasonStartToSeasonEnd) {
