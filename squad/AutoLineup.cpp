@@ -199,4 +199,8 @@ void CTeam::AutoLineup(bool chooseSystem) {
     }
     draft.WriteMarks();
     BringInDefenceSpecialists(draft, used);
+    // The ratings work on the draft's own figures; the goalkeeper keeps his
+    // strength in the slot as the rating left it, for the screens that read it.
+    if (CPlayer* keeper = SlotPlayer(*this, kSlotGoalkeeper))
+        keeper->UpdatePlayingStrength(true);
 }

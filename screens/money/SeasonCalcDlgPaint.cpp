@@ -96,10 +96,15 @@ void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
         const int half = revenue.Width() / 2;
         revenue = Rect{revenue.left + half, revenue.top, revenue.right + half, revenue.bottom};
         expense = Rect{expense.left - half, expense.top, expense.right - half, expense.bottom};
-        // The season's end colours the booked balance by its sign.
-        if (!forecastMode_)
-            revenueColour = expenseColour = kColumnColours[team_->account.GetBalance() < 0 ? kExpenseColumn
-                                                                                         : kRevenueColumn];
+        // The season's end colours the booked balance by its sign; its bars
+        // measure the balance and the forecast gain or loss, as magnitudes.
+        if (!forecastMode_) {
+            const int64_t balance = team_->account.GetBalance();
+            revenueColour = expenseColour = kColumnColours[balance < 0 ? kExpenseColumn : kRevenueColumn];
+            bookedIncome = bookedCost = balance < 0 ? -balance : balance;
+            const int64_t forecast = ForecastBalance();
+            forecastIncome = forecastCost = forecast < 0 ? -forecast : forecast;
+        }
     } else if (row > 0) {
         if (r.revenue >= 0) {
             bookedIncome = team_->account.GetFigure(r.revenueWord);

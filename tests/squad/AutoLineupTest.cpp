@@ -162,6 +162,8 @@ TEST(AutoLineup, InjuredGoalkeeperIsReplacedByTheStrongestSparePlayer) {
     team.AutoLineup(false);
     EXPECT_EQ(SlotIndex(team, kSlotGoalkeeper), 8);
     EXPECT_EQ(SlotIndex(team, kSlotSubstituteGoalkeeper), 7);
+    const CPlayer& keeper = *team.squad[8];
+    EXPECT_FLOAT_EQ(keeper.playingStrength, keeper.StrengthFor(true)) << "his strength in goal is kept";
     for (int s = kSlotFirstSubstitute; s < SlotsInUse(g_matchSheetSize); ++s)
         EXPECT_EQ(team.lineup[s], 0) << s;
 }
