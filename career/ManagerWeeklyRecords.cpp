@@ -2,6 +2,8 @@
 #include "world/Manager.h"
 #include "world/Team.h"
 
+// A manager without a club has no club to record; a club outside the
+// leagues has no table position.
 void CManager::RecordWeek(int week) {
     if (!HasClub() || week < 0 || week >= kSeasonWeeks)
         return;

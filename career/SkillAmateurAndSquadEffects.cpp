@@ -49,6 +49,7 @@ AmateurTeam FindAmateurTeam(CTeam& club) {
 }
 
 void JoinAmateurs(const AmateurTeam& team, CTeam& club, std::string& message) {
+    // A club of no nation has nobody to generate the player.
     if (!team.nation)
         return;
     const PlayerRecipe recipe =

@@ -179,6 +179,7 @@ bool WaiveLoans(CTeam& club, std::string& message) {
     CFinance& account = club.account;
     const CLeague* league = FindLeagueOfClub(&club);
     uint32_t waived = 0;
+    // Without a league the loan cannot be taken again: nothing is waived.
     // From the back: a loan taken again goes to the end, behind those still to come.
     for (size_t i = account.TransactionCount(); league && i-- > 0;) {
         const FinanceTransaction loan = account.GetTransaction(i);
@@ -251,6 +252,7 @@ bool RaiseInvestmentRates(CTeam& club, std::string& message) {
     CFinance& account = club.account;
     const CLeague* league = FindLeagueOfClub(&club);
     uint32_t rise = 0;
+    // Without a league no investment can be made again: nothing rises.
     // From the back: the new one goes to the end, behind those still to come.
     for (size_t i = account.TransactionCount(); league && i-- > 0;) {
         FinanceTransaction investment = account.GetTransaction(i);

@@ -97,6 +97,7 @@ bool ClubTakes(int kind, bool benefit, const CTeam& club, std::string& reason) {
 }  // namespace
 
 bool CCoachingSkill::CanApplyTo(CTeam& club, CPlayer* player, std::string& reason) const {
+    // A one-player skill without a player has nobody to act on.
     if (isOnePlayer) {
         if (!player || (player->styleTraits & kOnlyForAWhile) || !MeetsRule(*this, *player))
             return false;
@@ -107,6 +108,7 @@ bool CCoachingSkill::CanApplyTo(CTeam& club, CPlayer* player, std::string& reaso
         const int kind = std::abs(stored);
         const bool benefit = stored > 0;
         if (kind < kFirstClubKind) {
+            // A club skill's player effect (a damaged save) has no player to ask.
             if (player && !PlayerTakes(kind, benefit, *player))
                 return false;
         } else if (!ClubTakes(kind, benefit, club, reason)) {

@@ -30,6 +30,7 @@ bool ArriveInYouthTeam(CTeam& club, std::string& message) {
     const CLeague* league = FindLeagueOfClub(&club);
     // A youth team already full takes nobody, though the nation made him.
     const size_t before = club.youth.size();
+    // A club of no nation's leagues (a national team's) has no youth to make.
     if (!nation || !league || !nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)) ||
         club.youth.size() <= before) {
         message = "No new talented players for the youth team.";
@@ -48,6 +49,7 @@ void LeaveYouthTeam(CTeam& club, std::string& message) {
     if (worth.empty())
         return;
     const int top = *std::max_element(worth.begin(), worth.end());
+    // Summed in an int: the weights' 16-bit sum could wrap.
     std::vector<int> cumulative;
     int total = 0;
     for (int w : worth)

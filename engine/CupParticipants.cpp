@@ -63,6 +63,7 @@ void CCup::CancelParticipants() {
     drawnRounds.clear();
     matches.clear();
     participants.clear();
+    // The nation bytes go with the participants: left, they would be paired with the next field's clubs.
     participantNations.clear();
     takesPlace = 0;
 }

@@ -151,6 +151,7 @@ void CCup::CollectRoundRanking(int round, std::vector<int>& order) const {
         return;
     }
     std::vector<std::pair<int64_t, int>> keyed;
+    // A second group stage lists its teams again after the first stage's: each team is ranked once.
     for (uint16_t participant : drawnRounds[round - 1])
         if (std::none_of(keyed.begin(), keyed.end(), [&](const auto& k) { return k.second == participant; }))
             keyed.emplace_back(AchievementKey(round, participant), participant);

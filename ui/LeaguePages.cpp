@@ -58,6 +58,7 @@ CupPageBlock TableRow(const CLeague& league, int place, int club, bool oddRow) {
                 const int difference = club < static_cast<int>(league.goalDifference.size())
                                            ? league.goalDifference[static_cast<size_t>(club)]
                                            : 0;
+                // A figure too wide for its cell is written smaller: cut, it would read as another number.
                 const auto cell = [&](int column, const std::string& text) { DrawCupCell(dc, text, Column(column, r)); };
                 cell(kLeaguePos, Format("%d.", place));
                 cell(kClub, team->name);
@@ -123,8 +124,7 @@ void AddMatchDay(const CLeague& league, int day, std::vector<CupPageBlock>& bloc
         const int opponent = league.GetOpponentIndex(day, club, away);
         if (opponent >= 0 && away)
             continue;
-        blocks.push_back(PairingRow(league, day, club, opponent >= 0 && opponent < clubs ? opponent : -1,
-                                    ++place % 2 == 1));
+        blocks.push_back(PairingRow(league, day, club, opponent, ++place % 2 == 1));
     }
     while (++place < LeagueMatchDayBlockRows(league))
         blocks.push_back(LeagueEmptyRow(place % 2 == 1));

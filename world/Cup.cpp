@@ -64,6 +64,7 @@ void CCup::GetParticipantNamesOfNation(std::vector<std::string>& names, int nati
 void CCup::Clear() {
     roundRecords.clear();
     drawnRounds.clear();
+    // A cup that does not take place must not show last season's group tables.
     groupWins.clear();
     groupDraws.clear();
     groupLosses.clear();

@@ -532,6 +532,7 @@ inline int CPlayer::GetSkillInTraining() const {
 }
 
 inline int CPlayer::GetSkillLevel(int skill) const {
+    // A damaged save's training byte may name a skill past the ten: the shift would go negative.
     if (skill < 0 || skill >= kSkillCount)
         return kNormalSkill;
     return static_cast<int>(SkillValue(skillWords) >> SkillShift(skill)) & 7;

@@ -30,7 +30,9 @@ void CContractOfferDlg::OnLButtonDown(unsigned, Point p) {
         if (l.markers[static_cast<size_t>(t)].Contains(p)) {
             selectedTerm_ = t;
             easyOffer = !IsExpert();
-            RedrawContents();
+            // The easy offer redraws once it is made.
+            if (!easyOffer)
+                RedrawContents();
         }
     }
     if (!moneyOnly) {

@@ -121,6 +121,7 @@ void CContractOfferDlg::DrawTrace(DeviceContext& dc) {
     int wipe = sweep_ - w / kGridLines;
     if (wipe < 0)
         wipe += w;
+    // The fixed trace is a whole number of steps wide: the wipe never passes its edge.
     const int end = std::min(wipe + kSweepStep, w);
     dc.SelectPen(Pen::Solid(kWipePen, kMonitorGreen));
     dc.MoveTo(t.left + wipe, mid - GetHeartbeatAmplitude(wipe, w, h));

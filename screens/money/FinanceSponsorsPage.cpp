@@ -284,6 +284,7 @@ void CFinanceDetailDlg::OnSponsorsPageClick(Point p) {
         return;
     }
     if (ForecastMode() && clickRects_[kPoolParticipantsRect].Contains(p)) {
+        // A damaged save may hold a negative count: the entry takes none below 0.
         auto participants = static_cast<uint32_t>(std::max(g_manager.forecastPoolParticipants, 0));
         if (EnterPoolValue("change supposed participants", participants, kMostPoolParticipants, false)) {
             g_manager.forecastPoolParticipants = static_cast<int32_t>(participants);
