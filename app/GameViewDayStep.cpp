@@ -211,6 +211,7 @@ void CGameView::StartMatchDay() {
     KillTimer(kDayTimer);
     if (userPlaysToday_) {
         screenId_ = kTeamScreen;
+        // The stand-in for no club has no lineup to check.
         if (HasClub(userTeam_))
             userTeam_->ValidateLineup();
     } else {

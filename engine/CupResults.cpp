@@ -146,6 +146,7 @@ void CCup::CollectRoundRanking(int round, std::vector<int>& order) const {
     if (round < 1 || round > static_cast<int>(drawnRounds.size()))
         return;
     const bool group = HasGroupRound() && round == groupRound;
+    // A final without its matches (not played yet) has no winners: the keys decide.
     if (!group && round == roundCount && !matches.empty()) {
         CollectFinalRanking(order);
         return;

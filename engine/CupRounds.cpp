@@ -33,6 +33,7 @@ int CCup::GetOpponentIndex(int day, int participant, bool& away) const {
     const int round = day == currentMatchDay ? drawn : RoundOfMatchDay(day);
     const int dayInRound = day - GetMatchDaysUpToRound(round - 1);
     int position;
+    // A day before the round's first has no pairing in it.
     if (dayInRound < 1 || !FindInRound(round, participant, position))
         return -1;
     const std::vector<uint16_t>& list = drawnRounds[round - 1];
@@ -111,6 +112,7 @@ uint32_t CCup::MatchMoney(int inflationPermille) const {
 }
 
 void CCup::CreateMatchDayMatches(int inflationPermille) {
+    // Without a drawn round (a damaged save) there is nobody to pair.
     if (!TakesPlace() || participants.empty() || drawnRounds.empty())
         return;
     const bool makeNew = matches.empty();

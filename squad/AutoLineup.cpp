@@ -38,11 +38,12 @@ void ChooseDefenceSystem(CTeam& team) {
         block += s * (p.GetSkillLevel(kSkillCreativity) + p.GetSkillLevel(kSkillBlocking) +
                       p.GetSkillLevel(kSkillJumping) + (p.height - h) / 5 + 5 - p.fitness / 20);
     }
-    if (quick / 2 > block)
+    // Halves rounded down, also for a negative sum.
+    if ((quick >> 1) > block)
         team.defenceSystem = kSystem321;
     else if (quick > block)
         team.defenceSystem = kSystem42;
-    if (block / 2 > quick)
+    if ((block >> 1) > quick)
         team.defenceSystem = kSystem60;
     else if (block > quick)
         team.defenceSystem = kSystem51;

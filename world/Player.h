@@ -479,6 +479,7 @@ private:
 inline int CPlayer::GetAttribute(int i) const {
     if (i >= kAttributeCount)
         i -= kAttributeCount;
+    // An index past the twenty (a damaged save's training byte) would fall past the bytes.
     if (i < 0 || i >= kAttributeCount)
         return 0;
     const auto u = static_cast<unsigned>(i);
@@ -489,6 +490,7 @@ inline int CPlayer::GetAttribute(int i) const {
 inline void CPlayer::SetAttribute(int i, int value) {
     if (i >= kAttributeCount)
         i -= kAttributeCount;
+    // An index past the twenty (a damaged save's training byte) would fall past the bytes.
     if (i < 0 || i >= kAttributeCount)
         return;
     const auto u = static_cast<unsigned>(i);

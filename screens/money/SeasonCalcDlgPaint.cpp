@@ -86,10 +86,11 @@ void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
     Rect expense = Cell(table, row, kExpenseColumn);
     Colour revenueColour = kColumnColours[kRevenueColumn];
     Colour expenseColour = kColumnColours[kExpenseColumn];
+    // The headings' and the balance's texts take their own colours; the
+    // bars keep their column's.
+    const Colour revenueBar = revenueColour, expenseBar = expenseColour;
     if (row == 0)
         revenueColour = expenseColour = kSeasonCalcLabelColour;
-    // The balance's sign colours its text only; the bars keep their column's.
-    const Colour revenueBar = revenueColour, expenseBar = expenseColour;
     int64_t bookedIncome = 0, forecastIncome = 0, bookedCost = 0, forecastCost = 0;
     if (row == kBalanceRow) {
         // The gain or loss stands between the columns.
