@@ -212,6 +212,7 @@ public:
     // tell of.
     void RedrawMatchCourt();
     void RedrawMatchPanels();
+    void PaintMatchPanels(DeviceContext& dc);
     // Single panels of the laid-out match screen.
     void PaintResultsList(DeviceContext& dc);
     void PaintMatchDayTable(DeviceContext& dc);

@@ -20,17 +20,22 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
         const Size back = g_layoutPoints[kLayoutBackGame];
         dc.StretchBlt(client, g_bmpBackGame, Rect{0, 0, back.width, back.height}, RasterOp::Copy);
     }
+    DrawMatchOptions(dc, matchLayout_, CurrentMatchOptions(), matchPictures_);
+    PaintMatchPanels(dc);
+    if (userPlaysToday_ && shownMatch_)
+        PaintMatchCourt(dc);
+    dc.Restore(saved);
+}
+
+// The panels a tick of the live day brings up to date.
+void CGameView::PaintMatchPanels(DeviceContext& dc) {
     const MatchScreenLayout& l = matchLayout_;
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
     DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
-    DrawMatchOptions(dc, l, CurrentMatchOptions(), matchPictures_);
     PaintResultsList(dc);
     PaintMatchDayTable(dc);
-    if (shown) {
+    if (shown)
         DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
-        PaintMatchCourt(dc);
-    }
-    dc.Restore(saved);
 }
 
 void CGameView::PaintResultsList(DeviceContext& dc) {
@@ -70,13 +75,7 @@ void CGameView::RedrawMatchPanels() {
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);
-    const MatchScreenLayout& l = matchLayout_;
-    const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
-    DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
-    PaintResultsList(dc);
-    PaintMatchDayTable(dc);
-    if (shown)
-        DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
+    PaintMatchPanels(dc);
     dc.Restore(saved);
     Trace();
 }
