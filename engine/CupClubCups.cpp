@@ -130,16 +130,24 @@ void CCup::TakeTeamsFromOtherCups(CupContinentSource& continent) {
         static_cast<int>(drawnRounds.back().size()) >= GetTeamsInRound(round))
         return;
     const int index = IndexAmongClubCups(continent);
+    // The main cup is on no further cup's list: nobody passes losers to it.
     if (index < 0 || index >= continent.FurtherCupCount())
         return;
-    std::vector<uint16_t>& list = drawnRounds.back();
-    const size_t before = list.size();
     for (int j = 0; j < continent.FurtherCupCount(); ++j)
         if (j != index)
-            for (int participant : TakeLosersOf(continent.FurtherCup(j), index))
-                list.push_back(static_cast<uint16_t>(participant));
-    if (list.size() == before)
+            TakeInNewcomers(TakeLosersOf(continent.FurtherCup(j), index));
+}
+
+// Each passing cup's losers join the end of the newest round and are then
+// spread over it, so they meet the teams already drawn.
+void CCup::TakeInNewcomers(const std::vector<int>& newcomers) {
+    // Without newcomers the spreading would only reorder pairings already drawn.
+    if (newcomers.empty())
         return;
+    std::vector<uint16_t>& list = drawnRounds.back();
+    for (int participant : newcomers)
+        list.push_back(static_cast<uint16_t>(participant));
+    const int round = static_cast<int>(drawnRounds.size());
     const bool group = HasGroupRound() && round == groupRound;
     roundRecords.back().resize(list.size() * (group ? FirstStageMatchDays() + SecondStageMatchDays() : legs), 0);
     // The group tables grow with the round, or the newcomers' results would count for nobody.
@@ -150,12 +158,11 @@ void CCup::TakeTeamsFromOtherCups(CupContinentSource& continent) {
         groupLosses.resize(slots, 0);
         groupGoalDifference.resize(slots, 0);
     }
-    // The newcomers meet the teams already drawn: up to half the list, its
-    // middle included.
+    // Up to half the list, its middle included.
     for (size_t position = 0; position <= list.size() / 2; position += 2) {
         const uint16_t last = list.back();
         list.pop_back();
-        list.insert(list.begin() + position, last);
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(position), last);
     }
 }
 
@@ -164,7 +171,8 @@ void CCup::TakeTeamsFromOtherCups(CupContinentSource& continent) {
 std::vector<int> CCup::TakeLosersOf(const CCup& other, int cupIndex) {
     std::vector<int> taken;
     // The other cup's round that today's match day belongs to; the one
-    // before it is over.
+    // before it is over. A round ending on the day still to be played counts
+    // as running: its teams have not lost yet and must not be taken as losers.
     int running = 1;
     while (running <= other.roundCount && other.GetMatchDaysUpToRound(running) < currentMatchDay)
         ++running;

@@ -39,6 +39,7 @@ int CCup::GroupGoalDifference(int position, bool secondStage) const {
 
 void CCup::RankGroup(int round, int group, bool secondStage, std::vector<int>& order) const {
     order.clear();
+    // The cup pages ask for any group of any round, also ones not drawn or a second stage not built.
     if (round < 1 || round > static_cast<int>(drawnRounds.size()) || group < 1 ||
         (secondStage && !HasSecondGroupStage()))
         return;

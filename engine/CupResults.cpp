@@ -143,6 +143,7 @@ void CCup::CollectFinalRanking(std::vector<int>& order) const {
 
 void CCup::CollectRoundRanking(int round, std::vector<int>& order) const {
     order.clear();
+    // The pages ask for rounds not drawn yet: they have no ranking.
     if (round < 1 || round > static_cast<int>(drawnRounds.size()))
         return;
     const bool group = HasGroupRound() && round == groupRound;

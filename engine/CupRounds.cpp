@@ -28,7 +28,7 @@ int CCup::RoundOfMatchDay(int day) const {
 
 int CCup::GetOpponentIndex(int day, int participant, bool& away) const {
     const int drawn = static_cast<int>(drawnRounds.size());
-    if (!TakesPlace() || day < 1 || day > GetMatchDaysUpToRound(drawn))
+    if (!TakesPlace() || day > GetMatchDaysUpToRound(drawn))
         return -1;
     const int round = day == currentMatchDay ? drawn : RoundOfMatchDay(day);
     const int dayInRound = day - GetMatchDaysUpToRound(round - 1);
@@ -152,10 +152,12 @@ void CCup::CreateMatchDayMatches(int inflationPermille) {
 }
 
 void CCup::PrepareLineups() {
+    // A cup called before its first draw has no round to line up.
     if (drawnRounds.empty())
         return;
     std::vector<CTeam*> teams;
-    // The shared "no club" stand-in has no lineup of its own, and a team met twice is prepared once.
+    // The shared "no club" stand-in has no lineup of its own, and a team met twice is prepared once;
+    // a place past the participants comes only from a damaged save.
     for (uint16_t index : drawnRounds.back())
         if (index < participants.size() && participants[index] != &g_noClubTeam &&
             std::find(teams.begin(), teams.end(), participants[index]) == teams.end())
@@ -242,6 +244,7 @@ void CCup::CompleteMatchDay() {
             bestCrowdHost = match->home.team->name;
         }
     RateMatchDayPlayers();
+    // A play-off without its settings (a damaged save) is read as a league's.
     const bool playedByNationalTeams = kind == kCupChampionship || kind == kCupWorldCup || kind == kCupOlympia ||
                                        (kind == kCupPlayoff && !stageSettings.empty() &&
                                         stageSettings[kPlayoffNationalTeams] != 0);

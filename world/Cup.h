@@ -344,6 +344,7 @@ private:
     int GroupPosition(int round, int participant, bool secondStage) const;
     void CollectFinalRanking(std::vector<int>& order) const;
     std::vector<int> TakeLosersOf(const CCup& other, int cupIndex);
+    void TakeInNewcomers(const std::vector<int>& newcomers);
     void CreditTitle(CTeam& winner) const;
 
     bool WriteSettings(BinaryFile& f) const;

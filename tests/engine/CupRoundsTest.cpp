@@ -493,6 +493,47 @@ TEST(CupResults, FurtherCupTakesInTheLosersPassedToIt) {
     ExpectLosersTakenIn<16>();
 }
 
+// Two cups pass their first round's losers to a third on one day: each cup's
+// losers are spread over the round as they come, before the next cup's join.
+TEST(CupResults, LosersOfEachPassingCupAreSpreadInTurn) {
+    SeedRandom(12);
+    FixtureContinent continent;
+    continent.AddNation(10, "West");
+    CCup* passing[2] = {&continent.AddFurtherCup(), &continent.AddFurtherCup()};
+    CCup& taking = continent.AddFurtherCup();
+    for (CCup* cup : passing) {
+        cup->roundCount = 2;
+        cup->legs = 1;
+        cup->cumulativePlaces = {4};
+        ASSERT_TRUE(cup->PrepareStructure(continent.View()));
+        cup->loserLinks = {3, 0};  // round 1's losers go to the third cup
+    }
+    // Only one passing cup counts in the structure check: the round balances with four of the cup's own.
+    taking.roundCount = 3;
+    taking.legs = 1;
+    taking.cumulativePlaces = {4};
+    ASSERT_TRUE(taking.PrepareStructure(continent.View()));
+
+    CTeam clubs[12];
+    CCup* cups[3] = {passing[0], passing[1], &taking};
+    for (int c = 0; c < 3; ++c) {
+        for (int i = 0; i < 4; ++i)
+            cups[c]->participants.push_back(&clubs[4 * c + i]);
+        cups[c]->participantNations.assign(4, 10);
+        cups[c]->currentMatchDay = 1;
+        cups[c]->DrawNextRound();
+        ScoreDay(*cups[c], [](const CMatch&) { return 30; });
+    }
+    const std::vector<uint16_t> w = taking.drawnRounds[1];
+    ASSERT_EQ(w.size(), 2u);
+    taking.TakeTeamsFromOtherCups(continent);
+
+    // The first cup's losers become participants 4 and 5, the second's 6 and 7.
+    const std::vector<uint16_t> expected = {7, 5, 6, w[0], 4, w[1]};
+    EXPECT_EQ(taking.drawnRounds[1], expected);
+    EXPECT_EQ(taking.roundRecords[1].size(), 6u);
+}
+
 // Losers taken into a group round get places in the group tables: each of
 // the four teams of the group plays three matches and all three count.
 TEST(CupResults, LosersTakenIntoAGroupRoundCountInTheGroupTables) {
