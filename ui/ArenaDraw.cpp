@@ -77,7 +77,8 @@ Rect TileOf(uint8_t kind, ArenaSide side) {
 void CArena::Draw(const Rect& rect, DeviceContext& dc) const {
     const int columns = GetColumnCount();
     const int rows = GetRowCount();
-    if (columns <= 0 || rows <= 0 || rect.IsEmpty() || g_bmpHall.IsEmpty())
+    // An arena without a grid (a damaged save) would divide its cells by zero.
+    if (columns <= 0 || rows <= 0)
         return;
     const int saved = dc.Save();
     dc.SetStretchMode(StretchMode::Nearest);

@@ -135,8 +135,8 @@ void CLeague::DrawMatchDayTable(int visibleRows, int& firstRow, int& scrollRange
         return;
     }
     scrollRange = 0;
-    // The title takes a row: with fewer than two there is no table to show.
-    if (visibleRows < 2)
+    // Without a row there is no height to divide the area by.
+    if (visibleRows < 1)
         return;
     const std::vector<LiveEntry> order = LiveOrder(*this);
     // The heads stay on the first line below the title; the clubs scroll below them.

@@ -169,9 +169,11 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, 
     // The heading stays on the top row; the positions scroll beneath it.
     std::vector<CupPageBlock> blocks;
     blocks.push_back(LeagueColumnHeads(kHeads, Column));
-    for (int place = firstRow + 1; place <= static_cast<int>(order.size()); ++place)
+    // With clubs the league does not hold, the last row drawn is the "..." row.
+    const int rowsDrawn = std::min(visibleRows, total - firstRow);
+    const int lastPlace = moreClubs ? firstRow + rowsDrawn - 2 : static_cast<int>(order.size());
+    for (int place = firstRow + 1; place <= lastPlace; ++place)
         blocks.push_back(TableRow(*this, place, order[static_cast<size_t>(place - 1)], (place - firstRow) % 2 == 1));
-    // The "..." row follows the last club, so that it never hides a club's row.
     if (moreClubs)
         blocks.push_back(MoreClubsRow());
     DrawCupRows(blocks, visibleRows, 0, r, dc);

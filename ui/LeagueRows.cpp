@@ -13,7 +13,7 @@ constexpr int kRowShade = 16;
 
 }  // namespace
 
-Font LeagueRowFont(int rowHeight) { return Font::Point(g_fontFaceName, std::max(1, rowHeight) * kTenthsPerPixelOfHeight); }
+Font LeagueRowFont(int rowHeight) { return Font::Point(g_fontFaceName, rowHeight * kTenthsPerPixelOfHeight); }
 
 void BeginLeagueRow(DeviceContext& dc, const Rect& row, int rowHeight, bool even, bool user) {
     FillGradientRect(row, Skin(even ? kCupEvenRowColour : kCupOddRowColour), false, kRowShade, dc);
@@ -53,6 +53,7 @@ CupPageBlock LeagueEmptyRow(bool even) {
 }
 
 void DrawTableMark(const CLeague& league, int position, const Rect& cell, DeviceContext& dc) {
+    // The league file may keep fewer markers than the table has positions.
     if (position < 1 || position > static_cast<int>(league.extraBytes.size()))
         return;
     const int marker = league.extraBytes[static_cast<size_t>(position - 1)];

@@ -166,13 +166,13 @@ Rect CaptionRoom(const DeviceContext& dc, const Rect& line) {
 }
 
 // False when the list has no entries, which ends the lists; the bookmark
-// list is shown even without any.
+// list is shown even without any, unless its page has nothing to choose.
 bool DrawStatisticsList(DeviceContext& dc, int list, const StatisticsListEntries& entries, int w, int rowHeight) {
     const Rect& box = SelectionListBox(list);
     const Rect inner{box.left + w / 2, box.top + w / 2, box.right - w / 2, box.bottom - w / 2};
     dc.FillRect(inner, Skin(kStatisticsBoxColour));
     const StatisticsSelection& s = ListState(list);
-    if (s.count == 0 && !g_statisticsBookmarkMode)
+    if ((g_statisticsBookmarkMode ? g_statisticsSelections[0].count : s.count) == 0)
         return false;
     std::vector<std::string>& captions = g_statisticsEntryCaptions[list];
     captions.clear();

@@ -77,6 +77,13 @@ TEST_F(LeaguePages, APassiveLeagueEndsItsTableWithTheClubsItDoesNotHold) {
     const auto texts = Texts([&](DeviceContext& dc) { league.DrawLatestTable(kRows, first, total, page, title, kPage, dc); });
     EXPECT_EQ(total, 5 - (kRows - 1));
     EXPECT_EQ(texts.back(), "...");
+
+    // Three rows hold the heads, the first club and, as the last row drawn,
+    // the "..." row.
+    const auto short_ = Texts([&](DeviceContext& dc) { league.DrawLatestTable(3, first, total, page, title, kPage, dc); });
+    EXPECT_EQ(short_.back(), "...");
+    EXPECT_NE(std::find(short_.begin(), short_.end(), "1."), short_.end());
+    EXPECT_EQ(std::find(short_.begin(), short_.end(), "2."), short_.end());
 }
 
 // Scrolled, the table keeps its heads on the top row and shows the

@@ -134,8 +134,14 @@ TEST_F(StatisticsScreen, TheToggleShowsTheBookmarksAloneAndBack) {
     EXPECT_EQ(g_statisticsPage, 0);
     EXPECT_EQ(g_statisticsSelections[1].selected, 0);
 
+    // Page 0 lists the world's continents, and this world has none: the
+    // bookmark list is not drawn while its page has nothing to choose.
     texts = Paint();
     EXPECT_EQ(g_screenButtonRects[kFirstSelectionList].right, 900);  // over all three boxes
+    EXPECT_TRUE(Shows(texts, "all statistics"));
+    EXPECT_FALSE(Shows(texts, "favorites"));
+    g_statisticsPage = kStatisticsTeamsPage;
+    texts = Paint();
     for (const char* text : {"favorites", "Please select your favorites by a right click.", "all statistics"})
         EXPECT_TRUE(Shows(texts, text)) << text;
     EXPECT_FALSE(Shows(texts, "team"));
