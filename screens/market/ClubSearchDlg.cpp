@@ -199,16 +199,25 @@ void CClubSearchDlg::OnLButtonDown(unsigned, Point p) {
     for (int b = 0; b < buttons; ++b)
         if (layout_.actions[static_cast<size_t>(b)].Contains(p)) {
             ActOnButton(b);
-            // A nomination changes the squad's line under the columns, which no column repaint covers.
-            return Invalidate();
+            return RepaintAfterAction(b);
         }
 }
 
+// Talks may list the player, which colours his row; a nomination changes the
+// squad's line under the columns, which no column repaint covers; the card
+// and the job inquiry change nothing shown.
+void CClubSearchDlg::RepaintAfterAction(int button) {
+    if (button != 0)
+        return;
+    if (mode_ == kSearchByClub)
+        RepaintColumns(kPlayerColumn, kPlayerColumn);
+    else if (mode_ == kSelectInternational)
+        Invalidate();
+}
+
 void CClubSearchDlg::OnLButtonDblClk(unsigned, Point p) {
-    if (mode_ == kSearchTeam) {
-        ApproachClub();
-        return Invalidate();
-    }
+    if (mode_ == kSearchTeam)
+        return ApproachClub();
     int column = 0;
     int index = 0;
     const bool onPlayer = EntryAt(p, column, index) && column == kPlayerColumn;
@@ -220,7 +229,7 @@ void CClubSearchDlg::OnLButtonDblClk(unsigned, Point p) {
     if (!onPlayer && !nominates)
         return;
     ActOnButton(0);
-    Invalidate();
+    RepaintAfterAction(0);
 }
 
 void CClubSearchDlg::OnRButtonDown(unsigned, Point p) {
@@ -229,7 +238,11 @@ void CClubSearchDlg::OnRButtonDown(unsigned, Point p) {
     if (mode_ == kSearchTeam || !EntryAt(p, column, index) || column != kPlayerColumn)
         return;
     selection[kPlayerColumn] = index;
-    Invalidate();
+    // The national squad's line names the player selected; elsewhere only his column changes.
+    if (mode_ == kSelectInternational)
+        Invalidate();
+    else
+        RepaintColumns(kPlayerColumn, kPlayerColumn);
     ShowPlayerCard();
 }
 
@@ -241,7 +254,7 @@ void CClubSearchDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
         const int first = firstShown[static_cast<size_t>(column)] - delta / kWheelDelta;
         if (first >= 0 && first <= LastFirstShown(column)) {
             firstShown[static_cast<size_t>(column)] = first;
-            Invalidate();
+            RepaintColumns(column, column);
         }
         return;
     }

@@ -107,6 +107,7 @@ private:
     void SelectColumnTools(DeviceContext& dc) const;
     // Columns first..last painted again alone onto the dialog's picture.
     void RepaintColumns(int first, int last);
+    void RepaintAfterAction(int button);
     void DrawColumn(DeviceContext& dc, int column) const;
     void DrawPlayerRow(DeviceContext& dc, const Rect& row, const CPlayer& player) const;
     void DrawScrollBar(DeviceContext& dc, int column) const;

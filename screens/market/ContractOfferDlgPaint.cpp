@@ -106,6 +106,7 @@ std::string Value(int32_t kind, int term, const ContractTerms& t) {
 
 void DrawMood(DeviceContext& dc, const Rect& dst, int face) {
     const int s = g_bmpLogoBall.Height() / 2;
+    // A skin without the mood pictures has no cell to draw from.
     if (s <= 0)
         return;
     dc.StretchBlt(dst, g_bmpLogoBall, {face * s, s, face * s + s, 2 * s}, RasterOp::And);

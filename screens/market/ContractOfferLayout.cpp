@@ -99,6 +99,7 @@ ContractOfferLayout LayOutContractOffer(const Rect& client, int32_t kind, bool p
     l.lower = {l.area.left + kButtonColumnsRoom, l.area.top + kLowerTopHalfRows * r / 2,
                l.area.right - kButtonColumnsRoom, l.area.bottom};
     const int panelTop = l.monitor.bottom + kShadowRings + r / 2;
+    // In a low dialog the panels would reach over the buttons below: they end half a row above them.
     const int panelBottom = std::min(panelTop + 8 * r, l.lower.top - r / 2);
     l.valuePanel = {l.monitor.left, panelTop, l.monitor.left + 5 * r, panelBottom};
     l.statusPanel = {l.valuePanel.right + r / 2, panelTop, l.monitor.right, panelBottom};

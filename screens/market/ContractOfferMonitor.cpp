@@ -93,7 +93,7 @@ void CContractOfferDlg::DrawMonitorGrid(DeviceContext& dc) const {
 
 void CContractOfferDlg::DrawTimeBar(DeviceContext& dc) const {
     const Rect& bar = layout_.timeBar;
-    const int filled = bar.Width() * std::clamp(timeLine, 0, 1000) / 1000;
+    const int filled = bar.Width() * timeLine / 1000;
     dc.FillRect(bar, kMonitorGreen);
     if (filled > 0)
         FillTubeRect(g_skinColours[kYellow], {bar.left, bar.top, bar.left + filled, bar.bottom}, dc, 0);

@@ -143,6 +143,17 @@ TEST_F(ClubSearchDlgTest, AClickPaintsOnlyTheColumnsItChanges) {
         dlg.OnLButtonDown(0, l.Row(3, 4).Center());
         EXPECT_EQ(dlg.selection[3], 4);
         paintsAsTheWhole("a team's row");
+        dlg.OnMouseWheel(0, kWheelDelta, dlg.ClientToScreen(l.columns[4].Center()));
+        EXPECT_EQ(dlg.firstShown[4], 7);
+        paintsAsTheWhole("the wheel");
+        // The card opens off screen, so that closing it repaints nothing beneath.
+        ModalRunner* onScreen = SetModalRunner(&boxes);
+        dlg.OnRButtonDown(0, l.Row(4, 1).Center());
+        EXPECT_EQ(dlg.selection[4], 8);
+        paintsAsTheWhole("a right click on a player");
+        dlg.OnLButtonDown(0, l.actions[1].Center());
+        paintsAsTheWhole("information");
+        SetModalRunner(onScreen);
         dlg.OnLButtonDown(0, l.Row(2, 1).Center());
         EXPECT_EQ(dlg.GetColumnCount(3), 6);
         paintsAsTheWhole("a league's row");
