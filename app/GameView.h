@@ -213,6 +213,8 @@ public:
     void RedrawMatchCourt();
     void RedrawMatchPanels();
     void PaintMatchPanels(DeviceContext& dc);
+    void PaintScoreboard(DeviceContext& dc);
+    void PaintMatchLists(DeviceContext& dc);
     // Single panels of the laid-out match screen.
     void PaintResultsList(DeviceContext& dc);
     void PaintMatchDayTable(DeviceContext& dc);

@@ -257,6 +257,7 @@ void CGameView::WarnUnhappyPlayers() {
 // teams train their whole week in the week steps. Without a club the
 // stand-in team trains: it has nobody to change, but the day's draws stay.
 void CGameView::RunTrainingOfTheDay() {
+    // Until a game is started or loaded the view holds no team at all.
     if (!userTeam_)
         return;
     const TrainingUnitRange units = TrainingUnitsOfDay(g_gameDate.DayOfWeek());
@@ -300,7 +301,8 @@ void CGameView::QueueWeeklyReport() {
         g_planWeek = week;
         g_shownMonth = g_gameDate.Month();
         // Without a club the stand-in loads its free week, so that a club
-        // taken mid-week does not train on the old club's units.
+        // taken mid-week does not train on the old club's units. Until a game
+        // is started or loaded the view holds no team at all.
         if (userTeam_) {
             userTeam_->LoadCurrentWeekTraining();
             userTeam_->ValidateLineup();

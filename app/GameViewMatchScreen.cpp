@@ -20,8 +20,9 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
         const Size back = g_layoutPoints[kLayoutBackGame];
         dc.StretchBlt(client, g_bmpBackGame, Rect{0, 0, back.width, back.height}, RasterOp::Copy);
     }
+    PaintScoreboard(dc);
     DrawMatchOptions(dc, matchLayout_, CurrentMatchOptions(), matchPictures_);
-    PaintMatchPanels(dc);
+    PaintMatchLists(dc);
     if (userPlaysToday_ && shownMatch_)
         PaintMatchCourt(dc);
     dc.Restore(saved);
@@ -29,13 +30,21 @@ void CGameView::DrawMatchScreen(DeviceContext& dc, bool background) {
 
 // The panels a tick of the live day brings up to date.
 void CGameView::PaintMatchPanels(DeviceContext& dc) {
-    const MatchScreenLayout& l = matchLayout_;
+    PaintScoreboard(dc);
+    PaintMatchLists(dc);
+}
+
+void CGameView::PaintScoreboard(DeviceContext& dc) {
     const CMatch* shown = userPlaysToday_ ? shownMatch_ : nullptr;
-    DrawScoreboard(dc, l.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
+    DrawScoreboard(dc, matchLayout_.scoreboard, matchClock_.Time(), shown, court_.BoardScore());
+}
+
+// The results, the table and the user's lineup.
+void CGameView::PaintMatchLists(DeviceContext& dc) {
     PaintResultsList(dc);
     PaintMatchDayTable(dc);
-    if (shown)
-        DrawLineupTable(dc, l.lineup, *shown, *userTeam_, competitionMask_);
+    if (userPlaysToday_ && shownMatch_)
+        DrawLineupTable(dc, matchLayout_.lineup, *shownMatch_, *userTeam_, competitionMask_);
 }
 
 void CGameView::PaintResultsList(DeviceContext& dc) {

@@ -3,9 +3,13 @@
 #include "finance/IncomeFormulae.h"
 #include "world/Manager.h"
 
-int32_t CManager::SumRevenues() const { return std::accumulate(forecastIncome.begin(), forecastIncome.end(), 0); }
+int64_t CManager::SumRevenues() const {
+    return std::accumulate(forecastIncome.begin(), forecastIncome.end(), int64_t{0});
+}
 
-int32_t CManager::SumExpenses() const { return std::accumulate(forecastCost.begin(), forecastCost.end(), 0); }
+int64_t CManager::SumExpenses() const { return std::accumulate(forecastCost.begin(), forecastCost.end(), int64_t{0}); }
+
+int64_t CManager::GetRevenueBalance() const { return SumRevenues() - SumExpenses(); }
 
 void CManager::AddHomeMatchValue(int32_t spectators) {
     const int64_t total = static_cast<int64_t>(averageHomeSpectators) * homeMatchCount + spectators;

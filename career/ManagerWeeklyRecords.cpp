@@ -3,7 +3,8 @@
 #include "world/Team.h"
 
 // A manager without a club has no club to record; a club outside the
-// leagues has no table position.
+// leagues has no table position; a week past the season's records (a
+// damaged save's date) has no place to go.
 void CManager::RecordWeek(int week) {
     if (!HasClub() || week < 0 || week >= kSeasonWeeks)
         return;

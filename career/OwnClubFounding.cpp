@@ -43,6 +43,7 @@ void RebalanceShares(std::array<uint32_t, OwnClubPlan::kShares>& shares, int k, 
     if (k < 0 || k >= OwnClubPlan::kShares)
         return;
     const int total = static_cast<int>(OwnClubPlan::kShareTotal);
+    // A value outside the whole would send the share loop round some four billion times.
     v = std::clamp(v, 0, total);
     const int change = v - static_cast<int>(shares[static_cast<size_t>(k)]);
     // Rounded towards minus infinity.

@@ -111,7 +111,9 @@ void ExtendContract(CPlayer& p, std::string& message) {
     message = Format("The contract is extended by %d to %d years.", p.contractYears - before, p.contractYears);
 }
 
-// The message names the fee as stored: the contract keeps whole hundreds.
+// The message names the fee the contract keeps: a non-professional's keeps
+// none, and one past the contract's largest is cut to it; a fee it does not
+// keep would be a false promise.
 void FixTransferFee(CPlayer& p, std::string& message) {
     PlayerContract c = p.GetContract();
     c.fixedFee = p.GetTransferValue(g_manager.GetInflationPermille());

@@ -26,7 +26,7 @@ void RaiseTo(int32_t& stored, int64_t amount) { stored = std::max(stored, Foreca
 int32_t ExpectedSpectatorsAverage(const CManager& m, const CTeam& team, int level) {
     int64_t average = m.averageHomeSpectators;
     if (average == 0) {
-        const int demand = std::max(team.GetSpectatorDemand(level), 0);
+        const int demand = team.GetSpectatorDemand(level);
         average = demand - RandBelow(demand / kCrowdShortfallDivisor);
     }
     return ForecastFigure(std::min<int64_t>(average, team.arena.GetCapacity()));
@@ -60,7 +60,7 @@ void ExpectMerchandise(CManager& m, const CTeam& team, int level) {
     int32_t& revenue = m.forecastIncome[CManager::kForecastMerchandiseIncome];
     if (revenue != 0)
         return;
-    const auto demand = static_cast<uint32_t>(std::max(team.GetSpectatorDemand(level), 0));
+    const auto demand = static_cast<uint32_t>(team.GetSpectatorDemand(level));
     const int64_t sales = CalcScaledMeanAmount(demand, static_cast<uint32_t>(std::max(m.forecastSeasonTickets, 0)));
     const int64_t cost = DrawMerchandiseCost(sales);
     m.forecastCost[CManager::kForecastMerchandiseCost] = ForecastFigure(cost);

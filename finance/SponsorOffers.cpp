@@ -47,6 +47,7 @@ constexpr int32_t kTitleInterestPerLevel = 5;
 constexpr int32_t kLeastAgencyTermInterest = 5;
 constexpr int kAgencyTermInterestSpread = 4;
 
+// The negotiation keeps signed sums: an unsigned one past their range would turn negative.
 int32_t SponsorOffersSigned(uint32_t v) { return static_cast<int32_t>(std::min<uint32_t>(v, INT32_MAX)); }
 uint32_t Unsigned(int32_t v) { return static_cast<uint32_t>(std::max(v, 0)); }
 
@@ -61,7 +62,7 @@ struct Standing {
 };
 
 Standing StandingOf(const CTeam& club, const CLeague& league) {
-    return {league.division, std::max(club.GetSpectatorDemand(league.division), 0), league.GetTablePosition(&club),
+    return {league.division, club.GetSpectatorDemand(league.division), league.GetTablePosition(&club),
             league.GetTeamCount(), league.IsProfessional()};
 }
 

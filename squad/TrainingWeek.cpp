@@ -120,6 +120,7 @@ void CTeam::ClearPlansFromCurrentWeek() {
 
 void CTeam::KeepWeekInFreePlan() {
     const int plan = CurrentWeekPlan();
+    // A damaged plan byte past the free plans would write beyond them.
     if (plan >= kFirstFreeWeekPlan && plan <= kWeekPlanCount)
         g_freeWeekPlanUnits[static_cast<size_t>(plan - kFirstFreeWeekPlan)] = g_weekTrainingRow;
 }

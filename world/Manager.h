@@ -288,9 +288,11 @@ public:
     enum DiaryShift : int { kOwnSquadLeft = 1, kOtherSquadLeft = 2, kFreePlayerLeft = 3 };
     void ShiftDiaryPlayerIndexes(DiaryShift mode, int index, uint32_t value);
 
-    // The season forecast's sums of income, costs and their difference.
-    int32_t SumRevenues() const;
-    int32_t SumExpenses() const;
+    // The season forecast's sums of income, costs and their difference, in
+    // 64 bits: fourteen figures of up to 2^31 each would wrap a 32-bit sum.
+    int64_t SumRevenues() const;
+    int64_t SumExpenses() const;
+    int64_t GetRevenueBalance() const;
     // Adds a home match of the user's club to the spectators' average.
     void AddHomeMatchValue(int32_t spectators);
 

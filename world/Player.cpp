@@ -67,6 +67,7 @@ int AgeFromUncommonPackedDate(uint32_t packedBirthday) {
 
 bool CPlayer::SetTrait(bool characterList, int trait, bool checkOnly) {
     const int count = characterList ? int{kCharacterTraitCount} : int{kStyleTraitCount};
+    // A negative index would shift the trait bit out of the word.
     if (trait < 0 || trait >= count)
         return false;
     uint16_t& word = characterList ? characterTraits : styleTraits;

@@ -51,7 +51,7 @@ void CCoachingSkillDlg::OnLButtonDown(unsigned, Point p) {
         return EndModal(true);
     }
     if (layout_.close.Contains(p))
-        return IsUseMode() ? EndModal(false) : OnOK();
+        return EndModal(false);
     if (IsUseMode() && !started_)
         ClickInUse(p);
 }

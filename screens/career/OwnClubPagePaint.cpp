@@ -83,8 +83,6 @@ void CCareerDlg::PaintLocation(DeviceContext& dc) const {
     }
     dc.StretchBlt(l.map, map_, {0, 0, map_.Width(), map_.Height()}, RasterOp::Copy);
     dc.FrameRect(l.map, Brush::Solid(kBlack));
-    if (plan_.mapPoint.x == 0 && plan_.mapPoint.y == 0)
-        return;
     const Point mark{l.map.left + plan_.mapPoint.x, l.map.top + plan_.mapPoint.y};
     const int saved = dc.Save();
     dc.SelectPen(Pen::Solid(1, kBlack));

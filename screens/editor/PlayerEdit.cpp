@@ -21,6 +21,7 @@ void ChosenTraits(uint16_t word, int count, std::array<int, 2>& chosen) {
 
 uint16_t TraitWord(const std::array<int, 2>& chosen, int count) {
     uint16_t word = 0;
+    // Place 0 is "none"; a place past the list would set a status bit, not a trait.
     for (int place : chosen)
         if (place >= 1 && place <= count)
             word |= CPlayer::TraitBit(place - 1);

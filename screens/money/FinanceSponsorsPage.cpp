@@ -141,7 +141,7 @@ void CFinanceDetailDlg::PrepareSponsorsPage() {
         return;
     if (account.GetContract(kContractMainSponsor).term > 0) {
         mainSponsorLogo_ = LoadSponsorLogo(nation_, account.GetMainSponsorIndex());
-    } else if (nation_) {
+    } else {
         for (const SponsorOffer& offer :
              MakeMainSponsorOffers(*team_, *league_, *nation_, g_manager.averageHomeSpectators))
             mainSponsorOffers_.push_back({Negotiation(offer), offer.sponsorIndex,
@@ -205,11 +205,7 @@ void CFinanceDetailDlg::DrawMainSponsorOffers(const Rect& column, int unit, Devi
         bands.Skip(unit / 4);
         const Rect row = bands.Next(5 * unit);
         clickRects_[kFirstMainOfferRect + i] = row;
-        // Without a logo the row would be blank and its offer not seen.
-        if (offer.logo.IsEmpty())
-            DrawBevelButton(row, offer.negotiation->title, Skin(kTitleColour), dc, kShadeLimit);
-        else
-            DrawLogo(row, offer.logo, dc);
+        DrawLogo(row, offer.logo, dc);
         const Rect text = bands.Next(5 * unit / 2);
         FillGradientRect(text, Skin(kRowColour), false, kShadeLimit, dc);
         dc.SelectFont(FontForHeight(unit));

@@ -56,19 +56,9 @@ void CSeasonCalcDlg::OnInitDialog() {
     CenterWindow();
 }
 
-// In whole euros, so that the sums of many large figures cannot wrap.
-int64_t CSeasonCalcDlg::ForecastBalance() const {
-    int64_t balance = 0;
-    for (int32_t v : g_manager.forecastIncome)
-        balance += v;
-    for (int32_t v : g_manager.forecastCost)
-        balance -= v;
-    return balance;
-}
-
 std::string CSeasonCalcDlg::LabelText(int row) const {
     if (row == kBalanceRow) {
-        const int64_t balance = forecastMode_ ? ForecastBalance() : team_->account.GetBalance();
+        const int64_t balance = forecastMode_ ? g_manager.GetRevenueBalance() : team_->account.GetBalance();
         return balance < 0 ? "Loss" : "Gain";
     }
     return g_seasonCalcRows[static_cast<size_t>(row)].label;
@@ -79,7 +69,7 @@ std::string CSeasonCalcDlg::LabelText(int row) const {
 std::string CSeasonCalcDlg::RevenueText(int row) const {
     const SeasonCalcRow& r = g_seasonCalcRows[static_cast<size_t>(row)];
     if (row == kBalanceRow) {
-        const int64_t g = ForecastBalance();
+        const int64_t g = g_manager.GetRevenueBalance();
         if (forecastMode_)
             return g > 0 ? FormatMoney(g) : "";
         return g >= 0 ? Signed(team_->account.GetBalance()) + " (" + FormatMoney(g) + ")" : "";
@@ -95,7 +85,7 @@ std::string CSeasonCalcDlg::RevenueText(int row) const {
 std::string CSeasonCalcDlg::ExpenseText(int row) const {
     const SeasonCalcRow& r = g_seasonCalcRows[static_cast<size_t>(row)];
     if (row == kBalanceRow) {
-        const int64_t g = ForecastBalance();
+        const int64_t g = g_manager.GetRevenueBalance();
         if (forecastMode_)
             return g < 0 ? Signed(g) : "";
         return g < 0 ? Signed(team_->account.GetBalance()) + " (" + Signed(g) + ")" : "";

@@ -57,7 +57,6 @@ private:
     // 0 for none.
     static int PageOfRow(int row);
     std::string Caption() const;
-    int64_t ForecastBalance() const;
     Rect Cell(const Rect& table, int row, int column) const;
     void PaintTable(DeviceContext& dc, const Rect& table);
     void PaintRow(DeviceContext& dc, const Rect& table, int row);

@@ -103,7 +103,7 @@ void CSeasonCalcDlg::PaintRow(DeviceContext& dc, const Rect& table, int row) {
             const int64_t balance = team_->account.GetBalance();
             revenueColour = expenseColour = kColumnColours[balance < 0 ? kExpenseColumn : kRevenueColumn];
             bookedIncome = bookedCost = balance < 0 ? -balance : balance;
-            const int64_t forecast = ForecastBalance();
+            const int64_t forecast = g_manager.GetRevenueBalance();
             forecastIncome = forecastCost = forecast < 0 ? -forecast : forecast;
         }
     } else if (row > 0) {

@@ -10,6 +10,7 @@
 
 int MeetingDayIndex(int chosenDay) { return GetSeasonDayIndex(g_gameDate) + chosenDay - 1; }
 
+// The first days of July may count past the diary's slots.
 bool IsFreeDiaryDay(int dayIndex) {
     return dayIndex >= 0 && dayIndex < CManager::kDiaryDays && g_manager.daySlots[static_cast<size_t>(dayIndex)] == 0;
 }

@@ -100,6 +100,7 @@ PlayerUnderClick OnPersonal(Point p) {
 }
 
 PlayerUnderClick OnStatistics(Point p) {
+    // A league without clubs shows no team: there is nobody to read a player from.
     if (g_statisticsPage != kStatisticsTeamsPage || !g_statisticsTeam || !g_screenListRect.Contains(p))
         return {};
     const int row = PlayerUnderClickRowAt(g_screenListRect, p.y, kStatisticsTableRows);

@@ -54,7 +54,6 @@ void PaintMark(DeviceContext& dc, const CardLine& line, const Rect& row) {
         const Point c = row.Center();
         const Rect card{c.x - h / 5, c.y - h * 3 / 10, c.x + h / 5, c.y + h * 3 / 10};
         dc.FillRect(card, kRedCard);
-        dc.FrameRect(card, Brush::Solid(kBlack));
         break;
     }
     case CardMark::kNone: break;

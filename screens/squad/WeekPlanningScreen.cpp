@@ -46,6 +46,7 @@ void LayOutUnits(const Rect& area, int units) {
     const int side = std::min(cw, rh);
     const int inset = (cw - side) / 2;
     const int perRow = (units + 2) / kGridRows;
+    // Without units in the week the rows below would divide by zero.
     if (perRow <= 0)
         return;
     const int lastRow = (units - 1) / perRow;

@@ -44,6 +44,7 @@ void DrawWeekTicks(DeviceContext& dc, const Plot& plot, int currentWeek) {
     for (int i = 0; i < kYearChartTicks; ++i) {
         const int x = plot.Left() + plot.Width() - i * cell;
         YearChartLine(dc, {x, plot.Bottom()}, {x, plot.Bottom() - 3 * plot.m / 4});
+        // A window a few pixels wide leaves no width to divide the weeks by.
         const int week = plot.Width() > 0 ? (x - plot.Left()) * currentWeek / plot.Width() : 0;
         dc.DrawText(Format("%d", week), {x - cell / 2, plot.Bottom(), x + cell / 2, plot.box.bottom}, TextCentred);
     }

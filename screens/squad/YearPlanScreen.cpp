@@ -46,6 +46,7 @@ Rect TableRect(const Rect& r) {
     return {r.left + r.Width() / 2, r.top + r.Height() / 5, r.right, r.bottom - r.Height() / 14};
 }
 
+// A skin channel below the step would otherwise wrap to a bright line.
 Colour Lowered(Colour c, int d) {
     return Rgb(std::max(RedOf(c) - d, 0), std::max(GreenOf(c) - d, 0), BlueOf(c));
 }

@@ -102,7 +102,7 @@ TEST_F(SeasonCalcDlgTest, TheBalanceRowShowsGainOrLossWithItsSign) {
             gain = dlg.RevenueText(Dlg::kBalanceRow);
             loss = dlg.ExpenseText(Dlg::kBalanceRow);
             players = dlg.ExpenseText(6);
-            forecastBalance = int64_t{g_manager.SumRevenues()} - g_manager.SumExpenses();
+            forecastBalance = g_manager.GetRevenueBalance();
         });
         EXPECT_TRUE(Shows(texts, c.label));
         EXPECT_EQ(gain.empty(), !c.gainSide);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +116,22 @@ TEST_F(TacticsScreen, EmptyPlacesShowThePlaceholdersCardAskingForTheirPosition) 
                 codes.push_back(texts[i - 1].utf8);
         EXPECT_EQ(codes, c.codes);
     }
+}
+
+// The stand-in that faces a club without a match has no defence to show,
+// but the defence screen still shows its six empty attacking places.
+TEST_F(TacticsScreen, TheStandInShowsItsEmptyAttackersAndNoDefence) {
+    club.nextOpponent = &g_noClubTeam;
+    const auto occupied = [](const RecordingDeviceContext& dc) {
+        const auto& texts = dc.Texts();
+        return std::count_if(texts.begin(), texts.end(), [](const TextRecord& t) { return t.utf8 == "occupied"; });
+    };
+    RecordingDeviceContext offence(&surface);
+    club.DrawOpponentOffence(offence, kScreen);
+    EXPECT_EQ(occupied(offence), 6);
+    RecordingDeviceContext defence(&surface);
+    club.DrawOpponentDefence(defence, kScreen);
+    EXPECT_TRUE(defence.Texts().empty());
 }
 
 class DefenceTacticsScreen : public TacticsScreen {
