@@ -107,6 +107,7 @@ std::string NumberAt(const std::vector<T>& v, int64_t i) {
     const T* n = At(v, i);
     return n ? Format("%d", static_cast<int>(*n)) : std::string();
 }
+// A damaged save's nation number past the nation table names no nation and shows no flag.
 std::string NationNameOf(const uint16_t* nation) {
     return nation && *nation < kNationCount ? g_nationNames[*nation] : std::string();
 }

@@ -81,10 +81,7 @@ void DrawTalentClassChart(const TalentClassCounts& counts, const Rect& r, Device
         FillGradientRect(heading, Skin(kTalentColumnColours[static_cast<size_t>(column)]), DarkTop(column), kShadeLimit, dc);
         if (column == 0)
             continue;
-        const int side = heading.Height() - 2;
-        const Point c = heading.Center();
-        DrawShadedOctagon(g_talentColours[static_cast<size_t>(TalentOfColumn(column))],
-                          {c.x - side / 2, heading.top + 1, c.x - side / 2 + side, heading.top + 1 + side}, dc);
+        DrawShadedOctagon(g_talentColours[static_cast<size_t>(TalentOfColumn(column))], heading, dc);
     }
     for (int row = 1; row < kMatrixRows; row += 2) {
         const int s = ClassOfRow(row);

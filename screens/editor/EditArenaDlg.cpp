@@ -57,7 +57,8 @@ CEditArenaDlg::CEditArenaDlg() {
     columnsAfter_.SetRange(CArena::kMinColumnsHigh, CArena::kMaxColumnsHigh);
     rowsBefore_.SetRange(0, CArena::kMaxLinesBeforeField);
     rowsAfter_.SetRange(CArena::kMaxRowsHigh, CArena::kMinRowsHigh);
-    partSpin_.SetRange(0, kPartCount - 1);
+    // Given as a spin's default range runs, from its highest down: the up arrow goes back a part.
+    partSpin_.SetRange(kPartCount - 1, 0);
     partSpin_.SetWrap(true);
     controls_.Add({&nameLabel_, &seatsLabel_, &totalSeatsLabel_, &scoreBoardLabel_, &name_, &scoreBoard_, &seats_,
                    &totalSeats_, &columnsBefore_, &columnsAfter_, &rowsBefore_, &rowsAfter_, &partSpin_, &back_});

@@ -71,7 +71,8 @@ public:
     void OnMouseWheel(unsigned flags, int delta, Point screenPoint) override;
     void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
     void OnChar(unsigned character, unsigned repeat, unsigned flags) override;
-    // Enter goes on to the next page, Escape back.
+    // Enter goes on to the next page, Escape back: ending the wizard on a
+    // key would throw away every choice made on its pages.
     void OnOK() override { Next(); }
     void OnCancel() override { Back(); }
 

@@ -106,7 +106,7 @@ void CNewGameDlg::LayOut() {
         hit_[kRealCareer] = {left, pa.top + 6 * u, left + w, pa.top + 6 * u + h};
         hit_[kSelectClub] = {left, pa.top + 7 * u, left + w, pa.top + 7 * u + h};
     } else if (page_ == 1) {
-        hit_[kPassivateOthers] = {pa.left + pa.Width() / 4, pa.top + u, pa.right - pa.Width() / 4, pa.top + 3 * u / 2};
+        hit_[kPassivateOthers] = {pa.left, pa.top + u, pa.right, pa.top + 3 * u / 2};
         const int top = pa.top + 2 * u, bottom = pa.top + 9 * u;
         const int split = pa.left + pa.Width() * 9 / 20;
         PutList(hit_, LayOutList({pa.left, top, split, bottom}, u / 2, bar), kContinentList, kContinentBar,

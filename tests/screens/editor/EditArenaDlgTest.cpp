@@ -94,14 +94,15 @@ TEST_F(EditArenaDlg, TheGridSpinsStopAtTheirEnds) {
     EXPECT_TRUE(Edit());
 }
 
-// The part spin wraps round at both ends; "seats" shows the part's places.
+// The part spin wraps round at both ends, its up arrow going back a part;
+// "seats" shows the part's places.
 TEST_F(EditArenaDlg, ThePartSpinWrapsRound) {
     struct Turn {
         bool up;
         int part;
         const char* seats;
     };
-    for (const Turn s : {Turn{false, 6, "50"}, Turn{true, 0, "0"}, Turn{true, 1, "200"}, Turn{true, 2, "100"}}) {
+    for (const Turn s : {Turn{true, 6, "50"}, Turn{false, 0, "0"}, Turn{false, 1, "200"}, Turn{false, 2, "100"}}) {
         PressArrow(Dlg::kPartSpin, s.up);
         Step([this, s] {
             EXPECT_EQ(dlg.Part(), s.part);
@@ -135,7 +136,7 @@ TEST_F(EditArenaDlg, RemovingTheBottomRowTakesTheLastSixBlocks) {
 // stay; "total seats" counts seats and standing places alike.
 TEST_F(EditArenaDlg, ClicksSetBlocksButNotTheField) {
     struct Click {
-        int turns;  // presses of the part spin's up arrow before the click
+        int turns;  // presses of the part spin's down arrow before the click
         int part;
         int column, row;
         std::vector<uint8_t> kinds;
@@ -148,7 +149,7 @@ TEST_F(EditArenaDlg, ClicksSetBlocksButNotTheField) {
         {3, 0, 2, 2, {0, 0, 0, 0, 0, 0, 6, 2, 0}, "300"},
     };
     for (const Click& c : clicks) {
-        PressArrow(Dlg::kPartSpin, true, c.turns);
+        PressArrow(Dlg::kPartSpin, false, c.turns);
         Step([this, c] { ASSERT_EQ(dlg.Part(), c.part); });
         PressBlock(c.column, c.row);
         Step([this, c] {

@@ -25,7 +25,7 @@ Bitmap ArenaEditorPicture(HeadlessGameWindow& game, CArena& arena) {
     game.System().QueueInput(InputEvent::KeyDown(Key::kEscape));
     arena.Edit(dlg);
     for (int turn = 0; turn < kShownPart; ++turn)
-        dlg.OnLButtonDown(0, dlg.SpinById(CEditArenaDlg::kPartSpin).UpRect().Center());
+        dlg.OnLButtonDown(0, dlg.SpinById(CEditArenaDlg::kPartSpin).DownRect().Center());
     return RepaintedOverWindow(game.View().Surface(), dlg);
 }
 
