@@ -269,7 +269,7 @@ bool CEditTeamDlg::TakeControls() {
 // The estimate follows the combos as they stand, not the club's stored values.
 void CEditTeamDlg::UpdateBudget() {
     budgetLine_.clear();
-    if (!g_editLeague || !team_)
+    if (!g_editLeague)
         return;
     BudgetInputs inputs;
     inputs.fanAmount = ChosenRow(fanAmount_);

@@ -47,7 +47,7 @@ std::vector<uint8_t> SquadDisplayOrder(const PlayerList& squad) {
 }
 
 CPlayer* CEditTeamDlg::PlayerAtRow(int row) const {
-    if (!team_ || row < 0 || row >= static_cast<int>(rowPlayers_.size()))
+    if (row < 0 || row >= static_cast<int>(rowPlayers_.size()))
         return nullptr;
     return team_->squad[rowPlayers_[static_cast<size_t>(row)]].get();
 }
@@ -57,9 +57,6 @@ CPlayer* CEditTeamDlg::PlayerAtRow(int row) const {
 void CEditTeamDlg::FillSquadList() {
     squad_.Clear();
     ShowMap();
-    rowPlayers_.clear();
-    if (!team_)
-        return;
     rowPlayers_ = SquadDisplayOrder(team_->squad);
     for (const uint8_t index : rowPlayers_)
         squad_.AddString(SquadRowText(*team_->squad[index]));
