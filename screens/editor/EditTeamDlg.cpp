@@ -269,7 +269,7 @@ bool CEditTeamDlg::TakeControls() {
 // The estimate follows the combos as they stand, not the club's stored values.
 void CEditTeamDlg::UpdateBudget() {
     budgetLine_.clear();
-    if (!g_editLeague || !team_)
+    if (!g_editLeague)
         return;
     BudgetInputs inputs;
     inputs.fanAmount = ChosenRow(fanAmount_);
@@ -282,52 +282,62 @@ void CEditTeamDlg::UpdateBudget() {
     budgetLine_ = "budget : " + FormatMoney(estimate.budget) + Format(" , profit expectation %d%%", estimate.profit);
 }
 
-void CEditTeamDlg::TakeOk() {
-    if (!TakeControls())
-        return Invalidate();
-    confirmed_ = true;
-    EndModal(true);
+// A refused number leaves the dialog open with the line's text selected.
+unsigned CEditTeamDlg::TakeOk() {
+    if (TakeControls()) {
+        confirmed_ = true;
+        EndModal(true);
+    }
+    return kNothing;
 }
 
 // Enter presses the focused button, else OK.
 void CEditTeamDlg::OnOK() {
-    if (auto* button = dynamic_cast<PushButton*>(controls_.Focused()); button && button != &ok_)
-        return OnControlEvent({button, Reaction::Clicked});
-    TakeOk();
+    auto* button = dynamic_cast<PushButton*>(controls_.Focused());
+    OnControlEvent({button ? button : &ok_, Reaction::Clicked});
 }
 
 // Buttons open their dialogs; a combo that feeds the estimate redraws the
-// budget line; a squad row shows its player.
+// budget line; a squad row shows its player. The controls paint themselves
+// again with the pieces the event changed; the rest of the picture stays.
 void CEditTeamDlg::OnControlEvent(const ControlEvent& e) {
-    const std::pair<PushButton*, void (CEditTeamDlg::*)()> actions[] = {
+    if (!e)
+        return;
+    const std::pair<PushButton*, unsigned (CEditTeamDlg::*)()> actions[] = {
         {&newPlayer_, &CEditTeamDlg::OnNewPlayer},       {&editPlayer_, &CEditTeamDlg::OnEditPlayer},
         {&deletePlayer_, &CEditTeamDlg::OnDeletePlayer}, {&randomPlayer_, &CEditTeamDlg::OnRandomPlayer},
         {&toCache_, &CEditTeamDlg::OnToCache},           {&fromCache_, &CEditTeamDlg::OnFromCache},
         {&editStadium_, &CEditTeamDlg::OnEditStadium},   {&searchLogo_, &CEditTeamDlg::OnSearchLogo},
         {&ok_, &CEditTeamDlg::TakeOk},
     };
+    const bool showedMap = showsMap_;
+    unsigned pieces = kControls;
     for (const auto& [button, action] : actions)
         if (e.Is(*button, Reaction::Clicked))
-            (this->*action)();
+            pieces |= (this->*action)();
     if (e.Is(cancel_, Reaction::Clicked))
         EndModal(false);
     if (e.Is(squad_, Reaction::Changed))
-        SelectPlayerRow(squad_.Selected());
+        pieces |= SelectPlayerRow(squad_.Selected());
     if (e.Is(squad_, Reaction::DoubleClicked))
-        OnEditPlayer();
+        pieces |= OnEditPlayer();
     for (const ComboBox* feeding : {&fanAmount_, &mood_, &finance_, &coachCompetence_, &managerCompetence_})
-        if (e.Is(*feeding, Reaction::Changed))
+        if (e.Is(*feeding, Reaction::Changed)) {
             UpdateBudget();
-    if (e)
-        Invalidate();
+            pieces |= kBudget;
+        }
+    // A refilled list selects no row, and the map comes back in place of a card.
+    if (showsMap_ != showedMap)
+        pieces |= kMapOrCard;
+    Repaint(pieces);
 }
 
 void CEditTeamDlg::OnLButtonDown(unsigned flags, Point p) {
     const ControlEvent e = controls_.OnLButtonDown(flags, p);
     if (e)
         return OnControlEvent(e);
-    if (ClickPicture(p))
-        Invalidate();
+    if (const unsigned pieces = ClickPicture(p))
+        Repaint(pieces);
 }
 
 // Moving over the map area brings the map back in place of a card.
@@ -335,7 +345,7 @@ void CEditTeamDlg::OnMouseMove(unsigned flags, Point p) {
     OnControlEvent(controls_.OnMouseMove(flags, p));
     if (!showsMap_ && kMapFrame.Contains(p)) {
         ShowMap();
-        Invalidate();
+        Repaint(kMapOrCard | kControls);
     }
 }
 

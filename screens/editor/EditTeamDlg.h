@@ -155,36 +155,54 @@ public:
     int32_t LastBudget() const { return lastBudget_; }
 
 private:
+    // The pieces of the picture a handler paints again; the handlers
+    // below give back those they changed.
+    enum Pieces : unsigned {
+        kNothing = 0,
+        kMapOrCard = 1u << 0,
+        kJerseys = 1u << 1,
+        kBudget = 1u << 2,
+        kControls = 1u << 3,
+    };
+
     void PlaceControls();
     void PlaceHeaders();
     void ShowValues();
     // False, with the refusal told, when a number field holds no integer.
     bool TakeControls();
-    void TakeOk();
+    unsigned TakeOk();
     void OnControlEvent(const ControlEvent& e) override;
-    // The map, swatch and palette clicks; true when one of them took it.
-    bool ClickPicture(Point p);
+    // The map, swatch and palette clicks.
+    unsigned ClickPicture(Point p);
 
     // The squad (EditTeamSquad.cpp).
     void FillSquadList();
-    void SelectPlayerRow(int row);
-    void OnNewPlayer();
-    void OnEditPlayer();
-    void OnDeletePlayer();
-    void OnRandomPlayer();
-    void OnToCache();
-    void OnFromCache();
-    void OnEditStadium();
-    void OnSearchLogo();
+    unsigned SelectPlayerRow(int row);
+    unsigned OnNewPlayer();
+    unsigned OnEditPlayer();
+    unsigned OnDeletePlayer();
+    unsigned OnRandomPlayer();
+    unsigned OnToCache();
+    unsigned OnFromCache();
+    unsigned OnEditStadium();
+    unsigned OnSearchLogo();
     void EnableCacheButtons();
 
     // The pictures (EditTeamDlgPaint.cpp).
     void LoadMap();
     void ShowMap();
     void UpdateBudget();
+    // Paints the pieces on the surface at once, without a whole paint.
+    void Repaint(unsigned pieces);
+    void PaintWhole(DeviceContext& dc);
+    void PaintControls(DeviceContext& dc);
+    // Where a combo's list lies dropped; empty while none is.
+    Rect DroppedArea() const;
+    void DrawMapOrCard(DeviceContext& dc) const;
     void DrawMap(DeviceContext& dc) const;
     void DrawPlayerCard(DeviceContext& dc) const;
-    void DrawColours(DeviceContext& dc) const;
+    void DrawPalette(DeviceContext& dc) const;
+    void DrawJerseys(DeviceContext& dc) const;
     void DrawBudgetLine(DeviceContext& dc) const;
 
     CTeam* team_ = nullptr;
@@ -196,6 +214,7 @@ private:
     int32_t lastBudget_ = 0;
     std::string budgetLine_;
     std::vector<uint8_t> rowPlayers_;  // squad index of each list row
+    Rect droppedArea_;  // a list dropped as the controls were last painted
 
     GroupBox coachBox_, managerBox_;
     StaticText nameLabel_, articleLabel_, yearLabel_, chiefFirstLabel_, chiefLastLabel_, amateurLabel_;

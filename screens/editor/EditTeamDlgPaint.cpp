@@ -62,46 +62,95 @@ void CEditTeamDlg::ShowMap() {
     playerPreview_.Enable(false);
 }
 
-bool CEditTeamDlg::ClickPicture(Point p) {
+unsigned CEditTeamDlg::ClickPicture(Point p) {
     if (StrictlyInside(kMapFrame, p)) {
         values.mapPosition = static_cast<uint16_t>((p.x - kMapFrame.left) + 256 * (p.y - kMapFrame.top));
+        // In place of a card the map also turns the two labels over it.
+        const unsigned labels = showsMap_ ? kNothing : kControls;
         ShowMap();
-        return true;
+        return kMapOrCard | labels;
     }
     if (StrictlyInside(kSwatchArea, p)) {
         if (p.x < kHomeSwatchEnd)
             edited_ = kHome;
         else if (p.x > kAwaySwatchStart)
             edited_ = kAway;
-        return true;
+        return kJerseys;
     }
     if (StrictlyInside(kPaletteFrame, p)) {
         (edited_ == kHome ? values.homeColour : values.awayColour) = PaletteColourAt(p);
-        return true;
+        // Shown at once: a jersey left as it was would show the old colour, and so would a card in the home colour.
+        return kJerseys | (edited_ == kHome && !showsMap_ ? kMapOrCard : kNothing);
     }
-    return false;
+    return kNothing;
 }
 
 void CEditTeamDlg::OnPaint(DeviceContext& dc) {
     PlaceControls();
+    // Worked out on every whole paint, so one after a cache move matches the squad.
+    UpdateBudget();
+    const int saved = dc.Save();
+    PaintWhole(dc);
+    dc.Restore(saved);
+}
+
+// The controls come last, over the pictures, so a dropped list lies on top.
+void CEditTeamDlg::PaintWhole(DeviceContext& dc) {
     PaintEditorFrame(dc, ClientRect(), "edit team");
+    DrawMapOrCard(dc);
+    DrawPalette(dc);
+    DrawJerseys(dc);
+    DrawBudgetLine(dc);
+    PaintControls(dc);
+}
+
+void CEditTeamDlg::Repaint(unsigned pieces) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    // A list that folded up gives its area back to what lies beneath it.
+    if ((pieces & kControls) && !droppedArea_.IsEmpty()) {
+        dc.SetClipRect(droppedArea_);
+        PaintWhole(dc);
+        dc.SetClipRect({});
+    }
+    if (pieces & kMapOrCard)
+        DrawMapOrCard(dc);
+    if (pieces & kJerseys)
+        DrawJerseys(dc);
+    if (pieces & kBudget)
+        DrawBudgetLine(dc);
+    if (pieces & kControls)
+        PaintControls(dc);
+    dc.Restore(saved);
+}
+
+void CEditTeamDlg::PaintControls(DeviceContext& dc) {
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
     dc.SetTextColour(Skin(kTextColour));
     controls_.Paint(dc);
+    dc.Restore(saved);
+    droppedArea_ = DroppedArea();
+}
+
+Rect CEditTeamDlg::DroppedArea() const {
+    for (const ComboBox* combo : {&article_, &fanAmount_, &maxFans_, &mood_, &finance_, &coachCompetence_,
+                                  &coachAttitude_, &managerCompetence_})
+        if (combo->IsOpen())
+            return combo->DroppedRect();
+    return {};
+}
+
+void CEditTeamDlg::LoadMap() { mapSize_ = LoadCrestBitmap(NationMapFile(g_editNationNumber), map_); }
+
+// The framed square with the map or the selected player's card.
+void CEditTeamDlg::DrawMapOrCard(DeviceContext& dc) const {
     dc.FrameRect(kMapFrame, Brush::Solid(kBlack));
     if (showsMap_)
         DrawMap(dc);
     else
         DrawPlayerCard(dc);
-    DrawColours(dc);
-    // Worked out on every paint, after the cache moves too: a line from before a move would not match the squad.
-    UpdateBudget();
-    DrawBudgetLine(dc);
-    dc.Restore(saved);
 }
-
-void CEditTeamDlg::LoadMap() { mapSize_ = LoadCrestBitmap(NationMapFile(g_editNationNumber), map_); }
 
 void CEditTeamDlg::DrawMap(DeviceContext& dc) const {
     const Rect inside = MapInside();
@@ -130,9 +179,8 @@ void CEditTeamDlg::DrawPlayerCard(DeviceContext& dc) const {
         player->DrawCard(MapInside(), dc, false, values.homeColour, false);
 }
 
-// The palette's 27 swatches, then the two jerseys: the edited one in a
-// wide frame.
-void CEditTeamDlg::DrawColours(DeviceContext& dc) const {
+// The palette's 27 swatches.
+void CEditTeamDlg::DrawPalette(DeviceContext& dc) const {
     dc.FrameRect(kPaletteFrame, Brush::Solid(kBlack));
     for (int i = 0; i < kPaletteColumns * kPaletteRows; ++i) {
         const int row = i / kPaletteColumns, column = i % kPaletteColumns;
@@ -140,6 +188,10 @@ void CEditTeamDlg::DrawColours(DeviceContext& dc) const {
         const int x = kPaletteFrame.left + 1 + kSwatchSide * column, y = kPaletteFrame.top + 1 + kSwatchSide * row;
         dc.FillRect(Rect{x, y, x + kSwatchSide, y + kSwatchSide}, c);
     }
+}
+
+// The two jerseys in their colours, the edited one in a wide frame.
+void CEditTeamDlg::DrawJerseys(DeviceContext& dc) const {
     const std::pair<Rect, EditedColour> jerseys[] = {{kHomeSwatch, kHome}, {kAwaySwatch, kAway}};
     for (const auto& [swatch, which] : jerseys) {
         dc.FillRect(swatch, which == kHome ? values.homeColour : values.awayColour);

@@ -47,7 +47,7 @@ std::vector<uint8_t> SquadDisplayOrder(const PlayerList& squad) {
 }
 
 CPlayer* CEditTeamDlg::PlayerAtRow(int row) const {
-    if (!team_ || row < 0 || row >= static_cast<int>(rowPlayers_.size()))
+    if (row < 0 || row >= static_cast<int>(rowPlayers_.size()))
         return nullptr;
     return team_->squad[rowPlayers_[static_cast<size_t>(row)]].get();
 }
@@ -57,27 +57,25 @@ CPlayer* CEditTeamDlg::PlayerAtRow(int row) const {
 void CEditTeamDlg::FillSquadList() {
     squad_.Clear();
     ShowMap();
-    rowPlayers_.clear();
-    if (!team_)
-        return;
     rowPlayers_ = SquadDisplayOrder(team_->squad);
     for (const uint8_t index : rowPlayers_)
         squad_.AddString(SquadRowText(*team_->squad[index]));
 }
 
 // The row's player is out of any lineup while his card shows on its own.
-void CEditTeamDlg::SelectPlayerRow(int row) {
+unsigned CEditTeamDlg::SelectPlayerRow(int row) {
     CPlayer* player = PlayerAtRow(row);
     if (!player)
-        return;
+        return kNothing;
     player->handAndSlot = static_cast<uint8_t>((player->handAndSlot & ~(CPlayer::kNoSlot << CPlayer::kSlotShift)) |
                                                CPlayer::kNoSlot << CPlayer::kSlotShift);
     showsMap_ = false;
     location_.Enable(false);
     playerPreview_.Enable(true);
+    return kMapOrCard;
 }
 
-void CEditTeamDlg::OnNewPlayer() {
+unsigned CEditTeamDlg::OnNewPlayer() {
     auto player = std::make_unique<CPlayer>();
     if (g_editNationNumber < kNationCount)
         player->nationality = g_editNationNumber;
@@ -88,56 +86,63 @@ void CEditTeamDlg::OnNewPlayer() {
         team_->AppendPlayer(PlayerPtr(player.release()));
     FillSquadList();
     UpdateBudget();
+    return kBudget;
 }
 
-void CEditTeamDlg::OnEditPlayer() {
+unsigned CEditTeamDlg::OnEditPlayer() {
     const int row = squad_.Selected();
     CPlayer* player = PlayerAtRow(row);
     if (!player)
-        return;
+        return kNothing;
     player->EditInDialog();
     FillSquadList();
     squad_.Select(row);
     SelectPlayerRow(row);
     UpdateBudget();
+    return kMapOrCard | kBudget;
 }
 
-void CEditTeamDlg::OnDeletePlayer() {
+unsigned CEditTeamDlg::OnDeletePlayer() {
     CPlayer* player = PlayerAtRow(squad_.Selected());
     if (!player)
-        return;
+        return kNothing;
     team_->RemovePlayer(player);
     FillSquadList();
     UpdateBudget();
+    return kBudget;
 }
 
-void CEditTeamDlg::OnRandomPlayer() {
+unsigned CEditTeamDlg::OnRandomPlayer() {
     if (std::unique_ptr<CPlayer> player = g_manager.CreateRandomPlayerForTeam(*team_, lastBudget_)) {
         team_->AppendPlayer(PlayerPtr(player.release()));
         team_->MakePlayerNumbersUnique();
         FillSquadList();
     }
     UpdateBudget();
+    return kBudget;
 }
 
-void CEditTeamDlg::OnToCache() {
+// A cache move leaves the budget line to the next whole paint.
+unsigned CEditTeamDlg::OnToCache() {
     CPlayer* player = PlayerAtRow(squad_.Selected());
     if (!player || !g_playerCache)
-        return;
+        return kNothing;
     PutInCache(*g_playerCache, *team_, player);
     FillSquadList();
     EnableCacheButtons();
+    return kNothing;
 }
 
-void CEditTeamDlg::OnFromCache() {
+unsigned CEditTeamDlg::OnFromCache() {
     if (!g_playerCache)
-        return;
+        return kNothing;
     std::vector<int> chosen;
     CPlayerCacheDlg cacheDlg;
     if (cacheDlg.Open(chosen))
         TakeFromCache(*g_playerCache, chosen, *team_);
     FillSquadList();
     EnableCacheButtons();
+    return kNothing;
 }
 
 // No world editor, no cache: a player put there would belong to nobody.
@@ -146,14 +151,16 @@ void CEditTeamDlg::EnableCacheButtons() {
     fromCache_.Enable(g_playerCache && !g_playerCache->empty());
 }
 
-void CEditTeamDlg::OnEditStadium() {
+unsigned CEditTeamDlg::OnEditStadium() {
     team_->arena.Edit();
     UpdateBudget();
+    return kBudget;
 }
 
-void CEditTeamDlg::OnSearchLogo() {
+unsigned CEditTeamDlg::OnSearchLogo() {
     CFileBrowserDlg browser;
     browser.title = "search for an icon";
     if (browser.Open(FileBrowserMode::Load, "bmp", kCrestFolder) && FitsStoredPath(browser.GetFileName(), browser.title))
         logo_.SetText(browser.GetFileName());
+    return kNothing;
 }

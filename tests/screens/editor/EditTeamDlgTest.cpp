@@ -16,6 +16,7 @@
 #include "tests/TempFolder.h"
 #include "tests/screens/editor/EditorCaption.h"
 #include "tests/screens/editor/EditorScriptFixture.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/League.h"
 #include "world/Player.h"
@@ -82,7 +83,10 @@ std::unique_ptr<CTeam> NewClub() {
 // test's script works its controls.
 class EditTeamDlg : public EditorScriptTest<Dlg> {
 protected:
-    void TearDown() override { g_playerCache = nullptr; }
+    void TearDown() override {
+        g_playerCache = nullptr;
+        ResetEditContext();
+    }
 
     bool EditOnScreen() {
         return OnScreen([this] { return team->Edit(); });
@@ -301,6 +305,125 @@ TEST_F(EditTeamDlg, MapSwatchAndPaletteClicks) {
         EXPECT_EQ(team->homeColour, c.home) << c.what;
         EXPECT_EQ(team->awayColour, c.away) << c.what;
     }
+}
+
+// The pixels in which two pictures of a surface `width` wide differ inside `area`.
+int Differences(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, const Rect& area) {
+    int differing = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            differing += a[i] != b[i];
+        }
+    return differing;
+}
+
+// A click, a move or a chosen row paints at once only what it changed: the
+// map after a map click or when the pointer comes back over it, the card
+// of a chosen row, the jerseys after a swatch or palette click (a shown
+// card too when it wears the new home colour), the budget line after a
+// combo that feeds it; the controls paint themselves, and a list that
+// folds up gives its area back. None paints the whole, "in cache" leaves
+// the budget line as it was, and the rest is what a whole paint shows.
+TEST_F(EditTeamDlg, AClickPaintsOnlyWhatItChanges) {
+    CLeague league;
+    league.division = 2;
+    league.clubs.push_back(std::make_unique<CTeam>());
+    g_editLeague = &league;
+    PlayerCache cache;
+    g_playerCache = &cache;
+    using Where = std::function<Point(Dlg&)>;
+    const auto click = [](Where where) {
+        return [where](Dlg& dlg) {
+            const Point p = where(dlg);
+            dlg.OnLButtonDown(0, p);
+            dlg.OnLButtonUp(0, p);
+        };
+    };
+    const auto row = [&](int r) { return click([r](Dlg& d) { return d.SquadList().RowRect(r).Center(); }); };
+    const auto control = [&](int id) { return click([id](Dlg& d) { return d.ControlById(id)->GetRect().Center(); }); };
+    const auto dropped = [&](int id) { return click([id](Dlg& d) { return Combo(d, id).BoxRect().Center(); }); };
+    const auto chosen = [&](int id, int r) {
+        return click([id, r](Dlg& d) { return Combo(d, id).DroppedRowRect(r).Center(); });
+    };
+    const auto at = [&](Point p) { return click([p](Dlg&) { return p; }); };
+    using Area = std::function<Rect(Dlg&)>;
+    const Area none = [](Dlg&) { return Rect{}; };
+    const Area map = [](Dlg&) { return Dlg::kMapFrame; };
+    const Area jerseys = [](Dlg&) { return Dlg::kSwatchArea; };
+    const Area list = [](Dlg& d) { return d.SquadList().GetRect(); };
+    const Area budget = [](Dlg& d) {
+        const Rect c = d.ClientRect();
+        return Rect{c.left, d.ControlById(Dlg::kFromCache)->GetRect().bottom, c.right, c.bottom};
+    };
+    const Area droppedList = [](Dlg& d) {
+        for (const int id : {Dlg::kFanAmount, Dlg::kManagerCompetence})
+            if (Combo(d, id).IsOpen())
+                return Combo(d, id).DroppedRect();
+        return Rect{};
+    };
+    const Area yearLine = [](Dlg& d) { return d.ControlById(Dlg::kFoundingYear)->GetRect(); };
+    struct Case {
+        const char* what;
+        std::function<void(Dlg&)> act;
+        Area changed;  // some pixel here changes
+        Area kept;     // no pixel here changes, though a whole paint might
+    };
+    const Case cases[] = {
+        {"a map click", at(Dlg::kMapFrame.Center()), map, none},
+        {"a squad row", row(1), map, none},
+        {"another row", row(0), map, none},
+        {"the pointer back over the map", [](Dlg& d) { d.OnMouseMove(0, Dlg::kMapFrame.Center()); }, map, none},
+        {"the away jersey", at(Dlg::kAwaySwatch.Center()), jerseys, none},
+        {"between the jerseys", at(Dlg::kSwatchArea.Center()), none, jerseys},
+        {"the palette for the away jersey", at(Dlg::kPaletteFrame.Center()), jerseys, map},
+        {"the home jersey", at(Dlg::kHomeSwatch.Center()), jerseys, none},
+        {"a row for the card", row(2), map, none},
+        {"the palette under the card", at(Dlg::kPaletteFrame.Center()), map, none},
+        {"the fan amount dropped", dropped(Dlg::kFanAmount), droppedList, budget},
+        {"a fan amount chosen", chosen(Dlg::kFanAmount, 6), budget, none},
+        {"the manager's competence dropped", dropped(Dlg::kManagerCompetence), droppedList, budget},
+        {"a competence chosen", chosen(Dlg::kManagerCompetence, 9), budget, none},
+        {"the coach's attitude dropped", dropped(Dlg::kCoachAttitude), none, budget},
+        {"an attitude chosen", chosen(Dlg::kCoachAttitude, 7), none, budget},
+        {"a row to delete", row(0), map, none},
+        {"delete", control(Dlg::kDeletePlayer), budget, none},
+        {"a row for the cache", row(0), map, none},
+        {"in cache", control(Dlg::kToCache), list, budget},
+        {"OK with a year that is no number",
+         [&](Dlg& d) {
+             Line(d, Dlg::kFoundingYear).SetText("19x1");
+             control(Dlg::kOk)(d);
+         },
+         yearLine, budget},
+    };
+    At([&](Dlg& dlg) {
+        Bitmap& surface = dlg.Surface();
+        const int width = surface.Width();
+        const Rect everything{0, 0, width, surface.Height()};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::vector<uint32_t> before = PictureOf(surface);
+            c.act(dlg);
+            EXPECT_FALSE(dlg.IsInvalid());
+            const std::vector<uint32_t> painted = PictureOf(surface);
+            if (const Rect changed = c.changed(dlg); !changed.IsEmpty()) {
+                EXPECT_GT(Differences(before, painted, width, changed), 0) << "the piece is painted";
+            }
+            const Rect kept = c.kept(dlg);
+            EXPECT_EQ(Differences(before, painted, width, kept), 0);
+            DeviceContext dc(&surface);
+            dlg.OnPaint(dc);
+            const std::vector<uint32_t> whole = PictureOf(surface);
+            EXPECT_EQ(Differences(painted, whole, width, everything) - Differences(painted, whole, width, kept), 0)
+                << "as a whole paint shows it";
+        }
+        Line(dlg, Dlg::kFoundingYear).SetText("1921");
+    });
+    ClickControl(Dlg::kCancel);
+    EXPECT_FALSE(EditOnScreen());
+    EXPECT_EQ(team->squad.size(), 1u);
+    EXPECT_EQ(cache.players.size(), 1u);
 }
 
 TEST(EditTeamSquad, RowsShowPositionsStrengthTalentNumberNationAndName) {
