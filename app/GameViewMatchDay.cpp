@@ -52,7 +52,6 @@ void CGameView::RunMatchDay() {
     shownCompetition_ = FindCompetitionToShow(competitionMask_, g_manager, *world_);
     resultsTop_ = 0;
     tableTop_ = 0;
-    matchPaused_ = false;
     userPlaysToday_ = false;
     shownMatch_ = nullptr;
     matchClock_.Start();

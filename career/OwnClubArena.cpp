@@ -42,6 +42,7 @@ void UpgradeEveryBlock(CArena& arena, int64_t money, int32_t inflationPermille) 
 }  // namespace
 
 int CountInvestmentSteps(uint32_t amount, uint32_t averageIncome, uint32_t times, int from, int most) {
+    // A league without income would give a threshold of 0, which no doubling lifts.
     uint64_t threshold = averageIncome == 0 ? kNoIncomeThreshold : uint64_t{averageIncome} * times;
     int steps = from;
     while (amount > threshold && steps < most) {

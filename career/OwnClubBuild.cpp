@@ -232,6 +232,7 @@ std::string FoundOwnClub(CManager& m, const OwnClubPlan& plan) {
     club.fanReputation = reputation;
     club.boardAndMedia = boardAndMedia;
     club.flags |= kTeamJobSafetyCounter;
+    // The tools that play without a window show no team.
     if (m.shownTeam)
         *m.shownTeam = &club;
     return {};

@@ -40,8 +40,6 @@ uint32_t InvestmentAmount(uint32_t capital, uint32_t share) {
 // to the whole); a raised one leaves them. Then the shares are brought to
 // the whole a permille at a time, round and round from the first.
 void RebalanceShares(std::array<uint32_t, OwnClubPlan::kShares>& shares, int k, int v) {
-    if (k < 0 || k >= OwnClubPlan::kShares)
-        return;
     const int total = static_cast<int>(OwnClubPlan::kShareTotal);
     // A value outside the whole would send the share loop round some four billion times.
     v = std::clamp(v, 0, total);
@@ -68,6 +66,7 @@ void RebalanceShares(std::array<uint32_t, OwnClubPlan::kShares>& shares, int k, 
 Point NationMapPosition(Point mapPoint, Size mapSize) {
     if (mapPoint.x == 0 && mapPoint.y == 0)
         return {0, 0};
+    // A map of no size would divide by zero.
     if (mapSize.width <= 0 || mapSize.height <= 0)
         return {0, 0};
     return {mapPoint.x * kNationMapScale / mapSize.width, mapPoint.y * kNationMapScale / mapSize.height};

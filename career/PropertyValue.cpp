@@ -110,9 +110,9 @@ void CProperty::InitRandom(uint32_t amount, std::span<const uint8_t> excludedKin
 // bits and held to 32: shares held for decades pass 32 bits, and the
 // compounding stops once the factor alone would.
 uint32_t CProperty::GetValue() const {
-    const int32_t rate = g_propertyYearlyRate[kind % kKinds];
+    const int32_t rate = g_propertyYearlyRate[kind];
     const int years = YearsHeld(*this);
-    int64_t factor = int64_t{g_propertyResalePercent[kind % kKinds]} * 10;
+    int64_t factor = int64_t{g_propertyResalePercent[kind]} * 10;
     if (rate >= 0) {
         for (int y = 0; y < years && factor < std::numeric_limits<uint32_t>::max(); ++y)
             factor += factor * rate / 1000;
@@ -126,12 +126,12 @@ uint32_t CProperty::GetValue() const {
 }
 
 bool CProperty::HasValueLeft() const {
-    const int32_t rate = g_propertyYearlyRate[kind % kKinds];
-    return rate >= 0 || int64_t{rate} * YearsHeld(*this) + int64_t{g_propertyResalePercent[kind % kKinds]} * 10 >= 0;
+    const int32_t rate = g_propertyYearlyRate[kind];
+    return rate >= 0 || int64_t{rate} * YearsHeld(*this) + int64_t{g_propertyResalePercent[kind]} * 10 >= 0;
 }
 
-std::string CProperty::GetName() const { return g_propertyNames[kind % kKinds]; }
-std::string CProperty::GetDescription() const { return g_propertyDescriptions[kind % kKinds]; }
+std::string CProperty::GetName() const { return g_propertyNames[kind]; }
+std::string CProperty::GetDescription() const { return g_propertyDescriptions[kind]; }
 std::string CProperty::GetAdvantageText() const {
-    return GetName() + " : " + g_propertyEffectTexts[kind % kKinds];
+    return GetName() + " : " + g_propertyEffectTexts[kind];
 }

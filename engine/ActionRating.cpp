@@ -112,7 +112,7 @@ float CMatch::RateKind(const RatedPlayer& rated, const RatingSide& on) {
     const MatchSide& own = *on.own;
     v = 0.75f * v;
     v = v + on.bonus * v / 100;
-    const int grade = player < static_cast<int>(own.grades.size()) ? own.grades[player] : kNeutralGrade;
+    const int grade = own.grades[player];
     v = v * ((kNeutralGrade - grade) / 2 + 100) / 100;
     const bool nervous = p.HasCharacterTrait(kNervous);
     const int difference = std::abs(home.goals - away.goals);

@@ -147,7 +147,7 @@ void CCup::RewardRoundEntrants(const std::vector<uint16_t>& list) const {
 }
 
 void CCup::BuildSecondGroupStage() {
-    if (!HasSecondGroupStage() || drawnRounds.size() < groupRound || groupRound == 0)
+    if (!HasSecondGroupStage())
         return;
     std::vector<uint16_t>& list = drawnRounds[groupRound - 1];
     const int goingOn = stageSettings[kStageTeamsGoingOn];

@@ -151,8 +151,6 @@ bool CMatch::UpdateTimePenalties(MatchSide& side, std::vector<uint16_t>& penalti
             continue;
         }
         penalties.erase(penalties.begin() + static_cast<std::ptrdiff_t>(i));
-        if (player >= SquadSize(team))
-            continue;
         CPlayer& p = PlayerAt(team, player);
         const bool sentOff = p.matchMarks & (kExclusion | kRed);
         if (!sentOff && !(p.status & CPlayer::kInjured)) {

@@ -293,9 +293,7 @@ bool CMatch::PlaySevenMetreThrow(bool& possessionChanges) {
     bool scored = false, reported = false;
     if (RandomFloat(a + g) < a) {
         scored = true;
-        MatchSide& side = Side(1);
-        if (taker < static_cast<int>(side.penaltyGoals.size()))
-            ++side.penaltyGoals[taker];
+        ++Side(1).penaltyGoals[taker];
         ScoreGoal(taker);
         AdjustGrade(taker, 1, -1);
         AdjustGrade(keeper, 0, 1);

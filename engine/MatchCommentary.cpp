@@ -122,8 +122,6 @@ void CMatch::TellAction(int attacker, int defender, bool passed, bool scored, in
         return;
     const CTeam& attackers = Team(1);
     const CTeam& defenders = Team(0);
-    if (attacker >= SquadSize(attackers) || defender >= SquadSize(defenders))
-        return;
     const CPlayer& a = PlayerAt(attackers, attacker);
     const CPlayer& d = PlayerAt(defenders, defender);
     if (match_player::IsOutOfPlay(a) || match_player::IsOutOfPlay(d))

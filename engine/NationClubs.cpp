@@ -99,9 +99,11 @@ bool FillPlaces(CNation& nation, const std::vector<CTeam*>& clubs, int first, in
                        std::vector<CTeam*>& places, int index) {
     const size_t madeFrom = nation.extraTeams.size();
     for (int k = 0; k < count; ++k, ++index) {
+        // Place counts of the world file that fall from slot to slot would start before the table's first club.
         const size_t from = static_cast<size_t>(std::max(first, 0)) + k;
         CTeam* team = from < clubs.size() ? clubs[from]
                                           : nation.CreateExtraTeam(kCupPlaceDivision, kCupPlaceLevel, kCupPlaceSpread);
+        // A cup's place counts come from the world file and may run past its participants.
         if (!team || index < 0 || index >= static_cast<int>(places.size())) {
             nation.RemoveExtraTeamsFrom(madeFrom);
             return false;

@@ -69,6 +69,7 @@ void MakeStaff(CNation& nation, const CPlayer& player) {
 void TurnWeakFreePlayersIntoStaff(CNation& nation) {
     for (size_t i = 0; i < nation.freePlayers.size();) {
         CPlayer& player = *nation.freePlayers[i];
+        // A class-0 record of a file is weaker still; the decline would only lift it to class 1.
         if (player.GetStrengthClass() <= kWeakestStrength) {
             MakeStaff(nation, player);
             nation.EndCareer(std::move(nation.freePlayers[i]));

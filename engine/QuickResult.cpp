@@ -181,8 +181,6 @@ void CMatch::BuildScoreHistory(int h, int a) {
 // taker gets one goal in twelve from the spot besides.
 void CMatch::DistributeGoals(MatchSide& side, const std::vector<int>& values, int total, int goals) {
     CTeam& team = *side.team;
-    if (SquadSize(team) == 0)
-        return;
     const int taker = match_team::PickPenaltyTaker(team, sheetSize);
     const int fromSpot = goals / 12;
     side.goalsPerPlayer[taker] += fromSpot;
@@ -291,8 +289,7 @@ void CMatch::PlayQuickExtraPeriod() {
                 energy[s] += match_player::Energy(PlayerAt(*sides[s]->team, player));
         }
 
-    const uint16_t start = scoreHistory.empty() ? 0 : scoreHistory.back();
-    scoreHistory.assign(1, start);
+    scoreHistory.assign(1, scoreHistory.back());
     for (int g = 0; g < kExtraPeriodGoals; ++g) {
         const int r = Rand() * (energy[0] + energy[1]) / 32768;
         const bool awayScores = r >= energy[0];

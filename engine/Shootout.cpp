@@ -24,6 +24,7 @@ void PickTakers(CTeam& team, int sheetSize, int* takers) {
     std::vector<bool> wasOut;
     for (int k = 0; k < kTakers; ++k) {
         takers[k] = match_team::PickPenaltyTaker(team, sheetSize);
+        // A side without players gets taker 0, who is nobody; a damaged save's leg scores can bring it here.
         if (takers[k] >= SquadSize(team))
             continue;
         CPlayer& p = PlayerAt(team, takers[k]);
@@ -31,6 +32,7 @@ void PickTakers(CTeam& team, int sheetSize, int* takers) {
         p.matchMarks |= MatchMarks::kOutOfPlay;
     }
     for (int k = kTakers - 1; k >= 0; --k) {
+        // Nobody was marked for a taker past the squad.
         if (takers[k] >= SquadSize(team))
             continue;
         CPlayer& p = PlayerAt(team, takers[k]);

@@ -42,13 +42,9 @@ void CMatch::ComputeSideBonuses() {
         }
         if (strength[s] == 0)
             strength[s] = 1;
-        moods[s].mood = 3 * team.teamSpirit / 4;
-        moods[s].spirit = team.fightingSpirit;
-        if (SquadSize(team) > 0) {
-            const CPlayer& captain = PlayerAt(team, match_team::PickCaptain(team, sheetSize));
-            moods[s].mood = (captain.motivation + 3 * team.teamSpirit) / 4;
-            moods[s].spirit += captain.HasCharacterTrait(kLeader) ? 10 : 0;
-        }
+        const CPlayer& captain = PlayerAt(team, match_team::PickCaptain(team, sheetSize));
+        moods[s].mood = (captain.motivation + 3 * team.teamSpirit) / 4;
+        moods[s].spirit = team.fightingSpirit + (captain.HasCharacterTrait(kLeader) ? 10 : 0);
     }
 
     const int strong = strength[1] > strength[0] ? 1 : 0;

@@ -50,9 +50,7 @@ bool FindInLeague(CLeague& league, CTeam* team, int day, NextMatch& found) {
     g_matchSheetSize = league.playersPerMatch;
     found.team = team;
     const int opponent = league.GetOpponentIndex(day, number, found.away);
-    found.opponent = opponent >= 0 && opponent < static_cast<int>(league.clubs.size())
-                         ? league.clubs[opponent].get()
-                         : nullptr;
+    found.opponent = opponent >= 0 ? league.clubs[opponent].get() : nullptr;
     return true;
 }
 

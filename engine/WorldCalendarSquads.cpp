@@ -169,8 +169,7 @@ void Nomination::Rebuild(CNation& nation, const NationCandidates& places) {
         if (place.score <= threshold && !(goalkeeper && place.score != 0))
             continue;
         const CTeam* club = world_.ResolveTeam(place.club);
-        if (place.squadIndex < club->squad.size())
-            team.squad.push_back(LendPlayer(club->squad[place.squadIndex].get()));
+        team.squad.push_back(LendPlayer(club->squad[place.squadIndex].get()));
     }
     team.RebuildResponsibilityLists();
     if (team.squad.size() < kSmallestSquad)

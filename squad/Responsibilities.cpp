@@ -60,8 +60,7 @@ std::vector<uint8_t> RankSquad(const CTeam& team, Rating rating) {
 }
 
 bool IsReady(const CTeam& team, const SlotMembership& slots, int squadIndex, int sheetSize) {
-    return squadIndex < static_cast<int>(team.squad.size()) && slots.StandsIn(squadIndex, 0, SlotsInUse(sheetSize)) &&
-           !IsBarred(*team.squad[squadIndex]);
+    return slots.StandsIn(squadIndex, 0, SlotsInUse(sheetSize)) && !IsBarred(*team.squad[squadIndex]);
 }
 
 // The first player on the sheet, in slot order, who is still in the match.

@@ -26,6 +26,7 @@ void DrawDisc(DeviceContext& dc, Point centre, int average, int size) {
 
 void CTeam::DrawAttributeComparison(int attribute, bool wholeSquad, DeviceContext& dc, const Rect& r) const {
     const int u = r.Height() / kUnitsHigh;
+    // An index past the attributes would read past the skill names.
     if (attribute < 0 || attribute >= kAttributeCount)
         return;
     KeepTools keep(dc);

@@ -44,6 +44,7 @@ void DrawGaugeBar(DeviceContext& dc, int left, int width, const Rect& area, int 
 }  // namespace
 
 void CTeam::DrawConditionGauge(int kind, bool wholeSquad, DeviceContext& dc, const Rect& r) const {
+    // A kind past the four would read past the labels.
     if (kind < kGaugeFreshness || kind > kGaugeFightingSpirit)
         return;
     const int u = r.Height() / kConditionGaugeUnitsHigh;

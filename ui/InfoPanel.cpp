@@ -164,8 +164,6 @@ void DrawInfoPanelCard(DeviceContext& dc, const Rect& r, Colour colour, const CT
 
 Rect InfoPanelRowsRect(const Rect& r) {
     const int u = r.Height() / kInfoPanelUnitsHigh;
-    if (u <= 0)
-        return {};
     return {r.left + u, r.top + u, r.right - u, r.top + (1 + kInfoPanelRows) * u};
 }
 

@@ -57,6 +57,8 @@ std::string LeagueLine(const TeamPlace& place) {
     return line.size() > kMaxLeagueLine ? league + "/ " : line;
 }
 
+// A manager read from a damaged save may stand in no nation, and with no
+// world loaded no team has one; a nation of the world file may have no cups.
 std::string NationalCupLine(const TeamPlace& place, const CTeam& team) {
     if (!place.nation || place.nation->cups.empty())
         return {};
@@ -65,6 +67,7 @@ std::string NationalCupLine(const TeamPlace& place, const CTeam& team) {
 
 // The first of the continent's club cups the team plays in.
 std::string ClubCupLine(const TeamPlace& place, const CTeam& team) {
+    // As with the nation: a damaged save or no world leaves no continent.
     if (!place.continent)
         return {};
     int index = 0;
@@ -147,6 +150,7 @@ InfoPanelRows MakeNationalInfoPanelRows(const CTeam& team) {
     rows[1] = {"fitness/ ", InfoIcons::kFitness,
                team.GetAverageAttributeLevel() * kFitnessIconsPerLevel / kFitnessLevelTenths};
     const int year = SeasonYearOf(g_gameDate);
+    // With no world loaded the team stands on no continent and in no world.
     if (const CContinent* continent = PlaceOf(team).continent) {
         rows[2].text = QualificationLine(continent->extraCups[CContinent::kChampionshipQualification], team);
         rows[3].text = TournamentLine(continent->championship, team, IsWorldCupSeason(year));

@@ -77,9 +77,7 @@ void CContinent::DrawNationRanking(int visibleRows, int& firstRow, int& totalRow
         dc, r, visibleRows, static_cast<int>(order.size()), firstRow, totalRows, RankingRowStyle{},
         [&dc](const Rect& row) { DrawNationRankingHeading(dc, row); },
         [&](const Rect& row, int place) {
-            const size_t index = order[static_cast<size_t>(place)];
-            if (index < nations.size())
-                DrawNationRankingRow(dc, row, *nations[index], place);
+            DrawNationRankingRow(dc, row, *nations[order[static_cast<size_t>(place)]], place);
         });
     // The page hands back its rows, the heading with every nation, not a
     // scroll range: the content strips show their thumbs however few the

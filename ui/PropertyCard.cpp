@@ -59,8 +59,6 @@ void DrawPropertyLine(DeviceContext& dc, const Rect& row, const IconCells& icon,
 }  // namespace
 
 void CProperty::DrawCard(const Rect& r, bool selected, DeviceContext& dc) const {
-    if (r.Height() < kUnitsPerPropertyCard)
-        return;
     KeepTools keep(dc);
     const Colour c = IsUsed() ? (selected ? kUsedSelected : kUsed) : (selected ? kHeldSelected : kHeld);
     dc.FillRect(r, c);
@@ -72,8 +70,8 @@ void CProperty::DrawCard(const Rect& r, bool selected, DeviceContext& dc) const 
     // A long name is written smaller rather than cut at the card's edges.
     FittingTenths(dc, {GetName()}, inside.Width(), u * 3 / 2 * kTenthsPerPixelOfHeight);
     dc.DrawText(GetName(), {inside.left, inside.top, inside.right, inside.top + 2 * u}, TextCentred);
-    const std::string effect = g_propertyEffectTexts[kind % kKinds];
-    const std::string rent = g_propertyRentTexts[kind % kKinds];
+    const std::string effect = g_propertyEffectTexts[kind];
+    const std::string rent = g_propertyRentTexts[kind];
     DrawPropertyLine(dc, {inside.left, inside.top + 5 * u / 2, inside.right, inside.top + 9 * u / 2}, kEffectIcon, effect, u);
     if (!rent.empty() && rent != effect)
         DrawPropertyLine(dc, {inside.left, inside.top + 5 * u, inside.right, inside.top + 7 * u}, kRentIcon, rent, u);

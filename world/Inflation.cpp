@@ -45,7 +45,7 @@ int InflationPermilleAfter(int seasons) { return kPermilleBySeasons[std::clamp(s
 uint32_t MonthlyLivingCosts(int coachingLevel, int32_t salary, int permille) {
     const int level = std::clamp(coachingLevel, 0, static_cast<int>(g_livingCostsByLevel.size()) - 1);
     const uint32_t t = g_livingCostsByLevel[level];
-    const uint32_t costs = t + static_cast<uint32_t>(std::max(permille, 0)) * t / 1000;
+    const uint32_t costs = t + static_cast<uint32_t>(permille) * t / 1000;
     const int32_t salaryShare = salary / kSalaryShareOfLivingCosts;
     return salaryShare > 0 ? std::max(costs, static_cast<uint32_t>(salaryShare)) : costs;
 }

@@ -8,6 +8,7 @@
 // the records that raise their prices here need not know the manager.
 inline uint32_t RaiseByPriceRise(uint32_t amount, int permille) {
     constexpr uint32_t kLargeAmount = 1000000;
+    // Prices never fall; a negative rise would wrap to a huge one unsigned.
     const uint32_t p = permille > 0 ? static_cast<uint32_t>(permille) : 0u;
     if (amount <= kLargeAmount)
         return amount + p * amount / 1000;

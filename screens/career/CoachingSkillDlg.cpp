@@ -59,13 +59,13 @@ void CCoachingSkillDlg::OnLButtonDown(unsigned, Point p) {
 void CCoachingSkillDlg::ClickInUse(Point p) {
     const CoachingSkillLayout& l = layout_;
     if (ActsOnOnePlayer() && !candidates_.empty()) {
-        if (CandidateCount() > kRows && l.scrollBar.Contains(p) && l.scrollBar.Height() > 0) {
+        if (CandidateCount() > kRows && l.scrollBar.Contains(p)) {
             const int row = (p.y - l.scrollBar.top) * (CandidateCount() - (kRows - 1)) / l.scrollBar.Height();
             if (row >= 0 && row <= CandidateCount() - kRows)
                 ScrollTo(row);
             return;
         }
-        if (!PicksItsPlayer() && l.listArea.Contains(p) && l.listArea.Height() > 0) {
+        if (!PicksItsPlayer() && l.listArea.Contains(p)) {
             const int index = firstRow_ + (p.y - l.listArea.top) * (kRows + 1) / l.listArea.Height() - 1;
             // A row past the list selects no one, and "use skill" then waits for a player.
             if (index >= 0) {

@@ -100,8 +100,7 @@ void CCoachingSkillDlg::RunStep(bool shown) {
     if (!shown)
         return;
     AppendToLog(message);
-    if (resultBox_ < kResultBoxes)
-        results_[static_cast<size_t>(resultBox_++)] = good ? Outcome::kSuccess : Outcome::kFailure;
+    results_[static_cast<size_t>(resultBox_++)] = good ? Outcome::kSuccess : Outcome::kFailure;
     Invalidate();  // the whole dialog: the log lays no background, so painted alone it would write over itself
 }
 

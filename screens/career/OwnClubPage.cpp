@@ -35,6 +35,7 @@ void CCareerDlg::SetUpPage() {
     plan_.namePool = std::move(pool);
     selectedPoolName_ = 0;
     poolScroll_ = 0;
+    // A manager placed in no nation (no world loaded) has no map of his own.
     const CNation* nation = g_manager.nation;
     plan_.mapSize = LoadCrestBitmap(NationMapFile(nation ? nation->nationNumber : 0), map_);
     plan_.division = nation ? nation->GetMaxDivision() : 0;
@@ -45,6 +46,7 @@ void CCareerDlg::SetUpPage() {
 
 void CCareerDlg::ChooseLeague() {
     CNation* nation = g_manager.nation;
+    // Without a nation there is no league to choose.
     plan_.league = nation ? ChooseLeagueFromMap(*nation, plan_.division, plan_.mapPoint, plan_.mapSize) : nullptr;
 }
 
@@ -115,7 +117,7 @@ bool CCareerDlg::ClickPool(Point p) {
         plan_.namePool.push_back(name);
         return true;
     }
-    if (l.poolBar.Contains(p) && l.poolBar.Height() > 0)
+    if (l.poolBar.Contains(p))
         return ScrollPoolTo((p.y - l.poolBar.top) * (count - (kPoolRows - 1)) / l.poolBar.Height());
     if (l.poolUp.Contains(p))
         return ScrollPoolTo(poolScroll_ - 1);
@@ -127,7 +129,7 @@ bool CCareerDlg::ClickPool(Point p) {
         poolScroll_ = std::max(std::min(poolScroll_, PoolCount() - kPoolRows), 0);
         return true;
     }
-    if (l.poolList.Contains(p) && l.poolList.Height() > 0) {
+    if (l.poolList.Contains(p)) {
         const int row = (p.y - l.poolList.top) * kPoolRows / l.poolList.Height() + poolScroll_;
         if (row < 0 || row >= count)
             return false;
@@ -159,7 +161,7 @@ bool CCareerDlg::ClickInvestments(Point p) {
     }
     for (int k = 0; k < OwnClubPlan::kShares; ++k) {
         const Rect& bar = l.shareBars[static_cast<size_t>(k)];
-        if (bar.Contains(p) && bar.Width() > 0) {
+        if (bar.Contains(p)) {
             const int total = static_cast<int>(OwnClubPlan::kShareTotal);
             rebalanceShares(plan_.shares, k, (p.x - bar.left) * total / bar.Width());
             return true;

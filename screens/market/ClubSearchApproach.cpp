@@ -96,7 +96,7 @@ bool CClubSearchDlg::ClubIsInterested(const CTeam& club, const CLeague& league) 
     }
     // A poor club of his own level cannot pay what he earns there.
     const int health = static_cast<int>(club.account.CalcHealthForecast(league, club)) + common;
-    if (health < kAffordsCoach && g_manager.league && league.division == g_manager.league->division) {
+    if (health < kAffordsCoach && league.division == g_manager.league->division) {
         Refuse("club calls off", Named(club) + " can't pay a coach with your experience", kCallOffIcon);
         return false;
     }
@@ -106,7 +106,7 @@ bool CClubSearchDlg::ClubIsInterested(const CTeam& club, const CLeague& league) 
 void CClubSearchDlg::ApproachClub() {
     CTeam* club = SelectedTeam();
     const CLeague* league = SelectedLeague();
-    if (!club || !league || !g_manager.club)
+    if (!club || !league)
         return;
     if (league->IsPassive()) {
         Refuse("negotiation not possible", "No negotiations with teams from this league are possible.",

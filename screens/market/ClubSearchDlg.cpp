@@ -156,7 +156,7 @@ bool CClubSearchDlg::EntryAt(Point p, int& column, int& index) const {
         const Rect& rows = layout_.columns[static_cast<size_t>(column)];
         if (!rows.Contains(p))
             continue;
-        index = firstShown[static_cast<size_t>(column)] + (p.y - rows.top) / std::max(layout_.rowHeight, 1);
+        index = firstShown[static_cast<size_t>(column)] + (p.y - rows.top) / layout_.rowHeight;
         return index < GetColumnCount(column);
     }
     return false;
@@ -178,7 +178,7 @@ void CClubSearchDlg::OnLButtonDown(unsigned, Point p) {
         const Rect& bar = layout_.scrollBars[static_cast<size_t>(column)];
         if (!bar.Contains(p))
             continue;
-        const int first = (p.y - bar.top) * (GetColumnCount(column) - 5) / std::max(bar.Height(), 1);
+        const int first = (p.y - bar.top) * (GetColumnCount(column) - 5) / bar.Height();
         if (first >= 0 && first <= LastFirstShown(column)) {
             firstShown[static_cast<size_t>(column)] = first;
             RepaintColumns(column, column);

@@ -16,8 +16,7 @@ int CStaffSearchDlg::BuildCandidateList(CNation& nation, const CLeague& league, 
 }
 
 void CStaffSearchDlg::MarkRefused(int candidate) {
-    if (candidate >= 0 && candidate < static_cast<int>(demands_.size()))
-        demands_[static_cast<size_t>(candidate)].salary = 0;
+    demands_[static_cast<size_t>(candidate)].salary = 0;
     selected_ = -1;
 }
 
@@ -62,7 +61,7 @@ void CStaffSearchDlg::OnLButtonDown(unsigned, Point p) {
         return EndModal(true);
     if (cancelRect_.Contains(p))
         return EndModal(false);
-    if (scrollBarRect_.Contains(p) && scrollBarRect_.Height() > 0) {
+    if (scrollBarRect_.Contains(p)) {
         // A short pool would give a place before the first candidate.
         scrollPos_ = std::max((p.y - scrollBarRect_.top) * (PoolSize() - (kRows - 1)) / scrollBarRect_.Height(), 0);
         return Invalidate();

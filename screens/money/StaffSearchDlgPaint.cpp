@@ -124,8 +124,6 @@ std::vector<std::string> CStaffSearchDlg::RowTexts(int i) const {
 // picture shows. Each column is written at half the row's height, smaller
 // only where one of its texts would be cut.
 void CStaffSearchDlg::DrawList(DeviceContext& dc) {
-    if (listRect_.IsEmpty())
-        return;
     const int size = PoolSize();
     const int rowHeight = listRect_.Height() / kRows;
     const Rect rows{scrollBarRect_.right, listRect_.top, listRect_.right, listRect_.bottom};

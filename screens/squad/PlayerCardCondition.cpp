@@ -144,6 +144,7 @@ void DrawSkillValue(DeviceContext& dc, const Rect& cell, const std::string& name
     const int k = room.Height();
     const double d = k - k / 4;
     const int inset = static_cast<int>((kMaxSkillValue - value) * (d / kMaxSkillValue) / 2);
+    // In a cell narrower than its room the ball would spread over the next column.
     const int height = std::min(k - 2 * inset, cell.Width());
     const int cx = cell.Center().x, cy = room.Center().y;
     const Rect ball{cx - height / 2, cy - height / 2, cx - height / 2 + height, cy - height / 2 + height};
