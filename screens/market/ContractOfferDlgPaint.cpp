@@ -135,10 +135,6 @@ void CContractOfferDlg::OnPaint(DeviceContext& dc) {
     SetUpPainting(dc);
     PaintFrame(dc);
     DrawMonitorGrid(dc);
-    // A whole paint keeps the time bar, which would otherwise read as time
-    // run out until the next tick.
-    if (IsPlayer())
-        DrawTimeBar(dc);
     DrawContents(dc, true);
     dc.Restore(saved);
 }

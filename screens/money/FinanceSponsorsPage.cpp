@@ -195,8 +195,7 @@ void CFinanceDetailDlg::DrawMainSponsor(const Rect& column, int unit, DeviceCont
     DrawRow(bands.Next(unit), "term of the contract", std::to_string(c.term) + " years", dc);
 }
 
-// Each offer is its sponsor's logo, or a button with its name when there is
-// none, and the terms below it.
+// Each offer is its sponsor's logo over the row, and the terms below it.
 void CFinanceDetailDlg::DrawMainSponsorOffers(const Rect& column, int unit, DeviceContext& dc) {
     Bands bands(column, column.top);
     DrawHeading(bands.Next(3 * unit / 2), "no sponsor contract", dc);
