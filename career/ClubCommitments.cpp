@@ -86,10 +86,8 @@ void DrawAttributes(CPlayer& player, int chance) {
 // The youth player the presentation found: the new last of the youth team,
 // as good as any the club's youth spending finds.
 CPlayer* FindTalent(CTeam& club) {
-    const size_t before = club.youth.size();
     const CLeague* league = FindLeagueOfClub(&club);
-    if (!g_manager.nation || !league || !g_manager.nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)) ||
-        club.youth.size() <= before)
+    if (!g_manager.nation || !league || !g_manager.nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)))
         return nullptr;
     return club.youth.back().get();
 }

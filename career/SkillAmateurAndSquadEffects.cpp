@@ -160,14 +160,14 @@ bool ChangeListing(const SkillEffect& effect, CTeam& club, std::string& message)
     CPlayer* p = DrawPlayer(club.squad);
     if (!p)
         return true;
-    if (!p->IsProfessional()) {
-        message = "No player is interested in a fixed transfer fee.";
-        return false;
-    }
     PlayerContract contract = p->GetContract();
     contract.fixedFee = static_cast<uint32_t>(uint64_t{p->GetTransferValue(g_manager.GetInflationPermille())} *
                                               kFeeTenthsOfValue / 10);
     p->SetContract(contract);
+    if (!p->IsProfessional()) {
+        message = "No player is interested in a fixed transfer fee.";
+        return false;
+    }
     message = "The fixed transfer fee of " + p->GetDisplayName(false) +
               Format(" is changed to %u \x80.", contract.fixedFee);
     return true;

@@ -28,11 +28,8 @@ std::string YearsAndStrength(const CPlayer& p, const char* ending) {
 bool ArriveInYouthTeam(CTeam& club, std::string& message) {
     CNation* nation = FindNationOfClub(&club);
     const CLeague* league = FindLeagueOfClub(&club);
-    // A youth team already full takes nobody, though the nation made him.
-    const size_t before = club.youth.size();
     // A club of no nation's leagues (a national team's) has no youth to make.
-    if (!nation || !league || !nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league)) ||
-        club.youth.size() <= before) {
+    if (!nation || !league || !nation->CreateYouthPlayer(club, CalcYouthSpending(club, *league))) {
         message = "No new talented players for the youth team.";
         return false;
     }

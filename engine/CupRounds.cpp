@@ -112,8 +112,7 @@ uint32_t CCup::MatchMoney(int inflationPermille) const {
 }
 
 void CCup::CreateMatchDayMatches(int inflationPermille) {
-    // Without a drawn round (a damaged save) there is nobody to pair.
-    if (!TakesPlace() || participants.empty() || drawnRounds.empty())
+    if (!TakesPlace() || participants.empty())
         return;
     const bool makeNew = matches.empty();
     const bool knockOut = !HasGroupRound() || static_cast<int>(drawnRounds.size()) != groupRound;
@@ -207,6 +206,7 @@ void CCup::RecordKnockOutResult(const CMatch& match, int round, int dayInRound) 
     std::vector<uint8_t>& record = roundRecords[round - 1];
     for (const MatchSide* side : {&match.home, &match.away}) {
         int index, position;
+        // A side the round does not list (a damaged save, or the stand-in of an empty place found at another) has no slot.
         if (!FindParticipant(side->team, index) || !FindInRound(round, index, position))
             continue;
         const size_t at = static_cast<size_t>(position) * legs + dayInRound;

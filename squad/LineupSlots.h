@@ -47,8 +47,9 @@ extern uint16_t g_dayMatchMask;
 // Back to the sheet size and masks the program starts with.
 void ResetMatchSheet();
 
-// A sheet size read from a damaged save must not reach past the slots.
-inline int SlotsInUse(int sheetSize) { return std::clamp(sheetSize + kFormationOnlySlots, 0, kLineupSlotCount); }
+// A sheet size read from a damaged save must not reach past the slots, nor
+// leave the goalkeeper's slot out.
+inline int SlotsInUse(int sheetSize) { return std::clamp(sheetSize + kFormationOnlySlots, 1, kLineupSlotCount); }
 // The last lineup slot in use at the current match sheet size.
 inline int LastSlotInUse() { return SlotsInUse(g_matchSheetSize) - 1; }
 

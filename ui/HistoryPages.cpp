@@ -355,6 +355,7 @@ void DrawCells(DeviceContext& dc, const Rect& line, const HistoryColumns& column
 
 void CHistory::DrawTables(int category, int page, int visibleRows, int& firstRow, int& totalRows, std::string& title,
                           const Rect& r, DeviceContext& dc) const {
+    // A group or page past the tables would read past the page starts; without rows there is no height to share.
     if (category < 0 || category >= kHistoryGroupCount || page < 0 ||
         page >= g_historyPageStarts[static_cast<size_t>(category) + 1] -
                     g_historyPageStarts[static_cast<size_t>(category)] ||

@@ -87,6 +87,7 @@ int LeagueMatchDayBlockRows(const CLeague& league) { return (static_cast<int>(le
 std::string ResultText(const CLeague& league, int day, int home, int away) {
     const auto goals = [&league, day](int club) {
         const std::vector<uint8_t>& days = league.matchDayResults[static_cast<size_t>(club)];
+        // A result list shorter than the match days comes only from a damaged save.
         return day - 1 < static_cast<int>(days.size()) ? days[static_cast<size_t>(day - 1)] : 0;
     };
     // A damaged save may hold fewer result lists than clubs.

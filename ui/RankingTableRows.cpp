@@ -40,6 +40,7 @@ void DrawRankingMedal(DeviceContext& dc, const Rect& row, int place) {
 void DrawRankingRows(DeviceContext& dc, const Rect& area, int visibleRows, int entries, int& firstRow,
                      int& totalRows, RankingRowStyle style, const std::function<void(const Rect&)>& heading,
                      const std::function<void(const Rect&, int)>& entry) {
+    // Without rows there is no height to share out.
     const int rowHeight = visibleRows > 0 ? area.Height() / visibleRows : 0;
     const int total = entries + 1;
     firstRow = std::max(std::min(firstRow, total - visibleRows), 0);

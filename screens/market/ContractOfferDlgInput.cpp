@@ -105,6 +105,8 @@ void CContractOfferDlg::OnMouseMove(unsigned, Point p) {
         MoveTip(p);
 }
 
+// Tips follow the mode as it stands: taken once at opening, a dialog opened
+// in easy mode would never show one after a switch to expert.
 bool CContractOfferDlg::TipsOn() const {
     return g_pOptions && (*g_pOptions & kOptToolTips) && IsExpert();
 }

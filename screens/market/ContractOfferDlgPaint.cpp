@@ -172,6 +172,7 @@ void CContractOfferDlg::PaintFrame(DeviceContext& dc) const {
 void CContractOfferDlg::PaintBackground(DeviceContext& dc) const {
     const Rect client = ClientRect();
     const Rect below{client.left, layout_.titleBand.bottom, client.right, client.bottom};
+    // A skin without the dialog picture would leave the last paint showing beneath.
     if (!DrawDialogBackground(dc, below))
         dc.FillRect(below, Skin(kDarkBlue));
 }

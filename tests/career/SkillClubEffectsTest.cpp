@@ -748,8 +748,9 @@ TEST(SkillClubEffects, AFreeListingOrAFixedTransferFee) {
     CPlayer& player = m.AddTo(m.Club().squad, 8, "Squad");
     player.contractYears = 3;
     EXPECT_TRUE(m.Colour(41, false, 1)) << "a downside that missed is good";
+    // The contract is stored as a non-professional's: no fee, a year at a time.
     EXPECT_EQ(player.GetFixedTransferFee(), 0u);
-    EXPECT_EQ(player.contractYears, 3);
+    EXPECT_EQ(player.contractYears, 1);
     EXPECT_EQ(m.message, "No player is interested in a fixed transfer fee.");
 
     player.contractFlags |= CPlayer::kProfessional;
