@@ -212,7 +212,8 @@ void CMatch::DistributeGoals(MatchSide& side, const std::vector<int>& values, in
 void CMatch::GradeSide(MatchSide& side, const SquadFielding& fielding, const std::vector<int>& values, int total,
                        int otherTotal, int base, bool draw) {
     CTeam& team = *side.team;
-    const int sheet = sheetSize;
+    // A damaged save's sheet size of 0 would divide the grades by zero.
+    const int sheet = std::max<int>(sheetSize, 1);
     int64_t m = static_cast<int64_t>(sheet) * (draw ? 40 : 50);
     m = m * otherTotal / total;
     m = std::clamp<int64_t>(m, (base / 4) * sheet, (3 * base / 4) * sheet);
@@ -297,9 +298,10 @@ void CMatch::PlayQuickExtraPeriod() {
         ++legScores[legScores.size() - (awayScores ? 1 : 2)];
         scoreHistory.push_back(scoreHistory.back() + (awayScores ? 1 : kHomeGoal));
         const int size = SquadSize(*scorer.team);
+        const int pick = Rand() * size / 32768;
         // An empty place of a knock-out round scores with no one to credit.
         if (size > 0)
-            ++scorer.goalsPerPlayer[Rand() * size / 32768];
+            ++scorer.goalsPerPlayer[pick];
     }
 }
 
