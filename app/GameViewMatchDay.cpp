@@ -295,6 +295,7 @@ void CGameView::ShowMatchDayResults() {
     PlaceFigures();
     world_->CompleteMatchDay(competitionMask_);
     todaysMatches_.clear();
+    // The completed day may have retired the match: nothing may reach it until the next match day.
     shownMatch_ = nullptr;
     if (userPlaysToday_)
         g_manager.advanceSalesNextMatch = 0;

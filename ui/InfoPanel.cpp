@@ -52,7 +52,7 @@ void DrawIconRow(DeviceContext& dc, const Rect& row, const InfoPanelRow& content
 void DrawFitnessRow(DeviceContext& dc, const Rect& row, int count, int unit) {
     const IconRowCells cells = CellsOf(InfoIcons::kFitness);
     for (int i = 0; i < count; ++i) {
-        const int right = row.right - i * unit / 2;
+        const int right = row.right - i * (unit / 2);
         const Point picture{cells.pictureBase.x - kIconCell * (i / kFitnessIconsPerKind), cells.pictureBase.y};
         DrawMaskedIcon(dc, {right - unit, row.top, right, row.top + unit}, {cells.mask, picture});
     }

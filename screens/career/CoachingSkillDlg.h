@@ -100,12 +100,16 @@ private:
     void DrawEffects(DeviceContext& dc) const;
     void DrawCandidateList(DeviceContext& dc) const;
     void DrawUseButton(DeviceContext& dc) const;
+    void DrawLog(DeviceContext& dc) const;
     void DrawResults(DeviceContext& dc) const;
     void DrawSkillUsed(DeviceContext& dc) const;
-    // Onto the dialog's picture alone: the candidate list, or the use
-    // button pressed.
+    // Onto the dialog's picture alone: the candidate list, the use button
+    // pressed, a step's log and result box, or the finishing box.
     void RepaintList();
     void PaintUseButtonPressed();
+    void PaintStep();
+    void PaintFinish();
+    void PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const;
     void SelectPaintTools(DeviceContext& dc) const;
 
     const CCoachingSkill* skill_ = nullptr;

@@ -103,17 +103,46 @@ void CCoachingSkillDlg::RepaintList() {
     dc.Restore(saved);
 }
 
-// A pressed button has no raised edge: the background goes back under it first.
+void CCoachingSkillDlg::PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const {
+    const Rect client = ClientRect();
+    dc.SetClipRect(area);
+    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    dc.SetClipRect({});
+}
+
+// A pressed button has no raised edge, and the log lays no ground of its
+// own: the background goes back under both first.
 void CCoachingSkillDlg::PaintUseButtonPressed() {
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     SelectPaintTools(dc);
-    const Rect client = ClientRect();
-    dc.SetClipRect(layout_.use);
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    dc.SetClipRect({});
+    PaintBackgroundUnder(dc, layout_.use);
+    PaintBackgroundUnder(dc, layout_.log);
     dc.SelectFont(FontForHeight(layout_.use.Height() / 2));
     DrawPushButton(layout_.use, "use skill", Skin(kMarketPanelColour), dc, true);
+    DrawLog(dc);
+    dc.Restore(saved);
+}
+
+// The log lays no ground of its own: the background goes back under it
+// before the longer text is written. The result boxes lay theirs.
+void CCoachingSkillDlg::PaintStep() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    PaintBackgroundUnder(dc, layout_.log);
+    DrawLog(dc);
+    DrawResults(dc);
+    dc.Restore(saved);
+}
+
+// The finishing box takes the close picture's place.
+void CCoachingSkillDlg::PaintFinish() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    SelectPaintTools(dc);
+    PaintBackgroundUnder(dc, layout_.close);
+    DrawSkillUsed(dc);
     dc.Restore(saved);
 }
 
@@ -132,10 +161,8 @@ void CCoachingSkillDlg::DrawEffects(DeviceContext& dc) const {
     }
     if (!ActsOnOnePlayer())
         return;
-    const Rect& r = layout_.effects[row];
-    DrawMaskedIcon(dc, {r.left, r.top, r.left + r.Height(), r.bottom},
-                   skill_->selectionRule != 0 ? kSkillRuleIcon : kSkillNoRuleIcon);
-    DrawCoachingSkillLeft(dc, SkillRuleText(*skill_, "effects player"), BesidePicture(r));
+    // The rule has no picture; its label keeps to the effects' texts above.
+    DrawCoachingSkillLeft(dc, SkillRuleText(*skill_, "effects player"), BesidePicture(layout_.effects[row]));
 }
 
 void CCoachingSkillDlg::DrawCandidateList(DeviceContext& dc) const {
@@ -178,8 +205,12 @@ void CCoachingSkillDlg::DrawUseButton(DeviceContext& dc) const {
         FittingTenths(dc, {reason_}, l.reason.Width(), kTenthsPerPixelOfHeight * kLogFontHeight);
         dc.DrawText(reason_, l.reason, TextLeft | TextVCenter | TextSingleLine);
     }
+    DrawLog(dc);
+}
+
+void CCoachingSkillDlg::DrawLog(DeviceContext& dc) const {
     dc.SelectFont(FontForHeight(kLogFontHeight));
-    dc.DrawText(log_, l.log, TextLeft | TextWordBreak);
+    dc.DrawText(log_, layout_.log, TextLeft | TextWordBreak);
 }
 
 void CCoachingSkillDlg::DrawResults(DeviceContext& dc) const {

@@ -88,7 +88,7 @@ void CCoachingSkillDlg::OnTimer(unsigned id) {
         SetTimer(kTimerId, kStepMs);
     } else {
         finished_ = true;
-        Invalidate();  // the whole dialog, so the close picture goes where the finishing box comes
+        PaintFinish();
     }
 }
 
@@ -101,7 +101,7 @@ void CCoachingSkillDlg::RunStep(bool shown) {
         return;
     AppendToLog(message);
     results_[static_cast<size_t>(resultBox_++)] = good ? Outcome::kSuccess : Outcome::kFailure;
-    Invalidate();  // the whole dialog: the log lays no background, so painted alone it would write over itself
+    PaintStep();
 }
 
 void CCoachingSkillDlg::FinishStepsLeft() {

@@ -64,13 +64,13 @@ void CStaffSearchDlg::OnLButtonDown(unsigned, Point p) {
     if (scrollBarRect_.Contains(p)) {
         // A short pool would give a place before the first candidate.
         scrollPos_ = std::max((p.y - scrollBarRect_.top) * (PoolSize() - (kRows - 1)) / scrollBarRect_.Height(), 0);
-        return Invalidate();
+        return RepaintList();
     }
     const int choice = ChoiceAt(p);
     if (choice == -2)
         return;
     selected_ = choice;
-    Invalidate();
+    RepaintList();
 }
 
 void CStaffSearchDlg::OnLButtonDblClk(unsigned, Point p) {
@@ -80,7 +80,7 @@ void CStaffSearchDlg::OnLButtonDblClk(unsigned, Point p) {
     selected_ = choice;
     if (selected_ >= 0)
         return EndModal(true);
-    Invalidate();
+    RepaintList();
 }
 
 // The wheel never takes the list beyond either end.
@@ -88,5 +88,5 @@ void CStaffSearchDlg::OnMouseWheel(unsigned, int delta, Point) {
     const int pos = scrollPos_ - delta / kWheelDelta;
     if (pos >= 0 && pos <= PoolSize() - kRows)
         scrollPos_ = pos;
-    Invalidate();
+    RepaintList();
 }

@@ -56,11 +56,12 @@ public:
     int Selected() const { return selected_; }
     int ScrollPos() const { return scrollPos_; }
 
-    // The list's rows and scroll bar; a click or the wheel repaints the
-    // whole dialog, since rows no longer shown leave the picture behind.
+    // The list's rows and scroll bar; a click or the wheel repaints them
+    // alone, over the dialog's picture, which shows below the last row.
     void DrawList(DeviceContext& dc);
 
 private:
+    void RepaintList();
     int PoolSize() const;
     // The candidate of the row under the point when he may be chosen, else -1.
     int ChoiceAt(Point p) const;

@@ -90,6 +90,19 @@ void CStaffSearchDlg::OnPaint(DeviceContext& dc) {
     dc.Restore(saved);
 }
 
+void CStaffSearchDlg::RepaintList() {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    const Rect client = ClientRect();
+    dc.SetClipRect(listRect_);
+    DrawDialogBackground(dc, Rect{client.left, client.top + kSearchTitleHeight, client.right, client.bottom});
+    dc.SetClipRect({});
+    DrawList(dc);
+    dc.Restore(saved);
+}
+
 // The header row stands on the list's box, both in one shadowed frame.
 void CStaffSearchDlg::DrawFrame(const Rect& content, DeviceContext& dc) {
     const int r = content.Height() / kSearchContentRows;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,15 @@
 namespace coaching_skill_use_test {
 
 using Dlg = CCoachingSkillDlg;
+
+// The smallest rectangle around all of them.
+Rect Around(std::initializer_list<Rect> rects) {
+    Rect around = *rects.begin();
+    for (const Rect& r : rects)
+        around = {std::min(around.left, r.left), std::min(around.top, r.top), std::max(around.right, r.right),
+                  std::max(around.bottom, r.bottom)};
+    return around;
+}
 
 CCoachingSkill ClubSkill() {
     CCoachingSkill s;
@@ -271,7 +281,12 @@ TEST_F(CoachingSkillUse, AClickPaintsOnlyWhatItChanges) {
     using Layout = CoachingSkillLayout;
     using Region = Rect (*)(const Layout&);
     const Region list = [](const Layout& l) { return l.CandidateBlock(); };
-    const Region use = [](const Layout& l) { return l.use; };
+    const Region use = [](const Layout& l) { return Around({l.use, l.log}); };
+    // A step writes the log and a result box; the last one also the finishing box.
+    const Region step = [](const Layout& l) {
+        return Around({l.log, l.results[0], l.results[2], l.close, l.finish});
+    };
+    const std::function<void()> tick = [this] { dlg.OnTimer(Dlg::kTimerId); };
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -293,7 +308,11 @@ TEST_F(CoachingSkillUse, AClickPaintsOnlyWhatItChanges) {
           {"the wheel", [this] { dlg.OnMouseWheel(0, kWheelDelta, dlg.ClientToScreen(L().rows[0].Center())); }, list},
           {"use skill", pressUse, use}}},
         {PlayerSkill(1), {{"use skill picking a player", pressUse, use}}},
-        {ClubSkill(), {{"use skill for the club", pressUse, use}}},
+        {ClubSkill(),
+         {{"use skill for the club", pressUse, use},
+          {"a step", tick, step},
+          {"another step", tick, step},
+          {"the last step", tick, step}}},
     };
     MakeClub(7);
     const PatternedDialogBackground background;

@@ -14,6 +14,7 @@
 #include "screens/money/FinanceDetailDlg.h"
 #include "screens/money/FinancePageParts.h"
 #include "screens/money/StaffSearchDlg.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "squad/StaffHiring.h"
 #include "tests/finance/LeagueOfSix.h"
 #include "tests/screens/money/FinanceDetailFixture.h"
@@ -241,6 +242,22 @@ TEST_F(FinanceDepartmentPagesTest, TheStaffSearchPaintsOnlyTheCandidatesRows) {
         EXPECT_NE(rowPixel(k), kBehind) << k;
     for (int k : {3, CStaffSearchDlg::kRows - 1})
         EXPECT_EQ(rowPixel(k), kBehind) << k;
+}
+
+// A click on a candidate paints the list at once, as a whole paint would.
+TEST_F(FinanceDepartmentPagesTest, AClickPaintsTheStaffListAtOnce) {
+    CStaffSearchDlg search;
+    windowless.Script(ModalAnswer::Cancel());
+    search.BuildCandidateList(nation, league, false);
+    search.OnInitDialog();
+    RecordingDeviceContext dc(&search.Surface());
+    search.OnPaint(dc);
+    const auto second = std::find_if(dc.Texts().begin(), dc.Texts().end(),
+                                     [](const TextRecord& t) { return t.utf8 == "Coach Number1"; });
+    ASSERT_NE(second, dc.Texts().end());
+    search.OnLButtonDown(0, second->rect.Center());
+    EXPECT_EQ(search.Selected(), 1);
+    EXPECT_TRUE(PaintsAsTheWhole(search));
 }
 
 // Before his mood and length a goalkeeper coach asks half the staff
