@@ -56,6 +56,9 @@ void DrawFigures(DeviceContext& dc, const Rect& court, const CourtReport::Figure
 
 }  // namespace
 
+// The panel shows the lines the report has told; only the live tick takes
+// the next one: a repaint that took one would show it before its pause ends
+// and wipe the lines already shown.
 void DrawCourtPanel(DeviceContext& dc, const Rect& r, const CourtReport& court, bool details, const CMatch* shown,
                     const Bitmap& pictures) {
     FillSoftEdgedRect(dc, r, kCourtPanelColour, kPanelRings);

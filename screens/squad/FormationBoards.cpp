@@ -78,11 +78,6 @@ Point DefencePoint(int system, int slot) {
 // A damaged save's system past the last would read past the formation points.
 bool HasSystem(const CTeam& team) { return team.defenceSystem >= 1 && team.defenceSystem <= kDefenceSystemCount; }
 
-// The opponent's defence stands only when the club has a next opponent.
-CTeam* BoardOpponent(const CTeam& team) {
-    return team.nextOpponent == &g_noClubTeam ? nullptr : team.nextOpponent;
-}
-
 }  // namespace
 
 Rect CardFace(const Rect& place) {
@@ -117,8 +112,9 @@ void CTeam::DrawOffenceFormation(DeviceContext& dc, const Rect& r, bool shifted)
     }
 }
 
+// A team never given an opponent holds none.
 void CTeam::DrawOpponentDefence(DeviceContext& dc, const Rect& r) {
-    CTeam* opponent = BoardOpponent(*this);
+    CTeam* opponent = nextOpponent;
     if (!opponent || !HasSystem(*opponent))
         return;
     const Board b = BoardOf(r);
@@ -129,8 +125,7 @@ void CTeam::DrawOpponentDefence(DeviceContext& dc, const Rect& r) {
     }
 }
 
-// The defence screen shows the opponent's attackers always, the stand-in's
-// empty places too; a team never given an opponent holds none.
+// A team never given an opponent holds none.
 void CTeam::DrawOpponentOffence(DeviceContext& dc, const Rect& r) {
     CTeam* opponent = nextOpponent;
     if (!opponent)

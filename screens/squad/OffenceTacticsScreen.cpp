@@ -82,7 +82,9 @@ void DrawOffenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, 
     // The places start empty: one another screen drew and this one does not
     // would otherwise take drops, guide lines and right clicks here.
     g_lineupCardRects = {};
-    team.DrawOpponentDefence(dc, rect);
+    // The stand-in faced without a match is no next opponent: only the own formation stands.
+    if (team.nextOpponent != &g_noClubTeam)
+        team.DrawOpponentDefence(dc, rect);
     team.DrawOffenceFormation(dc, rect, true);
     DrawOffenceTacticsGauges(dc, team, rect, full);
     if (full) {

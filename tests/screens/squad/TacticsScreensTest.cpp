@@ -118,9 +118,10 @@ TEST_F(TacticsScreen, EmptyPlacesShowThePlaceholdersCardAskingForTheirPosition) 
     }
 }
 
-// The stand-in that faces a club without a match has no defence to show,
-// but the defence screen still shows its six empty attacking places.
-TEST_F(TacticsScreen, TheStandInShowsItsEmptyAttackersAndNoDefence) {
+// The boards show whatever team the opponent field holds, the stand-in that
+// faces a club without a match too: its empty places, six attacking and
+// seven defending.
+TEST_F(TacticsScreen, TheStandInShowsItsEmptyPlaces) {
     club.nextOpponent = &g_noClubTeam;
     const auto occupied = [](const RecordingDeviceContext& dc) {
         const auto& texts = dc.Texts();
@@ -131,7 +132,7 @@ TEST_F(TacticsScreen, TheStandInShowsItsEmptyAttackersAndNoDefence) {
     EXPECT_EQ(occupied(offence), 6);
     RecordingDeviceContext defence(&surface);
     club.DrawOpponentDefence(defence, kScreen);
-    EXPECT_TRUE(defence.Texts().empty());
+    EXPECT_EQ(occupied(defence), 7);
 }
 
 class DefenceTacticsScreen : public TacticsScreen {
