@@ -51,6 +51,7 @@ TeamPlace PlaceOf(const CTeam& team) {
 
 std::string CupLine(const CCup& cup, const CTeam& team) { return cup.name + "/" + cup.GetTeamStatusText(&team); }
 
+// No world loaded, or a damaged save, leaves the team in no league or nation.
 std::string LeagueLine(const TeamPlace& place) {
     const std::string league = place.league ? place.league->name : std::string();
     const std::string line = league + "/" + (place.nation ? NationName(place.nation->nationNumber) : std::string());

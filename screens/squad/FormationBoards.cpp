@@ -112,7 +112,7 @@ void CTeam::DrawOffenceFormation(DeviceContext& dc, const Rect& r, bool shifted)
     }
 }
 
-// A team never given an opponent holds none.
+// An empty opponent field draws no board; in a game it holds the stand-in at least.
 void CTeam::DrawOpponentDefence(DeviceContext& dc, const Rect& r) {
     CTeam* opponent = nextOpponent;
     if (!opponent || !HasSystem(*opponent))
@@ -125,7 +125,7 @@ void CTeam::DrawOpponentDefence(DeviceContext& dc, const Rect& r) {
     }
 }
 
-// A team never given an opponent holds none.
+// An empty opponent field draws no board; in a game it holds the stand-in at least.
 void CTeam::DrawOpponentOffence(DeviceContext& dc, const Rect& r) {
     CTeam* opponent = nextOpponent;
     if (!opponent)
