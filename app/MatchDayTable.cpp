@@ -15,8 +15,8 @@ constexpr int kRingParts = 16;
 constexpr int kTableRings = 6;
 constexpr int kLeagueRows = 20;
 
-// The buttons stepping between competitions are the scroll arrows turned
-// on their side: the picture has no arrows of their own.
+// The buttons stepping between competitions show the scroll arrows, up for
+// back and down for on: the picture has no arrows of their own.
 void DrawButtons(DeviceContext& dc, const MatchScreenLayout& l) {
     StretchScrollBarCell(dc, l.tableControls[kTablePrevious], kScrollUpCell);
     StretchScrollBarCell(dc, l.tableControls[kTableNext], kScrollDownCell);

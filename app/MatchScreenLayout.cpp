@@ -86,6 +86,7 @@ MatchScreenLayout LayOutMatchScreen(const Rect& client, bool userPlays) {
 
 int VisibleResultLines(const MatchScreenLayout& layout) {
     const int h = layout.resultsLineHeight;
+    // A window a few pixels narrow gives lines of no height to divide by.
     return h > 0 ? layout.resultsLines.Height() / h : 0;
 }
 

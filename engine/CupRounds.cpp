@@ -98,6 +98,7 @@ std::string CCup::GetOpponentText(int day, int participant) const {
 // Club cups pay each match of their last rounds; national cups half, their
 // super cup a quarter, the continental super cup half.
 uint32_t CCup::MatchMoney(int inflationPermille) const {
+    // A cup with no round drawn yet has no entrants to count.
     if (kind < kCupContinental || kind > kCupNationalSuper || drawnRounds.empty())
         return 0;
     const size_t entrants = drawnRounds.back().size();
@@ -236,13 +237,15 @@ void CCup::CompleteMatchDay() {
     ++currentMatchDay;
     DrawNextRound();
 
-    bestCrowd = 0;
+    // The record holds 16 bits: a larger crowd would wrap to a small one. The
+    // crowds are compared whole, so that the largest names the host.
+    uint32_t best = 0;
     for (const auto& match : matches)
-        if (match->spectators > bestCrowd) {
-            // The record holds 16 bits: a larger crowd would wrap to a small one.
-            bestCrowd = static_cast<uint16_t>(std::min<uint32_t>(match->spectators, UINT16_MAX));
+        if (match->spectators > best) {
+            best = match->spectators;
             bestCrowdHost = match->home.team->name;
         }
+    bestCrowd = static_cast<uint16_t>(std::min<uint32_t>(best, UINT16_MAX));
     RateMatchDayPlayers();
     // A play-off without its settings (a damaged save) is read as a league's.
     const bool playedByNationalTeams = kind == kCupChampionship || kind == kCupWorldCup || kind == kCupOlympia ||

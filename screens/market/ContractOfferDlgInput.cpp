@@ -61,7 +61,8 @@ void CContractOfferDlg::OnLButtonDown(unsigned, Point p) {
     // was signed, and the changed terms would stay unshown.
     if (easyOffer) {
         MakeEasyOffer(selectedTerm_);
-        RedrawContents();
+        if (!PlayerContent())
+            RedrawContents();
     }
 }
 

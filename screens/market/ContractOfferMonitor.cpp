@@ -53,9 +53,7 @@ void CContractOfferDlg::SetHeartRate(int bpm) {
     const int steps = layout_.trace.Width() / kSweepStep;
     if (bpm <= 0 || steps == 0)
         return;
-    // A pulse raised far above the start gives less than a millisecond a step;
-    // a timer of 0 would fire without a pause.
-    const int i = std::max(1, 60'000'000 / bpm / steps / 1000);
+    const int i = 60'000'000 / bpm / steps / 1000;
     if (i > kSteadyInterval) {
         glow_ = Rgb(64, 16, 16);
         line_ = Rgb(196, 64, 64);
@@ -66,7 +64,9 @@ void CContractOfferDlg::SetHeartRate(int bpm) {
         glow_ = Rgb(5 * i + 16, 64, 16);
         line_ = Rgb(15 * i + 64, 196, 64);
     }
-    interval_ = static_cast<unsigned>(i);
+    // A pulse raised far above the start gives less than a millisecond a step;
+    // a timer of 0 would fire without a pause.
+    interval_ = static_cast<unsigned>(std::max(1, i));
     // The heart of a player who is content has stopped: the redraw that
     // shows his signing must not start it again.
     if (closeCountdown_ == 0)
@@ -96,7 +96,8 @@ void CContractOfferDlg::DrawTimeBar(DeviceContext& dc) const {
     const int filled = bar.Width() * timeLine / 1000;
     dc.FillRect(bar, kMonitorGreen);
     if (filled > 0)
-        FillTubeRect(g_skinColours[kYellow], {bar.left, bar.top, bar.left + filled, bar.bottom}, dc, 0);
+        // The tube fills its bottom row too: one row less keeps it off the monitor's frame.
+        FillTubeRect(g_skinColours[kYellow], {bar.left, bar.top, bar.left + filled, bar.bottom - 1}, dc, 0);
 }
 
 void CContractOfferDlg::DrawTrace(DeviceContext& dc) {

@@ -95,6 +95,8 @@ void CNewGameDlg::LayOut() {
                  client.bottom - kButtonMargin};
     nextRect_ = {client.right - kButtonMargin - kButtonSize, backRect_.top, client.right - kButtonMargin,
                  backRect_.bottom};
+    // The page ends above the back and next buttons: reaching to the dialog's
+    // foot, its lists would run under them and its texts would outgrow their rows.
     pageRect_ = {client.left + kPageInset, kTitleHeight + kPageInset, client.right - kPageInset,
                  backRect_.top - kPageInset};
     const Rect& pa = pageRect_;
