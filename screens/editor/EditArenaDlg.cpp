@@ -198,7 +198,7 @@ bool CEditArenaDlg::SetBlockAt(Point p) {
     if (!cell)
         return false;
     if (arena_->IsFieldBlock(cell->x, cell->y))
-        return true;
+        return false;
     // A world file may hold fewer blocks than its grid; the lists grow to it first.
     arena_->FitListsToGrid();
     arena_->SetBlockKind(static_cast<size_t>(cell->y) * arena_->GetColumnCount() + cell->x, KindOfPart(part_));
@@ -222,12 +222,19 @@ void CEditArenaDlg::OnCancel() {
 }
 
 void CEditArenaDlg::OnControlEvent(const ControlEvent& e) {
-    if (e.reaction.kind == Reaction::Changed && dynamic_cast<const Spin*>(e.control))
-        OnSpin(*static_cast<const Spin*>(e.control));
-    else if (e.Is(back_, Reaction::Clicked))
-        OnOK();
+    if (e.reaction.kind == Reaction::Changed && dynamic_cast<const Spin*>(e.control)) {
+        const Spin& spin = *static_cast<const Spin*>(e.control);
+        OnSpin(spin);
+        return Repaint(&spin != &partSpin_, &spin == &partSpin_);
+    }
+    if (e.Is(back_, Reaction::Clicked))
+        return OnOK();
+    // The score board's list folding up gives back what lay beneath it,
+    // which only a whole paint restores.
+    if (e.control == &scoreBoard_)
+        return Invalidate();
     if (e)
-        Invalidate();
+        Repaint(false, false);
 }
 
 void CEditArenaDlg::OnLButtonDown(unsigned flags, Point p) {
@@ -235,17 +242,32 @@ void CEditArenaDlg::OnLButtonDown(unsigned flags, Point p) {
     if (e)
         return OnControlEvent(e);
     if (SetBlockAt(p))
-        Invalidate();
+        Repaint(true, false);
+}
+
+void CEditArenaDlg::Repaint(bool grid, bool part) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    if (grid && arena_)
+        arena_->Draw(GridRect(), dc);
+    if (part)
+        DrawPart(dc);
+    controls_.Paint(dc);
+    dc.Restore(saved);
+}
+
+void CEditArenaDlg::DrawPart(DeviceContext& dc) const {
+    const Point tile = part_ == 0 ? kEmptyPartTile
+                                  : Point{kFirstPartTile.x + (part_ - 1) % kPartsPerRow * ArenaPicture::kTile,
+                                          kFirstPartTile.y + (part_ - 1) / kPartsPerRow * ArenaPicture::kTile};
+    const Rect r = PartRect();
+    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpHall, tile.x, tile.y, RasterOp::Copy);
 }
 
 void CEditArenaDlg::OnPaint(DeviceContext& dc) {
     PaintEditorFrame(dc, ClientRect(), kEditArenaTitle);
     if (arena_)
         arena_->Draw(GridRect(), dc);
-    const Point tile = part_ == 0 ? kEmptyPartTile
-                                  : Point{kFirstPartTile.x + (part_ - 1) % kPartsPerRow * ArenaPicture::kTile,
-                                          kFirstPartTile.y + (part_ - 1) / kPartsPerRow * ArenaPicture::kTile};
-    const Rect r = PartRect();
-    dc.BitBlt(r.left, r.top, r.Width(), r.Height(), g_bmpHall, tile.x, tile.y, RasterOp::Copy);
+    DrawPart(dc);
     controls_.Paint(dc);
 }

@@ -80,9 +80,13 @@ private:
     void TakeValues();
     // A spin moved: its grid line comes or goes, or the part turns.
     void OnSpin(const Spin& spin);
-    // A click on a block gives it the part; false off the grid.
+    // A click on a block gives it the part; false off the grid or on the field.
     bool SetBlockAt(Point p);
     void OnControlEvent(const ControlEvent& e) override;
+    // Paints at once what a change shows: the grid, the part's picture, and
+    // the controls, whose lines name the places.
+    void Repaint(bool grid, bool part);
+    void DrawPart(DeviceContext& dc) const;
 
     CArena* arena_ = nullptr;
     int part_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "screens/editor/EditArenaDlg.h"
 #include "tests/screens/editor/EditorScriptFixture.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "world/Arena.h"
 
@@ -109,6 +110,32 @@ TEST_F(EditArenaDlg, ThePartSpinWrapsRound) {
             EXPECT_EQ(dlg.SeatsLine().GetText(), s.seats) << s.part;
         });
     }
+    PressBack();
+    Edit();
+}
+
+// A spin or a block click paints at once what it changes, as a whole paint
+// would, without painting the dialog again as a whole.
+TEST_F(EditArenaDlg, AChangePaintsOnlyWhatItShows) {
+    struct Case {
+        const char* what;
+        Point (*where)(Dlg&);
+    };
+    const Case cases[] = {
+        {"a grid spin", [](Dlg& d) { return d.SpinById(Dlg::kRowsAfter).DownRect().Center(); }},
+        {"the part spin", [](Dlg& d) { return d.SpinById(Dlg::kPartSpin).DownRect().Center(); }},
+        {"a block", [](Dlg& d) { return Point{d.GridRect().left + 5, d.GridRect().bottom - 5}; }},
+        {"the field", [](Dlg& d) { return Point{d.GridRect().left + 5, d.GridRect().top + 5}; }},
+    };
+    for (const Case& c : cases)
+        Step([this, c] {
+            SCOPED_TRACE(c.what);
+            dlg.UpdateWindow();
+            ASSERT_FALSE(dlg.IsInvalid());
+            dlg.OnLButtonDown(0, c.where(dlg));
+            EXPECT_FALSE(dlg.IsInvalid());
+            EXPECT_TRUE(PaintsAsTheWhole(dlg));
+        });
     PressBack();
     Edit();
 }
