@@ -184,11 +184,10 @@ void CLeague::DrawLatestTable(int visibleRows, int& firstRow, int& scrollRange, 
 void CLeague::DrawMatchDays(int visibleRows, int& firstRow, int& scrollRange, int& page, std::string& title,
                             const Rect& r, DeviceContext& dc) const {
     std::vector<CupPageBlock> blocks;
-    if (IsPassive()) {
-        // The empty page still sets the scroll values, or the previous page's bar would stay over it.
-        DrawCupPage(blocks, visibleRows, firstRow, scrollRange, r, dc);
-        return;
-    }
+    // A passive league's results are drawn at random: its page is the empty
+    // ground, and the scroll values stay as they are.
+    if (IsPassive())
+        return DrawCupRows(blocks, visibleRows, 0, r, dc);
     if (page > 0 && DrawPlayoffPage(*this, page, title, [&](const CCup& cup, int round) {
             cup.DrawMatchDays(visibleRows, firstRow, scrollRange, round, r, dc);
         }))

@@ -153,14 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchDayCase{"pulled back to the last full page", 10,
                                    {"3. match day", "Alpha", "-", "Bravo", "Corsa", "no match"}}));
 
+// The empty page keeps the title, the page and the scroll values it was given.
 TEST_F(LeaguePages, APassiveLeagueHasNoMatchDays) {
     league.flags |= kLeaguePassive;
     league.storedClubCount = 3;
-    int first = 0, total = 0, page = 0;
+    int first = 4, total = 9, page = 2;
     std::string title = "kept";
     EXPECT_TRUE(Texts([&](DeviceContext& dc) { league.DrawMatchDays(kRows, first, total, page, title, kPage, dc); })
                     .empty());
     EXPECT_EQ(title, "kept");
+    EXPECT_EQ(first, 4);
+    EXPECT_EQ(total, 9);
+    EXPECT_EQ(page, 2);
 }
 
 // Rows the match days do not fill go on with match day 1 from its heading.
