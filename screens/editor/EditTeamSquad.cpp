@@ -69,6 +69,13 @@ unsigned CEditTeamDlg::SelectPlayerRow(int row) {
         return kNothing;
     player->handAndSlot = static_cast<uint8_t>((player->handAndSlot & ~(CPlayer::kNoSlot << CPlayer::kSlotShift)) |
                                                CPlayer::kNoSlot << CPlayer::kSlotShift);
+    return ShowCardOfRow(row);
+}
+
+// The card of the row's player takes the map's place.
+unsigned CEditTeamDlg::ShowCardOfRow(int row) {
+    if (!PlayerAtRow(row))
+        return kNothing;
     showsMap_ = false;
     location_.Enable(false);
     playerPreview_.Enable(true);
@@ -96,8 +103,10 @@ unsigned CEditTeamDlg::OnEditPlayer() {
         return kNothing;
     player->EditInDialog();
     FillSquadList();
+    // The row is selected again in the list alone: its player, perhaps
+    // another after the edit moved this one, is not marked out of the lineup.
     squad_.Select(row);
-    SelectPlayerRow(row);
+    ShowCardOfRow(row);
     UpdateBudget();
     return kMapOrCard | kBudget;
 }
