@@ -267,6 +267,8 @@ bool CEditTeamDlg::TakeControls() {
 }
 
 // The estimate follows the combos as they stand, not the club's stored values.
+// Only the combos are read: taking every control on each paint would refuse
+// a half-typed year or capital with a box every time.
 void CEditTeamDlg::UpdateBudget() {
     budgetLine_.clear();
     if (!g_editLeague)

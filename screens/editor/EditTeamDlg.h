@@ -202,6 +202,8 @@ private:
     void DrawMapOrCard(DeviceContext& dc) const;
     void DrawMap(DeviceContext& dc) const;
     void DrawPlayerCard(DeviceContext& dc) const;
+    // One player's card in the square at once, whichever row is selected.
+    void PaintCardOf(CPlayer& player);
     void DrawPalette(DeviceContext& dc) const;
     void DrawJerseys(DeviceContext& dc) const;
     void DrawBudgetLine(DeviceContext& dc) const;

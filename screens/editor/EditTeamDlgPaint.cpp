@@ -179,6 +179,14 @@ void CEditTeamDlg::DrawPlayerCard(DeviceContext& dc) const {
         player->DrawCard(MapInside(), dc, false, values.homeColour, false);
 }
 
+void CEditTeamDlg::PaintCardOf(CPlayer& player) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.FrameRect(kMapFrame, Brush::Solid(kBlack));
+    player.DrawCard(MapInside(), dc, false, values.homeColour, false);
+    dc.Restore(saved);
+}
+
 // The palette's 27 swatches.
 void CEditTeamDlg::DrawPalette(DeviceContext& dc) const {
     dc.FrameRect(kPaletteFrame, Brush::Solid(kBlack));

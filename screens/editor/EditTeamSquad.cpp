@@ -108,7 +108,10 @@ unsigned CEditTeamDlg::OnEditPlayer() {
     squad_.Select(row);
     ShowCardOfRow(row);
     UpdateBudget();
-    return kMapOrCard | kBudget;
+    // His own card, whichever row the edit moved him to; a whole paint shows
+    // the selected row's player.
+    PaintCardOf(*player);
+    return kBudget;
 }
 
 unsigned CEditTeamDlg::OnDeletePlayer() {

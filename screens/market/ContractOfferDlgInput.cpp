@@ -57,8 +57,8 @@ void CContractOfferDlg::OnLButtonDown(unsigned, Point p) {
     }
     if (ClickNotes(p))
         return;
-    // Redrawn also when the signing has redrawn it: at a patience of 0 nothing
-    // was signed, and the changed terms would stay unshown.
+    // Not redrawn after a signing, which has redrawn the dialog; at a patience
+    // of 0 nothing was signed, and the changed terms would stay unshown.
     if (easyOffer) {
         MakeEasyOffer(selectedTerm_);
         if (!PlayerContent())

@@ -146,6 +146,7 @@ void CNewGameDlg::SelectPaintTools(DeviceContext& dc) const {
 
 void CNewGameDlg::PaintBackground(DeviceContext& dc) const {
     const Rect client = ClientRect();
+    // A skin without the dialog picture would leave the last page showing beneath.
     if (!DrawDialogBackground(dc, client))
         dc.FillRect(client, Rgb(150, 170, 195));
 }
