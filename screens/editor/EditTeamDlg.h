@@ -202,8 +202,6 @@ private:
     void DrawMapOrCard(DeviceContext& dc) const;
     void DrawMap(DeviceContext& dc) const;
     void DrawPlayerCard(DeviceContext& dc) const;
-    // One player's card in the square at once, whichever row is selected.
-    void PaintCardOf(CPlayer& player);
     void DrawPalette(DeviceContext& dc) const;
     void DrawJerseys(DeviceContext& dc) const;
     void DrawBudgetLine(DeviceContext& dc) const;
@@ -217,6 +215,7 @@ private:
     int32_t lastBudget_ = 0;
     std::string budgetLine_;
     std::vector<uint8_t> rowPlayers_;  // squad index of each list row
+    CPlayer* cardPlayer_ = nullptr;    // the edited player shown, whichever row he moved to
     Rect droppedArea_;  // a list dropped as the controls were last painted
 
     GroupBox coachBox_, managerBox_;

@@ -58,6 +58,7 @@ uint32_t PaletteColourAt(Point p) {
 
 void CEditTeamDlg::ShowMap() {
     showsMap_ = true;
+    cardPlayer_ = nullptr;
     location_.Enable(true);
     playerPreview_.Enable(false);
 }
@@ -175,16 +176,8 @@ void CEditTeamDlg::DrawMap(DeviceContext& dc) const {
 }
 
 void CEditTeamDlg::DrawPlayerCard(DeviceContext& dc) const {
-    if (CPlayer* player = PlayerAtRow(squad_.Selected()))
+    if (CPlayer* player = cardPlayer_ ? cardPlayer_ : PlayerAtRow(squad_.Selected()))
         player->DrawCard(MapInside(), dc, false, values.homeColour, false);
-}
-
-void CEditTeamDlg::PaintCardOf(CPlayer& player) {
-    DeviceContext dc(&Surface());
-    const int saved = dc.Save();
-    dc.FrameRect(kMapFrame, Brush::Solid(kBlack));
-    player.DrawCard(MapInside(), dc, false, values.homeColour, false);
-    dc.Restore(saved);
 }
 
 // The palette's 27 swatches.

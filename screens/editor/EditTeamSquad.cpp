@@ -69,6 +69,7 @@ unsigned CEditTeamDlg::SelectPlayerRow(int row) {
         return kNothing;
     player->handAndSlot = static_cast<uint8_t>((player->handAndSlot & ~(CPlayer::kNoSlot << CPlayer::kSlotShift)) |
                                                CPlayer::kNoSlot << CPlayer::kSlotShift);
+    cardPlayer_ = nullptr;
     return ShowCardOfRow(row);
 }
 
@@ -108,10 +109,10 @@ unsigned CEditTeamDlg::OnEditPlayer() {
     squad_.Select(row);
     ShowCardOfRow(row);
     UpdateBudget();
-    // His own card, whichever row the edit moved him to; a whole paint shows
-    // the selected row's player.
-    PaintCardOf(*player);
-    return kBudget;
+    // His own card, whichever row the edit moved him to, until another row
+    // is chosen or the list is filled again.
+    cardPlayer_ = player;
+    return kMapOrCard | kBudget;
 }
 
 unsigned CEditTeamDlg::OnDeletePlayer() {

@@ -179,12 +179,13 @@ void CLoanDlg::OnLButtonDown(unsigned, Point p) {
             return EndModal(true);
     } else if (hit(B::kStartTransaction))
         SettleSelected();
-    else if (layout_.list.Contains(p))
+    else if (layout_.list.Contains(p)) {
         ClickList(p);
-    else
+        return RepaintAfterClick(Repaint::kList);
+    } else {
         return;
-    // The whole dialog is painted anew: rows without an entry are not painted, so an ended entry's row would stay.
-    Invalidate();
+    }
+    RepaintAfterClick(Repaint::kContent);
 }
 
 // The heading row chooses nothing; a row below the entries leaves no valid
@@ -213,7 +214,6 @@ void CLoanDlg::OnMouseWheel(unsigned, int delta, Point screenPoint) {
     const int first = firstRow_ - delta / kWheelDelta;
     if (first >= 0 && first <= EntryCount() - kShownEntries) {
         firstRow_ = first;
-        // As after a click: rows without an entry are not painted.
-        Invalidate();
+        RepaintAfterClick(Repaint::kList);
     }
 }

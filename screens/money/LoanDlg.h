@@ -72,10 +72,16 @@ private:
     void SettleSelected();
     void ClickList(Point p);
 
-    void PaintContent(DeviceContext& dc) const;
+    // With the headings on a whole paint, without them when a value changed.
+    void PaintContent(DeviceContext& dc, bool headings) const;
     void PaintLine(DeviceContext& dc, const LoanLayout::Line& line, const std::string& label,
                    const std::string& value) const;
     void PaintList(DeviceContext& dc) const;
+    // Onto the dialog's picture at once: the content a changed value shows,
+    // or the list alone after a selection or a scroll.
+    enum class Repaint { kContent, kList };
+    void RepaintAfterClick(Repaint what);
+    void PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const;
 
     CTeam* team_ = nullptr;
     CLeague* league_ = nullptr;

@@ -53,7 +53,32 @@ void CLoanDlg::OnPaint(DeviceContext& dc) {
     dc.BitBlt(c.left, c.top, c.Width(), c.Height(), g_bmpDButtons, kCancelPicture.x, kCancelPicture.y,
               RasterOp::Copy);
     if (team_)
-        PaintContent(dc);
+        PaintContent(dc, true);
+    dc.Restore(saved);
+}
+
+void CLoanDlg::PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const {
+    const Rect client = ClientRect();
+    dc.SetClipRect(area);
+    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
+    dc.SetClipRect({});
+}
+
+// Rows without an entry and notes no longer counted are not painted over:
+// the dialog's picture goes back under the list and the notes first.
+void CLoanDlg::RepaintAfterClick(Repaint what) {
+    DeviceContext dc(&Surface());
+    const int saved = dc.Save();
+    dc.SetStretchMode(StretchMode::Nearest);
+    dc.SetBackMode(BackMode::Transparent);
+    dc.SetTextColour(Skin(kTextColour));
+    PaintBackgroundUnder(dc, layout_.list);
+    if (what == Repaint::kList) {
+        PaintList(dc);
+    } else {
+        PaintBackgroundUnder(dc, layout_.notes);
+        PaintContent(dc, false);
+    }
     dc.Restore(saved);
 }
 
@@ -64,12 +89,14 @@ void CLoanDlg::PaintLine(DeviceContext& dc, const LoanLayout::Line& line, const 
     DrawBand(dc, line.value, Skin(kValueColour), value);
 }
 
-void CLoanDlg::PaintContent(DeviceContext& dc) const {
+void CLoanDlg::PaintContent(DeviceContext& dc, bool headings) const {
     using B = LoanLayout::Button;
     const auto button = [&](B b) { return layout_.buttons[static_cast<size_t>(b)]; };
     SelectFontFor(dc, layout_.takeHeading);
-    DrawBand(dc, layout_.takeHeading, Skin(kHeadingColour), isLoan_ ? "loan money" : "invest money");
-    DrawBand(dc, layout_.repayHeading, Skin(kHeadingColour), isLoan_ ? "repay loan" : "sale");
+    if (headings) {
+        DrawBand(dc, layout_.takeHeading, Skin(kHeadingColour), isLoan_ ? "loan money" : "invest money");
+        DrawBand(dc, layout_.repayHeading, Skin(kHeadingColour), isLoan_ ? "repay loan" : "sale");
+    }
 
     const int64_t money = Money();
     const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);

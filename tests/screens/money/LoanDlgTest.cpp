@@ -12,6 +12,7 @@
 #include "screens/shell/ChangeValueDlg.h"
 #include "screens/money/LoanDlg.h"
 #include "tests/finance/FinanceSamples.h"
+#include "tests/screens/market/PartialPaint.h"
 #include "tests/screens/money/MarkedScrollBar.h"
 #include "tests/screens/shell/PaintedTexts.h"
 #include "ui/SkinBitmaps.h"
@@ -262,6 +263,39 @@ TEST_F(LoanDlgTest, StartTransactionEndsTheSelectedEntry) {
     ASSERT_EQ(Account().TransactionCount(), 2u);
     EXPECT_EQ(Account().GetTransaction(0).amount, 400000u);
     EXPECT_FALSE(Account().GetTransaction(1).loan);
+}
+
+// Each click paints at once what it changes, as a whole paint would: the
+// content after a changed value or an ended entry, the list after a
+// selection or a scroll. The dialog is not painted again as a whole.
+TEST_F(LoanDlgTest, AClickPaintsOnlyWhatItChanges) {
+    for (int i = 0; i < 6; ++i)
+        Account().AppendTransaction({true, 75, 12, 10000});
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"a row", [&] { PressListRow(2); }},
+        {"a longer term", [&] { Press(B::kLonger); }},
+        {"a shorter term", [&] { Press(B::kShorter); }},
+        {"the wheel", [&] { dlg.OnMouseWheel(0, -120, dlg.ClientToScreen(dlg.PaintedLayout().list.Center())); }},
+        {"the strip's end", [&] {
+             const Rect& strip = dlg.PaintedLayout().scrollStrip;
+             dlg.OnLButtonDown(0, {strip.Center().x, strip.bottom - 1});
+         }},
+        {"start transaction", [&] { Press(B::kStartTransaction); }},
+    };
+    Step([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            dlg.UpdateWindow();
+            c.act();
+            EXPECT_FALSE(dlg.IsInvalid());
+            EXPECT_TRUE(PaintsAsTheWhole(dlg));
+        }
+        Close();
+    });
+    Open(CLoanDlg::kLoan);
 }
 
 TEST_F(LoanDlgTest, TheWheelScrollsOnlyALongerList) {
