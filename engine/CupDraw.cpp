@@ -50,6 +50,7 @@ void CCup::CollectGroupQualifiers(int round, int entrantsSoFar, std::vector<uint
     std::vector<int> order;
     for (int g = 0; g < groupCount; ++g) {
         RankGroup(round, g + 1, second, order);
+        // A short group ranks fewer teams than the ranks taken: the rest of its column stays empty.
         for (int k = 0; k < ranksTaken && k < static_cast<int>(order.size()); ++k)
             table[k * groupCount + g] = order[k];
     }
@@ -83,7 +84,7 @@ void CCup::CollectPairingWinners(std::vector<uint16_t>& entrants) const {
         CTeam* winner = match->home.team;
         match->GetWinner(winner);
         int index;
-        // The no-club stand-in that filled an empty place is no participant: it goes on nowhere.
+        // A match side that a save could not resolve stands in no place: it goes on nowhere.
         if (FindParticipant(winner, index))
             entrants.push_back(static_cast<uint16_t>(index));
     }
@@ -91,6 +92,8 @@ void CCup::CollectPairingWinners(std::vector<uint16_t>& entrants) const {
 
 void CCup::OpenRoundRecord(int round, int entrants) {
     if (HasGroupRound() && round == groupRound) {
+        // One row of both stages' days per entrant: the stages laid out one
+        // after the other would overrun the record when they differ in length.
         const int days = FirstStageMatchDays() + SecondStageMatchDays();
         const size_t slots = static_cast<size_t>(entrants) * (HasSecondGroupStage() ? 2 : 1);
         roundRecords.emplace_back(static_cast<size_t>(days) * entrants, 0);

@@ -326,8 +326,9 @@ void CNation::EndSeason() {
     // bonuses come after the tax, into the figures of the season ahead.
     CreditChampion(*this);
     // The championship play-off keeps only its ranking, so that next
-    // season's starts afresh.
+    // season's starts afresh: left taking place, the season start would fill
+    // it with stand-ins and the play-off days would never start it.
     if (HasParallelTopLeagues() && cups.size() > kChampionshipPlayoff)
-        cups[kChampionshipPlayoff]->OnSeasonEnd();
+        cups[kChampionshipPlayoff]->CancelParticipants();
     TurnOverPeople();
 }

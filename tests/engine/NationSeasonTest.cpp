@@ -691,6 +691,17 @@ TEST(NationSeason, ParallelTopLeaguesPlayForTheTitle) {
     }
     ASSERT_TRUE(playoff.HasFinished());
     EXPECT_EQ(nation.GetChampion(), playoff.ranking.front());
+
+    // The next season's play-off is played by the clubs again.
+    nation.EndSeason();
+    g_gameDate = FirstDayOfSeason(kStartYear + 1);
+    nation.StartSeason();
+    for (const auto& league : nation.leagues)
+        league->currentMatchDay = static_cast<uint8_t>(league->GetMatchDayCount(true, true, true) + 1);
+    nation.StartPlayOffs();
+    ASSERT_EQ(playoff.participants.size(), 4u);
+    for (const CTeam* club : playoff.participants)
+        EXPECT_NE(club, &g_noClubTeam);
 }
 
 // With one referee pair every match of the day gets it; with enough pairs
