@@ -166,6 +166,7 @@ void CLoanDlg::OnLButtonDown(unsigned, Point p) {
     const auto hit = [&](B b) { return layout_.buttons[static_cast<size_t>(b)].Contains(p); };
     if (layout_.close.Contains(p))
         return EndModal(false);
+    const auto before = Shown();
     if (hit(B::kChangeAmount))
         ChangeAmount();
     else if (hit(B::kLonger))
@@ -181,11 +182,14 @@ void CLoanDlg::OnLButtonDown(unsigned, Point p) {
         SettleSelected();
     else if (layout_.list.Contains(p)) {
         ClickList(p);
-        return RepaintAfterClick(Repaint::kList);
+        if (Shown() != before)
+            RepaintAfterClick(Repaint::kList);
+        return;
     } else {
         return;
     }
-    RepaintAfterClick(Repaint::kContent);
+    if (Shown() != before)
+        RepaintAfterClick(Repaint::kContent);
 }
 
 // The heading row chooses nothing; a row below the entries leaves no valid

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/ModalRunner.h"
@@ -82,6 +83,10 @@ private:
     enum class Repaint { kContent, kList };
     void RepaintAfterClick(Repaint what);
     void PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const;
+    // What the dialog shows; a click that leaves it as it was paints nothing.
+    auto Shown() const {
+        return std::tuple(amount_, termMonths_, rate_, selectedRow_, firstRow_, transactionIndex_);
+    }
 
     CTeam* team_ = nullptr;
     CLeague* league_ = nullptr;
