@@ -1,5 +1,7 @@
 // The club editor's pictures: the nation map or a player's card, the
 // jersey colours and their palette, and the budget line; their clicks.
+#include <algorithm>
+
 #include "editor/EditContext.h"
 #include "screens/editor/EditTeamDlg.h"
 #include "ui/CrestBitmap.h"
@@ -48,11 +50,15 @@ void FrameWidth(DeviceContext& dc, Rect r, int width, Colour c) {
 
 }  // namespace
 
+// The frame's last pixel row and column would make a fourth step, a channel
+// past 255: the point is held to the swatches' last pixel.
 uint32_t PaletteColourAt(Point p) {
     const Rect& f = CEditTeamDlg::kPaletteFrame;
-    const int red = (p.y - f.top) / kSwatchSide * kColourStep;
-    const int green = (p.x - f.left) / (3 * kSwatchSide) * kColourStep;
-    const int blue = (p.x - f.left) % (3 * kSwatchSide) / kSwatchSide * kColourStep;
+    const int x = std::min(p.x - f.left, kPaletteColumns * kSwatchSide - 1);
+    const int y = std::min(p.y - f.top, kPaletteRows * kSwatchSide - 1);
+    const int red = y / kSwatchSide * kColourStep;
+    const int green = x / (3 * kSwatchSide) * kColourStep;
+    const int blue = x % (3 * kSwatchSide) / kSwatchSide * kColourStep;
     return Rgb(red, green, blue);
 }
 

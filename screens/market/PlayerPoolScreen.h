@@ -31,8 +31,8 @@ constexpr int kPoolPlayerColumns = 6;
 constexpr int kPlanningLinesShown = 3;
 
 void DrawPlayerPoolScreen(CTeam& team, DeviceContext& dc, const Rect& rect, bool full);
-// A scroll repaints the list over what stands; an action button, a page
-// button or a player's action the whole screen; a dialog nothing.
+// A scroll or a player's action repaints the list over what stands; an
+// action button or a page button the whole screen; a dialog nothing.
 bool OnPlayerPoolClick(CTeam& team, Point p, bool* redrawBackground);
 bool OnPlayerPoolWheel(const CTeam& team, Point p, int rows);
 

@@ -146,7 +146,9 @@ void CLoanDlg::PaintList(DeviceContext& dc) const {
     const int entries = EntryCount();
     if (entries > LoanLayout::kListRows - 1) {
         const int side = strip.Width();
-        const int top = strip.top + (strip.Height() - side) * firstRow_ / (entries - (LoanLayout::kListRows - 1));
+        // A list that ended an entry while scrolled to its end keeps the thumb at the strip's end.
+        const int last = entries - (LoanLayout::kListRows - 1);
+        const int top = strip.top + (strip.Height() - side) * std::min(firstRow_, last) / last;
         StretchScrollBarCell(dc, {strip.left, top, strip.right, top + side}, kScrollThumbCell);
     }
     const std::string fee = IsValidRow(selectedRow_)

@@ -109,6 +109,22 @@ DatePicker& Dates(Dlg& dlg, int id) { return *dynamic_cast<DatePicker*>(dlg.Cont
 
 // Each control shows its field as the club holds it: lists at their
 // positions, the competences one lower, the capital in thousands.
+// A palette click picks the swatch under it: three steps a channel, the
+// frame's last row and column included.
+TEST(EditTeamPalette, AClickPicksTheSwatchUnderIt) {
+    const struct {
+        Point at;
+        uint32_t colour;
+    } cases[] = {
+        {{500, 340}, Rgb(0, 0, 0)},
+        {{600, 360}, Rgb(127, 127, 254)},
+        {{679, 399}, Rgb(254, 254, 254)},
+        {{600, 399}, Rgb(254, 127, 254)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PaletteColourAt(c.at), c.colour) << c.at.x << "," << c.at.y;
+}
+
 TEST_F(EditTeamDlg, TheControlsShowTheClubsFields) {
     At([](Dlg& dlg) {
         struct Text {
