@@ -159,7 +159,7 @@ void CTransferListDlg::OfferWithdrawal(const TransferListRow& row) {
         return;
     if (nation_->WithdrawFromTransferList(row.player)) {
         FillList();
-        return Invalidate();
+        return RepaintList();
     }
     const bool shortContract = row.player->IsProfessional() && row.player->contractYears < kExtensionYears;
     TellPlayer({"not possible",
@@ -191,7 +191,7 @@ void CTransferListDlg::StartTalks(const TransferListRow& row) {
     const std::string name = row.player->GetDisplayName(false);
     if (started) {
         FillList();
-        Invalidate();
+        RepaintList();
         TellPlayer({"negotiations started", "The meeting set, " + name + " looks forward to your offer.", kTalksFlags,
                     kStartedIcon});
     } else {
