@@ -158,6 +158,7 @@ void CCup::BuildSecondGroupStage() {
     std::vector<int> order;
     for (int g = 1; g <= groups; ++g) {
         RankGroup(groupRound, g, false, order);
+        // A group smaller than the teams going on (a world file's setting) sends all it has.
         for (int k = 0; k < goingOn && k < static_cast<int>(order.size()); ++k)
             appended.push_back(order[k]);
     }

@@ -127,6 +127,7 @@ const CCup* FindPairPlayoff(const CNation& nation, const DivisionPair& pair) {
     const size_t first = CNation::kFixedCupCount + (nation.HasParallelTopLeagues() ? 1 : 0);
     for (size_t i = first; i < nation.cups.size(); ++i) {
         const auto& divisions = nation.cups[i]->participantNations;
+        // A further cup that never drew its field has no division bytes to compare.
         if (!divisions.empty() && *std::max_element(divisions.begin(), divisions.end()) == pair.lower)
             return nation.cups[i].get();
     }

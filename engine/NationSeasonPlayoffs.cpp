@@ -78,12 +78,16 @@ bool GatherPromotionField(CNation& nation, const DivisionPair& pair, PlayoffFiel
         if (!(league->flags & kLeagueRelegation))
             continue;
         const int first = static_cast<int>(league->clubs.size()) - league->relegatedPlaces;
-        for (int place = first; place < first + league->promotionSideCount; ++place)
-            if (CTeam* club = ClubAtPlace(*league, place)) {
-                field.clubs.push_back(club);
-                field.divisions.push_back(league->division);
-                ++field.upperClubs;
-            }
+        for (int place = first; place < first + league->promotionSideCount; ++place) {
+            CTeam* club = ClubAtPlace(*league, place);
+            if (!club)
+                club = nation.CreateExtraTeam(pair.upper, kMadeUpClubLevel, kMadeUpClubSpread);
+            if (!club)
+                return false;
+            field.clubs.push_back(club);
+            field.divisions.push_back(league->division);
+            ++field.upperClubs;
+        }
     }
     for (const CLeague* league : LeaguesOfDivision(nation, pair.lower)) {
         CTeam* club = ClubAtPlace(*league, pair.direct);

@@ -192,7 +192,8 @@ void CTransferListDlg::DrawScrollBar(DeviceContext& dc) const {
     const Rect& bar = layout_.scrollBar;
     FillGradientRectHorz(bar, Skin(kBarColour), true, kShadeLimit, dc);
     const int side = bar.Width();
-    const int y = bar.top + (bar.Height() - side) * firstShownRow / (shown - kShownRows);
+    // A list that shrank while scrolled to its end keeps the thumb at the bar's end.
+    const int y = bar.top + (bar.Height() - side) * std::min(firstShownRow, shown - kShownRows) / (shown - kShownRows);
     dc.StretchBlt(Rect{bar.left, y, bar.right, y + side}, g_bmpScrollBar,
                   Rect{kScrollThumbCell.x, kScrollThumbCell.y, kScrollThumbCell.x + kScrollBarCell,
                        kScrollThumbCell.y + kScrollBarCell},
