@@ -31,6 +31,7 @@ void PoolClubs(CLeague& league, std::vector<PooledClub>& pool) {
     int place = 0;
     for (uint8_t entry : league.tableOrder) {
         const size_t slot = entry - 1u;
+        // An edited league's stored order may name no club, or one twice.
         if (slot < league.clubs.size() && league.clubs[slot])
             pool.push_back({std::move(league.clubs[slot]), ++place});
     }

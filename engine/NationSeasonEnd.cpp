@@ -184,9 +184,12 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
             }
         }
     }
+    // Each riser gets his bundle as he is placed, before the next one is
+    // found (or made up), so that the draws come club by club.
     auto goUp = [&](CTeam* club) {
         goingUp.push_back(club);
         ++lowerRoom[RoomOf(lower, club)];
+        club->ApplyPromotion();
     };
     // The play-off's winners are placed first, in their ranking's order; an
     // upper club among them stays up, in the upper league nearest to him
@@ -234,11 +237,8 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         down.push_back(move.TakeOut(club));
     for (CTeam* club : goingUp)
         up.push_back(move.TakeOut(club));
-    for (size_t i = 0; i < up.size(); ++i) {
-        if (!Contains(stayingUp, goingUp[i]))
-            up[i]->ApplyPromotion();
-        move.PutIn(std::move(up[i]), upper, upperRoom, FreedSlot::kBestPlaced);
-    }
+    for (auto& club : up)
+        move.PutIn(std::move(club), upper, upperRoom, FreedSlot::kBestPlaced);
     for (auto& club : down) {
         club->ApplyRelegation();
         move.PutIn(std::move(club), lower, lowerRoom, FreedSlot::kWorstPlaced);
