@@ -43,6 +43,12 @@ CTeam* ClubAtPlace(const CLeague& league, int place) {
     return club < league.clubs.size() ? league.clubs[club].get() : nullptr;
 }
 
+CTeam* ClubOrStandIn(CNation& nation, const CLeague& league, int place, int level, int spread) {
+    if (CTeam* club = ClubAtPlace(league, place))
+        return club;
+    return nation.CreateExtraTeam(league.division, level, spread);
+}
+
 int AreaDistance(const CLeague& league, const CTeam& club) {
     return league.GetAreaDistance(club.mapPosition & 0xFF, club.mapPosition >> 8);
 }

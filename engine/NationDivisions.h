@@ -24,5 +24,8 @@ std::vector<CLeague*> LeaguesOfDivision(const CNation& nation, int division);
 // The club at a 0-based table place; null past the table's end, or where an
 // edited league's stored order names no club.
 CTeam* ClubAtPlace(const CLeague& league, int place);
+// The club at the place, or a club made up to stand in for it where the
+// table is too short; null only when none could be made.
+CTeam* ClubOrStandIn(CNation& nation, const CLeague& league, int place, int level, int spread);
 // How far the club's point on the nation map lies from the league's region.
 int AreaDistance(const CLeague& league, const CTeam& club);

@@ -138,12 +138,6 @@ bool Contains(const std::vector<CTeam*>& clubs, const CTeam* club) {
     return std::find(clubs.begin(), clubs.end(), club) != clubs.end();
 }
 
-// Made-up clubs stand in for the places of a table too short to fill them.
-CTeam* ClubOrStandIn(CNation& nation, const CLeague& league, int place, int level, int spread) {
-    if (CTeam* club = ClubAtPlace(league, place))
-        return club;
-    return nation.CreateExtraTeam(league.division, level, spread);
-}
 
 CLeague* LeagueOf(const std::vector<CLeague*>& leagues, const CTeam* club) {
     int number = 0;

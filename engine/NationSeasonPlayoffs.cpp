@@ -79,9 +79,7 @@ bool GatherPromotionField(CNation& nation, const DivisionPair& pair, PlayoffFiel
             continue;
         const int first = static_cast<int>(league->clubs.size()) - league->relegatedPlaces;
         for (int place = first; place < first + league->promotionSideCount; ++place) {
-            CTeam* club = ClubAtPlace(*league, place);
-            if (!club)
-                club = nation.CreateExtraTeam(pair.upper, kMadeUpClubLevel, kMadeUpClubSpread);
+            CTeam* club = ClubOrStandIn(nation, *league, place, kMadeUpClubLevel, kMadeUpClubSpread);
             if (!club)
                 return false;
             field.clubs.push_back(club);
@@ -90,9 +88,7 @@ bool GatherPromotionField(CNation& nation, const DivisionPair& pair, PlayoffFiel
         }
     }
     for (const CLeague* league : LeaguesOfDivision(nation, pair.lower)) {
-        CTeam* club = ClubAtPlace(*league, pair.direct);
-        if (!club)
-            club = nation.CreateExtraTeam(pair.lower, kMadeUpClubLevel, kMadeUpClubSpread);
+        CTeam* club = ClubOrStandIn(nation, *league, pair.direct, kMadeUpClubLevel, kMadeUpClubSpread);
         if (!club)
             return false;
         field.clubs.push_back(club);

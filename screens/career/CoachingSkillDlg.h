@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ private:
     void PaintStep();
     void PaintFinish();
     void PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const;
+    void PaintNow(const std::function<void(DeviceContext&)>& paint);
     void SelectPaintTools(DeviceContext& dc) const;
 
     const CCoachingSkill* skill_ = nullptr;

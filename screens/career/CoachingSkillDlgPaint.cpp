@@ -2,6 +2,7 @@
 // of an announced skill, or the effects, candidates, use button, log and
 // result boxes of a skill being played.
 #include <algorithm>
+#include <functional>
 
 #include "platform/Text.h"
 #include "screens/career/CoachingSkillDlg.h"
@@ -94,13 +95,18 @@ void CCoachingSkillDlg::SelectPaintTools(DeviceContext& dc) const {
     dc.SetTextColour(Skin(kTextColour));
 }
 
-// Every row and heading lays its own ground, and so does the bar.
-void CCoachingSkillDlg::RepaintList() {
+// Onto the dialog's picture at once, with the paint tools of a whole paint.
+void CCoachingSkillDlg::PaintNow(const std::function<void(DeviceContext&)>& paint) {
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     SelectPaintTools(dc);
-    DrawCandidateList(dc);
+    paint(dc);
     dc.Restore(saved);
+}
+
+// Every row and heading lays its own ground, and so does the bar.
+void CCoachingSkillDlg::RepaintList() {
+    PaintNow([this](DeviceContext& dc) { DrawCandidateList(dc); });
 }
 
 void CCoachingSkillDlg::PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const {
@@ -113,37 +119,31 @@ void CCoachingSkillDlg::PaintBackgroundUnder(DeviceContext& dc, const Rect& area
 // A pressed button has no raised edge, and the log lays no ground of its
 // own: the background goes back under both first.
 void CCoachingSkillDlg::PaintUseButtonPressed() {
-    DeviceContext dc(&Surface());
-    const int saved = dc.Save();
-    SelectPaintTools(dc);
-    PaintBackgroundUnder(dc, layout_.use);
-    PaintBackgroundUnder(dc, layout_.log);
-    dc.SelectFont(FontForHeight(layout_.use.Height() / 2));
-    DrawPushButton(layout_.use, "use skill", Skin(kMarketPanelColour), dc, true);
-    DrawLog(dc);
-    dc.Restore(saved);
+    PaintNow([this](DeviceContext& dc) {
+        PaintBackgroundUnder(dc, layout_.use);
+        PaintBackgroundUnder(dc, layout_.log);
+        dc.SelectFont(FontForHeight(layout_.use.Height() / 2));
+        DrawPushButton(layout_.use, "use skill", Skin(kMarketPanelColour), dc, true);
+        DrawLog(dc);
+    });
 }
 
 // The log lays no ground of its own: the background goes back under it
 // before the longer text is written. The result boxes lay theirs.
 void CCoachingSkillDlg::PaintStep() {
-    DeviceContext dc(&Surface());
-    const int saved = dc.Save();
-    SelectPaintTools(dc);
-    PaintBackgroundUnder(dc, layout_.log);
-    DrawLog(dc);
-    DrawResults(dc);
-    dc.Restore(saved);
+    PaintNow([this](DeviceContext& dc) {
+        PaintBackgroundUnder(dc, layout_.log);
+        DrawLog(dc);
+        DrawResults(dc);
+    });
 }
 
 // The finishing box takes the close picture's place.
 void CCoachingSkillDlg::PaintFinish() {
-    DeviceContext dc(&Surface());
-    const int saved = dc.Save();
-    SelectPaintTools(dc);
-    PaintBackgroundUnder(dc, layout_.close);
-    DrawSkillUsed(dc);
-    dc.Restore(saved);
+    PaintNow([this](DeviceContext& dc) {
+        PaintBackgroundUnder(dc, layout_.close);
+        DrawSkillUsed(dc);
+    });
 }
 
 // One row per slot that holds a kind, then the rule of a one-player skill.
