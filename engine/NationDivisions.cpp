@@ -36,6 +36,20 @@ std::vector<CLeague*> LeaguesOfDivision(const CNation& nation, int division) {
     return found;
 }
 
+std::vector<LeaguePlace> PromotionPlayoffPlaces(const CNation& nation, const DivisionPair& pair) {
+    std::vector<LeaguePlace> places;
+    for (CLeague* league : LeaguesOfDivision(nation, pair.upper)) {
+        if (!(league->flags & kLeagueRelegation))
+            continue;
+        const int first = static_cast<int>(league->clubs.size()) - league->relegatedPlaces;
+        for (int place = first; place < first + league->promotionSideCount; ++place)
+            places.push_back({league, place});
+    }
+    for (CLeague* league : LeaguesOfDivision(nation, pair.lower))
+        places.push_back({league, pair.direct});
+    return places;
+}
+
 CTeam* ClubAtPlace(const CLeague& league, int place) {
     if (place < 0 || place >= static_cast<int>(league.tableOrder.size()))
         return nullptr;

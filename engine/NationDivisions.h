@@ -27,5 +27,14 @@ CTeam* ClubAtPlace(const CLeague& league, int place);
 // The club at the place, or a club made up to stand in for it where the
 // table is too short; null only when none could be made.
 CTeam* ClubOrStandIn(CNation& nation, const CLeague& league, int place, int level, int spread);
+// A table place of a league.
+struct LeaguePlace {
+    CLeague* league = nullptr;
+    int place = 0;
+};
+// Where a promotion play-off's entrants come from, in its field's order:
+// the upper leagues' play-off places, then from each lower league the
+// place just behind its direct risers.
+std::vector<LeaguePlace> PromotionPlayoffPlaces(const CNation& nation, const DivisionPair& pair);
 // How far the club's point on the nation map lies from the league's region.
 int AreaDistance(const CLeague& league, const CTeam& club);

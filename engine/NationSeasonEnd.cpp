@@ -82,7 +82,8 @@ public:
                 best = distance;
             }
         }
-        // With no room left anywhere (a short table padded by stand-ins), the first league takes him.
+        // With no room left anywhere (lower tables too short to send up as
+        // many clubs as come down), the first league takes him.
         if (!target)
             target = leagues.front();
         --room[target];
@@ -147,14 +148,56 @@ CLeague* LeagueOf(const std::vector<CLeague*>& leagues, const CTeam* club) {
     return nullptr;
 }
 
-// A made-up club stood in for a place of a short table: its room goes to
-// the shortest league.
-CLeague* RoomOf(const std::vector<CLeague*>& leagues, const CTeam* club) {
-    if (CLeague* league = LeagueOf(leagues, club))
-        return league;
-    return *std::min_element(leagues.begin(), leagues.end(),
-                             [](const CLeague* a, const CLeague* b) { return a->clubs.size() < b->clubs.size(); });
-}
+// The play-off's entrants with the league places they came from. A club
+// made up for a short table's place stands for that place: it is that
+// place's relegation candidate, and the room it leaves is its league's.
+class PlayoffEntrants {
+public:
+    PlayoffEntrants(const CNation& nation, const DivisionPair& pair, const CCup* playoff) {
+        if (!playoff)
+            return;
+        const std::vector<LeaguePlace> places = PromotionPlayoffPlaces(nation, pair);
+        // A field that does not match its leagues' places comes only from a
+        // damaged save: its clubs are then known by their leagues alone, and
+        // a made-up winner rises without offering a place.
+        if (places.size() != playoff->participants.size())
+            return;
+        for (size_t i = 0; i < places.size(); ++i)
+            entrants_.push_back({places[i], playoff->participants[i]});
+    }
+
+    // The club at the place, else the play-off's stand-in for it, else a
+    // club made up now.
+    CTeam* CandidateAt(CNation& nation, const CLeague& league, int place, int level, int spread) const {
+        if (CTeam* club = ClubAtPlace(league, place))
+            return club;
+        if (CTeam* standIn = EntrantAt(league, place))
+            return standIn;
+        return ClubOrStandIn(nation, league, place, level, spread);
+    }
+
+    // The play-off's entrant from the place; null for a place it drew none from.
+    CTeam* EntrantAt(const CLeague& league, int place) const {
+        for (const auto& [at, club] : entrants_)
+            if (at.league == &league && at.place == place)
+                return club;
+        return nullptr;
+    }
+
+    // The league the club came from; null for a made-up club the field
+    // does not name.
+    CLeague* OriginOf(const CTeam* club, const std::vector<CLeague*>& upper, const std::vector<CLeague*>& lower) const {
+        for (const auto& [at, entrant] : entrants_)
+            if (entrant == club)
+                return at.league;
+        if (CLeague* league = LeagueOf(upper, club))
+            return league;
+        return LeagueOf(lower, club);
+    }
+
+private:
+    std::vector<std::pair<LeaguePlace, CTeam*>> entrants_;
+};
 
 void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
     const std::vector<CLeague*> upper = LeaguesOfDivision(nation, pair.upper);
@@ -165,13 +208,14 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         const size_t w = std::min<size_t>(pair.playoff, playoff->ranking.size());
         winners.assign(playoff->ranking.begin(), playoff->ranking.begin() + static_cast<std::ptrdiff_t>(w));
     }
+    const PlayoffEntrants entrants(nation, pair, playoff);
 
     std::vector<CTeam*> goingDown, goingUp;
     std::map<CLeague*, int> upperRoom, lowerRoom;
     for (CLeague* league : upper) {
         const int first = static_cast<int>(league->clubs.size()) - league->relegatedPlaces;
         for (int place = first; place < first + league->relegatedPlaces; ++place) {
-            CTeam* club = ClubOrStandIn(nation, *league, place, kPaddingLevel, kPaddingSpread);
+            CTeam* club = entrants.CandidateAt(nation, *league, place, kPaddingLevel, kPaddingSpread);
             if (club && !Contains(winners, club)) {
                 goingDown.push_back(club);
                 ++upperRoom[league];
@@ -179,10 +223,12 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         }
     }
     // Each riser gets his bundle as he is placed, before the next one is
-    // found (or made up), so that the draws come club by club.
-    auto goUp = [&](CTeam* club) {
+    // found (or made up), so that the draws come club by club. The league
+    // he leaves (or stood in for) offers his place to the clubs coming down.
+    auto goUp = [&](CTeam* club, CLeague* from) {
         goingUp.push_back(club);
-        ++lowerRoom[RoomOf(lower, club)];
+        if (from)
+            ++lowerRoom[from];
         club->ApplyPromotion();
     };
     // The play-off's winners are placed first, in their ranking's order; an
@@ -190,12 +236,13 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
     // with room (his own, unless parallel leagues lie nearer).
     std::vector<CTeam*> stayingUp;
     for (CTeam* club : winners) {
-        if (CLeague* own = LeagueOf(upper, club)) {
+        CLeague* from = entrants.OriginOf(club, upper, lower);
+        if (from && from->division == pair.upper) {
             goingUp.push_back(club);
             stayingUp.push_back(club);
-            ++upperRoom[own];
+            ++upperRoom[from];
         } else {
-            goUp(club);
+            goUp(club, from);
         }
     }
     const auto risers = [&] { return goingUp.size() - stayingUp.size(); };
@@ -203,27 +250,32 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         for (int place = 0; place < pair.direct; ++place)
             if (CTeam* club = ClubOrStandIn(nation, *league, place, kPromotedPaddingLevel, kPromotedPaddingSpread))
                 if (!Contains(goingUp, club))
-                    goUp(club);
+                    goUp(club, league);
     for (int place = pair.direct; risers() < goingDown.size(); ++place) {
         bool anyLeft = false;
         for (CLeague* league : lower) {
             CTeam* club = ClubAtPlace(*league, place);
             anyLeft = anyLeft || club;
             if (club && risers() < goingDown.size() && !Contains(goingUp, club))
-                goUp(club);
+                goUp(club, league);
         }
         if (!anyLeft)
             break;
     }
-    // The lower clubs the play-off left below are placed again among the
-    // lower leagues with the clubs coming down, each league offering a place
-    // more.
+    // With a play-off every lower league offers a place more: the lower
+    // clubs it left below are placed again among the lower leagues with the
+    // clubs coming down. A league whose entrant went up has offered his
+    // place already; a made-up entrant that lost leaves no club to place.
     if (playoff)
-        for (CLeague* league : lower)
-            if (CTeam* club = ClubAtPlace(*league, pair.direct); club && !Contains(goingUp, club)) {
+        for (CLeague* league : lower) {
+            CTeam* club = ClubAtPlace(*league, pair.direct);
+            CTeam* entrant = club ? club : entrants.EntrantAt(*league, pair.direct);
+            if (entrant && Contains(goingUp, entrant))
+                continue;
+            ++lowerRoom[league];
+            if (club)
                 goingDown.push_back(club);
-                ++lowerRoom[league];
-            }
+        }
 
     ClubMove move(nation);
     std::vector<std::unique_ptr<CTeam>> down, up;

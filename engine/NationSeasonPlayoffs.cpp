@@ -35,7 +35,6 @@ constexpr int kChampionshipPlacesPerLeague = 2;
 struct PlayoffField {
     std::vector<CTeam*> clubs;       // the upper leagues' clubs first
     std::vector<uint8_t> divisions;  // of the league each came from
-    int upperClubs = 0;
 };
 
 void LayOutKnockOut(CCup& cup, int field, int winners) {
@@ -74,25 +73,12 @@ void LayOutPlayoffGroups(CCup& cup, int field) {
 
 // False when a club missing from a short table could not be made.
 bool GatherPromotionField(CNation& nation, const DivisionPair& pair, PlayoffField& field) {
-    for (const CLeague* league : LeaguesOfDivision(nation, pair.upper)) {
-        if (!(league->flags & kLeagueRelegation))
-            continue;
-        const int first = static_cast<int>(league->clubs.size()) - league->relegatedPlaces;
-        for (int place = first; place < first + league->promotionSideCount; ++place) {
-            CTeam* club = ClubOrStandIn(nation, *league, place, kMadeUpClubLevel, kMadeUpClubSpread);
-            if (!club)
-                return false;
-            field.clubs.push_back(club);
-            field.divisions.push_back(league->division);
-            ++field.upperClubs;
-        }
-    }
-    for (const CLeague* league : LeaguesOfDivision(nation, pair.lower)) {
-        CTeam* club = ClubOrStandIn(nation, *league, pair.direct, kMadeUpClubLevel, kMadeUpClubSpread);
+    for (const LeaguePlace& at : PromotionPlayoffPlaces(nation, pair)) {
+        CTeam* club = ClubOrStandIn(nation, *at.league, at.place, kMadeUpClubLevel, kMadeUpClubSpread);
         if (!club)
             return false;
         field.clubs.push_back(club);
-        field.divisions.push_back(league->division);
+        field.divisions.push_back(at.league->division);
     }
     return true;
 }

@@ -471,6 +471,93 @@ TEST(NationSeason, AnUpperPlayoffWinnerStaysUpInTheLeagueNearestHim) {
     ResetRandom();
 }
 
+// Lower leagues A (west) and B (east) of one club each, below a top
+// league whose last clubs all lie in the east. Each club made up for a
+// lower table's missing place stands for that league's place: the league
+// offers the room a club there would have left, and with a play-off every
+// lower league offers its place behind the direct risers, whichever entrant
+// won. So the clubs coming down split evenly; were the made-up clubs'
+// rooms all given to one league, it would take three of them.
+TEST(NationSeason, AClubMadeUpForAShortTableStandsForItsLeaguesPlace) {
+    struct Case {
+        const char* what;
+        int topClubs, relegated, playoffSide;
+        const char* winner;  // of the play-off between T's first relegated place, SA and SB
+        std::vector<std::string> top, a, b;
+    };
+    const Case cases[] = {
+        {"two direct risers each, one made up", 6, 4, 0, nullptr, {"T1", "T2", "A1", "B1"}, {"T5", "T6"}, {"T3", "T4"}},
+        {"the west's made-up entrant wins", 4, 3, 1, "SA", {"T1", "SA", "A1", "B1"}, {"T4"}, {"T2", "T3"}},
+        {"the east's made-up entrant wins", 4, 3, 1, "SB", {"T1", "SB", "A1", "B1"}, {"T4"}, {"T2", "T3"}},
+        {"the top club wins", 4, 3, 1, "T2", {"T1", "T2", "A1", "B1"}, {}, {"T3", "T4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(7);
+        CNation nation;
+        std::map<std::string, CTeam*> clubs;
+        const auto addClub = [&](std::vector<std::unique_ptr<CTeam>>& to, const std::string& name, int x) {
+            auto club = std::make_unique<CTeam>();
+            club->name = name;
+            club->mapPosition = static_cast<uint16_t>(x | 75 << 8);
+            clubs[name] = club.get();
+            to.push_back(std::move(club));
+        };
+        const struct {
+            const char* prefix;
+            int division, clubs, left, right;
+        } leagues[] = {{"T", 1, c.topClubs, 0, 249}, {"A", 2, 1, 0, 120}, {"B", 2, 1, 130, 249}};
+        for (const auto& l : leagues) {
+            auto league = std::make_unique<CLeague>();
+            league->name = l.prefix;
+            league->division = static_cast<uint8_t>(l.division);
+            league->areaLeft = static_cast<int16_t>(l.left);
+            league->areaRight = static_cast<int16_t>(l.right);
+            league->areaBottom = 250;
+            league->relegatedPlaces = 0;
+            if (l.division == 1) {
+                league->relegatedPlaces = static_cast<uint8_t>(c.relegated);
+                league->promotionSideCount = static_cast<uint8_t>(c.playoffSide);
+                if (c.playoffSide)
+                    league->flags |= kLeagueRelegation;
+            }
+            for (int i = 0; i < l.clubs; ++i) {
+                addClub(league->clubs, l.prefix + std::to_string(i + 1), l.division == 1 ? 200 : (l.left + l.right) / 2);
+                league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
+            }
+            league->StartSeason();
+            nation.leagues.push_back(std::move(league));
+        }
+        if (c.winner) {
+            addClub(nation.extraTeams, "SA", 60);
+            addClub(nation.extraTeams, "SB", 190);
+            auto playoff = std::make_unique<CCup>(kCupPlayoff);
+            playoff->participants = {clubs["T2"], clubs["SA"], clubs["SB"]};
+            playoff->participantNations = {1, 2, 2};
+            playoff->ranking = {clubs[c.winner]};
+            for (const char* loser : {"T2", "SA", "SB"})
+                if (loser != std::string(c.winner))
+                    playoff->ranking.push_back(clubs[loser]);
+            nation.cups.push_back(std::move(playoff));
+        }
+
+        nation.EndSeason();
+
+        // The direct risers made up now have names of their own.
+        const auto known = [&](const CLeague& league) {
+            std::set<std::string> names;
+            for (const auto& club : league.clubs)
+                if (clubs.count(club->name))
+                    names.insert(club->name);
+            return names;
+        };
+        EXPECT_EQ(known(*nation.leagues[0]), std::set<std::string>(c.top.begin(), c.top.end()));
+        EXPECT_EQ(known(*nation.leagues[1]), std::set<std::string>(c.a.begin(), c.a.end()));
+        EXPECT_EQ(known(*nation.leagues[2]), std::set<std::string>(c.b.begin(), c.b.end()));
+    }
+    ResetRandom();
+}
+
 // A second team plays below its first club: D goes down from A's league
 // and takes C's place; C, F's second team, thereby stands above F and goes
 // down again, below F.
