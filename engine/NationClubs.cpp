@@ -266,6 +266,7 @@ void CNation::RemoveExtraTeamsFrom(size_t index) {
 
 bool CNation::FillCupPlacesByTable(int first, int count, std::vector<CTeam*>& places, int index) {
     std::vector<CTeam*> clubs;
+    // A damaged save may hold parallel top leagues without their play-off cup: the tables stand in.
     if (HasParallelTopLeagues() && cups.size() > kChampionshipPlayoff) {
         clubs = cups[kChampionshipPlayoff]->ranking;
     } else {

@@ -249,6 +249,7 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
     for (CLeague* league : lower)
         for (int place = 0; place < pair.direct; ++place)
             if (CTeam* club = ClubOrStandIn(nation, *league, place, kPromotedPaddingLevel, kPromotedPaddingSpread))
+                // A damaged save's table order may name one club twice.
                 if (!Contains(goingUp, club))
                     goUp(club, league);
     for (int place = pair.direct; risers() < goingDown.size(); ++place) {

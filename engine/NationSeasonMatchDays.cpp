@@ -77,6 +77,7 @@ void CNation::StartSeason() {
         for (const auto& club : league->clubs)
             if (!host || club->arena.GetCapacity() > host->arena.GetCapacity())
                 host = club.get();
+    // A save may hold leagues without clubs: the national team then keeps its arena.
     if (host)
         nationalTeam.arena.CopyFrom(host->arena);
 
@@ -104,7 +105,7 @@ void CNation::CollectTodaysMatches(CompetitionMask code, std::vector<CMatch*>& l
 // Every pair judges one match of the day before any judges a second.
 void CNation::AssignReferees(std::vector<CMatch*>& list, size_t first) const {
     // Without referee pairs the day's matches go without: sharing them out would divide by none.
-    if (referees.empty() || first >= list.size())
+    if (referees.empty())
         return;
     const size_t count = list.size() - first;
     std::vector<size_t> pairs(count);
@@ -145,8 +146,6 @@ StepParts CNation::WeekStepParts() {
 }
 
 void CNation::TrainExtraTeams() {
-    if (extraTeams.empty())
-        return;
     TrainingWeekScope scope(kExtraTeamUnitsPerWeek);
     for (const auto& club : extraTeams) {
         club->LoadCurrentWeekTraining();

@@ -144,15 +144,14 @@ void StartChampionshipPlayoff(CNation& nation) {
 
 }  // namespace
 
+// The day that ends the leagues calls this while the nation holds no cups
+// beyond its fixed ones and, with parallel top leagues, the title play-off.
 void CNation::StartPlayOffs() {
-    // Parallel top leagues need their championship play-off cup after the
-    // fixed ones: without it no promotion play-off is made either.
-    const size_t firstPlayoff = kFixedCupCount + (HasParallelTopLeagues() ? 1 : 0);
-    if (!IsInactive() && cups.size() == firstPlayoff)
+    if (!IsInactive())
         for (const DivisionPair& pair : PairDivisions(TallyDivisions(*this)))
             if (pair.playoff > 0)
                 if (auto cup = MakePromotionPlayoff(*this, pair))
                     cups.push_back(std::move(cup));
-    if (HasParallelTopLeagues() && cups.size() > kChampionshipPlayoff)
+    if (HasParallelTopLeagues())
         StartChampionshipPlayoff(*this);
 }
