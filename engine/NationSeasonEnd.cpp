@@ -149,11 +149,15 @@ CLeague* LeagueOf(const std::vector<CLeague*>& leagues, const CTeam* club) {
 }
 
 // The play-off's entrants with the league places they came from. A club
-// made up for a short table's place stands for that place: it is that
-// place's relegation candidate, and the room it leaves is its league's.
+// made up for a short table's place stands for that place: the room it
+// leaves is its league's. An upper one that won stays up for his place, so
+// that no club made up now comes down for it: there would be one more club
+// coming down than the lower leagues have places.
 class PlayoffEntrants {
 public:
-    PlayoffEntrants(const CNation& nation, const DivisionPair& pair, const CCup* playoff) {
+    PlayoffEntrants(const CNation& nation, const DivisionPair& pair, const CCup* playoff,
+                    const std::vector<CTeam*>& winners)
+        : winners_(winners) {
         if (!playoff)
             return;
         const std::vector<LeaguePlace> places = PromotionPlayoffPlaces(nation, pair);
@@ -166,12 +170,12 @@ public:
             entrants_.push_back({places[i], playoff->participants[i]});
     }
 
-    // The club at the place, else the play-off's stand-in for it, else a
-    // club made up now.
+    // The club at the place, else the play-off's stand-in for it when he
+    // won, else a club made up now (a stand-in that lost stays outside).
     CTeam* CandidateAt(CNation& nation, const CLeague& league, int place, int level, int spread) const {
         if (CTeam* club = ClubAtPlace(league, place))
             return club;
-        if (CTeam* standIn = EntrantAt(league, place))
+        if (CTeam* standIn = EntrantAt(league, place); standIn && Contains(winners_, standIn))
             return standIn;
         return ClubOrStandIn(nation, league, place, level, spread);
     }
@@ -196,6 +200,7 @@ public:
     }
 
 private:
+    const std::vector<CTeam*>& winners_;
     std::vector<std::pair<LeaguePlace, CTeam*>> entrants_;
 };
 
@@ -208,7 +213,7 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
         const size_t w = std::min<size_t>(pair.playoff, playoff->ranking.size());
         winners.assign(playoff->ranking.begin(), playoff->ranking.begin() + static_cast<std::ptrdiff_t>(w));
     }
-    const PlayoffEntrants entrants(nation, pair, playoff);
+    const PlayoffEntrants entrants(nation, pair, playoff, winners);
 
     std::vector<CTeam*> goingDown, goingUp;
     std::map<CLeague*, int> upperRoom, lowerRoom;

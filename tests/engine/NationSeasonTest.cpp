@@ -477,19 +477,24 @@ TEST(NationSeason, AnUpperPlayoffWinnerStaysUpInTheLeagueNearestHim) {
 // offers the room a club there would have left, and with a play-off every
 // lower league offers its place behind the direct risers, whichever entrant
 // won. So the clubs coming down split evenly; were the made-up clubs'
-// rooms all given to one league, it would take three of them.
+// rooms all given to one league, it would take three of them. A top table
+// too short for its play-off place sends ST for it: won, he stays up for
+// that place; lost, he stays outside and a club made up now goes down.
 TEST(NationSeason, AClubMadeUpForAShortTableStandsForItsLeaguesPlace) {
     struct Case {
         const char* what;
         int topClubs, relegated, playoffSide;
-        const char* winner;  // of the play-off between T's first relegated place, SA and SB
+        const char* upperEntrant;  // T's play-off club, against SA and SB
+        const char* winner;
         std::vector<std::string> top, a, b;
     };
     const Case cases[] = {
-        {"two direct risers each, one made up", 6, 4, 0, nullptr, {"T1", "T2", "A1", "B1"}, {"T5", "T6"}, {"T3", "T4"}},
-        {"the west's made-up entrant wins", 4, 3, 1, "SA", {"T1", "SA", "A1", "B1"}, {"T4"}, {"T2", "T3"}},
-        {"the east's made-up entrant wins", 4, 3, 1, "SB", {"T1", "SB", "A1", "B1"}, {"T4"}, {"T2", "T3"}},
-        {"the top club wins", 4, 3, 1, "T2", {"T1", "T2", "A1", "B1"}, {}, {"T3", "T4"}},
+        {"two direct risers each, one made up", 6, 4, 0, nullptr, nullptr, {"T1", "T2", "A1", "B1"}, {"T5", "T6"}, {"T3", "T4"}},
+        {"the west's made-up entrant wins", 4, 3, 1, "T2", "SA", {"T1", "SA", "A1", "B1"}, {"T4"}, {"T2", "T3"}},
+        {"the east's made-up entrant wins", 4, 3, 1, "T2", "SB", {"T1", "SB", "A1", "B1"}, {"T4"}, {"T2", "T3"}},
+        {"the top club wins", 4, 3, 1, "T2", "T2", {"T1", "T2", "A1", "B1"}, {}, {"T3", "T4"}},
+        {"the top's made-up entrant wins", 2, 3, 1, "ST", "ST", {"ST", "A1", "B1"}, {}, {"T1", "T2"}},
+        {"the top's made-up entrant loses", 2, 3, 1, "ST", "SA", {"SA", "A1", "B1"}, {}, {"T1", "T2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -529,13 +534,15 @@ TEST(NationSeason, AClubMadeUpForAShortTableStandsForItsLeaguesPlace) {
             nation.leagues.push_back(std::move(league));
         }
         if (c.winner) {
+            if (c.upperEntrant == std::string("ST"))
+                addClub(nation.extraTeams, "ST", 60);
             addClub(nation.extraTeams, "SA", 60);
             addClub(nation.extraTeams, "SB", 190);
             auto playoff = std::make_unique<CCup>(kCupPlayoff);
-            playoff->participants = {clubs["T2"], clubs["SA"], clubs["SB"]};
+            playoff->participants = {clubs[c.upperEntrant], clubs["SA"], clubs["SB"]};
             playoff->participantNations = {1, 2, 2};
             playoff->ranking = {clubs[c.winner]};
-            for (const char* loser : {"T2", "SA", "SB"})
+            for (const char* loser : {c.upperEntrant, "SA", "SB"})
                 if (loser != std::string(c.winner))
                     playoff->ranking.push_back(clubs[loser]);
             nation.cups.push_back(std::move(playoff));
