@@ -66,8 +66,6 @@ void CCup::CollectGroupQualifiers(int round, int entrantsSoFar, std::vector<uint
         for (int i = static_cast<int>(table.size()) - 1; i >= wholeRanks; --i)
             if (table[i] != kNone && (worst == kNone || worse(table[i], table[worst])))
                 worst = i;
-        if (worst == kNone)
-            break;
         table[worst] = kNone;
         --present;
     }

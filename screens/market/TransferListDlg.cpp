@@ -38,7 +38,7 @@ void CTransferListDlg::Open(CNation* nation, CTeam* team) {
 }
 
 void CTransferListDlg::FillList() {
-    rows_ = nation_ ? FillTransferList(*nation_, team_) : std::vector<TransferListRow>{};
+    rows_ = FillTransferList(*nation_, team_);
     SortList();
 }
 
@@ -47,7 +47,7 @@ void CTransferListDlg::SortList() { order_ = SortTransferList(rows_, sortColumn,
 ModalRecord CTransferListDlg::Describe() const {
     ModalRecord r;
     r.kind = "transfer list";
-    r.title = "transfer list - " + (nation_ ? NationName(nation_->nationNumber) : std::string());
+    r.title = "transfer list - " + NationName(nation_->nationNumber);
     for (uint16_t row : order_)
         r.choiceLabels.push_back(rows_[row].name);
     r.extra = g_transferListMinimumStrength;
@@ -130,7 +130,7 @@ void CTransferListDlg::OnRButtonDown(unsigned, Point p) {
     if (r.IsFreePlayer())
         return;
     size_t index = 0;
-    const bool own = team_ && team_->FindPlayer(r.player, index);
+    const bool own = team_->FindPlayer(r.player, index);
     r.player->ShowCard(own ? CPlayer::kOwnPlayerCard : CPlayer::kOtherPlayerCard);
 }
 
@@ -148,7 +148,7 @@ void CTransferListDlg::ActOnSelection() {
     const TransferListRow row = rows_[order_[static_cast<size_t>(selectedRow)]];
     if (IsUserClubPlayer(row.player))
         OfferWithdrawal(row);
-    else if (team_)
+    else
         StartTalks(row);
 }
 

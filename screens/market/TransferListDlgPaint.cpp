@@ -77,8 +77,7 @@ void CTransferListDlg::OnPaint(DeviceContext& dc) {
     layout_ = LayOutTransferList(ClientRect());
     const int saved = dc.Save();
     SelectPaintTools(dc);
-    DrawDialogTitle(dc, layout_.titleBand,
-                    "transfer list - " + (nation_ ? NationName(nation_->nationNumber) : std::string()));
+    DrawDialogTitle(dc, layout_.titleBand, "transfer list - " + NationName(nation_->nationNumber));
     DrawDialogBackground(dc, Background());
     DrawStrip(dc);
     DrawHeader(dc);
@@ -103,9 +102,7 @@ void CTransferListDlg::InvertOnPicture(const Rect& r) {
 }
 
 void CTransferListDlg::InvertMinimumButton() {
-    const int button = g_transferListMinimumStrength - 1;
-    if (button >= 0 && button < TransferListLayout::kMinimumButtons)
-        InvertOnPicture(layout_.minimumButtons[static_cast<size_t>(button)]);
+    InvertOnPicture(layout_.minimumButtons[static_cast<size_t>(g_transferListMinimumStrength - 1)]);
 }
 
 void CTransferListDlg::InvertSelectedRow() {

@@ -40,7 +40,7 @@ int ContractEndYear(const CPlayer& p) {
 
 TransferListRow::Mark MarkOf(const TransferListRow& row, const TransferEntry& entry, const CTeam* team) {
     size_t index = 0;
-    if (team && team->FindPlayer(row.player, index))
+    if (team->FindPlayer(row.player, index))
         return TransferListRow::Mark::kOwnPlayer;
     if (entry.free)
         return TransferListRow::Mark::kFreeTransfer;

@@ -136,7 +136,7 @@ ModalRecord CLoanDlg::Describe() const {
 }
 
 void CLoanDlg::Accept(const ModalAnswer& answer) {
-    if (!answer.ok || !team_)
+    if (!answer.ok)
         return;
     if (answer.choice) {
         selectedRow_ = *answer.choice;
@@ -196,18 +196,17 @@ void CLoanDlg::OnLButtonDown(unsigned, Point p) {
 // selection. The strip scrolls any list with entries, so a list that shrank
 // while scrolled comes back to its first row.
 void CLoanDlg::ClickList(Point p) {
-    if (layout_.scrollStrip.Contains(p)) {
+    const Rect& strip = layout_.scrollStrip;
+    if (strip.Contains(p)) {
         const int entries = EntryCount();
-        const int height = layout_.scrollStrip.Height();
-        if (entries == 0 || height <= 0)
+        if (entries == 0)
             return;
-        const int first = (p.y - layout_.scrollStrip.top) * (entries - (kShownEntries - 1)) / height;
+        const int first = (p.y - strip.top) * (entries - (kShownEntries - 1)) / strip.Height();
         if (first >= 0 && first < entries)
             firstRow_ = first;
         return;
     }
-    const int height = layout_.list.Height();
-    const int row = height > 0 ? (p.y - layout_.list.top) * LoanLayout::kListRows / height : 0;
+    const int row = (p.y - layout_.list.top) * LoanLayout::kListRows / layout_.list.Height();
     if (row > 0)
         selectedRow_ = firstRow_ - 1 + row;
 }

@@ -52,8 +52,7 @@ void CLoanDlg::OnPaint(DeviceContext& dc) {
     const Rect& c = layout_.close;
     dc.BitBlt(c.left, c.top, c.Width(), c.Height(), g_bmpDButtons, kCancelPicture.x, kCancelPicture.y,
               RasterOp::Copy);
-    if (team_)
-        PaintContent(dc, true);
+    PaintContent(dc, true);
     dc.Restore(saved);
 }
 
