@@ -155,7 +155,7 @@ std::string WinnerOf(const CCup& cup) { return cup.ranking.empty() ? std::string
 
 // A national cup that did not take place has no winner this season.
 std::string NationalCupWinner(const CNation& nation, size_t cup) {
-    if (cup >= nation.cups.size() || !nation.cups[cup]->TakesPlace())
+    if (!nation.cups[cup]->TakesPlace())
         return {};
     return WinnerOf(*nation.cups[cup]);
 }

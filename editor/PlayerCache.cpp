@@ -19,7 +19,6 @@ void TakeFromCache(PlayerCache& cache, const std::vector<int>& rows, CTeam& team
             return;
         team.AppendPlayer(std::move(cache.players[*row]));
         cache.players.erase(cache.players.begin() + *row);
-        if (static_cast<size_t>(*row) < cache.clubs.size())
-            cache.clubs.erase(cache.clubs.begin() + *row);
+        cache.clubs.erase(cache.clubs.begin() + *row);
     }
 }

@@ -133,8 +133,8 @@ BudgetEstimate EstimateTeamBudget(const CTeam& team, const CLeague& league, cons
     const ClubSeason season = ReckonSeason(team, league, inputs);
     const int64_t income = GateMoney(season, team, inputs.fanAmount) + OtherIncome(season, team, inputs);
     const int64_t costs = SeasonCosts(season, team, inputs);
-    // Budget and profit are stored in 32 bits; a huge arena or crowd would wrap them.
+    // The budget is stored in 32 bits; a huge arena or crowd would wrap it.
     const int64_t budget = std::clamp<int64_t>(income, kLeastBudget, INT32_MAX);
     const int64_t profit = 2 * budget < costs ? 0 : (2 * budget - costs) / (budget / 100);
-    return {static_cast<int32_t>(budget), static_cast<int32_t>(std::min<int64_t>(profit - 100, INT32_MAX))};
+    return {static_cast<int32_t>(budget), static_cast<int32_t>(profit - 100)};
 }

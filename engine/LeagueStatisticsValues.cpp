@@ -32,7 +32,7 @@ uint16_t TopPlayerValue(CPlayer& player, TopPlayerKind kind) {
 }  // namespace
 
 uint16_t CLeague::GetHomeAwayRecord(int club, bool away) const {
-    if (club < 0 || club >= static_cast<int>(clubs.size()))
+    if (club >= static_cast<int>(clubs.size()))
         return 0;
     // A damaged save may hold fewer or shorter result lists than clubs and days.
     const int recorded = club < static_cast<int>(matchDayResults.size())

@@ -66,7 +66,7 @@ void HonourNation(CHistory& history, const CNation& nation, SeasonHonours& shown
 }  // namespace
 
 CTeam* NationalCupWinnerShown(const CNation& nation) {
-    if (nation.cups.empty() || nation.cups.front()->ranking.empty() || !nation.cups.front()->ranking.front())
+    if (nation.cups.empty() || nation.cups.front()->ranking.empty())
         return &g_noClubTeam;
     return nation.cups.front()->ranking.front();
 }

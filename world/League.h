@@ -170,7 +170,7 @@ public:
     void DrawFinanceRankings(int page, int visibleRows, int& firstRow, int& sortColumn, int& totalRows,
                              std::string& title, const Rect& r, DeviceContext& dc) const;
     // Wins << 8 | draws of the club's home (or away) matches played so far;
-    // 0 for a club the league does not hold.
+    // 0 for a number past the league's clubs.
     uint16_t GetHomeAwayRecord(int club, bool away) const;
     // The league's players as club number << 8 | squad place with their
     // values, best first: the top twenty scorers (of goals or 7m goals; the

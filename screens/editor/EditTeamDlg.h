@@ -178,7 +178,7 @@ private:
     // The squad (EditTeamSquad.cpp).
     void FillSquadList();
     unsigned SelectPlayerRow(int row);
-    unsigned ShowCardOfRow(int row);
+    void ShowCard();
     unsigned OnNewPlayer();
     unsigned OnEditPlayer();
     unsigned OnDeletePlayer();

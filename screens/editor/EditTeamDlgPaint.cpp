@@ -182,8 +182,8 @@ void CEditTeamDlg::DrawMap(DeviceContext& dc) const {
 }
 
 void CEditTeamDlg::DrawPlayerCard(DeviceContext& dc) const {
-    if (CPlayer* player = cardPlayer_ ? cardPlayer_ : PlayerAtRow(squad_.Selected()))
-        player->DrawCard(MapInside(), dc, false, values.homeColour, false);
+    CPlayer* player = cardPlayer_ ? cardPlayer_ : PlayerAtRow(squad_.Selected());
+    player->DrawCard(MapInside(), dc, false, values.homeColour, false);
 }
 
 // The palette's 27 swatches.

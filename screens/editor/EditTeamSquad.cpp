@@ -65,22 +65,18 @@ void CEditTeamDlg::FillSquadList() {
 // The row's player is out of any lineup while his card shows on its own.
 unsigned CEditTeamDlg::SelectPlayerRow(int row) {
     CPlayer* player = PlayerAtRow(row);
-    if (!player)
-        return kNothing;
     player->handAndSlot = static_cast<uint8_t>((player->handAndSlot & ~(CPlayer::kNoSlot << CPlayer::kSlotShift)) |
                                                CPlayer::kNoSlot << CPlayer::kSlotShift);
     cardPlayer_ = nullptr;
-    return ShowCardOfRow(row);
+    ShowCard();
+    return kMapOrCard;
 }
 
-// The card of the row's player takes the map's place.
-unsigned CEditTeamDlg::ShowCardOfRow(int row) {
-    if (!PlayerAtRow(row))
-        return kNothing;
+// The card of the selected row's player takes the map's place.
+void CEditTeamDlg::ShowCard() {
     showsMap_ = false;
     location_.Enable(false);
     playerPreview_.Enable(true);
-    return kMapOrCard;
 }
 
 unsigned CEditTeamDlg::OnNewPlayer() {
@@ -107,7 +103,7 @@ unsigned CEditTeamDlg::OnEditPlayer() {
     // The row is selected again in the list alone: its player, perhaps
     // another after the edit moved this one, is not marked out of the lineup.
     squad_.Select(row);
-    ShowCardOfRow(row);
+    ShowCard();
     UpdateBudget();
     // His own card, whichever row the edit moved him to, until another row
     // is chosen or the list is filled again.
@@ -138,7 +134,7 @@ unsigned CEditTeamDlg::OnRandomPlayer() {
 // A cache move leaves the budget line to the next whole paint.
 unsigned CEditTeamDlg::OnToCache() {
     CPlayer* player = PlayerAtRow(squad_.Selected());
-    if (!player || !g_playerCache)
+    if (!player)
         return kNothing;
     PutInCache(*g_playerCache, *team_, player);
     FillSquadList();
@@ -147,8 +143,6 @@ unsigned CEditTeamDlg::OnToCache() {
 }
 
 unsigned CEditTeamDlg::OnFromCache() {
-    if (!g_playerCache)
-        return kNothing;
     std::vector<int> chosen;
     CPlayerCacheDlg cacheDlg;
     if (cacheDlg.Open(chosen))

@@ -84,7 +84,7 @@ void CHospitalDlg::UpdateVisitAllowed() {
     const int today = GetSeasonDayIndex(g_gameDate);
     const CManager& m = g_manager;
     visitAllowed_ = true;
-    for (int day = std::max(today, 0); day < today + kVisitRuleDays && day < CManager::kDiaryDays; ++day) {
+    for (int day = today; day < today + kVisitRuleDays && day < CManager::kDiaryDays; ++day) {
         const size_t slot = m.daySlots[static_cast<size_t>(day)];
         if (slot != 0 && slot < m.diary.size() && DiaryKindOf(m.diary[slot]) == DiaryKind::kHospitalVisit)
             visitAllowed_ = false;
@@ -96,8 +96,6 @@ void CHospitalDlg::UpdateVisitAllowed() {
 // day, and the button stays ready for another day.
 void CHospitalDlg::BookVisit() {
     const int patient = topIndex_ + selectedLine_;
-    if (selectedLine_ < 0 || patient >= PatientCount())
-        return;
     CMeetingDateDlg dateDlg;
     if (!dateDlg.Open(0))
         return;

@@ -46,9 +46,6 @@ public:
     // Visits are allowed unless the diary holds a hospital visit on one of
     // the five days from today.
     void UpdateVisitAllowed();
-    // Books a visit to the patient on the selected line on the day the
-    // meeting date dialog gives.
-    void BookVisit();
 
     int PatientCount() const;
     // The patient's player, null for an entry whose squad index lies past
@@ -71,6 +68,9 @@ private:
     // The line whose rectangle holds the point, -1 when none.
     int LineAt(Point p) const;
     void OnVisitButton();
+    // Books a visit to the patient on the selected line on the day the
+    // meeting date dialog gives.
+    void BookVisit();
 
     void DrawVisitButton(DeviceContext& dc) const;
     void PaintList(DeviceContext& dc) const;

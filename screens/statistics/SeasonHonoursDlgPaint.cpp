@@ -71,8 +71,6 @@ void CSeasonHonoursDlg::DrawPlayerColumns(DeviceContext& dc) const {
         dc.DrawText(headings[column], layout_.Cell(column, 0), TextCentred);
         dc.DrawText(places[column], layout_.Cell(column, 1), TextCentred);
         CPlayer* player = PlayerOfColumn(column);
-        if (!player)
-            continue;
         player->DrawCard(layout_.cards[static_cast<size_t>(column)], dc, true, Skin(kHonoursHighlightColour), false);
         SelectTableFont(dc);
         if (column == kGoalGetterColumn) {
@@ -103,8 +101,6 @@ void CSeasonHonoursDlg::DrawAllStarTeam(DeviceContext& dc) const {
         HonoursBand(dc, {code.left, code.top, name.right, name.bottom}, kHonoursBandColour);
         dc.DrawText(std::string(g_positionCodes + 2 * position, 2), code, TextCentred);
         const CPlayer* player = honours_.allStars[position];
-        if (!player)
-            continue;
         dc.SetTextColour(HonoursTextColour(IsUserClubPlayer(player)));
         DrawHonourLeft(dc, player->GetDisplayName(false), name);
         dc.SetTextColour(Skin(kTextColour));

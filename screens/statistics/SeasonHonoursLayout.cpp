@@ -73,8 +73,6 @@ int HonoursCardColumnAt(const Rect& client, Point p) {
     if (y <= kHonoursCardTop * row + title || y >= (kHonoursCardTop + kHonoursCardRows) * row + title)
         return -1;
     const int width = (client.Width() - 2 * kClickHonoursMargin) / SeasonHonoursLayout::kColumns;
-    if (width <= 0)
-        return -1;
     const int column = (p.x - client.left - kClickHonoursMargin) / width;
     return column >= 0 && column < SeasonHonoursLayout::kColumns ? column : -1;
 }
