@@ -52,7 +52,7 @@ bool BookEngagement(int engagement) {
 
 bool OnSkillRow(CTeam& club, Point p) {
     const Rect& list = g_screenListRect;
-    if (!list.Contains(p) || list.Width() <= 0)
+    if (!list.Contains(p))
         return false;
     const int index = (p.x - list.left) * kSkillCardsShown / list.Width() + FirstShownSkill();
     if (index < 0 || index >= SkillCount() || !g_manager.coachingSkills[static_cast<size_t>(index)]->RunUseDialog(club))

@@ -177,22 +177,20 @@ std::array<std::string, 12> TeamBoxTexts(const CTeam& team, const NationalPlace&
     std::array<std::string, 12> texts;
     texts[0] = "team strength";
     const int year = SeasonYearOf(g_gameDate);
-    if (const CContinent* continent = place.continent) {
-        const CCup& first = continent->extraCups[CContinent::kChampionshipQualification];
-        const CCup& second = continent->extraCups[CContinent::kWorldCupQualification];
-        texts[2] = first.name;
-        texts[3] = QualificationStatus(first, team);
-        texts[4] = TournamentName(continent->championship, IsWorldCupSeason(year));
-        texts[5] = StatusInCup(continent->championship, team);
-        texts[6] = second.name;
-        texts[7] = QualificationStatus(second, team);
-    }
-    if (const CWorld* world = g_manager.world) {
-        texts[8] = TournamentName(world->worldCup, !IsWorldCupSeason(year));
-        texts[9] = StatusInCup(world->worldCup, team);
-        texts[10] = TournamentName(world->olympia, !IsOlympicSeason(year));
-        texts[11] = StatusInCup(world->olympia, team);
-    }
+    const CContinent& continent = *place.continent;
+    const CCup& first = continent.extraCups[CContinent::kChampionshipQualification];
+    const CCup& second = continent.extraCups[CContinent::kWorldCupQualification];
+    texts[2] = first.name;
+    texts[3] = QualificationStatus(first, team);
+    texts[4] = TournamentName(continent.championship, IsWorldCupSeason(year));
+    texts[5] = StatusInCup(continent.championship, team);
+    texts[6] = second.name;
+    texts[7] = QualificationStatus(second, team);
+    const CWorld& world = *g_manager.world;
+    texts[8] = TournamentName(world.worldCup, !IsWorldCupSeason(year));
+    texts[9] = StatusInCup(world.worldCup, team);
+    texts[10] = TournamentName(world.olympia, !IsOlympicSeason(year));
+    texts[11] = StatusInCup(world.olympia, team);
     return texts;
 }
 
@@ -207,8 +205,6 @@ void DrawTeamBox(const CTeam& team, const NationalPlace& place, const NationalLa
     for (int i = 0; i < std::min(lines, static_cast<int>(texts.size())); ++i)
         DrawFittingText(dc, texts[static_cast<size_t>(i)], BoxLine(box, l.u, i),
                         (i % 2 == 0 ? TextLeft : TextRight) | TextVCenter | TextSingleLine);
-    if (lines < 2)
-        return;
     const int pictures = StrengthIconValue(team.GetStrength());
     const int kind = (pictures - 1) / kNationalPicturesPerKind;
     DrawPictureRow(BoxLine(box, l.u, 1), pictures == 0 ? 0 : (pictures - 1) % kNationalPicturesPerKind + 1, kStrengthMask,
@@ -236,9 +232,9 @@ void DrawNationalSuccesses(const CTeam& team, const NationalPlace& place, const 
         int counter;
     };
     const Title titles[] = {
-        {place.continent ? place.continent->championship.name : std::string(), kTitleEuropeanChampionships},
-        {g_manager.world ? g_manager.world->worldCup.name : std::string(), kTitleChampionships},
-        {g_manager.world ? g_manager.world->olympia.name : std::string(), kTitleChampionCups},
+        {place.continent->championship.name, kTitleEuropeanChampionships},
+        {g_manager.world->worldCup.name, kTitleChampionships},
+        {g_manager.world->olympia.name, kTitleChampionCups},
     };
     for (int k = 0; k < 3; ++k) {
         const Title& title = titles[k];

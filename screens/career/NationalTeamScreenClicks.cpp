@@ -16,7 +16,7 @@ bool Hits(int entry, Point p) { return g_screenButtonRects[static_cast<size_t>(e
 
 int SquadRowAt(int y) {
     const Rect& list = g_screenListRect;
-    return list.Height() > 0 ? (y - list.top) * kNationalSquadRows / list.Height() : 0;
+    return (y - list.top) * kNationalSquadRows / list.Height();
 }
 
 void SendBackSelectedPlayer(CTeam& team) {

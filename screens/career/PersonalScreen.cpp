@@ -63,8 +63,6 @@ std::string ShortDate(uint32_t packed) {
 
 void DrawPersonPanel(const CTeam& team, const Rect& area, const PanelMeasures& m, DeviceContext& dc) {
     const CManager& manager = g_manager;
-    const std::string league = manager.league ? manager.league->name : std::string();
-    const std::string nation = manager.nation ? NationName(manager.nation->nationNumber) : std::string();
     const PersonalRow rows[kPanelRows] = {
         {"name", ""},
         {"", manager.firstName + " " + manager.lastName},
@@ -73,9 +71,9 @@ void DrawPersonPanel(const CTeam& team, const Rect& area, const PanelMeasures& m
         {"competence", ""},
         {"", Format("%d", manager.coachingLevel)},
         {"club / league", ""},
-        {"", team.name + " / " + league},
+        {"", team.name + " / " + manager.league->name},
         {"nation", ""},
-        {"", nation},
+        {"", NationName(manager.nation->nationNumber)},
     };
     DrawPersonalRows(area, rows, [](int k) { return k % 2 == 1; }, m, dc);
 }
@@ -95,7 +93,7 @@ void ContractRows(PersonalRow (&rows)[kPanelRows]) {
     rows[6] = {"", contract ? Format("%d. table position", manager.targetPlace) : kNoNumber};
     if (manager.hasNextContract) {
         rows[7] = {ClubChangeDate(), ""};
-        rows[8] = {"", manager.nextClub ? manager.nextClub->name : std::string()};
+        rows[8] = {"", manager.nextClub->name};
         rows[9] = {"", money(manager.nextSalary)};
         return;
     }

@@ -45,8 +45,7 @@ bool UseClubOption(CPlayer& p) {
     ++p.contractYears;
     p.ClearExtensionOption(false);
     p.ChangeMotivation(kOptionMotivation);
-    if (g_manager.nation)
-        g_manager.nation->RemoveFromTransferList(&p);
+    g_manager.nation->RemoveFromTransferList(&p);
     return true;
 }
 
@@ -58,10 +57,9 @@ bool WantsToTalk(const CPlayer& p, int seasonDay) {
         return false;
     if (!p.IsProfessional() || seasonDay >= kTalkAnyTimeFromDay)
         return true;
-    const CLeague* league = g_manager.league;
-    const int level = league ? league->division : 1;
-    const int matchDays = league ? league->GetMatchDayCount(true, true, true) : 0;
-    return p.GetContractSatisfaction(true, level, matchDays, g_manager.GetInflationPermille()) < kContentAt;
+    const CLeague& league = *g_manager.league;
+    return p.GetContractSatisfaction(true, league.division, league.GetMatchDayCount(true, true, true),
+                                     g_manager.GetInflationPermille()) < kContentAt;
 }
 
 bool ExtendPlayerPoolActionsContract(CPlayer& p) {
@@ -88,7 +86,7 @@ bool TakeFromTransferList(CPlayer& p) {
     const PlayerMessage question{"player on transfer list",
                                  "Should " + PlayerPoolActionsNameOf(p) + " be taken from the transfer list ?",
                                  kQuestion, kListIcon};
-    if (!TellPlayer(question) || !g_manager.nation)
+    if (!TellPlayer(question))
         return false;
     if (g_manager.nation->WithdrawFromTransferList(&p))
         return true;
@@ -110,8 +108,6 @@ bool ListOrLend(CPlayer& p, bool lend) {
     }
     if (p.IsOnTransferList(false))
         return TakeFromTransferList(p);
-    if (!g_manager.nation || !g_manager.league || !g_manager.club)
-        return false;
     CLendPlayerDlg dlg;
     return dlg.Open(*g_manager.nation, *g_manager.league, *g_manager.club, p, lend);
 }

@@ -48,8 +48,8 @@ bool OnPoolHeader(const CTeam& team, Point p, bool* redrawBackground) {
         g_screenListTop = std::min(g_screenListTop + 1, LastPoolTop(team));
         *redrawBackground = false;
     } else {
-        g_screenListTop = std::clamp((p.x - row.left) * (PlayerPoolSquadSize(team) - 5) / std::max(row.Width(), 1), 0,
-                                     LastPoolTop(team));
+        g_screenListTop =
+            std::clamp((p.x - row.left) * (PlayerPoolSquadSize(team) - 5) / row.Width(), 0, LastPoolTop(team));
     }
     return true;
 }
@@ -60,7 +60,7 @@ bool OnPoolPage(const CTeam& team, Point p, bool* redrawBackground) {
     const Rect& list = g_screenListRect;
     if (!list.Contains(p))
         return false;
-    const int column = (p.x - list.left) * kPoolColumns / std::max(list.Width(), 1);
+    const int column = (p.x - list.left) * kPoolColumns / list.Width();
     if (column < 1)
         return false;
     const int index = column - 1 + g_screenListTop;
@@ -114,7 +114,7 @@ bool OnButtons(CTeam& team, Point p) {
             g_squadPoolAction = i;
             return true;
         }
-    if (ScreenButton(kPlayersEvaluationButton).Contains(p) && g_manager.league) {
+    if (ScreenButton(kPlayersEvaluationButton).Contains(p)) {
         CSquadEvaluationDlg dlg;
         dlg.EvaluateTeam(team, *g_manager.league);
     }

@@ -6,7 +6,6 @@
 #include "screens/squad/DefenceSystemButtons.h"
 #include "screens/squad/LineupList.h"
 #include "screens/shell/ScreenState.h"
-#include "screens/squad/SquadPlayers.h"
 #include "ui/Buttons.h"
 #include "ui/PaintSettings.h"
 #include "ui/PlayerViews.h"
@@ -68,8 +67,6 @@ void LayOutScrollControls(DeviceContext& dc, const Rect& screen) {
 
 void DrawTrack(DeviceContext& dc, int squadSize) {
     const Rect& track = ScreenButton(kListTrack);
-    if (track.IsEmpty())
-        return;
     FillGradientRectHorz(track, Skin(kTrackColour), true, kShadeLimit, dc);
     if (squadSize <= kLineupListRows || g_screenListTop >= squadSize)
         return;
@@ -96,12 +93,9 @@ void DrawRows(DeviceContext& dc, CTeam& team) {
     const int height = list.Height() / kLineupListRows;
     for (int r = 0; r < kLineupListRows && g_screenListTop + r < rows; ++r) {
         const size_t row = static_cast<size_t>(g_screenListTop + r);
-        CPlayer* p = SquadPlayer(team, g_screenListA[row]);
-        if (!p)
-            continue;
         const int top = list.top + r * height;
-        p->DrawDetailView({list.left + 1, top, list.right, top + height}, dc,
-                          g_listMarkColours[std::min<size_t>(g_screenListB[row], kListMarkColourCount - 1)]);
+        team.squad[g_screenListA[row]]->DrawDetailView({list.left + 1, top, list.right, top + height}, dc,
+                                                       g_listMarkColours[g_screenListB[row]]);
     }
 }
 

@@ -65,7 +65,6 @@ void DrawWeights(DeviceContext& dc, const CTeam& team, const Rect& screen) {
 }
 
 void DrawOffenceTacticsAssistantButton(DeviceContext& dc, const CTeam& team, const Rect& screen) {
-    g_assistantButtonRect = {};
     if (!team.HasAssistantCoach())
         return;
     const int W = screen.Width(), H = screen.Height();

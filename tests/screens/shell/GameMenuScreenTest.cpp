@@ -13,7 +13,9 @@
 #include "ui/PaintSettings.h"
 #include "world/GameDate.h"
 #include "world/HighscoreList.h"
+#include "world/League.h"
 #include "world/Manager.h"
+#include "world/Nation.h"
 #include "world/Team.h"
 
 namespace game_menu_screen_test {
@@ -132,7 +134,12 @@ TEST_F(GameMenu, ThePageButtonsSwitchThePageForAWholeRepaint) {
 // The page buttons the screen before left in the rectangles take no click
 // of the options page.
 TEST_F(GameMenu, AButtonOfTheScreenBeforeDoesNotActOnTheOptionsPage) {
+    // His club stands in a league of a nation, as in every game.
+    CLeague league;
+    CNation nation;
     g_manager.club = &club;
+    g_manager.league = &league;
+    g_manager.nation = &nation;
     {
         RecordingDeviceContext dc(&surface);
         club.DrawScreen(kScreen, kScreenPersonal, dc, true);
