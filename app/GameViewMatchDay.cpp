@@ -184,6 +184,7 @@ bool CGameView::WaitsForUserMatch() const {
 }
 
 void CGameView::StartUserMatch() {
+    // The start control needs a waiting match; the window's drivers may call this on any day.
     if (!WaitsForUserMatch())
         return;
     const uint32_t options = state_.options;

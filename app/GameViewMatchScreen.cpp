@@ -192,6 +192,7 @@ bool CGameView::OnResultsClick(Point p) {
 bool CGameView::OnTableClick(Point p) {
     const auto& t = matchLayout_.tableControls;
     const auto hit = [&](int control) { return t[static_cast<size_t>(control)].Contains(p); };
+    // A day with no competition of the manager's to show draws no table and no buttons.
     if (shownCompetition_.IsNone())
         return false;
     if (hit(kTableDown))

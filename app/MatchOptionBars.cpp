@@ -1,12 +1,11 @@
 #include "app/MatchOptionBars.h"
 
-#include <algorithm>
-
 namespace {
 
 int Along(const Rect& bar, int fromLeft, int most) {
     const int w = bar.Width();
-    return w > 0 ? std::clamp(fromLeft, 0, w) * most / w : 0;
+    // A bar without width takes no click; asked all the same, it answers the least value.
+    return w > 0 ? fromLeft * most / w : 0;
 }
 
 }  // namespace

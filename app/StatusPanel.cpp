@@ -69,6 +69,7 @@ Colour LevelColour(int level) {
 // name and level, both lines in one size that fits the badge.
 void PaintCoachingBadge(DeviceContext& dc, const Rect& box, const CoachingContents& coaching) {
     const CoachingBadgeLayout b = LayOutCoachingBadge(box);
+    // A picture a few pixels high leaves no room for the badge.
     if (b.badge.IsEmpty())
         return;
     dc.FillRect(b.badge, LevelColour(coaching.level));

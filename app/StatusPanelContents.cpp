@@ -37,7 +37,7 @@ std::string PairingLine(const CTeam& team, bool away) {
 
 std::string SalesLine(int sales) {
     std::string line = Format("%d", sales);
-    if ((g_manager.nextMatchDayCode & kLeagueDays) && g_manager.club)
+    if (g_manager.nextMatchDayCode & kLeagueDays)
         line += Format(" (%d)", g_manager.club->account.GetSeasonTicketsSold());
     return line;
 }

@@ -55,8 +55,6 @@ CoachingBadgeLayout LayOutCoachingBadge(const Rect& levelBox) {
     b.rings = levelBox.Height() / kLevelBoxRingsPerHeight;
     b.badge = levelBox;
     b.badge.Inflate(-2 * b.rings - 2, -2 * b.rings - 2);
-    if (b.badge.IsEmpty())
-        return b;
     Rect inside = b.badge;
     const int margin = b.badge.Height() / kBadgeMarginsPerHeight;
     inside.Inflate(-margin, -margin);
@@ -104,8 +102,6 @@ Rect TrainingAttributeBall(const Rect& cell, int average) {
 }
 
 Colour StatusLineColour(const std::string& line) {
-    if (line.size() < kColourChars)
-        return kBlack;
     const auto byte = [&](size_t fromEnd) { return static_cast<unsigned char>(line[line.size() - fromEnd]); };
     return Rgb(byte(3), byte(2), byte(1));
 }

@@ -37,6 +37,6 @@ bool CManager::UpdateHighscore(HighscoreTables& list) const {
     list.level[i] = coachingLevel;
     list.score[i] = score;
     list.season[i] = static_cast<uint16_t>(SeasonYearOf(g_gameDate));
-    list.years[i] = static_cast<uint8_t>(year - (world ? world->startYear : year));
+    list.years[i] = static_cast<uint8_t>(year - world->startYear);
     return true;
 }

@@ -60,8 +60,6 @@ constexpr int kMediaY = 40;
 // The lit slots: the first two the best picture, the next two the middle one.
 constexpr std::array<int, kMediaSlots> kMediaPictureX = {240, 240, 200, 200, 160, 160, 160};
 
-Font FontOfTenths(int tenths) { return Font::Point(g_fontFaceName, std::max(tenths, 10)); }
-
 IconCells PictureOf(const PictureRow& row, int kind, bool forward = false) {
     const int x = forward ? row.firstX + kIconCell * kind : row.firstX - kIconCell * kind;
     return {{row.maskX, row.y}, {x, row.y}};
@@ -146,27 +144,25 @@ void CMatchOverviewDlg::Draw(const Rect& area, DeviceContext& dc) {
     dc.DrawText("match overview", l.titleBand, TextCentred);
     DrawDialogBackground(dc, {area.left, l.titleBand.bottom, area.right, area.bottom});
 
-    if (match_ && match_->home.team && match_->away.team) {
-        const std::array<CTeam*, 2> teams = {match_->home.team, match_->away.team};
-        for (int side = 0; side < 2; ++side) {
-            const Rect band = l.HalfRows(l.halves[static_cast<size_t>(side)], 0, 2);
-            DrawShadowedGradientRect(band, Skin(kMatchOverviewPanelColour), kMatchOverviewShadowGrey, true, false,
-                                     side == 0, dc);
-            dc.SelectFont(FontOfTenths(4 * l.row));
-            dc.SetTextColour(kBlack);
-            dc.DrawText(teams[static_cast<size_t>(side)]->name, band, TextCentred);
-        }
-        dc.SelectFont(FontOfTenths(2 * l.row));
-        if (strengthPage_) {
-            for (int side = 0; side < 2; ++side)
-                DrawStrengthHalf(dc, *teams[static_cast<size_t>(side)], side);
-            DrawGeneral(dc);
-        } else {
-            DrawMaps(dc);
-            for (int side = 0; side < 2; ++side)
-                DrawClubHalf(dc, *teams[static_cast<size_t>(side)], side);
-            DrawQuotas(dc);
-        }
+    const std::array<CTeam*, 2> teams = {match_->home.team, match_->away.team};
+    for (int side = 0; side < 2; ++side) {
+        const Rect band = l.HalfRows(l.halves[static_cast<size_t>(side)], 0, 2);
+        DrawShadowedGradientRect(band, Skin(kMatchOverviewPanelColour), kMatchOverviewShadowGrey, true, false,
+                                 side == 0, dc);
+        dc.SelectFont(Font::Point(g_fontFaceName, 4 * l.row));
+        dc.SetTextColour(kBlack);
+        dc.DrawText(teams[static_cast<size_t>(side)]->name, band, TextCentred);
+    }
+    dc.SelectFont(Font::Point(g_fontFaceName, 2 * l.row));
+    if (strengthPage_) {
+        for (int side = 0; side < 2; ++side)
+            DrawStrengthHalf(dc, *teams[static_cast<size_t>(side)], side);
+        DrawGeneral(dc);
+    } else {
+        DrawMaps(dc);
+        for (int side = 0; side < 2; ++side)
+            DrawClubHalf(dc, *teams[static_cast<size_t>(side)], side);
+        DrawQuotas(dc);
     }
     for (const auto& [button, picture] : {std::pair{l.ok, kOkPicture}, std::pair{l.cancel, kCancelPicture},
                                           std::pair{l.page, kPagePicture}})
@@ -274,6 +270,7 @@ void CMatchOverviewDlg::DrawMaps(DeviceContext& dc) {
         return;
     const CNation* home = NationOf(*match_->home.team);
     const CNation* away = NationOf(*match_->away.team);
+    // Without a world to find them in, the teams have no nation and so no map.
     if (!home || !away)
         return;
     const MatchOverviewLayout& l = layout_;
@@ -315,7 +312,7 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
     team.DrawInfoPanel(panel, Skin(kMatchOverviewPanelColour), dc,
                        static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation),
                        national, nation ? nation->nationNumber : 0);
-    dc.SelectFont(FontOfTenths(2 * l.row));
+    dc.SelectFont(Font::Point(g_fontFaceName, 2 * l.row));
 
     const auto line = [&](int halfRow, const char* label, const std::string& value, Colour colour) {
         const Rect band = l.HalfRows(half, halfRow, 1);

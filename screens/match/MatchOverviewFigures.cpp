@@ -30,6 +30,7 @@ int Tenfold(float strength) { return static_cast<int>(10 * strength); }
 
 const CPlayer* OverviewSlotPlayer(const CTeam& team, int slot) {
     const size_t entry = team.lineup[static_cast<size_t>(slot)];
+    // A national lineup read from a save is not cut to its squad, and the day's check covers the sheet's slots only.
     return entry != 0 && entry <= team.squad.size() ? team.squad[entry - 1].get() : nullptr;
 }
 
@@ -51,6 +52,7 @@ int FormationValue(CTeam& team, bool offence) {
     int sum = 0;
     for (int slot = first; slot <= last; ++slot) {
         const size_t entry = team.lineup[static_cast<size_t>(slot)];
+        // Past the squad as in OverviewSlotPlayer: a national lineup from a save, a slot past the sheet.
         if (entry == 0 || entry > team.squad.size())
             continue;
         CPlayer& p = *team.squad[entry - 1];
