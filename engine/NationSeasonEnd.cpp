@@ -257,6 +257,8 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
                 // A damaged save's table order may name one club twice.
                 if (!Contains(goingUp, club))
                     goUp(club, league);
+    // Places a play-off did not fill go to the best-placed lower clubs not
+    // yet going up, so that every league keeps its size.
     for (int place = pair.direct; risers() < goingDown.size(); ++place) {
         bool anyLeft = false;
         for (CLeague* league : lower) {
@@ -285,10 +287,15 @@ void ExchangeClubs(CNation& nation, const DivisionPair& pair) {
 
     ClubMove move(nation);
     std::vector<std::unique_ptr<CTeam>> down, up;
-    for (CTeam* club : goingDown)
-        down.push_back(move.TakeOut(club));
-    for (CTeam* club : goingUp)
-        up.push_back(move.TakeOut(club));
+    // A damaged save may name a club twice (a doubled table entry or
+    // ranking): he moves once, and the second naming finds him gone.
+    const auto takeOut = [&move](const std::vector<CTeam*>& clubs, std::vector<std::unique_ptr<CTeam>>& into) {
+        for (CTeam* club : clubs)
+            if (auto taken = move.TakeOut(club))
+                into.push_back(std::move(taken));
+    };
+    takeOut(goingDown, down);
+    takeOut(goingUp, up);
     for (auto& club : up)
         move.PutIn(std::move(club), upper, upperRoom, FreedSlot::kBestPlaced);
     for (auto& club : down) {
@@ -380,7 +387,8 @@ void CNation::EndSeason() {
     CreditChampion(*this);
     // The championship play-off keeps only its ranking, so that next
     // season's starts afresh: left taking place, the season start would fill
-    // it with stand-ins and the play-off days would never start it.
+    // it with stand-ins and the play-off days would never start it. A
+    // damaged save may hold parallel top leagues without that cup.
     if (HasParallelTopLeagues() && cups.size() > kChampionshipPlayoff)
         cups[kChampionshipPlayoff]->CancelParticipants();
     TurnOverPeople();

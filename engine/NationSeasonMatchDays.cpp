@@ -64,6 +64,8 @@ void CNation::StartSeason() {
     const CupOwnerView view = GetCupOwnerView();
     NationCupSource source(*this);
     for (const auto& cup : cups) {
+        // The title play-off is prepared when its play-off starts: prepared
+        // now it would take place with stand-ins.
         if (cup->kind != kCupPlayoff)
             cup->PrepareStructure(view);
         cup->DetermineParticipants(source);

@@ -166,6 +166,11 @@ public:
     // Hands the player to the caller; null and no change when he is not
     // in the squad.
     PlayerPtr RemovePlayer(const CPlayer* player);
+    // The squad's places changed: the lineup, the designated players and
+    // the injuries follow them. newIndexOf[old place] is the new place, or
+    // kNoSquadPlace for a player who left.
+    static constexpr int kNoSquadPlace = -1;
+    void RemapSquadIndices(const std::vector<int>& newIndexOf);
     // By regular position; within a position in the reverse of the old order.
     void SortSquad();
     bool FindPlayer(const CPlayer* player, size_t& index) const;
@@ -443,7 +448,6 @@ public:
     mutable WorldRef foundAt = kRefNotFound;
 
 private:
-    void RemapSquadIndices(const std::vector<int>& newIndexOf);
     void DropIndicesBeyondSquad();
     bool WriteState(BinaryFile& f) const;
     bool ReadState(BinaryFile& f);

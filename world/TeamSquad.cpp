@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kRemoved = -1;
+constexpr int kNoInjuryKind = -1;
 // Bits 1 and 2 of the hand-and-slot byte are never kept on a joining player.
 constexpr uint8_t kHandSlotClearedOnJoin = 0x06;
 constexpr uint16_t kStatusUnavailable = 0x0080;
@@ -20,7 +20,7 @@ constexpr uint16_t kStatusLowByte = 0x00FF;
 
 int NewIndex(const std::vector<int>& newIndexOf, int oldIndex) {
     if (oldIndex < 0 || oldIndex >= static_cast<int>(newIndexOf.size()))
-        return kRemoved;
+        return CTeam::kNoSquadPlace;
     return newIndexOf[oldIndex];
 }
 
@@ -29,7 +29,7 @@ int NewIndex(const std::vector<int>& newIndexOf, int oldIndex) {
 void RemapByteList(std::vector<uint8_t>& list, const std::vector<int>& newIndexOf) {
     auto kept = list.begin();
     for (const uint8_t entry : list)
-        if (const int n = NewIndex(newIndexOf, entry); n != kRemoved)
+        if (const int n = NewIndex(newIndexOf, entry); n != CTeam::kNoSquadPlace)
             *kept++ = static_cast<uint8_t>(n);
     list.erase(kept, list.end());
 }
@@ -39,7 +39,7 @@ int InjuryKindForDays(int daysOut) {
     for (int kind = 0; kind < kMatchInjuryKinds; ++kind)
         if (g_injuryDays[kind].most > daysOut)
             return kind;
-    return kRemoved;
+    return kNoInjuryKind;
 }
 
 }  // namespace
@@ -50,14 +50,14 @@ void CTeam::RemapSquadIndices(const std::vector<int>& newIndexOf) {
     RemapByteList(captains, newIndexOf);
     std::vector<uint16_t> keptInjuries;
     for (uint16_t entry : injuries)
-        if (const int n = NewIndex(newIndexOf, entry & kInjurySquadIndexMask); n != kRemoved)
+        if (const int n = NewIndex(newIndexOf, entry & kInjurySquadIndexMask); n != kNoSquadPlace)
             keptInjuries.push_back(static_cast<uint16_t>((entry & ~kInjurySquadIndexMask) | n));
     injuries = std::move(keptInjuries);
     for (uint8_t& slot : lineup) {
         if (slot == 0)
             continue;
         const int n = NewIndex(newIndexOf, slot - 1);
-        slot = n == kRemoved ? 0 : static_cast<uint8_t>(n + 1);
+        slot = n == kNoSquadPlace ? 0 : static_cast<uint8_t>(n + 1);
     }
 }
 
@@ -83,7 +83,7 @@ void CTeam::AppendPlayer(PlayerPtr player) {
     // His days out only run down while the injury list names him.
     if (status & kStatusUnavailable) {
         const int kind = InjuryKindForDays(status >> 8);
-        if (kind != kRemoved)
+        if (kind != kNoInjuryKind)
             injuries.push_back(
                 static_cast<uint16_t>(kind << kInjuryKindShift | ((squad.size() - 1) & kInjurySquadIndexMask)));
     }
@@ -95,7 +95,7 @@ PlayerPtr CTeam::RemovePlayer(const CPlayer* player) {
         return nullptr;
     std::vector<int> newIndexOf(squad.size());
     for (size_t i = 0; i < squad.size(); ++i)
-        newIndexOf[i] = i < index ? static_cast<int>(i) : i == index ? kRemoved : static_cast<int>(i) - 1;
+        newIndexOf[i] = i < index ? static_cast<int>(i) : i == index ? kNoSquadPlace : static_cast<int>(i) - 1;
     RemapSquadIndices(newIndexOf);
     PlayerPtr removed = std::move(squad[index]);
     squad.erase(squad.begin() + static_cast<std::ptrdiff_t>(index));
@@ -103,11 +103,11 @@ PlayerPtr CTeam::RemovePlayer(const CPlayer* player) {
 }
 
 void CTeam::SortSquad() {
-    std::vector<int> newIndexOf(squad.size(), kRemoved);
+    std::vector<int> newIndexOf(squad.size(), kNoSquadPlace);
     PlayerList sorted;
     auto takeFromEnd = [&](auto belongs) {
         for (size_t i = squad.size(); i-- > 0;) {
-            if (newIndexOf[i] == kRemoved && belongs(*squad[i])) {
+            if (newIndexOf[i] == kNoSquadPlace && belongs(*squad[i])) {
                 newIndexOf[i] = static_cast<int>(sorted.size());
                 sorted.push_back(std::move(squad[i]));
             }

@@ -148,12 +148,15 @@ bool CWorld::ReadNationalSquads(BinaryFile& f) {
 }
 
 // Entries that name no club player are dropped and counted; the rest of
-// the squad is still read.
+// the squad is still read. The lineup and the designated players, read
+// before with the nation, name the saved squad's places: they follow the
+// players that stay, and lose those dropped.
 bool CWorld::ReadNationalSquad(BinaryFile& f, CNation& nation) {
     uint8_t count = 0;
     if (!f.Read(count))
         return false;
     std::vector<CPlayer*> squad;
+    std::vector<int> newIndexOf;
     for (uint8_t i = 0; i < count; ++i) {
         WorldRef club = 0;
         uint8_t index = 0;
@@ -161,12 +164,16 @@ bool CWorld::ReadNationalSquad(BinaryFile& f, CNation& nation) {
         if (!f.Read(index))
             return false;
         const CTeam* team = ResolveTeam(club);
-        if (index < team->squad.size())
+        if (index < team->squad.size()) {
+            newIndexOf.push_back(static_cast<int>(squad.size()));
             squad.push_back(team->squad[index].get());
-        else
+        } else {
+            newIndexOf.push_back(CTeam::kNoSquadPlace);
             ++droppedNationalPlayers_;
+        }
     }
     SetNationalSquad(nation.nationalTeam, squad);
+    nation.nationalTeam.RemapSquadIndices(newIndexOf);
     return true;
 }
 

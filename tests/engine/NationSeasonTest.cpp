@@ -565,6 +565,36 @@ TEST(NationSeason, AClubMadeUpForAShortTableStandsForItsLeaguesPlace) {
     ResetRandom();
 }
 
+// A damaged save's table order names T4 at both relegated places and T3
+// at none: T4 goes down once, and every club stays in exactly one league.
+TEST(NationSeason, AClubNamedTwiceAmongTheRelegatedGoesDownOnce) {
+    SeedRandom(7);
+    CNation nation;
+    for (const char* prefix : {"T", "L"}) {
+        auto league = std::make_unique<CLeague>();
+        league->name = prefix;
+        league->division = prefix[0] == 'T' ? 1 : 2;
+        league->relegatedPlaces = prefix[0] == 'T' ? 2 : 0;
+        league->areaRight = league->areaBottom = 250;
+        for (int i = 0; i < 4; ++i) {
+            auto club = std::make_unique<CTeam>();
+            club->name = prefix + std::to_string(i + 1);
+            club->mapPosition = 75 | 75 << 8;
+            league->clubs.push_back(std::move(club));
+            league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
+        }
+        league->StartSeason();
+        nation.leagues.push_back(std::move(league));
+    }
+    nation.leagues[0]->tableOrder = {1, 2, 4, 4};
+
+    nation.EndSeason();
+
+    EXPECT_EQ(Names(*nation.leagues[0]), (std::set<std::string>{"T1", "T2", "T3", "L1", "L2"}));
+    EXPECT_EQ(Names(*nation.leagues[1]), (std::set<std::string>{"L3", "L4", "T4"}));
+    ResetRandom();
+}
+
 // A second team plays below its first club: D goes down from A's league
 // and takes C's place; C, F's second team, thereby stands above F and goes
 // down again, below F.

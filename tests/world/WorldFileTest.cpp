@@ -168,18 +168,33 @@ TEST(WorldFileFormTest, EmptyWorldIsCountTournamentsNamesBirthdayAndYear) {
 }
 
 // The save game cannot name a national player without a club: he is
-// written as nobody and dropped on loading, which counts him.
+// written as nobody and dropped on loading, which counts him. The lineup
+// and the captains keep naming the players that stay.
 TEST(WorldFileFormTest, ClublessNationalPlayerIsDroppedAndCountedOnLoad) {
     auto world = MakeSampleWorld();
     CNation& nation = *world->continents[0]->nations[0];
+    CTeam& team = nation.nationalTeam;
+    ASSERT_GE(team.squad.size(), 2u);
     CPlayer* freePlayer = nation.freePlayers.front().get();
-    nation.nationalTeam.squad.push_back(LendPlayer(freePlayer));
+    team.squad.insert(team.squad.begin() + 1, LendPlayer(freePlayer));
+    team.lineup.fill(0);
+    team.lineup[0] = 1;  // the first player
+    team.lineup[1] = 2;  // the clubless one
+    team.lineup[2] = 3;  // the one behind him
+    team.captains = {2, 1};
+    const std::string behind = team.squad[2]->lastName;
 
     const auto bytes = WriteWorld(*world, 1);
     CWorld copy;
     ASSERT_TRUE(ReadWorld(copy, bytes, 1));
     EXPECT_EQ(copy.DroppedNationalPlayers(), 1u);
-    EXPECT_EQ(copy.continents[0]->nations[0]->nationalTeam.squad.size(), nation.nationalTeam.squad.size() - 1);
+    const CTeam& read = copy.continents[0]->nations[0]->nationalTeam;
+    EXPECT_EQ(read.squad.size(), team.squad.size() - 1);
+    EXPECT_EQ(read.lineup[0], 1);
+    EXPECT_EQ(read.lineup[1], 0);
+    ASSERT_EQ(read.lineup[2], 2);
+    EXPECT_EQ(read.squad[1]->lastName, behind);
+    EXPECT_EQ(read.captains, (std::vector<uint8_t>{1}));
     g_manager.world = nullptr;
 }
 
