@@ -270,7 +270,8 @@ void CMatchOverviewDlg::DrawMaps(DeviceContext& dc) {
         return;
     const CNation* home = NationOf(*match_->home.team);
     const CNation* away = NationOf(*match_->away.team);
-    // Without a world to find them in, the teams have no nation and so no map.
+    // An empty cup place's stand-in belongs to no nation: such a match, or one
+    // without a world, draws no map.
     if (!home || !away)
         return;
     const MatchOverviewLayout& l = layout_;
