@@ -161,6 +161,8 @@ bool TakeOffLineup(CTeam& team, int squadIndex) {
 }
 
 bool SwapOffenceSlots(CTeam& team, int squadIndex, int slot, bool live) {
+    // A drag left from a squad that has since shrunk, or a place past the
+    // sheet, changes nothing.
     if (!IsSquadIndex(team, squadIndex) || slot < kSlotFirstOffence || slot > LastSlot())
         return false;
     if (live && RefusedWhileLive(team, squadIndex, slot))
