@@ -65,8 +65,8 @@ bool OnNationalTeamClick(Point p, bool* redrawBackground) {
 }
 
 bool OnNationalTeamWheel(Point p, int rows) {
-    // Without a national team there is no list to scroll, whatever
-    // rectangle another screen's paint left behind.
+    // Without a national team (the manager left it) there is no list to
+    // scroll, whatever rectangle this screen's last paint left behind.
     if (!CoachedNationalTeam() || !g_screenListRect.Contains(p))
         return false;
     g_nationalSquadRow = std::clamp(g_nationalSquadRow + rows, 0, kNationalSquadRows - 1);

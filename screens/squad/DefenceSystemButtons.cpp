@@ -24,7 +24,7 @@ void DrawDefenceSystemButtons(DeviceContext& dc, const Rect& screen, int rowsUp,
         button.left += w / 8;
         button.Offset(0, -h);
     }
-    // A damaged save's system past the buttons would invert another screen's rectangle.
+    // A damaged save's system past the buttons names no button rectangle.
     if (team.defenceSystem >= 1 && team.defenceSystem <= kDefenceSystemCount)
         dc.InvertRect(g_screenButtonRects[static_cast<size_t>(DefenceSystemButton(team.defenceSystem))]);
 }

@@ -67,8 +67,7 @@ void OnClubDialogButtons(CTeam& team, Point p) {
         dlg.RunForTeam(team);
     }
     const bool youth = ScreenButton(kYouthDivisionButton).Contains(p);
-    // Without a league (a manager without a club) there are no divisions to show.
-    if ((youth || ScreenButton(kAmateurDivisionButton).Contains(p)) && g_manager.league) {
+    if (youth || ScreenButton(kAmateurDivisionButton).Contains(p)) {
         CYouthAmateurDlg dlg;
         dlg.OpenForTeam(youth, team, *g_manager.league, g_manager.nation);
     }
