@@ -317,6 +317,27 @@ TEST(NationSeason, WithTheOptionTheLowerLeaguesAreSharedOutByRegion) {
     ResetRandom();
 }
 
+// A top league T1-T4 that sends two down and a lower league L1-L4 that
+// sends none out of the leagues, all in one region.
+void AddTopAndLowerLeague(CNation& nation) {
+    for (const char* prefix : {"T", "L"}) {
+        auto league = std::make_unique<CLeague>();
+        league->name = prefix;
+        league->division = prefix[0] == 'T' ? 1 : 2;
+        league->relegatedPlaces = prefix[0] == 'T' ? 2 : 0;
+        league->areaRight = league->areaBottom = 250;
+        for (int i = 0; i < 4; ++i) {
+            auto club = std::make_unique<CTeam>();
+            club->name = prefix + std::to_string(i + 1);
+            club->mapPosition = 75 | 75 << 8;
+            league->clubs.push_back(std::move(club));
+            league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
+        }
+        league->StartSeason();
+        nation.leagues.push_back(std::move(league));
+    }
+}
+
 // A top league T1-T4 that sends two down and a lower league of four that
 // sends two up, all in one region. The promoted clubs, best placed first,
 // take the relegated clubs' slots from the top; the relegated clubs, best
@@ -335,22 +356,7 @@ TEST(NationSeason, ClubsMovingDownFillTheFreedPlacesFromTheBottom) {
         SCOPED_TRACE(c.what);
         SeedRandom(7);
         CNation nation;
-        for (const char* prefix : {"T", "L"}) {
-            auto league = std::make_unique<CLeague>();
-            league->name = prefix;
-            league->division = prefix[0] == 'T' ? 1 : 2;
-            league->relegatedPlaces = prefix[0] == 'T' ? 2 : 0;
-            league->areaRight = league->areaBottom = 250;
-            for (int i = 0; i < 4; ++i) {
-                auto club = std::make_unique<CTeam>();
-                club->name = prefix + std::to_string(i + 1);
-                club->mapPosition = 75 | 75 << 8;
-                league->clubs.push_back(std::move(club));
-                league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
-            }
-            league->StartSeason();
-            nation.leagues.push_back(std::move(league));
-        }
+        AddTopAndLowerLeague(nation);
         nation.leagues[1]->tableOrder = c.lowerTable;
 
         nation.EndSeason();
@@ -570,22 +576,7 @@ TEST(NationSeason, AClubMadeUpForAShortTableStandsForItsLeaguesPlace) {
 TEST(NationSeason, AClubNamedTwiceAmongTheRelegatedGoesDownOnce) {
     SeedRandom(7);
     CNation nation;
-    for (const char* prefix : {"T", "L"}) {
-        auto league = std::make_unique<CLeague>();
-        league->name = prefix;
-        league->division = prefix[0] == 'T' ? 1 : 2;
-        league->relegatedPlaces = prefix[0] == 'T' ? 2 : 0;
-        league->areaRight = league->areaBottom = 250;
-        for (int i = 0; i < 4; ++i) {
-            auto club = std::make_unique<CTeam>();
-            club->name = prefix + std::to_string(i + 1);
-            club->mapPosition = 75 | 75 << 8;
-            league->clubs.push_back(std::move(club));
-            league->tableOrder.push_back(static_cast<uint8_t>(i + 1));
-        }
-        league->StartSeason();
-        nation.leagues.push_back(std::move(league));
-    }
+    AddTopAndLowerLeague(nation);
     nation.leagues[0]->tableOrder = {1, 2, 4, 4};
 
     nation.EndSeason();
