@@ -33,7 +33,7 @@ constexpr int kMatchOverviewShadowGrey = 40;
 constexpr Colour kTravelColour = Rgb(196, 32, 32);
 constexpr Colour kMatchOverviewDebtColour = Rgb(255, 196, 196);
 constexpr int kTravelPenWidth = 3;
-constexpr int kTownPenWidth = 6;
+constexpr int kTownDotWidth = 6;
 constexpr int kMapScale = 150;
 constexpr int kMapRows = 4;
 constexpr int kCardRowsHigh = 9;
@@ -123,11 +123,11 @@ void DrawMap(DeviceContext& dc, const Rect& square, const CNation& nation) {
     dc.StretchBlt(square, map, {0, 0, size.width, size.height}, RasterOp::Copy);
 }
 
+// The dot a wide pen leaves on the town: a line from the town to itself
+// would draw nothing, as a line leaves out its end point.
 void DrawTown(DeviceContext& dc, Point town) {
-    const Pen old = dc.SelectPen(Pen::Solid(kTownPenWidth, kBlack));
-    dc.MoveTo(town.x, town.y);
-    dc.LineTo(town.x, town.y);
-    dc.SelectPen(old);
+    const int left = town.x - kTownDotWidth / 2, top = town.y - kTownDotWidth / 2;
+    dc.FillRect({left, top, left + kTownDotWidth, top + kTownDotWidth}, kBlack);
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ void CYouthAmateurDlg::OnYouthPlayer(int division, size_t squadIndex) {
     } else {
         return;
     }
-    // The player leaves the pool for the youth: every division's list moves, so the whole window is painted.
+    // The player leaves the youth for the squad: every division's list moves, so the whole window is painted.
     RebuildLists();
     Invalidate();
 }

@@ -199,10 +199,11 @@ TEST_F(MatchOverviewDlgTest, TheGeneralLinesStandInTheMiddleHalf) {
     EXPECT_EQ(found, 3);
 }
 
-// On the club page two clubs of one nation lie on its map; the page button
-// starts the line from the away club's town, one step a tick, until it
-// reaches the home club's; back on the strength page it stops. The line is
-// drawn straight onto the dialog's picture: a repaint wipes it.
+// On the club page two clubs of one nation lie on its map, each town a
+// black dot; the page button starts the line from the away club's town,
+// one step a tick, until it reaches the home club's; back on the strength
+// page it stops. The line is drawn straight onto the dialog's picture: a
+// repaint wipes it.
 TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     std::unique_ptr<CWorld> world = MakeSampleWorld();
     CWorld* const savedWorld = g_manager.world;
@@ -215,10 +216,14 @@ TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     Point home, away, start, middle, end;
     int steps = 0;
     Colour drawn = 0, repainted = 0;
+    std::vector<Colour> dots;
     Press([this] { return dlg.PaintedLayout().page; });
     screen.AddStep([&] {
         home = dlg.HomeTown();
         away = dlg.AwayTown();
+        for (const Point town : {home, away})
+            for (const int d : {-3, 0, 2})
+                dots.push_back(dlg.Surface().GetPixel(town.x + d, town.y + d));
         steps = dlg.TravelSteps();
         start = dlg.TravelPoint();
         dlg.OnTimer(CMatchOverviewDlg::kTravelTimer);
@@ -242,6 +247,7 @@ TEST_F(MatchOverviewDlgTest, TheTravelLineRunsFromTheAwayTownToTheHomeTown) {
     EXPECT_LT(home.y, away.y);
     const int dx = home.x - away.x, dy = home.y - away.y;
     EXPECT_EQ(steps, std::max(IntRoot(dx * dx + dy * dy, 2), 2));
+    EXPECT_EQ(dots, std::vector<Colour>(6, kBlack)) << "each town is a black dot of the town dot's width";
     EXPECT_EQ(start.x, 0) << "nothing drawn before the first tick";
     EXPECT_EQ(middle.x, away.x);
     EXPECT_EQ(middle.y, away.y);
