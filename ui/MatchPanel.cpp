@@ -25,8 +25,7 @@ std::vector<CPlayer*> PanelPlayers(const CTeam& team, Formation formation, bool 
     const int last = defence ? kSlotLastDefence : kSlotLastOffence;
     for (int s = first; s <= last; ++s) {
         const size_t entry = team.lineup[s];
-        // A saved national team's lineup is read apart from its squad, which may come back shorter.
-        if (entry != 0 && entry <= team.squad.size())
+        if (entry != 0)
             players.push_back(team.squad[entry - 1].get());
     }
     return players;

@@ -121,7 +121,8 @@ enum ConditionGauge : int {
 // The captain and 7m lists, the injury list and the lineup slots hold squad
 // indices. AddPlayer, AppendPlayer, RemovePlayer and SortSquad keep them
 // pointing at the same players; code that changes `squad` in another way
-// must do the same.
+// must do the same. A read drops those past the squad, and a saved national
+// squad's follow the players the load finds: none ever names past the squad.
 class CTeam {
 public:
     static constexpr uint8_t kDefaultClubConfidence = 75;

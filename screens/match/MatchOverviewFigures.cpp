@@ -30,8 +30,7 @@ int Tenfold(float strength) { return static_cast<int>(10 * strength); }
 
 const CPlayer* OverviewSlotPlayer(const CTeam& team, int slot) {
     const size_t entry = team.lineup[static_cast<size_t>(slot)];
-    // A national lineup read from a save is not cut to its squad, and the day's check covers the sheet's slots only.
-    return entry != 0 && entry <= team.squad.size() ? team.squad[entry - 1].get() : nullptr;
+    return entry != 0 ? team.squad[entry - 1].get() : nullptr;
 }
 
 std::string QuotaText(int share) {
@@ -52,8 +51,7 @@ int FormationValue(CTeam& team, bool offence) {
     int sum = 0;
     for (int slot = first; slot <= last; ++slot) {
         const size_t entry = team.lineup[static_cast<size_t>(slot)];
-        // Past the squad as in OverviewSlotPlayer: a national lineup from a save, a slot past the sheet.
-        if (entry == 0 || entry > team.squad.size())
+        if (entry == 0)
             continue;
         CPlayer& p = *team.squad[entry - 1];
         p.UpdatePlayingStrength(offence);

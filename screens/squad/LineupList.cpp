@@ -24,9 +24,7 @@ void OrderLineupList(const CTeam& team) {
     const int lastSlot = SlotsInUse(g_matchSheetSize) - 1;
     for (int slot = kSlotGoalkeeper; slot <= lastSlot; ++slot) {
         const int value = team.lineup[slot];
-        // An empty place, or one still naming a player past a squad that shrank,
-        // lists nobody.
-        if (value == 0 || value > squadSize)
+        if (value == 0)
             continue;
         rows.push_back(static_cast<uint8_t>(value - 1));
         marks.push_back(slot <= kSlotLastOffence ? kMarkGoalkeeperOrTwice : kMarkOffence);
