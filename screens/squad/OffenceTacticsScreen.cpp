@@ -79,7 +79,8 @@ void DrawOffenceTacticsScreen(CTeam& team, DeviceContext& dc, const Rect& rect, 
     const int saved = dc.Save();
     dc.SetBackMode(BackMode::Transparent);
     // The places start empty: one another screen drew and this one does not
-    // would otherwise take drops, guide lines and right clicks here.
+    // would otherwise take right clicks here and give the drag picture its
+    // size and shown place.
     g_lineupCardRects = {};
     // The stand-in faced without a match is no next opponent: only the own formation stands.
     if (team.nextOpponent != &g_noClubTeam)
