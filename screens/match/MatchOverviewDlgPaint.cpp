@@ -308,7 +308,8 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
                            : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};
     panel.bottom = panel.top + std::min(panel.Height(), panel.Width() * kCardRowsHigh / kCardRowsWide);
     // Both sides of his national team's match are national teams, each
-    // shown with its nation's flag.
+    // shown with its nation's flag; an empty tournament place's stand-in has
+    // no nation, and its card shows flag 0.
     const CNation* nation = national ? NationOf(team) : nullptr;
     team.DrawInfoPanel(panel, Skin(kMatchOverviewPanelColour), dc,
                        static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation),
