@@ -27,7 +27,7 @@ constexpr int kBarCellOpponent = 0;
 constexpr int kBarCellTeam = 3;
 
 // The team's next opponent as its field holds it: the no-club team draws its
-// empty side like any other; null only when none was ever set.
+// empty side like any other.
 CTeam* PanelOpponent(const CTeam& team);
 
 enum class Formation { kDefence, kOffence };

@@ -112,7 +112,9 @@ std::string CoachLine(const CTeam& team) {
     return line + ", " + g_staffAttitudeNames[attitude] + " )";
 }
 
+// Without a national team the manager's field holds the no-club stand-in,
+// which also fills an empty cup place: such a club match is no national one.
 bool IsNationalTeamMatch(const CMatch& match) {
-    return g_manager.nationalTeam &&
+    return g_manager.HasNationalTeam() &&
            (match.home.team == g_manager.nationalTeam || match.away.team == g_manager.nationalTeam);
 }

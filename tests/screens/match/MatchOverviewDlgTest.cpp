@@ -47,6 +47,31 @@ TEST(MatchOverviewFigures, SpiritFaces) {
         EXPECT_EQ(SpiritFace(spirit), face) << spirit;
 }
 
+// A national match is one of the national team he coaches; without one his
+// field holds the no-club stand-in, which also fills an empty cup place.
+TEST(MatchOverviewFigures, ANationalMatchIsOneOfHisNationalTeam) {
+    CTeam club, national;
+    CTeam* const saved = g_manager.nationalTeam;
+    const struct {
+        const char* what;
+        CTeam* coached;
+        CTeam* away;
+        bool national;
+    } cases[] = {
+        {"his national team plays", &national, &club, true},
+        {"his club meets an empty cup place", &g_noClubTeam, &g_noClubTeam, false},
+        {"his club meets another club", &g_noClubTeam, &national, false},
+    };
+    for (const auto& c : cases) {
+        g_manager.nationalTeam = c.coached;
+        CMatch match;
+        match.home.team = c.coached == &national ? &national : &club;
+        match.away.team = c.away;
+        EXPECT_EQ(IsNationalTeamMatch(match), c.national) << c.what;
+    }
+    g_manager.nationalTeam = saved;
+}
+
 // The dialog over a match of two generated clubs, on a scripted screen.
 class MatchOverviewDlgTest : public ::testing::Test {
 protected:
