@@ -270,8 +270,8 @@ void CMatchOverviewDlg::DrawMaps(DeviceContext& dc) {
         return;
     const CNation* home = NationOf(*match_->home.team);
     const CNation* away = NationOf(*match_->away.team);
-    // An empty cup place's stand-in belongs to no nation: such a match, or one
-    // without a world, draws no map.
+    // Shown without a world, or against the no-club stand-in (the tests and
+    // the screen tour do both; a game shows neither), a team finds no nation.
     if (!home || !away)
         return;
     const MatchOverviewLayout& l = layout_;
@@ -308,8 +308,8 @@ void CMatchOverviewDlg::DrawClubHalf(DeviceContext& dc, const CTeam& team, int s
                            : Rect{rows.left + mapSide + 5, rows.top, rows.right, rows.bottom};
     panel.bottom = panel.top + std::min(panel.Height(), panel.Width() * kCardRowsHigh / kCardRowsWide);
     // Both sides of his national team's match are national teams, each
-    // shown with its nation's flag; an empty tournament place's stand-in has
-    // no nation, and its card shows flag 0.
+    // shown with its nation's flag; shown without a world (the tests) a team
+    // finds no nation, and its card shows flag 0.
     const CNation* nation = national ? NationOf(team) : nullptr;
     team.DrawInfoPanel(panel, Skin(kMatchOverviewPanelColour), dc,
                        static_cast<int>(IsUserTeam(&team) ? InfoPanelForm::kOwnTeam : InfoPanelForm::kTeamInformation),

@@ -113,7 +113,7 @@ std::string CoachLine(const CTeam& team) {
 }
 
 // Without a national team the manager's field holds the no-club stand-in,
-// which also fills an empty cup place: such a club match is no national one.
+// which also fills an empty cup place: a match against it is no national one.
 bool IsNationalTeamMatch(const CMatch& match) {
     return g_manager.HasNationalTeam() &&
            (match.home.team == g_manager.nationalTeam || match.away.team == g_manager.nationalTeam);
