@@ -139,7 +139,6 @@ bool Contains(const std::vector<CTeam*>& clubs, const CTeam* club) {
     return std::find(clubs.begin(), clubs.end(), club) != clubs.end();
 }
 
-
 CLeague* LeagueOf(const std::vector<CLeague*>& leagues, const CTeam* club) {
     int number = 0;
     for (CLeague* league : leagues)

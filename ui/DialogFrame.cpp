@@ -25,6 +25,12 @@ bool DrawDialogBackground(DeviceContext& dc, const Rect& area) {
     return true;
 }
 
+void DrawDialogBackgroundUnder(DeviceContext& dc, const Rect& background, const Rect& area) {
+    dc.SetClipRect(area);
+    DrawDialogBackground(dc, background);
+    dc.SetClipRect({});
+}
+
 namespace {
 
 // The largest size from tenths down in small steps at which the text

@@ -15,6 +15,9 @@ constexpr int kDialogPictureSide = 50;
 
 // False when the skin has no dialog picture, so the caller may fill the area itself.
 bool DrawDialogBackground(DeviceContext& dc, const Rect& area);
+// The picture stretched over `background` as a whole paint lays it, laid
+// again under `area` alone: the ground of a partial paint.
+void DrawDialogBackgroundUnder(DeviceContext& dc, const Rect& background, const Rect& area);
 // The program's font sized from the height of the band it writes in.
 Font FontForHeight(int pixels);
 // The largest size, from tenths of a point down in small steps, at which

@@ -111,9 +111,7 @@ void CCoachingSkillDlg::RepaintList() {
 
 void CCoachingSkillDlg::PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const {
     const Rect client = ClientRect();
-    dc.SetClipRect(area);
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    dc.SetClipRect({});
+    DrawDialogBackgroundUnder(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom}, area);
 }
 
 // A pressed button has no raised edge, and the log lays no ground of its

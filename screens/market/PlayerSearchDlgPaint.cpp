@@ -94,9 +94,8 @@ void CPlayerSearchDlg::RepaintList() {
     const int saved = dc.Save();
     SelectPaintTools(dc);
     const Rect& first = layout_.headers.front();
-    dc.SetClipRect(Rect{first.left, first.top, layout_.scrollBar.right, layout_.list.bottom});
-    DrawDialogBackground(dc, Background());
-    dc.SetClipRect({});
+    DrawDialogBackgroundUnder(dc, Background(),
+                              Rect{first.left, first.top, layout_.scrollBar.right, layout_.list.bottom});
     DrawResultList(dc);
     dc.Restore(saved);
 }

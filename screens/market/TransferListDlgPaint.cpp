@@ -117,9 +117,8 @@ void CTransferListDlg::RepaintList() {
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     SelectPaintTools(dc);
-    dc.SetClipRect(Rect{layout_.list.left, layout_.list.top, layout_.scrollBar.right, layout_.list.bottom});
-    DrawDialogBackground(dc, Background());
-    dc.SetClipRect({});
+    DrawDialogBackgroundUnder(dc, Background(),
+                              Rect{layout_.list.left, layout_.list.top, layout_.scrollBar.right, layout_.list.bottom});
     DrawList(dc);
     dc.Restore(saved);
 }

@@ -127,9 +127,7 @@ void CTransferNegotiationDlg::RepaintPage() {
     DeviceContext dc(&Surface());
     const int saved = dc.Save();
     SelectPaintTools(dc);
-    dc.SetClipRect(layout_.page);
-    DrawDialogBackground(dc, ClientRect());
-    dc.SetClipRect({});
+    DrawDialogBackgroundUnder(dc, ClientRect(), layout_.page);
     PaintPage(dc);
     dc.Restore(saved);
 }

@@ -58,9 +58,7 @@ void CLoanDlg::OnPaint(DeviceContext& dc) {
 
 void CLoanDlg::PaintBackgroundUnder(DeviceContext& dc, const Rect& area) const {
     const Rect client = ClientRect();
-    dc.SetClipRect(area);
-    DrawDialogBackground(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom});
-    dc.SetClipRect({});
+    DrawDialogBackgroundUnder(dc, Rect{client.left, layout_.titleBand.bottom, client.right, client.bottom}, area);
 }
 
 // Rows without an entry and notes no longer counted are not painted over:

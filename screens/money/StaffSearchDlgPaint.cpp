@@ -96,9 +96,8 @@ void CStaffSearchDlg::RepaintList() {
     dc.SetStretchMode(StretchMode::Nearest);
     dc.SetBackMode(BackMode::Transparent);
     const Rect client = ClientRect();
-    dc.SetClipRect(listRect_);
-    DrawDialogBackground(dc, Rect{client.left, client.top + kSearchTitleHeight, client.right, client.bottom});
-    dc.SetClipRect({});
+    DrawDialogBackgroundUnder(dc, Rect{client.left, client.top + kSearchTitleHeight, client.right, client.bottom},
+                              listRect_);
     DrawList(dc);
     dc.Restore(saved);
 }
